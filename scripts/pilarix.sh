@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12), builds, then runs the program, the
+# tests or the benchmarks:  scripts/pilarix.sh run | test | bench
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-run}
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core)
+[ "$mode" = bench ] && packages+=(libbenchmark-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+fi
+
+jobs=$(nproc)
+case "$mode" in
+  run)
+    cmake -S . -B build -G Ninja -DPILARIX_TESTS=OFF >/dev/null
+    cmake --build build --target pilarix -j "$jobs"
+    exec ./build/src/Pilarix
+    ;;
+  test)
+    cmake -S . -B build-tests -G Ninja -DPILARIX_TESTS=ON >/dev/null
+    cmake --build build-tests -j "$jobs"
+    cd build-tests
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+    ;;
+  bench)
+    cmake -S . -B build-bench -G Ninja -DPILARIX_TESTS=OFF -DPILARIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-bench -j "$jobs"
+    for b in build-bench/bench/bench_*; do "$b"; done
+    ;;
+  *)
+    echo "usage: $0 run | test | bench" >&2
+    exit 2
+    ;;
+esac

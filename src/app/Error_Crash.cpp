@@ -1,0 +1,94 @@
+#include "app/Error_Crash.h"
+
+#include "platform/Application.h"
+#include "platform/FolderItem.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeErrors.h"
+#include "platform/TextOutputStream.h"
+
+#include <cstdlib>
+#include <typeinfo>
+
+#ifndef PILARIX_CRASH_CONTACT
+#define PILARIX_CRASH_CONTACT "support@pilarix.example"
+#endif
+
+namespace Error_Crash {
+
+namespace {
+
+const char* const kContactLine = "Report this to " PILARIX_CRASH_CONTACT "!";
+const char* const kLogName = "ERRORLOG";
+const int kCrashExitCode = 1;
+
+bool writeLog(const platform::FolderItem& folder, const std::string& text)
+{
+    if (!folder.Exists() && !folder.CreateAsFolder())
+        return false;
+    auto out = platform::TextOutputStream::Create(folder.Child(kLogName));
+    if (!out)
+        return false;
+    out->WriteLine(text);
+    return out->Close();
+}
+
+} // namespace
+
+std::string KindName(const std::exception_ptr& err)
+{
+    // Tested from the most special kind to the most general.
+    try {
+        if (err)
+            std::rethrow_exception(err);
+    } catch (const platform::NilObjectException&) {
+        return "NilObjectException";
+    } catch (const platform::IllegalCastException&) {
+        return "IllegalCastException";
+    } catch (const std::bad_cast&) {
+        return "IllegalCastException";
+    } catch (const platform::StackOverflowException&) {
+        return "stackOverflowException";
+    } catch (const platform::TypeMismatchException&) {
+        return "typeMismatchException";
+    } catch (const platform::OutOfBoundsException&) {
+        return "OutOfBoundsException";
+    } catch (const std::out_of_range&) {
+        return "OutOfBoundsException";
+    } catch (const platform::EndException&) {
+        return "EndException";
+    } catch (const std::exception&) {
+        return "RuntimeException";
+    } catch (...) {
+        return "UnknownException";
+    }
+    return "UnknownException";
+}
+
+std::string LogText(const std::string& kindName, const std::string& where)
+{
+    return "Crash!\r\rError Type '" + kindName + "' inMethod/Class '" + where + "'\r" + kContactLine + "\r";
+}
+
+std::string BoxText(const std::string& kindName, const std::string& where)
+{
+    return "Crash!\rError Type '" + kindName + "' in Method/Class'" + where + "'\r" + kContactLine + "\r";
+}
+
+void Crash(const std::exception_ptr& err, const std::string& where)
+{
+    const std::string kind = KindName(err);
+    // Next to the program first; an installed program's folder is seldom
+    // writable, so the user's own data folder takes the log then. A log that
+    // cannot be written anywhere must not hide the report.
+    const std::string log = LogText(kind, where);
+    if (!writeLog(platform::FolderItem::ApplicationFolder(), log))
+        writeLog(platform::FolderItem::UserDataFolder(), log);
+
+    platform::MessageBox(BoxText(kind, where));
+
+    if (platform::Application* app = platform::Application::Instance())
+        app->Terminate(kCrashExitCode);
+    std::_Exit(kCrashExitCode);
+}
+
+} // namespace Error_Crash

@@ -1,0 +1,101 @@
+#pragma once
+// The desktop application object: start-up, the open windows, menu dispatch,
+// and the quit sequence (close requests, then Closing, then exit).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class MenuBar;
+class Window;
+
+struct VersionInfo {
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+    int nonRelease = 0;
+    int stage = 0; // 3: final release
+    std::string shortVersion;
+    std::string longVersion;
+    std::string packageInfo;
+};
+
+struct FileType {
+    std::string name;
+    std::string extension; // empty: no file-name extension
+    std::string classicType;
+    std::string classicCreator;
+    std::string mimeType;
+    bool imported = false;
+};
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The one application object, or nullptr before it exists.
+    static Application* Instance();
+
+    virtual void Event_Opening() {}
+    virtual void Event_Closing() {}
+    virtual void Event_MenuBarSelected() {}
+
+    void SetVersion(const VersionInfo& version);
+    const VersionInfo& Version() const { return version_; }
+    void DeclareFileType(const FileType& type);
+    const std::vector<FileType>& FileTypes() const { return fileTypes_; }
+
+    void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
+    MenuBar* GetMenuBar() const { return menuBar_; }
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+    bool HasMenuHandler(const std::string& itemName) const;
+
+    // What the framework does before a menu is shown: items without automatic
+    // enabling are disabled, then the windows' and the application's
+    // menu-bar events enable what they will.
+    void RaiseMenuBarSelected();
+    // Choosing a menu item, with the mouse or its shortcut: the item is
+    // enabled afresh, then its handler runs if it is enabled. Returns whether
+    // a handler ran.
+    bool ChooseMenuItem(const std::string& itemName);
+
+    // Opening, the default window, then the event loop; the exit code.
+    int Run(const std::function<void()>& showDefaultWindow);
+    // Runs the opening without the event loop (tests).
+    void Open();
+
+    // Asks every open window to close, then raises Closing and ends the
+    // event loop with the code. A quit already under way is left alone.
+    void Quit(int exitCode = 0);
+    bool IsQuitting() const { return quitting_; }
+    // Quits, then ends the process whatever the windows answered; never
+    // returns (tests: throws TestExit).
+    [[noreturn]] void Terminate(int exitCode);
+
+    // Windows register themselves when they open and leave when they close.
+    void AddOpenWindow(std::shared_ptr<Window> window);
+    void RemoveOpenWindow(const Window* window);
+    std::vector<std::shared_ptr<Window>> OpenWindows() const { return windows_; }
+
+    void Beep();
+    void SetWaitCursor(bool on);
+    // Lets the event loop handle what is pending, during a long operation.
+    void DoEvents();
+
+private:
+    VersionInfo version_;
+    std::vector<FileType> fileTypes_;
+    MenuBar* menuBar_ = nullptr;
+    std::map<std::string, std::function<bool()>> menuHandlers_;
+    std::vector<std::shared_ptr<Window>> windows_;
+    bool quitting_ = false;
+    int waitCursorDepth_ = 0;
+};
+
+} // namespace platform

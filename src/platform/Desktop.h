@@ -1,0 +1,23 @@
+#pragma once
+// What the desktop offers besides windows.
+#include <string>
+
+namespace platform {
+
+// The system beep.
+void Beep();
+
+// Hands a file to the application the desktop opens it with.
+void OpenWithDefaultApplication(const std::string& path);
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+// The available area of the main screen.
+ScreenSize MainScreenSize();
+
+// Whether the Option (Alt) key is held.
+bool OptionKeyDown();
+
+} // namespace platform

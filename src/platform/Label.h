@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Control.h"
+
+namespace platform {
+
+enum class TextAlign { Default, Left, Center, Right };
+
+// A static text.
+class Label : public Control {
+public:
+    Label(Window& window, const std::string& name);
+
+    void SetText(const std::string& text);
+    const std::string& Text() const { return text_; }
+    // A multi-line label wraps long texts inside its rectangle.
+    void SetMultiline(bool on);
+    bool Multiline() const { return multiline_; }
+    void SetTextAlign(TextAlign align);
+    void SetSelectable(bool on);
+
+private:
+    std::string text_;
+    bool multiline_ = false;
+};
+
+} // namespace platform

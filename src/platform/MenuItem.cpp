@@ -1,0 +1,175 @@
+#include "platform/MenuItem.h"
+
+#include "platform/Application.h"
+#include "platform/MenuItemView.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+namespace platform {
+
+namespace {
+
+QString qt(const std::string& s) { return QString::fromStdString(s); }
+
+// "Cmd+Q" names the command key; Qt's "Ctrl" is that key on every platform.
+QKeySequence keySequence(const std::string& shortcut)
+{
+    QString text = qt(shortcut);
+    text.replace("Cmd+", "Ctrl+");
+    return QKeySequence(text);
+}
+
+void collect(const MenuItem& item, std::vector<MenuItem*>& out)
+{
+    for (int i = 0; i < item.Count(); ++i) {
+        out.push_back(item.ItemAt(i));
+        collect(*item.ItemAt(i), out);
+    }
+}
+
+} // namespace
+
+MenuItem::MenuItem(Kind kind)
+    : kind_(kind)
+    , autoEnabled_(kind == Kind::Quit)
+{
+}
+
+MenuItem::~MenuItem()
+{
+    if (view_ && view_->action)
+        delete view_->action.data();
+}
+
+void MenuItem::SetText(const std::string& text)
+{
+    text_ = text;
+    sync();
+}
+
+void MenuItem::SetShortcut(const std::string& shortcut)
+{
+    shortcut_ = shortcut;
+    sync();
+}
+
+void MenuItem::SetVisible(bool on)
+{
+    visible_ = on;
+    sync();
+}
+
+void MenuItem::SetChecked(bool on)
+{
+    checked_ = on;
+    sync();
+}
+
+void MenuItem::SetEnabled(bool on)
+{
+    enabled_ = on;
+    sync();
+}
+
+void MenuItem::Append(std::unique_ptr<MenuItem> child)
+{
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+}
+
+MenuItem* MenuItem::ItemAt(int index) const
+{
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return children_[static_cast<size_t>(index)].get();
+}
+
+MenuItem* MenuItem::Child(const std::string& name) const
+{
+    for (const auto& c : children_)
+        if (c->name_ == name)
+            return c.get();
+    return nullptr;
+}
+
+MenuItem* MenuItem::Find(const std::string& name)
+{
+    if (name_ == name)
+        return this;
+    for (const auto& c : children_)
+        if (MenuItem* found = c->Find(name))
+            return found;
+    return nullptr;
+}
+
+MenuItem::View& MenuItem::view()
+{
+    if (!view_) {
+        view_ = std::make_unique<View>();
+        auto* action = new QAction();
+        view_->action = action;
+        QObject::connect(action, &QAction::triggered, [this] {
+            if (Application* app = Application::Instance())
+                app->ChooseMenuItem(name_);
+            sync(); // a checkable action toggles itself: the handlers decide the mark
+        });
+        sync();
+    }
+    return *view_;
+}
+
+void MenuItem::sync()
+{
+    if (!view_ || !view_->action)
+        return;
+    QAction* a = view_->action;
+    a->setSeparator(IsSeparator());
+    QString caption = qt(text_);
+    caption.replace("&", "&&");
+    a->setText(caption);
+    a->setShortcut(keySequence(shortcut_));
+    a->setVisible(visible_);
+    a->setCheckable(checked_);
+    a->setChecked(checked_);
+    a->setEnabled(enabled_ || autoEnabled_);
+    if (kind_ == Kind::Quit)
+        a->setMenuRole(QAction::QuitRole);
+    else if (kind_ == Kind::ApplicationMenu)
+        a->setMenuRole(QAction::AboutRole);
+    else
+        a->setMenuRole(QAction::NoRole);
+}
+
+MenuBar::MenuBar() = default;
+
+std::vector<MenuItem*> MenuBar::AllItems() const
+{
+    std::vector<MenuItem*> out;
+    collect(*this, out);
+    return out;
+}
+
+QMenuBar* BuildQMenuBar(MenuBar& bar, QWidget* parent)
+{
+    auto* qbar = new QMenuBar(parent);
+    qbar->setNativeMenuBar(false);
+    for (int i = 0; i < bar.Count(); ++i) {
+        MenuItem* menu = bar.ItemAt(i);
+        QString title = qt(menu->Text());
+        title.replace("&", "&&");
+        QMenu* qmenu = qbar->addMenu(title);
+        qmenu->menuAction()->setVisible(menu->Visible());
+        for (int j = 0; j < menu->Count(); ++j)
+            qmenu->addAction(menu->ItemAt(j)->view().action);
+        QObject::connect(qmenu, &QMenu::aboutToShow, [] {
+            if (Application* app = Application::Instance())
+                app->RaiseMenuBarSelected();
+        });
+    }
+    return qbar;
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// Conversions between numbers and the texts the user sees and types.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The decimal mark of the user's settings, '.' or ','. Marks of other scripts
+// fall back to '.', so every text we write can be read back by ParseNumber.
+char DecimalSeparator();
+
+// Fixes the decimal mark for a test; std::nullopt returns to the system's.
+void SetDecimalSeparatorForTest(std::optional<char> separator);
+
+// x with exactly `decimals` digits after the decimal mark (none, and no mark,
+// when decimals <= 0). The exact binary value is rounded, halves away from
+// zero; no grouping separators; a value that rounds to zero has no minus
+// sign. Infinities and NaN are written as zero.
+std::string FormatFixed(double x, int decimals);
+
+// The number at the start of text typed by the user: blanks around it are
+// ignored, either '.' or ',' is accepted as the decimal mark whatever the
+// system's, an exponent is optional, and whatever follows the longest valid
+// number is ignored. Text that does not start with a number, and numbers too
+// large for a double, give 0.
+double ParseNumber(const std::string& text);
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// Internal to the platform layer.
+#include "platform/PageSetup.h"
+
+#include <QPageLayout>
+
+namespace platform {
+
+struct PageSetup::Impl {
+    QPageLayout layout;
+};
+
+} // namespace platform

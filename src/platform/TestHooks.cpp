@@ -1,0 +1,82 @@
+#include "platform/TestHooks.h"
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+struct State {
+    bool enabled = false;
+    std::deque<TestHooks::ModalAnswer> modalAnswers;
+    std::vector<std::string> modalLog;
+    std::deque<bool> pageSetupAnswers;
+    int pageSetupDialogs = 0;
+    std::vector<std::string> messageBoxes;
+    int beeps = 0;
+    std::string clipboard;
+    std::vector<std::string> openedDocuments;
+    int quitRequests = 0;
+    std::optional<int> exitCode;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+} // namespace
+
+void TestHooks::Enable() { state().enabled = true; }
+bool TestHooks::Enabled() { return state().enabled; }
+
+void TestHooks::Reset()
+{
+    const bool enabled = state().enabled;
+    state() = State{};
+    state().enabled = enabled;
+}
+
+void TestHooks::AnswerNextModal(ModalAnswer answer) { state().modalAnswers.push_back(std::move(answer)); }
+std::size_t TestHooks::PendingModalAnswers() { return state().modalAnswers.size(); }
+const std::vector<std::string>& TestHooks::ModalLog() { return state().modalLog; }
+
+void TestHooks::AnswerNextPageSetup(bool confirm) { state().pageSetupAnswers.push_back(confirm); }
+int TestHooks::PageSetupDialogs() { return state().pageSetupDialogs; }
+
+const std::vector<std::string>& TestHooks::MessageBoxes() { return state().messageBoxes; }
+int TestHooks::Beeps() { return state().beeps; }
+const std::string& TestHooks::ClipboardText() { return state().clipboard; }
+const std::vector<std::string>& TestHooks::OpenedDocuments() { return state().openedDocuments; }
+int TestHooks::QuitRequests() { return state().quitRequests; }
+std::optional<int> TestHooks::ExitCode() { return state().exitCode; }
+
+std::optional<TestHooks::ModalAnswer> TestHooks::TakeModalAnswer(const std::string& title)
+{
+    state().modalLog.push_back(title);
+    if (state().modalAnswers.empty())
+        return std::nullopt;
+    ModalAnswer answer = std::move(state().modalAnswers.front());
+    state().modalAnswers.pop_front();
+    return answer;
+}
+
+std::optional<bool> TestHooks::TakePageSetupAnswer()
+{
+    ++state().pageSetupDialogs;
+    if (state().pageSetupAnswers.empty())
+        return std::nullopt;
+    const bool answer = state().pageSetupAnswers.front();
+    state().pageSetupAnswers.pop_front();
+    return answer;
+}
+
+void TestHooks::RecordMessageBox(const std::string& text) { state().messageBoxes.push_back(text); }
+void TestHooks::RecordBeep() { ++state().beeps; }
+void TestHooks::RecordClipboard(const std::string& text) { state().clipboard = text; }
+void TestHooks::RecordOpenedDocument(const std::string& path) { state().openedDocuments.push_back(path); }
+void TestHooks::RecordQuitRequest() { ++state().quitRequests; }
+void TestHooks::RecordExit(int code) { state().exitCode = code; }
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// Seams for headless tests. When enabled (by TestEnvironment), nothing of the
+// platform layer blocks or reaches outside the process: modal windows are
+// answered by script, message boxes, beeps, the clipboard, "open with the
+// default application" and the end of the program are recorded instead.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// Thrown in test mode where the real program would end the process, so a test
+// can observe an ending without ending. Deliberately not a std::exception.
+struct TestExit {
+    int code = 0;
+};
+
+class TestHooks {
+public:
+    static void Enable();
+    static bool Enabled();
+    // Forget every queued answer and every record; tests call it in SetUp.
+    static void Reset();
+
+    // Modal windows are answered in the order they are shown. An answer gets
+    // the window and acts on it (fills fields, presses a button); the modal
+    // show returns once the answer has run. With no answer queued, the
+    // window's default button is pressed, as the Return key would, and a
+    // window without one is hidden.
+    using ModalAnswer = std::function<void(Window&)>;
+    static void AnswerNextModal(ModalAnswer answer);
+    static std::size_t PendingModalAnswers();
+    // Titles of the windows shown modally, in order.
+    static const std::vector<std::string>& ModalLog();
+
+    // The page-setup dialog answers true (confirmed) or false (cancelled).
+    // Unanswered, it is cancelled.
+    static void AnswerNextPageSetup(bool confirm);
+    static int PageSetupDialogs();
+
+    // Texts of the message boxes shown, in order.
+    static const std::vector<std::string>& MessageBoxes();
+
+    static int Beeps();
+    static const std::string& ClipboardText();
+    // Files handed to their default application, in order.
+    static const std::vector<std::string>& OpenedDocuments();
+
+    static int QuitRequests();
+    static std::optional<int> ExitCode();
+
+    // Used by the platform layer itself.
+    static std::optional<ModalAnswer> TakeModalAnswer(const std::string& title);
+    static std::optional<bool> TakePageSetupAnswer();
+    static void RecordMessageBox(const std::string& text);
+    static void RecordBeep();
+    static void RecordClipboard(const std::string& text);
+    static void RecordOpenedDocument(const std::string& path);
+    static void RecordQuitRequest();
+    static void RecordExit(int code);
+};
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/TextField.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+namespace {
+QLineEdit* edit(QWidget* w) { return static_cast<QLineEdit*>(w); }
+}
+
+TextField::TextField(Window& window, const std::string& name)
+    : Control(window, name)
+{
+    auto* e = new QLineEdit(parentWidget());
+    QObject::connect(e, &QLineEdit::textChanged, [this] {
+        if (TextChanged)
+            TextChanged();
+    });
+    attach(e);
+}
+
+void TextField::SetText(const std::string& text)
+{
+    edit(widget())->setText(QString::fromStdString(text));
+}
+
+std::string TextField::Text() const
+{
+    return edit(widget())->text().toStdString();
+}
+
+void TextField::SetReadOnly(bool on)
+{
+    edit(widget())->setReadOnly(on);
+}
+
+void TextField::SetAlignment(int align)
+{
+    Qt::Alignment a = Qt::AlignLeft;
+    if (align == 2)
+        a = Qt::AlignHCenter;
+    else if (align == 3)
+        a = Qt::AlignRight;
+    edit(widget())->setAlignment(a | Qt::AlignVCenter);
+}
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/TextOutputStream.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace platform {
+
+struct TextOutputStream::Impl {
+    QSaveFile file;
+    std::string lineEnding = "\n";
+    std::optional<bool> closed;
+};
+
+TextOutputStream::TextOutputStream(std::unique_ptr<Impl> impl)
+    : d(std::move(impl))
+{
+}
+
+std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file)
+{
+    const QString path = QString::fromStdString(file.Path());
+    // QSaveFile would write a new file beside the folder and then fail to
+    // put it in place; refuse at once.
+    if (QFileInfo(path).isDir())
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->file.setFileName(path);
+    if (!impl->file.open(QIODevice::WriteOnly))
+        return nullptr;
+    return std::unique_ptr<TextOutputStream>(new TextOutputStream(std::move(impl)));
+}
+
+TextOutputStream::~TextOutputStream()
+{
+    // A QSaveFile destroyed uncommitted throws the text away; the stream's
+    // contract is to keep what was written.
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+void TextOutputStream::Write(const std::string& text)
+{
+    if (d->closed || text.empty())
+        return;
+    // A failed write is remembered by QSaveFile and makes the commit fail.
+    d->file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+void TextOutputStream::WriteLine(const std::string& text)
+{
+    Write(text);
+    Write(d->lineEnding);
+}
+
+void TextOutputStream::SetLineEnding(std::string ending)
+{
+    d->lineEnding = std::move(ending);
+}
+
+bool TextOutputStream::Close()
+{
+    if (!d->closed)
+        d->closed = d->file.commit();
+    return *d->closed;
+}
+
+} // namespace platform

@@ -1,0 +1,382 @@
+#include "platform/Window.h"
+
+#include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/MenuItem.h"
+#include "platform/MenuItemView.h"
+#include "platform/PushButton.h"
+#include "platform/RuntimeErrors.h"
+#include "platform/TestHooks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+std::string keyText(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape: return "\x1b";
+    case Qt::Key_Tab: return "\t";
+    case Qt::Key_Backspace: return "\b";
+    case Qt::Key_Delete: return "\x7f";
+    default: return e->text().toStdString();
+    }
+}
+
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(Window& owner)
+        : owner_(owner)
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (owner_.IsClosed() || owner_.RequestClose(false))
+            e->accept();
+        else
+            e->ignore();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && owner_.DefaultButton()) {
+            owner_.PressReturn();
+            return;
+        }
+        owner_.KeyDown(keyText(e));
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const QPoint p = e->position().toPoint() - contentOffset();
+        owner_.MouseDown(p.x(), p.y());
+    }
+    void hideEvent(QHideEvent* e) override
+    {
+        QWidget::hideEvent(e);
+        if (onHidden)
+            onHidden();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && !owner_.IsClosed())
+            owner_.Event_Activated();
+    }
+
+public:
+    QPoint contentOffset() const { return content ? content->pos() : QPoint(); }
+    std::function<void()> onHidden;
+    QWidget* content = nullptr;
+
+private:
+    Window& owner_;
+};
+
+} // namespace
+
+struct Window::Impl {
+    QPointer<WindowWidget> top;
+    QWidget* content = nullptr;
+    QVBoxLayout* layout = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QEventLoop* modalLoop = nullptr;
+};
+
+Window::Window()
+    : d(std::make_unique<Impl>())
+{
+    auto* top = new WindowWidget(*this);
+    d->top = top;
+    d->layout = new QVBoxLayout(top);
+    d->layout->setContentsMargins(0, 0, 0, 0);
+    d->layout->setSpacing(0);
+    d->layout->setSizeConstraint(QLayout::SetFixedSize);
+    d->content = new QWidget(top);
+    d->content->setFixedSize(width_, height_);
+    d->layout->addWidget(d->content);
+    top->content = d->content;
+    top->onHidden = [this] {
+        if (d->modalLoop)
+            d->modalLoop->quit();
+    };
+    applyFlags();
+}
+
+Window::~Window()
+{
+    // A window kept by a static accessor may outlive the application object,
+    // which has taken its widgets down with it.
+    if (d->top && QCoreApplication::instance())
+        delete d->top.data();
+}
+
+QWidget* Window::contentWidget() const { return d->content; }
+QWidget* Window::topWidget() const { return d->top; }
+
+void Window::SetTitle(const std::string& title)
+{
+    title_ = title;
+    d->top->setWindowTitle(QString::fromStdString(title));
+}
+
+void Window::SetKind(Kind kind)
+{
+    kind_ = kind;
+    applyFlags();
+}
+
+void Window::SetSize(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    d->content->setFixedSize(width, height);
+}
+
+void Window::SetPosition(int left, int top)
+{
+    positioned_ = true;
+    d->top->move(left, top);
+}
+
+int Window::Left() const { return d->top->x(); }
+int Window::Top() const { return d->top->y(); }
+
+void Window::SetCloseBox(bool on)
+{
+    closeBox_ = on;
+    applyFlags();
+}
+
+void Window::SetMinimizeBox(bool on)
+{
+    minimizeBox_ = on;
+    applyFlags();
+}
+
+void Window::applyFlags()
+{
+    Qt::WindowFlags flags;
+    switch (kind_) {
+    case Kind::Document: flags = Qt::Window; break;
+    case Kind::MovableModal:
+    case Kind::Modal: flags = Qt::Dialog; break;
+    case Kind::Floating: flags = Qt::Tool; break;
+    }
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox_)
+        flags |= Qt::WindowCloseButtonHint;
+    if (minimizeBox_ && kind_ == Kind::Document)
+        flags |= Qt::WindowMinimizeButtonHint;
+    const bool wasVisible = d->top->isVisible();
+    d->top->setWindowFlags(flags);
+    d->top->setWindowModality(kind_ == Kind::Modal || kind_ == Kind::MovableModal ? Qt::ApplicationModal
+                                                                                   : Qt::NonModal);
+    if (wasVisible)
+        d->top->show();
+}
+
+void Window::SetMenuBar(MenuBar* bar)
+{
+    menuBar_ = bar;
+    if (d->menuBar) {
+        d->layout->setMenuBar(nullptr);
+        delete d->menuBar;
+        d->menuBar = nullptr;
+    }
+    if (bar) {
+        d->menuBar = BuildQMenuBar(*bar, d->top);
+        d->layout->setMenuBar(d->menuBar);
+    }
+}
+
+void Window::adopt(std::unique_ptr<Control> control)
+{
+    controls_.push_back(std::move(control));
+}
+
+Control* Window::FindControl(const std::string& name) const
+{
+    for (const auto& c : controls_)
+        if (c->Name() == name)
+            return c.get();
+    return nullptr;
+}
+
+Control* Window::requireControl(const std::string& name) const
+{
+    Control* c = FindControl(name);
+    if (!c)
+        throw NilObjectException("no control named " + name + " in window " + title_);
+    return c;
+}
+
+void Window::throwIllegalCast(const std::string& name)
+{
+    throw IllegalCastException("control " + name + " is not of the class asked for");
+}
+
+PushButton* Window::DefaultButton() const
+{
+    for (const auto& c : controls_)
+        if (auto* b = dynamic_cast<PushButton*>(c.get()); b && b->IsDefault())
+            return b;
+    return nullptr;
+}
+
+void Window::applyTabOrder()
+{
+    std::vector<Control*> ordered;
+    for (const auto& c : controls_)
+        if (c->TabIndex() >= 0 && c->widget() && c->widget()->focusPolicy() != Qt::NoFocus)
+            ordered.push_back(c.get());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
+}
+
+void Window::placeOnScreen()
+{
+    if (positioned_)
+        return;
+    d->top->adjustSize();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    QRect frame(QPoint(), d->top->size());
+    QWidget* active = QApplication::activeWindow();
+    const QRect over = (kind_ == Kind::Modal || kind_ == Kind::MovableModal) && active && active != d->top
+                           ? active->frameGeometry()
+                           : avail;
+    frame.moveCenter(over.center());
+    if (kind_ == Kind::Document || kind_ == Kind::Floating)
+        frame.moveTop(std::max(avail.top(), over.center().y() - frame.height() / 2 - avail.height() / 6));
+    d->top->move(frame.topLeft());
+}
+
+void Window::Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    if (Application* app = Application::Instance())
+        app->AddOpenWindow(shared_from_this());
+    applyTabOrder();
+    Event_Opening();
+    if (visibleOnOpen_ && !closed_)
+        Show();
+}
+
+void Window::Show()
+{
+    if (closed_)
+        return;
+    placeOnScreen();
+    positioned_ = true;
+    d->top->show();
+    d->top->raise();
+}
+
+void Window::ShowModal()
+{
+    if (closed_)
+        return;
+    Show();
+    [[maybe_unused]] auto self = shared_from_this(); // the window may close inside the loop
+    if (TestHooks::Enabled()) {
+        auto answer = TestHooks::TakeModalAnswer(title_);
+        if (answer)
+            (*answer)(*this);
+        else if (DefaultButton())
+            PressReturn();
+        if (!closed_ && Visible())
+            Hide();
+        return;
+    }
+    QEventLoop loop;
+    d->modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    d->modalLoop = nullptr;
+}
+
+void Window::Hide()
+{
+    if (d->top)
+        d->top->hide();
+}
+
+bool Window::Visible() const
+{
+    return d->top && d->top->isVisible();
+}
+
+void Window::Close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    [[maybe_unused]] auto self = opened_ ? shared_from_this() : nullptr;
+    Event_Closing();
+    Hide();
+    if (Application* app = Application::Instance())
+        app->RemoveOpenWindow(this);
+}
+
+bool Window::RequestClose(bool appQuitting)
+{
+    if (closed_)
+        return true;
+    if (Event_CancelClosing(appQuitting))
+        return false;
+    Close();
+    return true;
+}
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
+{
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::HasMenuHandler(const std::string& itemName) const
+{
+    return menuHandlers_.count(itemName) != 0;
+}
+
+bool Window::CallMenuHandler(const std::string& itemName)
+{
+    auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second();
+}
+
+void Window::PressReturn()
+{
+    if (PushButton* b = DefaultButton(); b && b->Enabled() && b->Visible())
+        b->Press();
+}
+
+void Window::KeyDown(const std::string& key)
+{
+    Event_KeyDown(key);
+}
+
+void Window::MouseDown(int x, int y)
+{
+    Event_MouseDown(x, y);
+}
+
+} // namespace platform
