@@ -29,6 +29,7 @@ struct ShapeCase {
     std::function<void(Graphics&)> draw;
     std::vector<Expect> pixels;
 };
+
 void PrintTo(const ShapeCase& c, std::ostream* os)
 {
     *os << c.name;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <numbers>
 
@@ -14,11 +15,31 @@ using platform::Color;
 using platform::Graphics;
 using platform::RecordingGraphics;
 
+// Test names shown by ctest stay on one line and plain ASCII.
+std::string Shown(const std::string& text)
+{
+    std::string s = "\"";
+    for (unsigned char c : text) {
+        if (c == '\n')
+            s += "\\n";
+        else if (c == '\r')
+            s += "\\r";
+        else if (c < 0x20 || c >= 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            s += hex;
+        } else
+            s += static_cast<char>(c);
+    }
+    return s + "\"";
+}
+
 struct LogCase {
     const char* name;
     std::function<void(Graphics&)> draw;
     const char* expected;
 };
+
 void PrintTo(const LogCase& c, std::ostream* os)
 {
     *os << c.name;
@@ -128,6 +149,11 @@ struct MetricsCase {
     double lineHeight;
 };
 
+void PrintTo(const MetricsCase& c, std::ostream* os)
+{
+    *os << Shown(c.text) << " size " << c.size;
+}
+
 class RecordingGraphicsMetrics : public ::testing::TestWithParam<MetricsCase> {};
 
 TEST_P(RecordingGraphicsMetrics, AreFixedFractionsOfTheSize)
@@ -154,6 +180,11 @@ struct HeightCase {
     double height; // at size 10: 6 per character, 12 per line
 };
 
+void PrintTo(const HeightCase& c, std::ostream* os)
+{
+    *os << Shown(c.text) << " wrap " << c.wrapWidth;
+}
+
 class RecordingGraphicsStringHeight : public ::testing::TestWithParam<HeightCase> {};
 
 TEST_P(RecordingGraphicsStringHeight, CountsWrappedLines)
@@ -179,6 +210,11 @@ struct WrapCase {
     double wrapWidth; // one unit per character
     std::vector<std::string> lines;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os)
+{
+    *os << Shown(c.text) << " wrap " << c.wrapWidth;
+}
 
 class GraphicsWrapLines : public ::testing::TestWithParam<WrapCase> {};
 
