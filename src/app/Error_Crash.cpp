@@ -9,9 +9,6 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#ifndef PILARIX_CRASH_CONTACT
-#define PILARIX_CRASH_CONTACT "support@pilarix.example"
-#endif
 
 namespace Error_Crash {
 

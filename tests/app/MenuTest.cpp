@@ -1,0 +1,195 @@
+#include "AppFixture.h"
+
+#include "column/Poteaux.h"
+
+namespace {
+
+using Kind = platform::MenuItem::Kind;
+
+struct Entry {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    Kind kind = Kind::Ordinary;
+    bool visible = true;
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::vector<Entry> items;
+};
+
+const std::vector<MenuSpec>& expectedBar()
+{
+    static const std::vector<MenuSpec> bar = {
+        {"UntitledMenu8", "Fichier",
+         {{"FileFimp", "Format d'impression", ""},
+          {"FileImp", "Imprimer...", "Cmd+P"},
+          {"UntitledMenu9", "-", ""},
+          {"FileQuit", "Quitter", "Cmd+Q", Kind::Quit}}},
+        {"UntitledMenu5", "Edition",
+         {{"EditUndo", "Annuler", "Cmd+Z"},
+          {"UntitledMenu7", "-", ""},
+          {"EditCut", "Couper", "Cmd+X"},
+          {"EditCopy", "Copier", "Cmd+C"},
+          {"EditPaste", "Coller", "Cmd+V"},
+          {"EditClear", "Effacer", ""},
+          {"UntitledMenu6", "-", ""},
+          {"EditDupliquer", "Dupliquer", "Cmd+D"},
+          {"EditSelectAll", "Tout s\u00e9lectionner", "Cmd+A"}}},
+        {"UntitledMenu3", "Options",
+         {{"OptionsDimensionnement", "Dimensionnement", ""},
+          {"OptionsCalculaciers", "Calcul aciers", ""},
+          {"OptionsCalculcharge", "Calcul charge", ""},
+          {"UntitledMenu4", "-", ""},
+          {"OptionsDessinimp", "Dessin \u00e0 l'imprimante", ""},
+          {"OptionsDessinecran", "Dessin \u00e0 l'\u00e9cran", ""}}},
+        {"UntitledMenu2", "Poteaux", {{"PoteauxBatiment", "B\u00e2timent", ""}, {"PoteauxAutres", "Autres", ""}}},
+        {"UntitledMenu0", "Charges",
+         {{"Avant90jours", "La 1/2 avant 90 jours", ""},
+          {"Avant28jours", "La plupart avant 28 jours", ""},
+          {"Apres90jours", "Apr\u00e8s 90 jours", ""},
+          {"UntitledMenu1", "-", ""},
+          {"ChargesEnTonnes", "En Tonnes", ""},
+          {"ChargesEnMegaNewton", "En M\u00e9gaNewton", ""}}},
+        {"Metre", "M\u00e9tr\u00e9",
+         {{"MAfficheMetre", "Afficher le m\u00e9tr\u00e9", ""},
+          {"MEnregistreMetre", "Enregistrer le m\u00e9tr\u00e9...", ""},
+          {"MImprimeMetre", "Imprimer le m\u00e9tr\u00e9...", ""},
+          {"MCopieMetre", "Copier le m\u00e9tr\u00e9", ""},
+          {"UntitledMenu13", "", "", Kind::Ordinary, false},
+          {"AppleAboutPilarix", "A propos de Pilarix", "", Kind::ApplicationMenu}}},
+    };
+    return bar;
+}
+
+class MenuBarTest : public AppFixture {};
+
+TEST_F(MenuBarTest, HoldsItsSixMenusAndThirtyNineEntriesInOrder)
+{
+    Menu& bar = Menu::Instance();
+    const auto& expected = expectedBar();
+    ASSERT_EQ(bar.Count(), static_cast<int>(expected.size()));
+    int entries = 0;
+    for (int m = 0; m < bar.Count(); ++m) {
+        const platform::MenuItem& menu = *bar.ItemAt(m);
+        const MenuSpec& spec = expected[static_cast<size_t>(m)];
+        EXPECT_EQ(menu.Name(), spec.name);
+        EXPECT_EQ(menu.Text(), spec.caption);
+        EXPECT_FALSE(menu.AutoEnabled());
+        ++entries;
+        ASSERT_EQ(menu.Count(), static_cast<int>(spec.items.size())) << spec.name;
+        for (int i = 0; i < menu.Count(); ++i) {
+            const platform::MenuItem& item = *menu.ItemAt(i);
+            const Entry& e = spec.items[static_cast<size_t>(i)];
+            ++entries;
+            EXPECT_EQ(item.Name(), e.name);
+            EXPECT_EQ(item.Text(), e.caption) << e.name;
+            EXPECT_EQ(item.Shortcut(), e.shortcut) << e.name;
+            EXPECT_EQ(item.ItemKind(), e.kind) << e.name;
+            EXPECT_EQ(item.Visible(), e.visible) << e.name;
+            EXPECT_EQ(item.AutoEnabled(), e.kind == Kind::Quit) << e.name;
+            EXPECT_EQ(item.IsSeparator(), std::string(e.caption) == "-") << e.name;
+        }
+    }
+    EXPECT_EQ(entries, 39);
+    EXPECT_EQ(bar.AllItems().size(), 39u);
+}
+
+TEST_F(MenuBarTest, AnyEntryIsFoundByNameAndUnknownNamesGiveNothing)
+{
+    Menu& bar = Menu::Instance();
+    for (const auto& menu : expectedBar()) {
+        EXPECT_EQ(bar.Item(menu.name), bar.Child(menu.name));
+        for (const auto& e : menu.items) {
+            platform::MenuItem* item = bar.Item(e.name);
+            ASSERT_NE(item, nullptr) << e.name;
+            EXPECT_EQ(item->Parent(), bar.Child(menu.name));
+        }
+    }
+    EXPECT_EQ(bar.Item("NoSuchItem"), nullptr);
+    EXPECT_EQ(bar.Child("FileQuit"), nullptr) << "Child looks at the menus only";
+}
+
+TEST_F(MenuBarTest, ApplicationAndMainWindowShareOneBar)
+{
+    StartApp();
+    auto* main = platform::SharedInstance<Poteaux>::Existing();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(app->GetMenuBar(), main->GetMenuBar());
+    app->GetMenuBar()->Item("ChargesEnTonnes")->SetChecked(true);
+    EXPECT_TRUE(main->GetMenuBar()->Item("ChargesEnTonnes")->Checked());
+    main->GetMenuBar()->Item("PoteauxAutres")->SetChecked(true);
+    EXPECT_TRUE(app->GetMenuBar()->Item("PoteauxAutres")->Checked());
+}
+
+TEST_F(MenuBarTest, NoOptionIsMarkedBeforeThePreferences)
+{
+    app = Pilarix::Create();
+    for (platform::MenuItem* item : Menu::Instance().AllItems())
+        EXPECT_FALSE(item->Checked()) << item->Name();
+}
+
+TEST_F(MenuBarTest, FifteenApplicationHandlersAreBoundByName)
+{
+    app = Pilarix::Create();
+    const char* handled[] = {"AppleAboutPilarix", "OptionsDessinimp", "OptionsDessinecran", "PoteauxBatiment",
+                             "PoteauxAutres",     "Avant90jours",     "Avant28jours",       "Apres90jours",
+                             "ChargesEnTonnes",   "ChargesEnMegaNewton", "FileFimp",        "MAfficheMetre",
+                             "MEnregistreMetre",  "MCopieMetre",      "MImprimeMetre"};
+    int count = 0;
+    for (platform::MenuItem* item : Menu::Instance().AllItems())
+        count += app->HasMenuHandler(item->Name()) ? 1 : 0;
+    EXPECT_EQ(count, 15);
+    for (const char* name : handled)
+        EXPECT_TRUE(app->HasMenuHandler(name)) << name;
+    for (const char* mode : {"OptionsDimensionnement", "OptionsCalculaciers", "OptionsCalculcharge"})
+        EXPECT_FALSE(app->HasMenuHandler(mode)) << "the calculation modes belong to the main window";
+}
+
+TEST_F(MenuBarTest, ItemsWithoutHandlersStayGreyedAndQuitStaysEnabled)
+{
+    StartApp();
+    app->RaiseMenuBarSelected();
+    Menu& bar = Menu::Instance();
+    for (const char* name : {"FileImp", "EditDupliquer", "UntitledMenu13", "EditUndo", "EditCut", "EditCopy",
+                             "EditPaste", "EditClear", "EditSelectAll"})
+        EXPECT_FALSE(bar.Item(name)->Enabled()) << name;
+    EXPECT_TRUE(bar.Item("FileQuit")->Enabled() || bar.Item("FileQuit")->AutoEnabled());
+    EXPECT_FALSE(app->ChooseMenuItem("FileImp"));
+    EXPECT_FALSE(app->ChooseMenuItem("EditDupliquer"));
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 0);
+}
+
+TEST_F(MenuBarTest, OptionHandlersKeepOneMarkPerGroup)
+{
+    app = Pilarix::Create();
+    const struct {
+        bool (Pilarix::*handler)();
+        const char* marked;
+        std::vector<const char*> unmarked;
+    } cases[] = {
+        {&Pilarix::_OptionsDessinimp_Action, "OptionsDessinimp", {"OptionsDessinecran"}},
+        {&Pilarix::_OptionsDessinecran_Action, "OptionsDessinecran", {"OptionsDessinimp"}},
+        {&Pilarix::_PoteauxBatiment_Action, "PoteauxBatiment", {"PoteauxAutres"}},
+        {&Pilarix::_PoteauxAutres_Action, "PoteauxAutres", {"PoteauxBatiment"}},
+        {&Pilarix::_Avant90jours_Action, "Avant90jours", {"Avant28jours", "Apres90jours"}},
+        {&Pilarix::_Avant28jours_Action, "Avant28jours", {"Avant90jours", "Apres90jours"}},
+        {&Pilarix::_Apres90jours_Action, "Apres90jours", {"Avant90jours", "Avant28jours"}},
+        {&Pilarix::_ChargesEnTonnes_Action, "ChargesEnTonnes", {"ChargesEnMegaNewton"}},
+        {&Pilarix::_ChargesEnMegaNewton_Action, "ChargesEnMegaNewton", {"ChargesEnTonnes"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* other : c.unmarked)
+            Menu::Instance().Item(other)->SetChecked(true);
+        // Twice: choosing the marked item again keeps its mark.
+        EXPECT_TRUE((app.get()->*c.handler)());
+        EXPECT_TRUE((app.get()->*c.handler)());
+        EXPECT_TRUE(Checked(c.marked)) << c.marked;
+        for (const char* other : c.unmarked)
+            EXPECT_FALSE(Checked(other)) << other << " after " << c.marked;
+    }
+}
+
+} // namespace
