@@ -249,6 +249,32 @@ void Window::applyTabOrder()
         QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
 }
 
+std::vector<std::string> Window::TabOrder() const
+{
+    std::map<const QWidget*, std::string> names;
+    const QWidget* first = nullptr;
+    int firstIndex = 0;
+    for (const auto& c : controls_) {
+        if (!c->widget() || !(c->widget()->focusPolicy() & Qt::TabFocus))
+            continue;
+        names[c->widget()] = c->Name();
+        if (c->TabIndex() >= 0 && (!first || c->TabIndex() < firstIndex)) {
+            first = c->widget();
+            firstIndex = c->TabIndex();
+        }
+    }
+    std::vector<std::string> order;
+    const QWidget* w = first;
+    while (w && order.size() < names.size()) {
+        if (auto it = names.find(w); it != names.end())
+            order.push_back(it->second);
+        w = w->nextInFocusChain();
+        if (w == first)
+            break;
+    }
+    return order;
+}
+
 void Window::placeOnScreen()
 {
     if (positioned_)

@@ -70,6 +70,8 @@ public:
         return *typed;
     }
     const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+    // Names of the controls that the Tab key visits, in the order it does.
+    std::vector<std::string> TabOrder() const;
     // The push button pressed by Return, or nullptr.
     PushButton* DefaultButton() const;
 

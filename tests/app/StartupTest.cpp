@@ -129,3 +129,18 @@ TEST(ColumnRecord, InitialisingWithoutItsWallsIsAMissingObject)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Startup, SiteDialogTabsThroughItsFieldsThenTheButton)
+{
+    std::vector<std::string> order;
+    platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+        order = w.TabOrder();
+        w.PressReturn();
+    });
+    StartApp();
+    EXPECT_EQ(order, (std::vector<std::string>{"EditField1", "EditField2", "EditField3", "PushButton1"}));
+}
+
+} // namespace
