@@ -12,6 +12,11 @@ struct State {
     std::vector<std::string> modalLog;
     std::deque<bool> pageSetupAnswers;
     int pageSetupDialogs = 0;
+    std::deque<std::optional<TestHooks::PrintAnswer>> printAnswers;
+    int printDialogs = 0;
+    std::vector<std::vector<std::string>> printedJobs;
+    std::deque<std::optional<std::string>> saveAnswers;
+    std::vector<std::string> saveDialogs;
     std::vector<std::string> messageBoxes;
     int beeps = 0;
     std::string clipboard;
@@ -44,6 +49,34 @@ const std::vector<std::string>& TestHooks::ModalLog() { return state().modalLog;
 
 void TestHooks::AnswerNextPageSetup(bool confirm) { state().pageSetupAnswers.push_back(confirm); }
 int TestHooks::PageSetupDialogs() { return state().pageSetupDialogs; }
+
+void TestHooks::AnswerNextPrint(std::optional<PrintAnswer> answer) { state().printAnswers.push_back(answer); }
+int TestHooks::PrintDialogs() { return state().printDialogs; }
+const std::vector<std::vector<std::string>>& TestHooks::PrintedJobs() { return state().printedJobs; }
+void TestHooks::AnswerNextSave(std::optional<std::string> path) { state().saveAnswers.push_back(std::move(path)); }
+const std::vector<std::string>& TestHooks::SaveDialogs() { return state().saveDialogs; }
+
+std::optional<TestHooks::PrintAnswer> TestHooks::TakePrintAnswer()
+{
+    ++state().printDialogs;
+    if (state().printAnswers.empty())
+        return std::nullopt;
+    auto answer = state().printAnswers.front();
+    state().printAnswers.pop_front();
+    return answer;
+}
+
+void TestHooks::RecordPrintedJob(std::vector<std::string> log) { state().printedJobs.push_back(std::move(log)); }
+
+std::optional<std::string> TestHooks::TakeSaveAnswer(const std::string& defaultName)
+{
+    state().saveDialogs.push_back(defaultName);
+    if (state().saveAnswers.empty())
+        return std::nullopt;
+    auto answer = state().saveAnswers.front();
+    state().saveAnswers.pop_front();
+    return answer;
+}
 
 const std::vector<std::string>& TestHooks::MessageBoxes() { return state().messageBoxes; }
 int TestHooks::Beeps() { return state().beeps; }

@@ -41,6 +41,23 @@ public:
     static void AnswerNextPageSetup(bool confirm);
     static int PageSetupDialogs();
 
+    // The print dialog: an answer prints at that resolution and page range,
+    // nothing (std::nullopt) cancels. Unanswered, it is cancelled. The pages
+    // of each finished job are recorded as the log of a RecordingGraphics.
+    struct PrintAnswer {
+        double resolution = 300;
+        int firstPage = 1;
+        int lastPage = 9999;
+    };
+    static void AnswerNextPrint(std::optional<PrintAnswer> answer);
+    static int PrintDialogs();
+    static const std::vector<std::vector<std::string>>& PrintedJobs();
+
+    // The save dialog answers a file path, or nothing (cancelled). Unanswered,
+    // it is cancelled. The default names it offered are recorded.
+    static void AnswerNextSave(std::optional<std::string> path);
+    static const std::vector<std::string>& SaveDialogs();
+
     // Texts of the message boxes shown, in order.
     static const std::vector<std::string>& MessageBoxes();
 
@@ -55,6 +72,9 @@ public:
     // Used by the platform layer itself.
     static std::optional<ModalAnswer> TakeModalAnswer(const std::string& title);
     static std::optional<bool> TakePageSetupAnswer();
+    static std::optional<PrintAnswer> TakePrintAnswer();
+    static void RecordPrintedJob(std::vector<std::string> log);
+    static std::optional<std::string> TakeSaveAnswer(const std::string& defaultName);
     static void RecordMessageBox(const std::string& text);
     static void RecordBeep();
     static void RecordClipboard(const std::string& text);

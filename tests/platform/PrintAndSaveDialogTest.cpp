@@ -1,0 +1,68 @@
+#include "platform/Graphics.h"
+#include "platform/PageSetup.h"
+#include "platform/PrintJob.h"
+#include "platform/SaveDialog.h"
+#include "platform/TestHooks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::TestHooks;
+
+class PrintAndSaveDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { TestHooks::Reset(); }
+    void TearDown() override { TestHooks::Reset(); }
+};
+
+TEST_F(PrintAndSaveDialogs, UnansweredPrintDialogIsCancelled)
+{
+    platform::PageSetup setup;
+    EXPECT_EQ(platform::PrintJob::Open(setup), nullptr);
+    EXPECT_EQ(TestHooks::PrintDialogs(), 1);
+    EXPECT_TRUE(TestHooks::PrintedJobs().empty());
+}
+
+TEST_F(PrintAndSaveDialogs, AnsweredPrintRecordsItsPagesInDeviceUnits)
+{
+    platform::PageSetup setup;
+    TestHooks::AnswerNextPrint(TestHooks::PrintAnswer{144, 2, 3});
+    {
+        auto job = platform::PrintJob::Open(setup);
+        ASSERT_NE(job, nullptr);
+        EXPECT_EQ(job->HorizontalResolution(), 144);
+        EXPECT_DOUBLE_EQ(job->PageWidth(), setup.PageWidth() * 2);
+        EXPECT_DOUBLE_EQ(job->PageHeight(), setup.PageHeight() * 2);
+        EXPECT_EQ(job->FirstPage(), 2);
+        EXPECT_EQ(job->LastPage(), 3);
+        EXPECT_EQ(job->graphics().FirstPage(), 2);
+        job->graphics().DrawLine(0, 0, 10, 0);
+        job->graphics().NextPage();
+        EXPECT_TRUE(TestHooks::PrintedJobs().empty()) << "pages go out when the job finishes";
+    }
+    ASSERT_EQ(TestHooks::PrintedJobs().size(), 1u);
+    const auto& log = TestHooks::PrintedJobs()[0];
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].rfind("line 0,0 -> 10,0", 0), 0u) << log[0];
+    EXPECT_EQ(log[1], "nextpage");
+}
+
+TEST_F(PrintAndSaveDialogs, CancelledPrintAnswerGivesNoJob)
+{
+    platform::PageSetup setup;
+    TestHooks::AnswerNextPrint(std::nullopt);
+    EXPECT_EQ(platform::PrintJob::Open(setup), nullptr);
+}
+
+TEST_F(PrintAndSaveDialogs, SaveDialogAnswersTheChosenFileOrNothing)
+{
+    EXPECT_FALSE(platform::ShowSaveDialog("Métré", "text").has_value());
+    TestHooks::AnswerNextSave(std::string("/tmp/liste.txt"));
+    auto chosen = platform::ShowSaveDialog("Liste", "text");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->Path(), "/tmp/liste.txt");
+    EXPECT_EQ(TestHooks::SaveDialogs(), (std::vector<std::string>{"Métré", "Liste"}));
+}
+
+} // namespace
