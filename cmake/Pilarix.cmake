@@ -1,5 +1,6 @@
 # One static library per source folder: every .cpp of the folder (and of its
-# sub-folders when RECURSE is given) goes into it.
+# sub-folders when RECURSE is given) goes into it. A folder with no sources
+# yet gives an interface library, so that targets can name it already.
 function(pilarix_library name dir)
   cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
   if(ARG_RECURSE)
@@ -7,18 +8,28 @@ function(pilarix_library name dir)
   else()
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   endif()
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  endif()
 endfunction()
 
-# One test executable per test folder, run by ctest headless.
+# One test executable per test folder, run by ctest headless. A folder with
+# no tests yet gives no executable.
 function(pilarix_test name dir)
   cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   else()
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
+  if(NOT srcs)
+    return()
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE pilarix_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
