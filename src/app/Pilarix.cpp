@@ -7,6 +7,7 @@
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
 #include "platform/PageSetup.h"
+#include "platform/PopupMenu.h"
 #include "platform/RuntimeErrors.h"
 
 #include <initializer_list>
@@ -130,12 +131,14 @@ bool Pilarix::_OptionsDessinecran_Action()
 bool Pilarix::_PoteauxBatiment_Action()
 {
     markOnly("PoteauxBatiment", {"PoteauxAutres"});
+    Module1::Flamb();
     return true;
 }
 
 bool Pilarix::_PoteauxAutres_Action()
 {
     markOnly("PoteauxAutres", {"PoteauxBatiment"});
+    Module1::Flamb();
     return true;
 }
 
@@ -160,12 +163,14 @@ bool Pilarix::_Apres90jours_Action()
 bool Pilarix::_ChargesEnTonnes_Action()
 {
     markOnly("ChargesEnTonnes", {"ChargesEnMegaNewton"});
+    Module1::Change_Unite();
     return true;
 }
 
 bool Pilarix::_ChargesEnMegaNewton_Action()
 {
     markOnly("ChargesEnMegaNewton", {"ChargesEnTonnes"});
+    Module1::Change_Unite();
     return true;
 }
 
@@ -224,14 +229,17 @@ void Pilarix::Init_Preferences()
                              "ChargesEnMegaNewton"})
         mark(item);
     // The main window's first use opens it, after the marks are in place.
-    Poteaux::Instance();
+    Poteaux& main = Poteaux::Instance();
+    main.PopupMenu1().SetSelectedRow(0);
+    main.PopupMenu2().SetSelectedRow(0);
+    main.PopupMenu3().SetSelectedRow(0);
 }
 
 void Pilarix::Lit_Preferences()
 {
     Init_Preferences();
-    Module1::precedent_popupmenu1 = 0;
-    Module1::precedent_popupmenu2 = 0;
+    Module1::precedent_popupmenu1 = Poteaux::Instance().PopupMenu1().SelectedRow();
+    Module1::precedent_popupmenu2 = Poteaux::Instance().PopupMenu2().SelectedRow();
     Module1::Num_Poteau = 0;
     Module1::Fl_Dessin_Cond = false;
 }

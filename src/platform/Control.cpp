@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 
+#include "platform/GroupBox.h"
 #include "platform/Window.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ void Control::attach(QWidget* widget)
 {
     widget_ = widget;
     widget_->setObjectName(QString::fromStdString(name_));
-    widget_->setGeometry(left_, top_, width_, height_);
+    applyGeometry();
     widget_->setVisible(visible_);
     widget_->setEnabled(enabled_);
 }
@@ -34,8 +35,29 @@ void Control::SetBounds(int left, int top, int width, int height)
     top_ = top;
     width_ = width;
     height_ = height;
-    if (widget_)
-        widget_->setGeometry(left, top, width, height);
+    applyGeometry();
+}
+
+void Control::SetParentGroup(GroupBox* group)
+{
+    group_ = group;
+    if (!widget_)
+        return;
+    const bool visible = visible_;
+    widget_->setParent(group ? group->widget() : parentWidget());
+    applyGeometry();
+    widget_->setVisible(visible);
+    if (group)
+        group->widget()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void Control::applyGeometry()
+{
+    if (!widget_)
+        return;
+    const int dx = group_ ? group_->Left() : 0;
+    const int dy = group_ ? group_->Top() : 0;
+    widget_->setGeometry(left_ - dx, top_ - dy, width_, height_);
 }
 
 void Control::SetVisible(bool on)

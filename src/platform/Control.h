@@ -8,6 +8,7 @@ class QWidget;
 
 namespace platform {
 
+class GroupBox;
 class Window;
 
 class Control {
@@ -18,6 +19,11 @@ public:
 
     const std::string& Name() const { return name_; }
     Window& ParentWindow() const { return window_; }
+
+    // Puts the control inside a group box: drawn within its frame, its tab
+    // index counting within the group. Its bounds stay in window coordinates.
+    void SetParentGroup(GroupBox* group);
+    GroupBox* ParentGroup() const { return group_; }
 
     // Position and size in points, in the window's content area.
     void SetBounds(int left, int top, int width, int height);
@@ -55,10 +61,12 @@ protected:
 
 private:
     void applyFont();
+    void applyGeometry();
 
     Window& window_;
     std::string name_;
     QWidget* widget_ = nullptr;
+    GroupBox* group_ = nullptr;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

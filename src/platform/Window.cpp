@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Control.h"
+#include "platform/GroupBox.h"
 #include "platform/MenuItem.h"
 #include "platform/MenuItemView.h"
 #include "platform/PushButton.h"
@@ -237,35 +238,57 @@ PushButton* Window::DefaultButton() const
     return nullptr;
 }
 
+namespace {
+
+bool focusable(const Control& c)
+{
+    return c.widget() && (c.widget()->focusPolicy() & Qt::TabFocus);
+}
+
+// Controls in tab-index order; a group box's controls take the group's place,
+// in the order of their own indexes within it.
+void appendInTabOrder(const std::vector<std::unique_ptr<Control>>& all, const GroupBox* group,
+                      std::vector<Control*>& out)
+{
+    std::vector<Control*> level;
+    for (const auto& c : all)
+        if (c->ParentGroup() == group && c->TabIndex() >= 0)
+            level.push_back(c.get());
+    std::stable_sort(level.begin(), level.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (Control* c : level) {
+        if (auto* box = dynamic_cast<GroupBox*>(c))
+            appendInTabOrder(all, box, out);
+        else if (focusable(*c))
+            out.push_back(c);
+    }
+}
+
+} // namespace
+
 void Window::applyTabOrder()
 {
     std::vector<Control*> ordered;
-    for (const auto& c : controls_)
-        if (c->TabIndex() >= 0 && c->widget() && c->widget()->focusPolicy() != Qt::NoFocus)
-            ordered.push_back(c.get());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    appendInTabOrder(controls_, nullptr, ordered);
     for (size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
 }
 
 std::vector<std::string> Window::TabOrder() const
 {
+    std::vector<Control*> ordered;
+    appendInTabOrder(controls_, nullptr, ordered);
+    if (ordered.empty())
+        return {};
     std::map<const QWidget*, std::string> names;
-    const QWidget* first = nullptr;
-    int firstIndex = 0;
-    for (const auto& c : controls_) {
-        if (!c->widget() || !(c->widget()->focusPolicy() & Qt::TabFocus))
-            continue;
-        names[c->widget()] = c->Name();
-        if (c->TabIndex() >= 0 && (!first || c->TabIndex() < firstIndex)) {
-            first = c->widget();
-            firstIndex = c->TabIndex();
-        }
-    }
+    for (const auto& c : controls_)
+        if (focusable(*c) && c->widget()->isVisibleTo(d->top))
+            names[c->widget()] = c->Name();
+    // Walk the focus chain that the Tab key follows.
+    const QWidget* first = ordered.front()->widget();
     std::vector<std::string> order;
     const QWidget* w = first;
-    while (w && order.size() < names.size()) {
+    for (int guard = 0; w && guard < 10000; ++guard) {
         if (auto it = names.find(w); it != names.end())
             order.push_back(it->second);
         w = w->nextInFocusChain();

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Control.h"
+
+#include <functional>
+
+namespace platform {
+
+class CheckBox : public Control {
+public:
+    CheckBox(Window& window, const std::string& name);
+
+    void SetCaption(const std::string& caption);
+    const std::string& Caption() const { return caption_; }
+    bool Value() const;
+    // Raises Action when the value changes, whoever changes it.
+    void SetValue(bool checked);
+    std::function<void()> Action;
+
+private:
+    std::string caption_;
+};
+
+} // namespace platform
