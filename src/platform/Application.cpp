@@ -77,7 +77,9 @@ bool Application::ChooseMenuItem(const std::string& itemName)
     if (!item)
         return false;
     RaiseMenuBarSelected();
-    if (!item->Enabled() && !item->AutoEnabled())
+    // Automatic enabling has already been applied; a menu-bar event that
+    // disabled the item afterwards has the last word.
+    if (!item->Enabled())
         return false;
     // The front window answers first, then the application.
     auto windows = OpenWindows();
@@ -104,8 +106,10 @@ int Application::Run(const std::function<void()>& showDefaultWindow)
     Open();
     if (showDefaultWindow && !quitting_)
         showDefaultWindow();
+    // QCoreApplication::exit() has no effect before the loop runs: a quit
+    // during the opening ends here, with its code.
     if (quitting_)
-        return 0;
+        return exitCode_;
     return QApplication::exec();
 }
 
@@ -128,6 +132,7 @@ void Application::Quit(int exitCode)
             return;
         }
     Event_Closing();
+    exitCode_ = exitCode;
     if (TestHooks::Enabled())
         TestHooks::RecordExit(exitCode);
     else

@@ -95,6 +95,7 @@ private:
     std::map<std::string, std::function<bool()>> menuHandlers_;
     std::vector<std::shared_ptr<Window>> windows_;
     bool quitting_ = false;
+    int exitCode_ = 0;
     int waitCursorDepth_ = 0;
 };
 

@@ -47,8 +47,12 @@ void LineShape::SetPoints(int x1, int y1, int x2, int y2)
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
+    // The pen is centred on the line: half of a thick line lies before the
+    // smaller coordinate and would be clipped without the margin.
     const int pad = std::max(1, width_);
-    SetBounds(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pad, std::abs(y2 - y1) + pad);
+    const int before = pad / 2;
+    SetBounds(std::min(x1, x2) - before, std::min(y1, y2) - before, std::abs(x2 - x1) + pad,
+              std::abs(y2 - y1) + pad);
 }
 
 void LineShape::SetColor(Color c)

@@ -55,7 +55,8 @@ void ListBox::SetInitialValue(const std::string& text)
 {
     rows_.clear();
     headings_.clear();
-    std::vector<std::string> lines = split(text, '\r');
+    // An empty text is an empty list, not one row holding an empty cell.
+    std::vector<std::string> lines = text.empty() ? std::vector<std::string>() : split(text, '\r');
     for (size_t i = 0; i < lines.size(); ++i) {
         std::vector<std::string> cells = split(lines[i], '\t');
         if (i == 0 && hasHeading_)

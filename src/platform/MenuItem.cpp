@@ -145,6 +145,21 @@ void MenuItem::sync()
 
 MenuBar::MenuBar() = default;
 
+MenuItem* ItemForShortcut(const MenuBar& bar, const QKeySequence& key)
+{
+    for (MenuItem* item : bar.AllItems()) {
+        if (item->Shortcut().empty() || item->IsSeparator()
+            || keySequence(item->Shortcut()).matches(key) != QKeySequence::ExactMatch)
+            continue;
+        bool shown = true;
+        for (const MenuItem* i = item; i && i != &bar; i = i->Parent())
+            shown = shown && i->Visible();
+        if (shown)
+            return item;
+    }
+    return nullptr;
+}
+
 std::vector<MenuItem*> MenuBar::AllItems() const
 {
     std::vector<MenuItem*> out;

@@ -32,7 +32,11 @@ public:
     const std::string& Shortcut() const { return shortcut_; }
     void SetShortcut(const std::string& shortcut);
     bool AutoEnabled() const { return autoEnabled_; }
-    void SetAutoEnabled(bool on) { autoEnabled_ = on; }
+    void SetAutoEnabled(bool on)
+    {
+        autoEnabled_ = on;
+        sync();
+    }
     bool Visible() const { return visible_; }
     void SetVisible(bool on);
     bool Checked() const { return checked_; }

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -20,6 +22,10 @@ QPageLayout defaultLayout()
 }
 
 QRectF paperPoints(const QPageLayout& l) { return l.fullRectPoints(); }
+
+// Qt keeps page sizes in whole points as int; 200 inches is past any paper
+// and far inside that range. Written so that NaN fails it too.
+bool plausiblePaperSide(double points) { return points > 0 && points <= 200 * 72; }
 
 } // namespace
 
@@ -95,7 +101,7 @@ bool PageSetup::SetSettingsString(const std::string& text)
                 w = wh[0].toDouble(&okw);
                 h = wh[1].toDouble(&okh);
             }
-            havePaper = okw && okh && w > 0 && h > 0;
+            havePaper = okw && okh && plausiblePaperSide(w) && plausiblePaperSide(h);
         } else if (key == "orientation") {
             orientation = value;
         } else if (key == "margins") {
@@ -116,7 +122,8 @@ bool PageSetup::SetSettingsString(const std::string& text)
     QPageLayout layout(QPageSize(QSizeF(w, h), QPageSize::Point, QString(), QPageSize::FuzzyMatch),
                        orientation == "L" ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
                        QPageLayout::Point, QMarginsF());
-    layout.setMargins(margins);
+    if (!layout.isValid() || !layout.setMargins(margins))
+        return false;
     d->layout = layout;
     return true;
 }

@@ -58,6 +58,15 @@ protected:
             owner_.PressReturn();
             return;
         }
+        // Qt fires the shortcut of an enabled action itself; the action of an
+        // item disabled when its menu was last shown lets the key through to
+        // here, and choosing the item enables it afresh before deciding.
+        if (MenuBar* bar = owner_.GetMenuBar())
+            if (MenuItem* item = ItemForShortcut(*bar, QKeySequence(e->keyCombination()))) {
+                if (Application* app = Application::Instance())
+                    app->ChooseMenuItem(item->Name());
+                return;
+            }
         owner_.KeyDown(keyText(e));
     }
     void mousePressEvent(QMouseEvent* e) override
@@ -320,7 +329,9 @@ void Window::placeOnScreen()
 
 void Window::Open()
 {
-    if (opened_)
+    // A window closed before it opened must not join the open windows, where
+    // nothing would ever take it out again.
+    if (opened_ || closed_)
         return;
     opened_ = true;
     if (Application* app = Application::Instance())

@@ -1,0 +1,485 @@
+#include "PlatformFixture.h"
+
+#include "platform/MenuItem.h"
+#include "platform/RuntimeErrors.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace {
+
+using namespace platformtest;
+using platform::MenuBar;
+using platform::MenuItem;
+using platform::TestHooks;
+using Kind = MenuItem::Kind;
+
+MenuItem& Add(MenuItem& parent, const std::string& name, const std::string& text, const std::string& shortcut = "",
+              Kind kind = Kind::Ordinary)
+{
+    auto item = std::make_unique<MenuItem>(kind);
+    item->SetName(name);
+    item->SetText(text);
+    item->SetShortcut(shortcut);
+    MenuItem& ref = *item;
+    parent.Append(std::move(item));
+    return ref;
+}
+
+std::vector<std::string> Names(const std::vector<MenuItem*>& items)
+{
+    std::vector<std::string> out;
+    for (const MenuItem* item : items)
+        out.push_back(item->Name());
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The model
+
+class MenuModelTest : public PlatformTest {};
+
+TEST_F(MenuModelTest, ChildFindsDirectChildrenOnlyFindSearchesDepthFirst)
+{
+    MenuBar bar;
+    MenuItem& first = Add(bar, "First", "First");
+    MenuItem& nested = Add(first, "Nested", "Nested");
+    MenuItem& deep = Add(nested, "Twin", "Deep twin");
+    MenuItem& later = Add(first, "Later", "Later");
+    MenuItem& second = Add(bar, "Second", "Second");
+    Add(second, "Twin", "Shallow twin");
+
+    EXPECT_EQ(bar.Count(), 2);
+    EXPECT_EQ(bar.ItemAt(0), &first);
+    EXPECT_EQ(bar.ItemAt(2), nullptr);
+    EXPECT_EQ(bar.ItemAt(-1), nullptr);
+    EXPECT_EQ(later.Parent(), &first);
+
+    EXPECT_EQ(bar.Child("Second"), &second);
+    EXPECT_EQ(bar.Child("Later"), nullptr);
+    EXPECT_EQ(first.Child("Later"), &later);
+
+    EXPECT_EQ(bar.Find("Later"), &later);
+    EXPECT_EQ(bar.Item("Twin"), &deep);
+    EXPECT_EQ(second.Find("Twin")->Text(), "Shallow twin");
+    EXPECT_EQ(bar.Item("Missing"), nullptr);
+
+    EXPECT_EQ(Names(bar.AllItems()), (std::vector<std::string>{"First", "Nested", "Twin", "Later", "Second", "Twin"}));
+}
+
+TEST_F(MenuModelTest, DashCaptionMakesASeparatorAndQuitItemsEnableThemselves)
+{
+    MenuItem separator;
+    separator.SetText("-");
+    MenuItem dashes;
+    dashes.SetText("--");
+    EXPECT_TRUE(separator.IsSeparator());
+    EXPECT_FALSE(dashes.IsSeparator());
+
+    EXPECT_TRUE(MenuItem(Kind::Quit).AutoEnabled());
+    EXPECT_FALSE(MenuItem(Kind::Ordinary).AutoEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Enabling and choosing
+
+// File: Open (Cmd+O), separator, Recent (hidden), Quit (Cmd+Q)
+// Edit: Copy (Cmd+C), Wrap (checked)
+class MenuTest : public PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        MenuItem& file = Add(bar, "File", "File");
+        Add(file, "FileOpen", "Open\u2026", "Cmd+O");
+        Add(file, "FileSep", "-");
+        Add(file, "FileRecent", "Recent").SetVisible(false);
+        Add(file, "FileQuit", "Quit", "Cmd+Q", Kind::Quit);
+        MenuItem& edit = Add(bar, "Edit", "Edit & Format");
+        Add(edit, "EditCopy", "Copy", "Cmd+C");
+        Add(edit, "EditWrap", "Wrap").SetChecked(true);
+
+        MakeApp().SetMenuBar(&bar);
+    }
+
+    std::shared_ptr<ProbeWindow> OpenWindow(const std::string& tag, bool withMenuBar = true)
+    {
+        auto w = MakeWindow(tag);
+        if (withMenuBar)
+            w->SetMenuBar(&bar);
+        w->Open();
+        return w;
+    }
+
+    MenuItem& Item(const std::string& name) { return platform::Deref(bar.Item(name)); }
+
+    // The handler of an item records its name under the given owner.
+    std::function<bool()> Record(const std::string& owner, const std::string& item)
+    {
+        return [this, owner, item] {
+            ran.push_back(owner + ":" + item);
+            return true;
+        };
+    }
+
+    MenuBar bar;
+    std::vector<std::string> ran;
+};
+
+TEST_F(MenuTest, MenuBarSelectedDisablesItemsThenAsksWindowsWithABarThenTheApplication)
+{
+    for (MenuItem* item : bar.AllItems())
+        item->SetEnabled(true);
+    Item("Edit").SetEnabled(false);
+    auto plain = OpenWindow("Plain", false);
+    auto first = OpenWindow("First");
+    auto closed = OpenWindow("Closed");
+    auto second = OpenWindow("Second");
+    closed->Close();
+    log.clear();
+
+    app->RaiseMenuBarSelected();
+
+    EXPECT_EQ(log, (EventLog{"First:MenuBarSelected", "Second:MenuBarSelected", "app:MenuBarSelected"}));
+    EXPECT_TRUE(Item("File").Enabled());
+    EXPECT_FALSE(Item("Edit").Enabled());
+    for (const char* name : {"FileOpen", "FileSep", "FileRecent", "EditCopy", "EditWrap"})
+        EXPECT_FALSE(Item(name).Enabled()) << name;
+    EXPECT_TRUE(Item("FileQuit").Enabled());
+}
+
+enum class Enabler { Nobody, Window, Application };
+
+struct ChooseCase {
+    const char* label;
+    bool autoEnabled;
+    bool enabledBefore;
+    Enabler enabler;
+    bool disabledInEvent;
+    bool runs;
+};
+
+class ChooseMenuItemTest : public MenuTest, public ::testing::WithParamInterface<ChooseCase> {};
+
+TEST_P(ChooseMenuItemTest, HandlerRunsOnlyForAnItemEnabledByTheMenuBarEvent)
+{
+    const ChooseCase& c = GetParam();
+    MenuItem& copy = Item("EditCopy");
+    copy.SetAutoEnabled(c.autoEnabled);
+    copy.SetEnabled(c.enabledBefore);
+    auto w = OpenWindow("W");
+    w->onMenuBarSelected = [&] {
+        if (c.enabler == Enabler::Window)
+            copy.SetEnabled(true);
+        if (c.disabledInEvent)
+            copy.SetEnabled(false);
+    };
+    app->onMenuBarSelected = [&] {
+        if (c.enabler == Enabler::Application)
+            copy.SetEnabled(true);
+    };
+    app->AddMenuHandler("EditCopy", Record("app", "EditCopy"));
+
+    EXPECT_EQ(app->ChooseMenuItem("EditCopy"), c.runs);
+    EXPECT_EQ(ran.size(), c.runs ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ChooseMenuItemTest,
+    ::testing::Values(ChooseCase{"EnabledByWindow", false, false, Enabler::Window, false, true},
+                      ChooseCase{"EnabledByApplication", false, false, Enabler::Application, false, true},
+                      ChooseCase{"EnabledOnlyBefore", false, true, Enabler::Nobody, false, false},
+                      ChooseCase{"NeverEnabled", false, false, Enabler::Nobody, false, false},
+                      ChooseCase{"AutoEnabled", true, false, Enabler::Nobody, false, true},
+                      ChooseCase{"AutoEnabledButDisabledByWindow", true, true, Enabler::Nobody, true, false}),
+    [](const ::testing::TestParamInfo<ChooseCase>& info) { return std::string(info.param.label); });
+
+TEST_F(MenuTest, FrontWindowHandlerWinsOverOtherWindowsAndTheApplication)
+{
+    Item("EditCopy").SetAutoEnabled(true);
+    auto back = OpenWindow("Back");
+    auto front = OpenWindow("Front");
+    auto bare = OpenWindow("Bare");
+    back->AddMenuHandler("EditCopy", Record("Back", "EditCopy"));
+    front->AddMenuHandler("EditCopy", Record("Front", "EditCopy"));
+    app->AddMenuHandler("EditCopy", Record("app", "EditCopy"));
+
+    EXPECT_TRUE(app->ChooseMenuItem("EditCopy"));
+    front->Close();
+    EXPECT_TRUE(app->ChooseMenuItem("EditCopy"));
+    back->Close();
+    EXPECT_TRUE(app->ChooseMenuItem("EditCopy"));
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"Front:EditCopy", "Back:EditCopy", "app:EditCopy"}));
+}
+
+TEST_F(MenuTest, UnknownItemOrItemWithoutHandlerRunsNothing)
+{
+    Item("EditCopy").SetAutoEnabled(true);
+    EXPECT_FALSE(app->ChooseMenuItem("EditCopy"));
+    EXPECT_FALSE(app->ChooseMenuItem("NoSuchItem"));
+    EXPECT_EQ(TestHooks::QuitRequests(), 0);
+}
+
+TEST_F(MenuTest, QuitItemWithoutHandlerQuits)
+{
+    auto w = OpenWindow("W");
+    EXPECT_TRUE(app->ChooseMenuItem("FileQuit"));
+    EXPECT_EQ(TestHooks::ExitCode(), 0);
+    EXPECT_TRUE(w->IsClosed());
+    EXPECT_EQ(Count("app:Closing"), 1);
+}
+
+TEST_F(MenuTest, QuitItemWithAHandlerRunsTheHandlerInstead)
+{
+    app->AddMenuHandler("FileQuit", Record("app", "FileQuit"));
+    EXPECT_TRUE(app->ChooseMenuItem("FileQuit"));
+    EXPECT_EQ(ran, std::vector<std::string>{"app:FileQuit"});
+    EXPECT_EQ(TestHooks::QuitRequests(), 0);
+    EXPECT_FALSE(TestHooks::ExitCode().has_value());
+}
+
+// ---------------------------------------------------------------------------
+// The Qt view of a window's menu bar
+
+class MenuViewTest : public MenuTest {
+protected:
+    static QMenuBar* QtBar(const platform::Window& w) { return w.topWidget()->findChild<QMenuBar*>(); }
+
+    static QMenu* QtMenu(const platform::Window& w, int index)
+    {
+        QMenuBar* qbar = QtBar(w);
+        if (!qbar || index >= qbar->actions().size())
+            return nullptr;
+        return qbar->actions()[index]->menu();
+    }
+
+    // The action showing the named item in the window's menus.
+    QAction* ActionOf(const platform::Window& w, const std::string& name)
+    {
+        MenuItem& item = Item(name);
+        const int menuIndex = item.Parent() == bar.ItemAt(0) ? 0 : 1;
+        QMenu* menu = QtMenu(w, menuIndex);
+        if (!menu)
+            return nullptr;
+        for (int i = 0; i < item.Parent()->Count(); ++i)
+            if (item.Parent()->ItemAt(i) == &item)
+                return menu->actions().value(i);
+        return nullptr;
+    }
+};
+
+TEST_F(MenuViewTest, MenuBarShowsTheMenusInOrderWithTheirCaptions)
+{
+    auto w = OpenWindow("W");
+    QMenuBar* qbar = QtBar(*w);
+    ASSERT_NE(qbar, nullptr);
+    ASSERT_EQ(qbar->actions().size(), 2);
+    EXPECT_EQ(qbar->actions()[0]->text(), "File");
+    // An ampersand in a caption is shown, not taken as a mnemonic.
+    EXPECT_EQ(qbar->actions()[1]->text(), "Edit && Format");
+    ASSERT_NE(QtMenu(*w, 0), nullptr);
+    EXPECT_EQ(QtMenu(*w, 0)->actions().size(), 4);
+    EXPECT_EQ(QtMenu(*w, 1)->actions().size(), 2);
+}
+
+TEST_F(MenuViewTest, ActionsShowTextShortcutSeparatorVisibilityAndMark)
+{
+    auto w = OpenWindow("W");
+    QAction* open = ActionOf(*w, "FileOpen");
+    QAction* sep = ActionOf(*w, "FileSep");
+    QAction* recent = ActionOf(*w, "FileRecent");
+    QAction* quit = ActionOf(*w, "FileQuit");
+    QAction* copy = ActionOf(*w, "EditCopy");
+    QAction* wrap = ActionOf(*w, "EditWrap");
+    ASSERT_TRUE(open && sep && recent && quit && copy && wrap);
+
+    EXPECT_EQ(open->text(), QString::fromUtf8("Open\u2026"));
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_TRUE(wrap->shortcut().isEmpty());
+
+    EXPECT_TRUE(sep->isSeparator());
+    EXPECT_FALSE(open->isSeparator());
+
+    EXPECT_FALSE(recent->isVisible());
+    EXPECT_TRUE(open->isVisible());
+
+    EXPECT_TRUE(wrap->isChecked());
+    EXPECT_FALSE(copy->isChecked());
+
+    EXPECT_TRUE(quit->isEnabled());
+    EXPECT_FALSE(copy->isEnabled());
+}
+
+TEST_F(MenuViewTest, ActionsFollowLaterChangesOfTheItems)
+{
+    auto w = OpenWindow("W");
+    QAction* copy = ActionOf(*w, "EditCopy");
+    ASSERT_NE(copy, nullptr);
+    Item("EditCopy").SetText("Copy All");
+    Item("EditCopy").SetShortcut("Cmd+Shift+C");
+    Item("EditCopy").SetEnabled(true);
+    Item("EditCopy").SetChecked(true);
+    Item("FileRecent").SetVisible(true);
+    Item("FileOpen").SetAutoEnabled(true);
+
+    EXPECT_EQ(copy->text(), "Copy All");
+    EXPECT_EQ(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    EXPECT_TRUE(copy->isEnabled());
+    EXPECT_TRUE(copy->isChecked());
+    EXPECT_TRUE(ActionOf(*w, "FileRecent")->isVisible());
+    EXPECT_TRUE(ActionOf(*w, "FileOpen")->isEnabled());
+}
+
+TEST_F(MenuViewTest, HiddenMenuHasAnInvisibleMenuAction)
+{
+    Item("Edit").SetVisible(false);
+    auto w = OpenWindow("W");
+    QMenuBar* qbar = QtBar(*w);
+    ASSERT_NE(qbar, nullptr);
+    EXPECT_TRUE(qbar->actions()[0]->isVisible());
+    EXPECT_FALSE(qbar->actions()[1]->isVisible());
+}
+
+TEST_F(MenuViewTest, OpeningAMenuRaisesMenuBarSelected)
+{
+    auto w = OpenWindow("W");
+    w->onMenuBarSelected = [this] { Item("EditCopy").SetEnabled(true); };
+    log.clear();
+
+    emit QtMenu(*w, 1)->aboutToShow();
+
+    EXPECT_EQ(log, (EventLog{"W:MenuBarSelected", "app:MenuBarSelected"}));
+    EXPECT_TRUE(ActionOf(*w, "EditCopy")->isEnabled());
+}
+
+class MenuShortcutTest : public MenuViewTest {
+protected:
+    void PressKey(const platform::Window& w, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(w.topWidget(), &press);
+    }
+};
+
+TEST_F(MenuShortcutTest, ShortcutOfAnItemShownDisabledChoosesItAfresh)
+{
+    auto w = OpenWindow("W");
+    ASSERT_FALSE(ActionOf(*w, "EditCopy")->isEnabled());
+    w->onMenuBarSelected = [this] { Item("EditCopy").SetEnabled(true); };
+    w->AddMenuHandler("EditCopy", Record("W", "EditCopy"));
+
+    PressKey(*w, Qt::Key_C, Qt::ControlModifier, "\x03");
+
+    EXPECT_EQ(ran, std::vector<std::string>{"W:EditCopy"});
+    EXPECT_EQ(Count("W:KeyDown(\x03)"), 0);
+}
+
+TEST_F(MenuShortcutTest, ShortcutOfAnItemStillDisabledRunsNothing)
+{
+    auto w = OpenWindow("W");
+    w->AddMenuHandler("EditCopy", Record("W", "EditCopy"));
+    PressKey(*w, Qt::Key_C, Qt::ControlModifier, "\x03");
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(Count("W:MenuBarSelected"), 1);
+}
+
+TEST_F(MenuShortcutTest, HiddenItemsAndOtherKeysGoToTheWindow)
+{
+    Item("FileRecent").SetShortcut("Cmd+R");
+    Item("FileRecent").SetAutoEnabled(true);
+    Item("EditCopy").SetShortcut("Cmd+Shift+C");
+    Item("EditCopy").SetAutoEnabled(true);
+    auto w = OpenWindow("W");
+    w->AddMenuHandler("FileRecent", Record("W", "FileRecent"));
+    w->AddMenuHandler("EditCopy", Record("W", "EditCopy"));
+
+    PressKey(*w, Qt::Key_R, Qt::ControlModifier, "\x12");
+    PressKey(*w, Qt::Key_C, Qt::ControlModifier, "\x03");
+    PressKey(*w, Qt::Key_X, Qt::NoModifier, "x");
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(Count("W:KeyDown(\x12)"), 1);
+    EXPECT_EQ(Count("W:KeyDown(\x03)"), 1);
+    EXPECT_EQ(Count("W:KeyDown(x)"), 1);
+
+    PressKey(*w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03");
+    EXPECT_EQ(ran, std::vector<std::string>{"W:EditCopy"});
+}
+
+struct MarkCase {
+    const char* label;
+    bool checkedBefore;
+    int handlerSets; // -1: the handler leaves the mark alone
+    bool checkedAfter;
+};
+
+class MenuTriggerTest : public MenuViewTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MenuTriggerTest, TriggeredActionRunsTheHandlerAndShowsTheItemsMark)
+{
+    const MarkCase& c = GetParam();
+    MenuItem& wrap = Item("EditWrap");
+    wrap.SetChecked(c.checkedBefore);
+    wrap.SetAutoEnabled(true);
+    auto w = OpenWindow("W");
+    w->AddMenuHandler("EditWrap", [&] {
+        ran.push_back("W:EditWrap");
+        if (c.handlerSets >= 0)
+            wrap.SetChecked(c.handlerSets == 1);
+        return true;
+    });
+    QAction* action = ActionOf(*w, "EditWrap");
+    ASSERT_NE(action, nullptr);
+
+    action->trigger();
+
+    EXPECT_EQ(ran, std::vector<std::string>{"W:EditWrap"});
+    EXPECT_EQ(wrap.Checked(), c.checkedAfter);
+    EXPECT_EQ(action->isChecked(), c.checkedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, MenuTriggerTest,
+                         ::testing::Values(MarkCase{"CheckedLeftAlone", true, -1, true},
+                                           MarkCase{"UncheckedLeftAlone", false, -1, false},
+                                           MarkCase{"HandlerChecks", false, 1, true},
+                                           MarkCase{"HandlerUnchecks", true, 0, false}),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.label); });
+
+TEST_F(MenuViewTest, TriggeredActionOfADisabledItemRunsNothing)
+{
+    auto w = OpenWindow("W");
+    Item("EditCopy").SetEnabled(true); // shown enabled, but nobody enables it when chosen
+    w->AddMenuHandler("EditCopy", Record("W", "EditCopy"));
+    ActionOf(*w, "EditCopy")->trigger();
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(ActionOf(*w, "EditCopy")->isEnabled());
+}
+
+TEST_F(MenuViewTest, WindowsShareTheActionsAndOutliveEachOthersMenuBars)
+{
+    auto first = OpenWindow("First");
+    auto second = OpenWindow("Second");
+    QAction* shared = ActionOf(*second, "FileOpen");
+    EXPECT_EQ(ActionOf(*first, "FileOpen"), shared);
+
+    first->Close();
+    first.reset();
+    second->SetMenuBar(&bar); // rebuilt in place
+    EXPECT_EQ(second->topWidget()->findChildren<QMenuBar*>().size(), 1);
+    ASSERT_EQ(ActionOf(*second, "FileOpen"), shared);
+    EXPECT_EQ(shared->text(), QString::fromUtf8("Open\u2026"));
+
+    Item("FileOpen").SetAutoEnabled(true);
+    second->AddMenuHandler("FileOpen", Record("Second", "FileOpen"));
+    shared->trigger();
+    EXPECT_EQ(ran, std::vector<std::string>{"Second:FileOpen"});
+}
+
+} // namespace
