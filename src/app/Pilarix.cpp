@@ -12,25 +12,6 @@
 
 #include <initializer_list>
 
-namespace {
-
-// Option groups work as radio groups: the chosen item takes the mark from
-// the others of its group.
-void markOnly(const char* chosen, std::initializer_list<const char*> group)
-{
-    Menu& bar = Menu::Instance();
-    for (const char* name : group)
-        platform::Deref(bar.Item(name)).SetChecked(false);
-    platform::Deref(bar.Item(chosen)).SetChecked(true);
-}
-
-void mark(const char* name)
-{
-    platform::Deref(Menu::Instance().Item(name)).SetChecked(true);
-}
-
-} // namespace
-
 Pilarix& App()
 {
     auto* app = dynamic_cast<Pilarix*>(platform::Application::Instance());
@@ -107,98 +88,6 @@ void Pilarix::Event_Closing()
     Ecrit_Preferences();
 }
 
-void Pilarix::Event_MenuBarSelected()
-{
-}
-
-bool Pilarix::_AppleAboutPilarix_Action()
-{
-    return false;
-}
-
-bool Pilarix::_OptionsDessinimp_Action()
-{
-    markOnly("OptionsDessinimp", {"OptionsDessinecran"});
-    return true;
-}
-
-bool Pilarix::_OptionsDessinecran_Action()
-{
-    markOnly("OptionsDessinecran", {"OptionsDessinimp"});
-    return true;
-}
-
-bool Pilarix::_PoteauxBatiment_Action()
-{
-    markOnly("PoteauxBatiment", {"PoteauxAutres"});
-    Module1::Flamb();
-    return true;
-}
-
-bool Pilarix::_PoteauxAutres_Action()
-{
-    markOnly("PoteauxAutres", {"PoteauxBatiment"});
-    Module1::Flamb();
-    return true;
-}
-
-bool Pilarix::_Avant90jours_Action()
-{
-    markOnly("Avant90jours", {"Avant28jours", "Apres90jours"});
-    return true;
-}
-
-bool Pilarix::_Avant28jours_Action()
-{
-    markOnly("Avant28jours", {"Apres90jours", "Avant90jours"});
-    return true;
-}
-
-bool Pilarix::_Apres90jours_Action()
-{
-    markOnly("Apres90jours", {"Avant28jours", "Avant90jours"});
-    return true;
-}
-
-bool Pilarix::_ChargesEnTonnes_Action()
-{
-    markOnly("ChargesEnTonnes", {"ChargesEnMegaNewton"});
-    Module1::Change_Unite();
-    return true;
-}
-
-bool Pilarix::_ChargesEnMegaNewton_Action()
-{
-    markOnly("ChargesEnMegaNewton", {"ChargesEnTonnes"});
-    Module1::Change_Unite();
-    return true;
-}
-
-bool Pilarix::_FileFimp_Action()
-{
-    return false;
-}
-
-bool Pilarix::_MAfficheMetre_Action()
-{
-    return false;
-}
-
-bool Pilarix::_MEnregistreMetre_Action()
-{
-    return false;
-}
-
-bool Pilarix::_MCopieMetre_Action()
-{
-    return false;
-}
-
-bool Pilarix::_MImprimeMetre_Action()
-{
-    return false;
-}
-
 void Pilarix::Init_Defauts_DRVEX()
 {
     try {
@@ -215,31 +104,4 @@ void Pilarix::Lit_Pref_DRVEX()
     } catch (...) {
         Error_Crash::Crash(std::current_exception(), "App1:Lit_Preferences");
     }
-}
-
-void Pilarix::Ecrit_Preferences()
-{
-}
-
-void Pilarix::Init_Preferences()
-{
-    Module1::Norme_Din = false;
-    Module1::Fi_Trans_Util = 6;
-    for (const char* item : {"OptionsCalculaciers", "OptionsDessinecran", "PoteauxBatiment", "Apres90jours",
-                             "ChargesEnMegaNewton"})
-        mark(item);
-    // The main window's first use opens it, after the marks are in place.
-    Poteaux& main = Poteaux::Instance();
-    main.PopupMenu1().SetSelectedRow(0);
-    main.PopupMenu2().SetSelectedRow(0);
-    main.PopupMenu3().SetSelectedRow(0);
-}
-
-void Pilarix::Lit_Preferences()
-{
-    Init_Preferences();
-    Module1::precedent_popupmenu1 = Poteaux::Instance().PopupMenu1().SelectedRow();
-    Module1::precedent_popupmenu2 = Poteaux::Instance().PopupMenu2().SelectedRow();
-    Module1::Num_Poteau = 0;
-    Module1::Fl_Dessin_Cond = false;
 }

@@ -5,6 +5,8 @@
 #include "app/Module1.h"
 #include "app/Pilarix.h"
 #include "platform/Application.h"
+#include "platform/FolderItem.h"
+#include "platform/TestEnvironment.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
@@ -24,6 +26,14 @@ protected:
             item->SetChecked(false);
             item->SetEnabled(false);
         }
+        Menu::Instance().Item("MAfficheMetre")->SetText("Afficher le m\u00e9tr\u00e9");
+        // Each test has a preferences folder of its own, empty at first.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        preferences = platform::FolderItem(platform::TestEnvironment::Home())
+                          .Child("prefs")
+                          .Child(std::string(info->test_suite_name()) + "." + info->name());
+        preferences.CreateAsFolder();
+        platform::FolderItem::OverrideForTest(platform::FolderItem::Preferences, preferences.Path());
     }
 
     void TearDown() override
@@ -33,6 +43,7 @@ protected:
                 w->Close();
             app.reset();
         }
+        platform::FolderItem::OverrideForTest(platform::FolderItem::Preferences, std::nullopt);
         platform::TestHooks::Reset();
     }
 
@@ -47,4 +58,5 @@ protected:
     static bool Checked(const char* item) { return platform::Deref(Menu::Instance().Item(item)).Checked(); }
 
     std::unique_ptr<Pilarix> app;
+    platform::FolderItem preferences{"/"};
 };

@@ -1,0 +1,139 @@
+#include "takeoff/WMetre.h"
+
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/PushButton.h"
+#include "platform/TextField.h"
+
+namespace {
+
+std::optional<WMetre::Placement>& closedPlacement()
+{
+    static std::optional<WMetre::Placement> placement;
+    return placement;
+}
+
+} // namespace
+
+WMetre::WMetre()
+{
+    Layout();
+    CreateControls();
+}
+
+WMetre& WMetre::Instance()
+{
+    return platform::SharedInstance<WMetre>::Get();
+}
+
+WMetre* WMetre::Existing()
+{
+    return platform::SharedInstance<WMetre>::Existing();
+}
+
+std::optional<WMetre::Placement> WMetre::LastPlacement()
+{
+    if (WMetre* open = Existing())
+        return Placement{open->Left(), open->Top(), open->Visible()};
+    return closedPlacement();
+}
+
+void WMetre::Layout()
+{
+    SetTitle("M\u00e9tr\u00e9 Aciers-B\u00e9ton");
+    SetKind(Kind::Floating);
+    SetSize(240, 300);
+    SetCloseBox(false);
+    SetMinimizeBox(true);
+    SetVisibleOnOpen(false);
+}
+
+void WMetre::CreateControls()
+{
+    _CreateControls0();
+}
+
+void WMetre::_CreateControls0()
+{
+    int tab = 0;
+    auto label = [&](const char* name, const char* text, int left, int top, int width, bool visible = true) {
+        auto& l = Create<platform::Label>(name);
+        l.SetBounds(left, top, width, 20);
+        l.SetText(text);
+        l.SetVisible(visible);
+        l.SetTabIndex(tab++);
+    };
+    auto field = [&](const char* name, int left, int width) {
+        auto& f = Create<platform::TextField>(name);
+        f.SetBounds(left, 222, width, 22);
+        f.SetTabIndex(tab++);
+    };
+    label("StaticText1", "Nom", 65, 2, 30);
+    field("EditField1", 67, 34);
+    field("EditField2", 103, 29);
+    field("EditField3", 134, 49);
+    field("EditField4", 185, 44);
+    auto& button = Create<platform::PushButton>("PushButton1");
+    button.SetBounds(4, 220, 58, 22);
+    button.SetCaption("Ajouter");
+    button.SetDefault(true);
+    button.SetTabIndex(tab++);
+    auto& list = Create<platform::ListBox>("ListBox1");
+    list.SetBounds(65, 20, 175, 200);
+    list.SetColumnCount(4);
+    list.SetTabIndex(tab++);
+    label("StaticText16", "Modifier", 6, 175, 49, false);
+    label("StaticText17", "Ajouter", 7, 192, 49, false);
+    label("StaticText2", "Nb", 102, 2, 29);
+    label("StaticText3", "Acier", 135, 2, 38);
+    label("StaticText4", "B\u00e9ton", 183, 2, 38);
+    label("StaticText5", "Totaux :", 84, 246, 45);
+    label("StaticText6", "", 129, 246, 40);
+    label("StaticText7", "", 178, 246, 40);
+    label("StaticText8", "Ratio :", 84, 267, 45);
+    label("StaticText9", "", 129, 267, 40);
+    label("StaticText10", "kg/m3", 178, 267, 36);
+}
+
+platform::Label& WMetre::StaticText1() const { return ControlNamed<platform::Label>("StaticText1"); }
+platform::TextField& WMetre::EditField1() const { return ControlNamed<platform::TextField>("EditField1"); }
+platform::TextField& WMetre::EditField2() const { return ControlNamed<platform::TextField>("EditField2"); }
+platform::TextField& WMetre::EditField3() const { return ControlNamed<platform::TextField>("EditField3"); }
+platform::TextField& WMetre::EditField4() const { return ControlNamed<platform::TextField>("EditField4"); }
+platform::PushButton& WMetre::PushButton1() const { return ControlNamed<platform::PushButton>("PushButton1"); }
+platform::ListBox& WMetre::ListBox1() const { return ControlNamed<platform::ListBox>("ListBox1"); }
+platform::Label& WMetre::StaticText16() const { return ControlNamed<platform::Label>("StaticText16"); }
+platform::Label& WMetre::StaticText17() const { return ControlNamed<platform::Label>("StaticText17"); }
+platform::Label& WMetre::StaticText2() const { return ControlNamed<platform::Label>("StaticText2"); }
+platform::Label& WMetre::StaticText3() const { return ControlNamed<platform::Label>("StaticText3"); }
+platform::Label& WMetre::StaticText4() const { return ControlNamed<platform::Label>("StaticText4"); }
+platform::Label& WMetre::StaticText5() const { return ControlNamed<platform::Label>("StaticText5"); }
+platform::Label& WMetre::StaticText6() const { return ControlNamed<platform::Label>("StaticText6"); }
+platform::Label& WMetre::StaticText7() const { return ControlNamed<platform::Label>("StaticText7"); }
+platform::Label& WMetre::StaticText8() const { return ControlNamed<platform::Label>("StaticText8"); }
+platform::Label& WMetre::StaticText9() const { return ControlNamed<platform::Label>("StaticText9"); }
+platform::Label& WMetre::StaticText10() const { return ControlNamed<platform::Label>("StaticText10"); }
+
+void WMetre::Event_Opening()
+{
+    PAcier = 0;
+    VBeton = 0;
+    Fm = 0;
+    Modif_en_cours = false;
+    Est_Modifie = false;
+}
+
+void WMetre::Event_Closing()
+{
+    // The preferences are written after the windows have closed: they keep
+    // the place and visibility the window had, not a new window's.
+    closedPlacement() = Placement{Left(), Top(), Visible()};
+}
+
+void WMetre::Enregistre_Fichier()
+{
+}
+
+void WMetre::Imprime_Metre()
+{
+}

@@ -1,0 +1,166 @@
+#include "support/AppFixture.h"
+
+#include "app/About.h"
+#include "column/Poteaux.h"
+#include "platform/Canvas.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/PageSetup.h"
+#include "platform/Picture.h"
+#include "platform/RecordingGraphics.h"
+#include "platform/TextField.h"
+#include "takeoff/WMetre.h"
+
+#include <memory>
+
+namespace {
+
+class MenuCommands : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        StartApp();
+        platform::TestHooks::Reset();
+    }
+
+    static bool Enabled(const char* name) { return Menu::Instance().Item(name)->Enabled(); }
+    static std::string Caption(const char* name) { return Menu::Instance().Item(name)->Text(); }
+
+    // The About windows open now, in opening order.
+    std::vector<About*> AboutWindows() const
+    {
+        std::vector<About*> found;
+        for (const auto& w : app->OpenWindows())
+            if (auto* about = dynamic_cast<About*>(w.get()))
+                found.push_back(about);
+        return found;
+    }
+};
+
+TEST_F(MenuCommands, TakeoffItemsFollowTheWindowItsRowsAndItsSavedState)
+{
+    const struct {
+        bool visible;
+        bool modified;
+        int rows;
+        bool save, print, copy;
+    } cases[] = {
+        {false, true, 2, false, false, false}, {false, false, 0, false, false, false},
+        {true, true, 0, false, false, false},  {true, true, 1, true, true, true},
+        {true, false, 3, false, true, true},
+    };
+    for (const auto& c : cases) {
+        WMetre& metre = WMetre::Instance();
+        metre.ListBox1().DeleteAllRows();
+        for (int r = 0; r < c.rows; ++r)
+            metre.ListBox1().AddRow({"P", "1", "10,00", "0,10"});
+        metre.Est_Modifie = c.modified;
+        if (c.visible)
+            metre.Show();
+        else
+            metre.Hide();
+        app->RaiseMenuBarSelected();
+        const std::string what = std::string(c.visible ? "visible" : "hidden") + (c.modified ? " modified " : " saved ") +
+                                 std::to_string(c.rows) + " rows";
+        EXPECT_EQ(Enabled("MEnregistreMetre"), c.save) << what;
+        EXPECT_EQ(Enabled("MImprimeMetre"), c.print) << what;
+        EXPECT_EQ(Enabled("MCopieMetre"), c.copy) << what;
+        for (const char* always : {"AppleAboutPilarix", "FileFimp", "MAfficheMetre"})
+            EXPECT_TRUE(Enabled(always)) << always << ", " << what;
+    }
+}
+
+TEST_F(MenuCommands, EnablingMakesTheTakeoffWindowHiddenWhenThereIsNone)
+{
+    WMetre::Instance().Close();
+    app->RaiseMenuBarSelected();
+    ASSERT_NE(WMetre::Existing(), nullptr);
+    EXPECT_FALSE(WMetre::Existing()->Visible());
+    EXPECT_FALSE(Enabled("MCopieMetre"));
+}
+
+TEST_F(MenuCommands, ShowingAndHidingTheTakeoffTogglesTheCaptionAndKeepsTheRows)
+{
+    EXPECT_EQ(Caption("MAfficheMetre"), "Afficher le m\u00e9tr\u00e9");
+    EXPECT_TRUE(app->ChooseMenuItem("MAfficheMetre"));
+    WMetre& metre = WMetre::Instance();
+    EXPECT_TRUE(metre.Visible());
+    EXPECT_EQ(Caption("MAfficheMetre"), "Fermer le m\u00e9tr\u00e9");
+    metre.ListBox1().AddRow({"P1", "2", "45,20", "0,35"});
+
+    app->ChooseMenuItem("MAfficheMetre");
+    EXPECT_FALSE(metre.Visible());
+    EXPECT_EQ(Caption("MAfficheMetre"), "Afficher le m\u00e9tr\u00e9");
+    app->ChooseMenuItem("MAfficheMetre");
+    EXPECT_EQ(WMetre::Instance().ListBox1().RowCount(), 1);
+}
+
+TEST_F(MenuCommands, PageSetupIsEditedOnlyWhenConfirmed)
+{
+    const std::string before = Module1::MyPSetup->SettingsString();
+    platform::TestHooks::AnswerNextPageSetup(false);
+    EXPECT_TRUE(app->ChooseMenuItem("FileFimp"));
+    EXPECT_EQ(platform::TestHooks::PageSetupDialogs(), 1);
+    EXPECT_EQ(Module1::MyPSetup->SettingsString(), before);
+}
+
+TEST_F(MenuCommands, AboutOpensANewWindowEachTimeAndAClickOrKeyClosesIt)
+{
+    EXPECT_TRUE(app->ChooseMenuItem("AppleAboutPilarix"));
+    auto opened = AboutWindows();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0]->Visible());
+    EXPECT_EQ(opened[0]->StaticText2().Text(), "Version 3.25");
+    EXPECT_TRUE(platform::TestHooks::ModalLog().empty()) << "the command does not wait for the window";
+    opened[0]->MouseDown(150, 250);
+    EXPECT_TRUE(AboutWindows().empty());
+
+    app->ChooseMenuItem("AppleAboutPilarix");
+    opened = AboutWindows();
+    ASSERT_EQ(opened.size(), 1u);
+    opened[0]->KeyDown("x");
+    EXPECT_TRUE(AboutWindows().empty());
+}
+
+TEST_F(MenuCommands, AboutStretchesTheLogoOverItsCanvas)
+{
+    auto about = std::make_shared<About>();
+    about->Open();
+    platform::RecordingGraphics g;
+    about->Canvas1().Render(g);
+    ASSERT_EQ(g.Log().size(), 1u);
+    EXPECT_EQ(g.Log()[0], "picture 103x135 at 0,0 size 103x135");
+    about->Close();
+}
+
+TEST_F(MenuCommands, CopyPutsTheTakeoffOnTheClipboardAsTabbedText)
+{
+    WMetre& metre = WMetre::Instance();
+    metre.ListBox1().AddRow({"P1", "2", "45,20", "0,35"});
+    metre.ListBox1().AddRow({"", "1", "10,00", "0,10"});
+    metre.StaticText6().SetText("100,40");
+    metre.StaticText7().SetText("0,80");
+    metre.StaticText9().SetText("125,50");
+    metre.Est_Modifie = true;
+
+    EXPECT_FALSE(app->_MCopieMetre_Action());
+    const std::string expected = "P1 \t2 \t45,20 \t0,35 \t\r"
+                                 " \t1 \t10,00 \t0,10 \t\r"
+                                 "\r"
+                                 "\tTotaux : \t100,40\t0,80\r"
+                                 "\tRatio : \t125,50\t kg/m3";
+    EXPECT_EQ(platform::TestHooks::ClipboardText(), expected);
+    app->_MCopieMetre_Action();
+    EXPECT_EQ(platform::TestHooks::ClipboardText(), expected);
+    EXPECT_TRUE(metre.Est_Modifie);
+    EXPECT_EQ(metre.ListBox1().RowCount(), 2);
+}
+
+TEST_F(MenuCommands, CopyOfAnEmptyListIsTheTotalsAlone)
+{
+    app->_MCopieMetre_Action();
+    EXPECT_EQ(platform::TestHooks::ClipboardText(), "\r\tTotaux : \t\t\r\tRatio : \t\t kg/m3");
+}
+
+} // namespace
