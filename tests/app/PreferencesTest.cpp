@@ -242,3 +242,26 @@ TEST_F(Preferences, TheTakeoffWindowIsSavedAsItWasWhenTheQuitBegan)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Preferences, AnItemThatCannotBeReadGivesTheDefaultsAndIsLeftAlone)
+{
+    ASSERT_TRUE(File().CreateAsFolder()); // "PilxPref" is a folder
+    StartApp();
+    EXPECT_TRUE(Checked("PoteauxBatiment"));
+    EXPECT_EQ(Module1::Fi_Trans_Util, 6);
+    Quit();
+    EXPECT_TRUE(File().IsFolder());
+}
+
+TEST_F(Preferences, AMissingPreferencesFolderIsMadeAtQuit)
+{
+    platform::FolderItem nested = preferences.Child("not").Child("yet");
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Preferences, nested.Path());
+    StartApp();
+    Quit();
+    EXPECT_TRUE(nested.Child("PilxPref").Exists());
+}
+
+} // namespace
