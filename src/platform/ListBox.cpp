@@ -45,6 +45,16 @@ void ListBox::SetColumnCount(int count)
     refresh();
 }
 
+void ListBox::SetColumnWidths(const std::vector<int>& widths)
+{
+    widths_ = widths;
+    QTreeWidget* t = tree(widget());
+    t->header()->setSectionResizeMode(QHeaderView::Fixed);
+    t->header()->setStretchLastSection(false);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    refresh();
+}
+
 void ListBox::SetHasHeading(bool on)
 {
     hasHeading_ = on;
@@ -121,6 +131,8 @@ void ListBox::refresh()
     for (int c = 0; c < columns_; ++c)
         heads << QString::fromStdString(Heading(c));
     t->setHeaderLabels(heads);
+    for (size_t c = 0; c < widths_.size() && c < static_cast<size_t>(columns_); ++c)
+        t->setColumnWidth(static_cast<int>(c), widths_[c]);
     for (const auto& cells : rows_) {
         QStringList texts;
         for (int c = 0; c < columns_; ++c)

@@ -14,6 +14,8 @@ public:
     void SetColumnCount(int count);
     int ColumnCount() const { return columns_; }
     void SetHasHeading(bool on);
+    // Widths of the columns in points; the user cannot resize them.
+    void SetColumnWidths(const std::vector<int>& widths);
     bool HasHeading() const { return hasHeading_; }
     // Rows separated by carriage returns, cells by tabs; with a heading, the
     // first row is the heading.
@@ -34,6 +36,7 @@ private:
     int columns_ = 1;
     bool hasHeading_ = false;
     std::vector<std::string> headings_;
+    std::vector<int> widths_;
     std::vector<std::vector<std::string>> rows_;
 };
 

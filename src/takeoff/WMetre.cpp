@@ -81,6 +81,7 @@ void WMetre::_CreateControls0()
     auto& list = Create<platform::ListBox>("ListBox1");
     list.SetBounds(65, 20, 175, 200);
     list.SetColumnCount(4);
+    list.SetColumnWidths({35, 30, 50, 45});
     list.SetTabIndex(tab++);
     label("StaticText16", "Modifier", 6, 175, 49, false);
     label("StaticText17", "Ajouter", 7, 192, 49, false);
