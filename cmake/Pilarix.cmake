@@ -1,13 +1,19 @@
+# The .cpp files of a folder, and of its sub-folders when recurse is true.
+function(pilarix_sources out dir recurse)
+  if(recurse)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
 # One static library per source folder: every .cpp of the folder (and of its
 # sub-folders when RECURSE is given) goes into it. A folder with no sources
 # yet gives an interface library, so that targets can name it already.
 function(pilarix_library name dir)
   cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
-  if(ARG_RECURSE)
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  else()
-    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  endif()
+  pilarix_sources(srcs ${dir} ${ARG_RECURSE})
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -23,11 +29,7 @@ endfunction()
 # no tests yet gives no executable.
 function(pilarix_test name dir)
   cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
-  if(ARG_RECURSE)
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  else()
-    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  endif()
+  pilarix_sources(srcs ${dir} ${ARG_RECURSE})
   if(NOT srcs)
     return()
   endif()
