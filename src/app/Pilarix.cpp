@@ -6,6 +6,7 @@
 #include "app/Nom.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
+#include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
 #include "platform/PopupMenu.h"
 #include "platform/RuntimeErrors.h"
@@ -91,7 +92,7 @@ void Pilarix::Event_Closing()
 void Pilarix::Init_Defauts_DRVEX()
 {
     try {
-        // The drawing engine's settings and tables are set here.
+        WDModule1::Init_Defauts();
     } catch (...) {
         Error_Crash::Crash(std::current_exception(), "App1:Init_Defaut");
     }
