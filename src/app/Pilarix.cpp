@@ -6,6 +6,7 @@
 #include "app/Nom.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
+#include "drawing/settings/Pref_DRVEX.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
 #include "platform/PopupMenu.h"
@@ -101,7 +102,7 @@ void Pilarix::Init_Defauts_DRVEX()
 void Pilarix::Lit_Pref_DRVEX()
 {
     try {
-        // The CAD application's preference file is read here.
+        Pref_DRVEX::Lit_Pref_DRVEX();
     } catch (...) {
         Error_Crash::Crash(std::current_exception(), "App1:Lit_Preferences");
     }
