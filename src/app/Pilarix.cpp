@@ -23,6 +23,7 @@ Pilarix& App()
 std::unique_ptr<Pilarix> Pilarix::Create()
 {
     Module1::Reset();
+    WDModule1::Reset();
     std::unique_ptr<Pilarix> app(new Pilarix());
     app->DeclareFileType({"text", "", "TEXT", "R*ch", "", true});
     app->Constructor();
