@@ -1,6 +1,6 @@
 #include "platform/Control.h"
 
-#include "platform/GroupBox.h"
+#include "platform/ContainerControl.h"
 #include "platform/Window.h"
 
 #include <QWidget>
@@ -38,7 +38,7 @@ void Control::SetBounds(int left, int top, int width, int height)
     applyGeometry();
 }
 
-void Control::SetParentGroup(GroupBox* group)
+void Control::SetParentGroup(ContainerControl* group)
 {
     group_ = group;
     if (!widget_)

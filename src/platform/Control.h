@@ -8,7 +8,7 @@ class QWidget;
 
 namespace platform {
 
-class GroupBox;
+class ContainerControl;
 class Window;
 
 class Control {
@@ -20,10 +20,11 @@ public:
     const std::string& Name() const { return name_; }
     Window& ParentWindow() const { return window_; }
 
-    // Puts the control inside a group box: drawn within its frame, its tab
-    // index counting within the group. Its bounds stay in window coordinates.
-    void SetParentGroup(GroupBox* group);
-    GroupBox* ParentGroup() const { return group_; }
+    // Puts the control inside a group box or a panel (nullptr: the window):
+    // drawn within it, its tab index counting within it, a radio button
+    // grouped with the others there. Its bounds stay in window coordinates.
+    void SetParentGroup(ContainerControl* group);
+    ContainerControl* ParentGroup() const { return group_; }
 
     // Position and size in points, in the window's content area.
     void SetBounds(int left, int top, int width, int height);
@@ -66,7 +67,7 @@ private:
     Window& window_;
     std::string name_;
     QWidget* widget_ = nullptr;
-    GroupBox* group_ = nullptr;
+    ContainerControl* group_ = nullptr;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

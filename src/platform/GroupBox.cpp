@@ -5,7 +5,7 @@
 namespace platform {
 
 GroupBox::GroupBox(Window& window, const std::string& name)
-    : Control(window, name)
+    : ContainerControl(window, name)
 {
     auto* box = new QGroupBox(parentWidget());
     box->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Control.h"
+#include "platform/ContainerControl.h"
 
 namespace platform {
 
 // A titled frame around other controls of the window.
-class GroupBox : public Control {
+class GroupBox : public ContainerControl {
 public:
     GroupBox(Window& window, const std::string& name);
 

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -22,6 +24,20 @@ TextField::TextField(Window& window, const std::string& name)
 void TextField::SetText(const std::string& text)
 {
     edit(widget())->setText(QString::fromStdString(text));
+    edit(widget())->setCursorPosition(0);
+}
+
+void TextField::SetSelectionLength(int length)
+{
+    QLineEdit* e = edit(widget());
+    const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    const int available = static_cast<int>(e->text().size()) - start;
+    e->setSelection(start, std::clamp(length, 0, available));
+}
+
+std::string TextField::SelectedText() const
+{
+    return edit(widget())->selectedText().toStdString();
 }
 
 std::string TextField::Text() const

@@ -10,8 +10,15 @@ class TextField : public Control {
 public:
     TextField(Window& window, const std::string& name);
 
+    // A text set by code is shown from its start, the insertion point before
+    // its first character.
     void SetText(const std::string& text);
     std::string Text() const;
+    // Selects up to that many characters from the insertion point (from the
+    // start of the selection when there is one); a length past the end of the
+    // text selects to its end.
+    void SetSelectionLength(int length);
+    std::string SelectedText() const;
     void SetReadOnly(bool on);
     void SetAlignment(int align); // 0 default/left, 2 centre, 3 right
 

@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Control.h"
-#include "platform/GroupBox.h"
+#include "platform/ContainerControl.h"
 #include "platform/MenuItem.h"
 #include "platform/MenuItemView.h"
 #include "platform/PushButton.h"
@@ -254,9 +254,9 @@ bool focusable(const Control& c)
     return c.widget() && (c.widget()->focusPolicy() & Qt::TabFocus);
 }
 
-// Controls in tab-index order; a group box's controls take the group's place,
-// in the order of their own indexes within it.
-void appendInTabOrder(const std::vector<std::unique_ptr<Control>>& all, const GroupBox* group,
+// Controls in tab-index order; a group box's or a panel's controls take its
+// place, in the order of their own indexes within it.
+void appendInTabOrder(const std::vector<std::unique_ptr<Control>>& all, const ContainerControl* group,
                       std::vector<Control*>& out)
 {
     std::vector<Control*> level;
@@ -266,7 +266,7 @@ void appendInTabOrder(const std::vector<std::unique_ptr<Control>>& all, const Gr
     std::stable_sort(level.begin(), level.end(),
                      [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
     for (Control* c : level) {
-        if (auto* box = dynamic_cast<GroupBox*>(c))
+        if (auto* box = dynamic_cast<ContainerControl*>(c))
             appendInTabOrder(all, box, out);
         else if (focusable(*c))
             out.push_back(c);
@@ -307,6 +307,22 @@ std::vector<std::string> Window::TabOrder() const
     return order;
 }
 
+QWidget* Window::modalParent() const
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != d->top)
+        return active;
+    // No window is active yet (at start-up, or on a display that does not
+    // activate windows): the window shown last in front.
+    if (Application* app = Application::Instance()) {
+        const auto open = app->OpenWindows();
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (it->get() != this && (*it)->Visible())
+                return (*it)->topWidget();
+    }
+    return nullptr;
+}
+
 void Window::placeOnScreen()
 {
     if (positioned_)
@@ -316,11 +332,12 @@ void Window::placeOnScreen()
     if (!screen)
         return;
     const QRect avail = screen->availableGeometry();
-    QRect frame(QPoint(), d->top->size());
-    QWidget* active = QApplication::activeWindow();
-    const QRect over = (kind_ == Kind::Modal || kind_ == Kind::MovableModal) && active && active != d->top
-                           ? active->frameGeometry()
-                           : avail;
+    QWidget* parent = kind_ == Kind::Modal || kind_ == Kind::MovableModal ? modalParent() : nullptr;
+    const QRect over = parent ? parent->frameGeometry() : avail;
+    // A window not shown yet has no frame; the parent's tells how much the
+    // title bar and borders will add around it.
+    const QSize decorations = parent ? parent->frameGeometry().size() - parent->size() : QSize(0, 0);
+    QRect frame(QPoint(), d->top->size() + decorations);
     frame.moveCenter(over.center());
     if (kind_ == Kind::Document || kind_ == Kind::Floating)
         frame.moveTop(std::max(avail.top(), over.center().y() - frame.height() / 2 - avail.height() / 6));

@@ -120,6 +120,8 @@ private:
     void applyFlags();
     void applyTabOrder();
     void placeOnScreen();
+    // The window a modal window is centred over, or nullptr.
+    QWidget* modalParent() const;
 
     struct Impl;
     std::unique_ptr<Impl> d;
