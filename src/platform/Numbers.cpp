@@ -165,4 +165,13 @@ double ParseNumber(const std::string& text)
     return value == 0.0 ? 0.0 : value;
 }
 
+std::int64_t WholeNumber(double x)
+{
+    // -2^63 is a 64-bit number, 2^63 is not; NaN fails both tests.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(x >= -kLimit && x < kLimit))
+        return 0;
+    return static_cast<std::int64_t>(x);
+}
+
 } // namespace platform

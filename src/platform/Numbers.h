@@ -1,5 +1,6 @@
 #pragma once
 // Conversions between numbers and the texts the user sees and types.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,5 +25,11 @@ std::string FormatFixed(double x, int decimals);
 // number is ignored. Text that does not start with a number, and numbers too
 // large for a double, give 0.
 double ParseNumber(const std::string& text);
+
+// x cut toward zero to a whole 64-bit number (25.9 gives 25, -0.5 gives 0),
+// the way typed whole numbers are taken. A value that no 64-bit whole number
+// holds gives 0, never an undefined conversion: a check for a positive
+// value then refuses it as missing.
+std::int64_t WholeNumber(double x);
 
 } // namespace platform

@@ -215,5 +215,29 @@ TEST_F(NumbersTest, FormattedNumbersReadBackAsTheRoundedValue)
     }
 }
 
+TEST_F(NumbersTest, WholeNumberCutsTowardZeroAndGivesZeroOutsideTheSixtyFourBitRange)
+{
+    const struct {
+        double x;
+        std::int64_t whole;
+    } cases[] = {
+        {25.9, 25},
+        {-25.9, -25},
+        {-0.5, 0},
+        {0.9, 0},
+        {550, 550},
+        {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
+        {9223372036854774784.0, 9223372036854774784}, // the largest double under 2^63
+        {9223372036854775808.0, 0},                   // 2^63
+        {1e30, 0},
+        {-1e30, 0},
+        {kInf, 0},
+        {-kInf, 0},
+        {kNaN, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WholeNumber(c.x), c.whole) << c.x;
+}
+
 } // namespace
 } // namespace platform
