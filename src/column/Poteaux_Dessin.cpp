@@ -27,7 +27,9 @@ void Poteaux::CalculetDessine(bool dessin)
     if (!column.Lit_Donnees())
         return;
     Module1::Fl_Dessin_Cond = CheckBox1().Value();
-    column.Calcul();
+    // Without a load nothing is designed: there is nothing to show or draw.
+    if (!column.Calcul())
+        return;
     if (dessin) {
         column.Donnees_sup();
         column.ChoixAciers();

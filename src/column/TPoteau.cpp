@@ -1,54 +1,52 @@
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
-#include "column/Poteaux.h"
-#include "platform/Label.h"
-#include "platform/MenuItem.h"
-#include "platform/Numbers.h"
 #include "platform/RuntimeErrors.h"
-#include "platform/TextField.h"
 
+// The scales, drawing factors, bar lengths, tie count, quantities and the
+// section's orientation are left as they are: the bar choice and the sheet
+// set them afresh before they read them.
 void TPoteau::Init_TPoteau()
 {
     Nom_Poteau = "Sans nom";
-    for (int j = 1; j <= 16; ++j) {
-        TMur& mur = platform::Deref(Murs_Poteau[static_cast<size_t>(j)].get(), "wall record missing");
+    Niv_Bas = 0;
+    Niv_Haut = 2.7;
+    Arase = 2.2;
+    L_Att = 0;
+    a = 0;
+    b = 0;
+    Ht_Poutre = 0.5;
+    L0 = 0;
+    Ep_plancher = 0.2;
+    Nombre = 1;
+    Nbdia = 45;
+    NbFrette_b = 1;
+    NbFrette_h = 0;
+    Form = 0;
+    Nota_Coupe1.clear();
+    Nota_Coupe2.clear();
+    Espa_Trans = Fi_Trans = Fi_Supb = Fi_Supa = Fi_resist = 0;
+    Nbbar_Supb = Nbbar_mini = Nbbar_Supa = Nbbar_resist = 0;
+    Fl_cros = true;
+    Enro = 0.02;
+    MaxBael = 0.4;
+    Espact_utilisateur = 15;
+    Cadre_libre = true;
+    FL_Att_decal = false;
+    // The section-options dialog holds these very walls: reset them in place.
+    for (size_t i = 1; i <= 16; ++i) {
+        TMur& mur = platform::Deref(Murs_Poteau[i].get(), "wall record missing");
         mur.Fl_existe = false;
         mur.Nature_mur = 1;
         mur.Epaisseur = 18;
         mur.Decalage = 0;
     }
+    Chanfrein = 0;
+    Fl_Arretsousdalle = true;
 }
 
-bool TPoteau::Lit_Donnees()
-{
-    Poteaux& w = Poteaux::Instance();
-    Nom_Poteau = w.EditField1().Text();
-    Module1::Cf = platform::ParseNumber(w.EditField6().Text());
-    if (Module1::Cf == 0) {
-        Module1::Erreur(5);
-        return false;
-    }
-    const double k = w.ChargesEnTonnes().Checked() ? 100 : 1;
-    Module1::G = platform::ParseNumber(w.EditField2().Text()) / k;
-    Module1::Q = platform::ParseNumber(w.EditField3().Text()) / k;
-    return true;
-}
-
-void TPoteau::Calcul()
-{
-    Poteaux& w = Poteaux::Instance();
-    Module1::Nu = 1.35 * Module1::G + 1.5 * Module1::Q;
-    if (w.ChargesEnTonnes().Checked())
-        w.StaticNu().SetText(Module1::rtoa(Module1::Nu * 100, 2));
-    else
-        w.StaticNu().SetText(Module1::rtoa(Module1::Nu, 4));
-}
-
-void TPoteau::Donnees_sup()
-{
-}
-
-void TPoteau::ChoixAciers()
+// The walls and the notes are chosen in the section-options dialog, which
+// edits this column's own wall records; until it is offered they stand as
+// the column holds them.
+void TPoteau::Options_Coupe()
 {
 }

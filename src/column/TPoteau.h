@@ -1,8 +1,12 @@
 #pragma once
-// One column: its name, inputs, results and the walls around it.
+// One column: its name, geometry, detailing data, bar choice, walls and the
+// quantities of its sheet. The loads, strengths and intermediate results of
+// the calculation are not the column's: they live in Module1, shared by the
+// three columns and overwritten by every calculation.
 #include "column/TMur.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,17 +14,77 @@ class TPoteau {
 public:
     virtual ~TPoteau() = default;
 
-    // Sets the column's defaults and those of walls 1 to 16, which must exist.
-    virtual void Init_TPoteau();
-    // Reads and checks the main window's inputs; false when an error was shown.
+    // Loads, then the calculation mode checked in the Options menu; the
+    // results go to the main window. False when nothing could be calculated
+    // (design without a load): the request ends there.
+    virtual bool Calcul();
+    // Reads and checks the main window's inputs; false once an error was shown.
     virtual bool Lit_Donnees();
-    // Computes by the calculation mode checked and shows the results.
-    virtual void Calcul();
-    // The supplementary data of a drawing, and the choice of bars and ties.
+    // Slenderness, alpha, gross and reduced sections, perimeter minimum and
+    // the steel that the ultimate and service checks require.
+    virtual void Cal_SAcier();
+    // Grows a square section from 0.20 m until the steel falls under both minima.
+    virtual void Dimensionnement();
+    // Raises the steel to both minima, shows it, reports the maximum and the slenderness.
+    virtual void Verif_Acier();
+    // The detailing data of a drawing, through their dialog.
     virtual void Donnees_sup();
+    // The column's defaults; walls 1 to 16 must exist, and stay the same objects.
+    virtual void Init_TPoteau();
+    // The walls and notes of the section.
+    virtual void Options_Coupe();
+    // Bars and ties from the steel area, the slenderness and the detailing data.
     virtual void ChoixAciers();
+    // The diameter (mm) of one of n bars sharing an area in cm2, on the bar series.
+    virtual std::int64_t Cal_Fi(double aire, std::int64_t n);
+    // A diameter raised to the bar series; kind 1 a longitudinal bar, else a tie.
+    virtual std::int64_t Test_Fi(std::int64_t d, std::int64_t kind);
 
     std::string Nom_Poteau;
+    double Niv_Bas = 0;      // bottom level, m
+    double Niv_Haut = 0;     // top level, m
+    double L_Att = 0;        // starter length typed, m
+    double a = 0;            // side of a square, diameter, smaller side of a rectangle, m
+    double b = 0;            // the other side (a for a square or a circle), m
+    double Ht_Poutre = 0;    // beam depth over the column, m
+    double L0 = 0;           // free length, m
+    double Ep_plancher = 0;  // slab thickness, m
+    std::int64_t Nombre = 0; // identical columns
+    std::int64_t Form = 0;   // 0 square, 1 circular, 2 rectangular
+    std::int64_t NbFrette_b = 0; // tie intervals at half spacing at the foot
+    std::int64_t NbFrette_h = 0; // the same at the head
+    std::int64_t Nbdia = 0;      // starter length in bar diameters
+    std::int64_t Nbbar_resist = 0;
+    std::int64_t Nbbar_Supa = 0; // extra bars on each face of width a
+    std::int64_t Nbbar_mini = 0; // corner bars: 6 on a circle, else 4
+    std::int64_t Nbbar_Supb = 0; // extra bars on each face of width b
+    std::int64_t Fi_resist = 0;  // mm
+    std::int64_t Fi_Supa = 0;    // mm
+    std::int64_t Fi_Supb = 0;    // mm
+    std::int64_t Fi_Trans = 0;   // tie diameter, mm
+    std::int64_t Espa_Trans = 0; // tie spacing, cm
+    std::string Nota_Coupe1;
+    std::string Nota_Coupe2;
+    bool Fl_cros = false; // cranked starters
     // Walls 1 to 16 around the column; element 0 is never used.
     std::array<std::shared_ptr<TMur>, 17> Murs_Poteau;
+    double Enro = 0;    // concrete cover, m
+    double MaxBael = 0; // largest spacing of the vertical bars, m (at most 0.4)
+    std::int64_t Espact_utilisateur = 0; // tie spacing fixed by the user, cm
+    bool Cadre_libre = false;  // true: the rules alone set the tie spacing
+    bool FL_Att_decal = false; // staggered starters
+    double ece = 0; // scale of the elevations, cm per m
+    double ecc = 0; // scale of the section, cm per m
+    double Arase = 0;   // pour level, m
+    double HAcier = 0;  // length of the main bars, m
+    double Long_Att = 0; // starter length used, m
+    std::int64_t Nbbar_Trans = 0;
+    double HPot = 0;    // height from the bottom level to the pour level, m
+    double Pda = 0;     // steel mass of the bar schedule, kg
+    double ecx = 0;     // drawing factor along x, points per m
+    double ecy = 0;     // drawing factor along y, points per m
+    double VBeton = 0;  // concrete volume, m3
+    double Chanfrein = 0; // chamfer, m; 0 for none
+    bool Fl_Arretsousdalle = false; // staggered starters: main bars stop under the slab (else under the beam)
+    bool Fl_sensdessin_a = false;   // the section is drawn with side a along x
 };

@@ -25,6 +25,14 @@ protected:
     static Poteaux& W() { return Poteaux::Instance(); }
     static void Mark(const char* item, bool on) { Menu::Instance().Item(item)->SetChecked(on); }
     static int Errors() { return static_cast<int>(platform::TestHooks::ModalLog().size()); }
+    // A column that the calculation accepts: square 0.30 m, 3 m, 25 and 500 MPa.
+    static void TypeValidColumn()
+    {
+        W().EditField4().SetText("25");
+        W().EditField5().SetText("500");
+        W().EditField7().SetText("3");
+        W().EditField8().SetText("0.30");
+    }
 };
 
 TEST_F(MainWindow, OpensWithItsLayoutValuesAndNoHandlerRun)
@@ -302,6 +310,7 @@ TEST_F(MainWindowOpening, RestoredCapacityModeOpensWithTheSteelField)
 
 TEST_F(MainWindow, CalculerReturnAndDessinerRunThePipeline)
 {
+    TypeValidColumn();
     W().EditField2().SetText("0.5");
     W().EditField3().SetText("0.3");
     W().PressReturn();
@@ -313,6 +322,7 @@ TEST_F(MainWindow, CalculerReturnAndDessinerRunThePipeline)
 
 TEST_F(MainWindow, CondensedSheetAdvancesOnANewNameAndStartsAnewAfterThree)
 {
+    TypeValidColumn();
     W().CheckBox1().SetValue(true);
     const struct {
         const char* name;

@@ -1,0 +1,134 @@
+// Reading and checking the main window's inputs, through "Calculer".
+#include "ColumnFixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Reading : public ColumnFixture {};
+
+struct ReadCase {
+    const char* what;
+    Inputs in;
+    Strings errors; // only the first violation is shown
+};
+
+TEST_F(Reading, ChecksInOrderAndShowsOnlyTheFirstViolation)
+{
+    auto with = [](auto change) {
+        Inputs in;
+        change(in);
+        return in;
+    };
+    const ReadCase cases[] = {
+        {"valid", Inputs{}, {}},
+        {"Fc28 25,9 is 25", with([](Inputs& i) { i.fc28 = "25,9"; }), {}},
+        {"Fc28 0,9 is 0", with([](Inputs& i) { i.fc28 = "0,9"; }), {"E3"}},
+        {"Fc28 negative", with([](Inputs& i) { i.fc28 = "-25"; }), {"E3"}},
+        {"Fc28 empty", with([](Inputs& i) { i.fc28 = ""; }), {"E3"}},
+        {"Fc28 not a number", with([](Inputs& i) { i.fc28 = "abc"; }), {"E3"}},
+        {"Fc28 beyond a double", with([](Inputs& i) { i.fc28 = "1e999"; }), {"E3"}},
+        {"Fc28 beyond 64 bits", with([](Inputs& i) { i.fc28 = "1e30"; }), {"E3"}},
+        {"Fc28 just beyond 64 bits", with([](Inputs& i) { i.fc28 = "9223372036854775808"; }), {"E3"}},
+        {"Fe 240", with([](Inputs& i) { i.fe = "240"; }), {}},
+        {"Fe 300, not named by the message", with([](Inputs& i) { i.fe = "300"; }), {}},
+        {"Fe 550", with([](Inputs& i) { i.fe = "550"; }), {}},
+        {"Fe 550,9 is 550", with([](Inputs& i) { i.fe = "550.9"; }), {}},
+        {"Fe 239", with([](Inputs& i) { i.fe = "239"; }), {"E4"}},
+        {"Fe 551", with([](Inputs& i) { i.fe = "551"; }), {"E4"}},
+        {"Fe beyond 64 bits", with([](Inputs& i) { i.fe = "-1e30"; }), {"E4"}},
+        {"coefficient 0", with([](Inputs& i) { i.cf = "0"; }), {"E5"}},
+        {"coefficient negative", with([](Inputs& i) { i.cf = "-0.7"; }), {"E5"}},
+        {"Fc28 empty before coefficient 0", with([](Inputs& i) { i.fc28 = ""; i.cf = "0"; }), {"E3"}},
+        {"Fe before coefficient", with([](Inputs& i) { i.fe = "600"; i.cf = ""; }), {"E4"}},
+        {"Lo 0", with([](Inputs& i) { i.l0 = "0"; }), {"E6"}},
+        {"Lo negative", with([](Inputs& i) { i.l0 = "-3"; }), {"E6"}},
+        {"Lo infinite", with([](Inputs& i) { i.l0 = "1e400"; }), {"E6"}},
+        {"coefficient before Lo", with([](Inputs& i) { i.cf = "0"; i.l0 = "0"; }), {"E5"}},
+        {"square side empty", with([](Inputs& i) { i.a = ""; }), {"E7"}},
+        {"square side negative", with([](Inputs& i) { i.a = "-0.3"; }), {"E7"}},
+        {"circle diameter 0", with([](Inputs& i) { i.shape = 1; i.a = "0"; }), {"E7"}},
+        {"rectangle b empty", with([](Inputs& i) { i.shape = 2; i.a = "0.3"; }), {"E7"}},
+        {"rectangle a negative", with([](Inputs& i) { i.shape = 2; i.a = "-0.3"; i.b = "0.5"; }), {"E7"}},
+        {"Lo before the sides", with([](Inputs& i) { i.l0 = ""; i.a = ""; }), {"E6"}},
+        {"empty loads pass here", with([](Inputs& i) { i.g = ""; i.q = ""; }), {}},
+    };
+    for (const auto& c : cases) {
+        Type(c.in);
+        EXPECT_EQ(Calculer(), c.errors) << c.what;
+    }
+}
+
+TEST_F(Reading, ValuesGoToTheColumnAndTheSharedState)
+{
+    const struct {
+        Inputs in;
+        double a, b;
+    } cases[] = {
+        {Inputs{.a = "0.4"}, 0.4, 0.4},
+        {Inputs{.shape = 1, .a = "0.5"}, 0.5, 0.5},
+        {Inputs{.shape = 2, .a = "0.5", .b = "0.3"}, 0.3, 0.5}, // a is the smaller side
+        {Inputs{.shape = 2, .a = "0.3", .b = "0.3"}, 0.3, 0.3},
+    };
+    for (const auto& c : cases) {
+        Type(c.in, "P7");
+        EXPECT_EQ(Calculer(), Strings{});
+        EXPECT_EQ(Column().a, c.a);
+        EXPECT_EQ(Column().b, c.b);
+        EXPECT_EQ(Column().Form, c.in.shape);
+    }
+    EXPECT_EQ(Column().Nom_Poteau, "P7");
+    EXPECT_EQ(Column().L0, 3);
+    EXPECT_EQ(Module1::G, 0.5);
+    EXPECT_EQ(Module1::Q, 0.3);
+    EXPECT_EQ(Module1::Fc28, 25);
+    EXPECT_EQ(Module1::FeE, 500);
+    EXPECT_EQ(Module1::Cf, 0.7);
+}
+
+TEST_F(Reading, LoadsTypedInTonnesAreHeldInMeganewtons)
+{
+    Choose("ChargesEnTonnes");
+    Type(Inputs{.g = "12,5", .q = ""});
+    Calculer();
+    EXPECT_EQ(Module1::G, 0.125);
+    EXPECT_EQ(Module1::Q, 0);
+    EXPECT_EQ(Module1::Cf, 0.7) << "the divisor is for the loads only";
+}
+
+TEST_F(Reading, AFailedReadKeepsWhatItReadAndTheEarlierResults)
+{
+    Type(Inputs{.shape = 2, .a = "0.5", .b = "0.3"});
+    Calculer();
+    const Strings before = Results();
+
+    Type(Inputs{.g = "0.7", .l0 = "-2", .a = "0.4"}, "P9");
+    EXPECT_EQ(Calculer(), Strings{"E6"});
+    EXPECT_EQ(Column().Nom_Poteau, "P9");
+    EXPECT_EQ(Module1::G, 0.7) << "read before any check";
+    EXPECT_EQ(Column().L0, -2);
+    EXPECT_EQ(Column().Form, 2) << "the shape and sides are read after the free length";
+    EXPECT_EQ(Column().a, 0.3);
+    EXPECT_EQ(Column().b, 0.5);
+    EXPECT_EQ(Results(), before);
+
+    Type(Inputs{.a = ""});
+    EXPECT_EQ(Calculer(), Strings{"E7"});
+    EXPECT_EQ(Column().Form, 0);
+    EXPECT_EQ(Column().a, 0);
+}
+
+TEST_F(Reading, DesignModeReadsTheShapeButNoSide)
+{
+    Choose("OptionsDimensionnement");
+    Type(Inputs{.shape = 1, .a = ""});
+    TPoteau& column = Column();
+    column.a = column.b = 9;
+    EXPECT_TRUE(column.Lit_Donnees());
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), 0u);
+    EXPECT_EQ(column.a, 0);
+    EXPECT_EQ(column.b, 0);
+    EXPECT_EQ(column.Form, 1);
+}
+
+} // namespace
