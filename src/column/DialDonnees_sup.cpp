@@ -162,6 +162,14 @@ void DialDonnees_sup::CheckBox3_ValueChanged()
     EditField14().SetEnabled(CheckBox3().Value());
 }
 
+// The dialog has no close box: its two buttons are the only ways out, and
+// the column reads it back after either. A close asked by the window system
+// (a key or a menu of the desktop) is refused.
+bool DialDonnees_sup::Event_CancelClosing(bool appQuitting)
+{
+    return !appQuitting;
+}
+
 platform::PushButton& DialDonnees_sup::PushButton1() const { return ControlNamed<platform::PushButton>("PushButton1"); }
 platform::Label& DialDonnees_sup::StaticText1() const { return ControlNamed<platform::Label>("StaticText1"); }
 platform::TextField& DialDonnees_sup::EditField1() const { return ControlNamed<platform::TextField>("EditField1"); }

@@ -69,6 +69,7 @@ public:
     void CheckBox2_ValueChanged();
     void PushButton2_Pressed();
     void CheckBox3_ValueChanged();
+    bool Event_CancelClosing(bool appQuitting) override;
 
 private:
     void Layout();

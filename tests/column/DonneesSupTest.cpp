@@ -307,6 +307,21 @@ TEST_F(SupplementaryData, ReturnInAnyFieldEndsTheDialogAsDaccord)
     EXPECT_EQ(Module1::Fi_Trans_Util, 7);
 }
 
+TEST_F(SupplementaryData, TheWindowSystemCannotCloseTheDialog)
+{
+    bool closed = true;
+    Dessiner([&](Dialog& d) {
+        EXPECT_FALSE(d.RequestClose(false));
+        closed = d.IsClosed();
+        d.EditField8().SetText("0");
+        EXPECT_FALSE(d.RequestClose(false)) << "nor with a spacing it would refuse";
+        d.EditField8().SetText("0.3");
+        d.PushButton1().Press();
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Column().MaxBael, 0.3);
+}
+
 TEST_F(SupplementaryData, EveryRequestBuildsTheDialogAfresh)
 {
     std::weak_ptr<platform::Window> first;
