@@ -1,6 +1,6 @@
 #include "drawing/document/THachure.h"
 
-#include "app/Error_Crash.h"
+#include "drawing/document/DrawingCrash.h"
 #include "drawing/document/NumberText.h"
 
 #include <exception>
@@ -13,7 +13,7 @@ void THachure::Affecte(double angle, double space1, double space2, bool fl_doubl
         Space2 = space2;
         Fl_double = fl_double;
     } catch (const std::exception&) {
-        Error_Crash::Crash(std::current_exception(), "THachure:Affecte");
+        DrawingCrash::Report(std::current_exception(), "THachure:Affecte");
     }
 }
 
@@ -24,6 +24,7 @@ std::string THachure::Fichier_Texte() const
         return FromDouble(Angle) + '\t' + FromDouble(Space1) + '\t' + FromDouble(Space2) + '\t'
             + (Fl_double ? "1" : "0");
     } catch (const std::exception&) {
-        Error_Crash::Crash(std::current_exception(), "THachure:Fichier_Texte");
+        DrawingCrash::Report(std::current_exception(), "THachure:Fichier_Texte");
+        return {};
     }
 }

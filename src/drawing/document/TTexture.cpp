@@ -1,6 +1,6 @@
 #include "drawing/document/TTexture.h"
 
-#include "app/Error_Crash.h"
+#include "drawing/document/DrawingCrash.h"
 #include "drawing/document/NumberText.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextOutputStream.h"
@@ -11,7 +11,7 @@
 TTexture::TTexture()
 try {
 } catch (const std::exception&) {
-    Error_Crash::Crash(std::current_exception(), "TTexture:TTexture");
+    DrawingCrash::Report(std::current_exception(), "TTexture:TTexture");
 }
 
 void TTexture::New_Line(double x1, double y1, double x2, double y2)
@@ -20,7 +20,7 @@ void TTexture::New_Line(double x1, double y1, double x2, double y2)
         TabLines.emplace_back();
         TabLines.back().Affecte(x1, y1, x2, y2);
     } catch (const std::exception&) {
-        Error_Crash::Crash(std::current_exception(), "TTexture:New_Line");
+        DrawingCrash::Report(std::current_exception(), "TTexture:New_Line");
     }
 }
 
@@ -39,6 +39,6 @@ void TTexture::Fichier_Texte(platform::TextOutputStream* flux) const
             out.WriteLine(FromDouble(line.Pt2.y));
         }
     } catch (const std::exception&) {
-        Error_Crash::Crash(std::current_exception(), "TTexture:Fichier_Texte");
+        DrawingCrash::Report(std::current_exception(), "TTexture:Fichier_Texte");
     }
 }

@@ -1,6 +1,6 @@
 #include "drawing/settings/WDModule1.h"
 
-#include "app/Error_Crash.h"
+#include "drawing/document/DrawingCrash.h"
 #include "platform/RuntimeErrors.h"
 
 #include <array>
@@ -347,7 +347,7 @@ void SetPalStandart()
     try {
         mColors.assign(kPalette.begin(), kPalette.end());
     } catch (const std::exception&) {
-        Error_Crash::Crash(std::current_exception(), "Module1:SetPalStandart");
+        DrawingCrash::Report(std::current_exception(), "Module1:SetPalStandart");
     }
 }
 

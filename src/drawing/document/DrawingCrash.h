@@ -1,0 +1,22 @@
+#pragma once
+// Where the drawing engine hands an unexpected run-time error: by default the
+// application's crash report, which ends the program. Tests put a handler of
+// their own in its place to see which operation failed (its context text,
+// "WDessin:Add_Line") without the process ending; the operation then returns
+// with its neutral result, as it would after a crash report that returned.
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace DrawingCrash {
+
+using Handler = std::function<void(const std::exception_ptr& err, const std::string& where)>;
+
+// Hands err, caught in the operation named by where, to the current handler.
+void Report(const std::exception_ptr& err, const std::string& where);
+
+// Puts handler in place and returns the one it replaces; an empty handler
+// brings the crash report back.
+Handler SetHandler(Handler handler);
+
+} // namespace DrawingCrash
