@@ -1,0 +1,445 @@
+#include "drawing/document/Objet_Dessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/TPointille.h"
+#include "platform/Graphics.h"
+#include "platform/RuntimeErrors.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kPiSur2 = 1.5707963267948966;
+
+} // namespace
+
+template <class R, class F>
+R Objet_Dessin::Raise(std::string_view operation, R neutral, F&& handler)
+{
+    try {
+        return std::forward<F>(handler)();
+    } catch (const std::exception&) {
+        const std::string where = Contexte_Erreur(operation);
+        if (where.empty())
+            throw;
+        DrawingCrash::Report(std::current_exception(), where);
+        return neutral;
+    }
+}
+
+template <class F>
+void Objet_Dessin::Raise(std::string_view operation, F&& handler)
+{
+    try {
+        std::forward<F>(handler)();
+    } catch (const std::exception&) {
+        const std::string where = Contexte_Erreur(operation);
+        if (where.empty())
+            throw;
+        DrawingCrash::Report(std::current_exception(), where);
+    }
+}
+
+// The box operations read four numbers and compare them: nothing in them can
+// raise a run-time error, so they have no crash handler.
+
+bool Objet_Dessin::Test_PtInObjet(double x, double y, double tol) const
+{
+    const double left = Min_x - tol;
+    const double top = Min_y - tol;
+    const double right = Max_x + tol;
+    const double bottom = Max_y + tol;
+    return !(x < left || x > right || y < top || y > bottom);
+}
+
+bool Objet_Dessin::ObjetADessiner(std::int64_t xo, std::int64_t yo, double right, double bottom) const
+{
+    const double left = static_cast<double>(-xo);
+    const double top = static_cast<double>(-yo);
+    return !(Max_x < left || Max_y < top || Min_x > right || Min_y > bottom);
+}
+
+bool Objet_Dessin::Taille_Nulle() const
+{
+    return Max_x == Min_x && Max_y == Min_y;
+}
+
+void Objet_Dessin::AlignLeft(double position, platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom)
+{
+    Deplace(position - Min_x, 0, g, xo, yo, zoom, true);
+}
+
+void Objet_Dessin::AlignRight(double position, platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom)
+{
+    Deplace(position - Max_x, 0, g, xo, yo, zoom, true);
+}
+
+void Objet_Dessin::AlignHcenter(double position, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                                double zoom)
+{
+    Deplace(position - (Max_x + Min_x) / 2, 0, g, xo, yo, zoom, true);
+}
+
+void Objet_Dessin::AlignTop(double position, platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom)
+{
+    Deplace(0, position - Min_y, g, xo, yo, zoom, true);
+}
+
+void Objet_Dessin::AlignBottom(double position, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                               double zoom)
+{
+    Deplace(0, position - Max_y, g, xo, yo, zoom, true);
+}
+
+void Objet_Dessin::AlignVcenter(double position, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                                double zoom)
+{
+    Deplace(0, position - (Min_y + Max_y) / 2, g, xo, yo, zoom, true);
+}
+
+void Objet_Dessin::Efface(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom)
+{
+    Raise("Efface", [&] { Event_DoEfface(g, xo, yo, zoom); });
+}
+
+bool Objet_Dessin::Centre_Near(double tol2)
+{
+    return Raise("Centre_Near", false, [&] { return Event_DoCentre_Near(tol2); });
+}
+
+bool Objet_Dessin::Clic_On(double x, double y, double tol)
+{
+    return Raise("Clic_On", false, [&] { return Event_DoClic_On(x, y, tol); });
+}
+
+bool Objet_Dessin::Clic_OnText(double x, double y)
+{
+    return Raise("Clic_OnText", false, [&] { return Event_DoClic_OnText(x, y); });
+}
+
+bool Objet_Dessin::Clic_On_Poignees(double x, double y, double tol)
+{
+    return Raise("Clic_On_Poignees", false, [&] { return Event_DoClic_On_Poignees(x, y, tol); });
+}
+
+void Objet_Dessin::Deplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                           double zoom, bool redraw)
+{
+    Raise("Deplace", [&] { Event_DoDeplace(dx, dy, g, xo, yo, zoom, redraw); });
+}
+
+void Objet_Dessin::Dessine(platform::Graphics&, std::int64_t, std::int64_t, double) {}
+
+void Objet_Dessin::Efface_Poignees(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom)
+{
+    Raise("Efface_Poignees", [&] { Event_DoEfface_Poignees(g, xo, yo, zoom); });
+}
+
+bool Objet_Dessin::Extremite_Near(double tol2)
+{
+    return Raise("Extremite_Near", false, [&] { return Event_DoExtremite_Near(tol2); });
+}
+
+void Objet_Dessin::Fichier_Texte2(platform::TextOutputStream* flux)
+{
+    Raise("Fichier_Texte2", [&] { Event_DoFichier_Texte2(flux); });
+}
+
+double Objet_Dessin::Longueur_Objet(double factor)
+{
+    return Raise("Longueur_Objet", 0.0, [&] { return Event_DoLongueur_Objet(factor); });
+}
+
+void Objet_Dessin::Min_Max()
+{
+    Raise("Min_Max", [&] { Event_DoMin_Max(); });
+}
+
+void Objet_Dessin::MirrorH(double axis)
+{
+    Raise("MirrorH", [&] { Event_DoMirrorH(axis); });
+}
+
+void Objet_Dessin::MirrorV(double axis)
+{
+    Raise("MirrorV", [&] { Event_DoMirrorV(axis); });
+}
+
+void Objet_Dessin::Rotate(double cx, double cy, double angle)
+{
+    Raise("Rotate", [&] { Event_DoRotate(cx, cy, angle); });
+}
+
+void Objet_Dessin::Scale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx, double fy,
+                         bool scaleSize)
+{
+    Raise("Scale", [&] { Event_DoScale(g, xo, yo, zoom, fx, fy, scaleSize); });
+}
+
+void Objet_Dessin::AEp_Trait(double width)
+{
+    Raise("AEp_Trait", [&] { Event_DoAEp_Trait(width); });
+}
+
+void Objet_Dessin::AFont(const std::string& font)
+{
+    Raise("AFont", [&] { Event_DoAFont(font); });
+}
+
+void Objet_Dessin::AOption1(std::int64_t value)
+{
+    Raise("AOption1", [&] { Event_DoAOption1(value); });
+}
+
+void Objet_Dessin::AOption2(std::int64_t value)
+{
+    Raise("AOption2", [&] { Event_DoAOption2(value); });
+}
+
+void Objet_Dessin::ACLine(std::int64_t colour)
+{
+    Raise("ACLine", [&] { Event_DoACLine(colour); });
+}
+
+void Objet_Dessin::ACFond(std::int64_t colour)
+{
+    Raise("ACFond", [&] { Event_DoACFond(colour); });
+}
+
+void Objet_Dessin::ARempli(bool filled)
+{
+    Raise("ARempli", [&] { Event_DoARempli(filled); });
+}
+
+void Objet_Dessin::AISPointille(bool on, double dl1, double de1, double dl2, double de2)
+{
+    Raise("AISPointille", [&] { Event_DoAISPointille(on, dl1, de1, dl2, de2); });
+}
+
+bool Objet_Dessin::RIsPointille()
+{
+    return Raise("RIsPointille", false, [&] { return Event_DoRIsPointille(); });
+}
+
+std::shared_ptr<TPointille> Objet_Dessin::RSPointille()
+{
+    return Raise("RSPointille", std::shared_ptr<TPointille>(), [&] { return Event_DoRSPointille(); });
+}
+
+void Objet_Dessin::Dessine_Line(platform::Graphics& g, double x1, double y1, double x2, double y2,
+                                bool extendStart, bool extendEnd)
+{
+    try {
+        // The drawing context has one pen size for its width and height.
+        const double penWidth = g.PenSize();
+        const double penHeight = g.PenSize();
+        const double kept = std::trunc(penWidth);
+        const double e = (penWidth + penHeight) / 4;
+
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+        const double L = std::sqrt(dx * dx + dy * dy);
+        // A segment of no length has no direction to extend along: it is
+        // drawn unextended rather than with corners of 0/0.
+        double Sx = x1;
+        double Sy = y1;
+        if (extendStart && L != 0) {
+            Sx = x1 - e * dx / L;
+            Sy = y1 - e * dy / L;
+        }
+        double Ex = x2;
+        double Ey = y2;
+        if (extendEnd && L != 0) {
+            Ex = x2 + e * dx / L;
+            Ey = y2 + e * dy / L;
+        }
+        const double Dx = Ex - Sx;
+        const double Dy = Ey - Sy;
+
+        double a;
+        if (Dy != 0)
+            a = std::atan(Dx / Dy);
+        else
+            a = Dx > 0 ? kPiSur2 : -kPiSur2;
+        if (Dy < 0)
+            a = a + kPi;
+        const double theta = a + kPiSur2;
+
+        const double P1x = Sx + e * std::sin(theta);
+        const double P1y = Sy + e * std::cos(theta);
+        const double P2x = Sx + e * std::sin(theta - kPi);
+        const double P2y = Sy + e * std::cos(theta - kPi);
+
+        // Truncated toward zero, kept as doubles: nothing is converted to an
+        // integer type, so no value can overflow one.
+        const std::vector<double> corners = {
+            std::trunc(P2x),      std::trunc(P2y),      std::trunc(P1x),      std::trunc(P1y),
+            std::trunc(P1x + Dx), std::trunc(P1y + Dy), std::trunc(P2x + Dx), std::trunc(P2y + Dy),
+        };
+        g.SetPenSize(1);
+        g.FillPolygon(corners);
+        g.SetPenSize(kept);
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Objet_Dessin: Dessine_Line");
+    }
+}
+
+bool Objet_Dessin::Event_DoCentre_Near(double)
+{
+    return false;
+}
+
+bool Objet_Dessin::Event_DoClic_On(double, double, double)
+{
+    return false;
+}
+
+bool Objet_Dessin::Event_DoClic_OnText(double, double)
+{
+    return false;
+}
+
+bool Objet_Dessin::Event_DoClic_On_Poignees(double, double, double)
+{
+    return false;
+}
+
+void Objet_Dessin::Event_DoDeplace(double, double, platform::Graphics*, std::int64_t, std::int64_t, double, bool) {}
+
+void Objet_Dessin::Event_DoEfface_Poignees(platform::Graphics*, std::int64_t, std::int64_t, double) {}
+
+bool Objet_Dessin::Event_DoExtremite_Near(double)
+{
+    return false;
+}
+
+void Objet_Dessin::Event_DoFichier_Texte2(platform::TextOutputStream*) {}
+
+double Objet_Dessin::Event_DoLongueur_Objet(double)
+{
+    return 0;
+}
+
+void Objet_Dessin::Event_DoMin_Max() {}
+
+void Objet_Dessin::Event_DoMirrorH(double) {}
+
+void Objet_Dessin::Event_DoMirrorV(double) {}
+
+void Objet_Dessin::Event_DoRotate(double, double, double) {}
+
+void Objet_Dessin::Event_DoScale(platform::Graphics*, std::int64_t, std::int64_t, double, double, double, bool) {}
+
+void Objet_Dessin::Event_DoAEp_Trait(double) {}
+
+void Objet_Dessin::Event_DoAFont(const std::string&) {}
+
+void Objet_Dessin::Event_DoAOption1(std::int64_t) {}
+
+void Objet_Dessin::Event_DoAOption2(std::int64_t) {}
+
+void Objet_Dessin::Event_DoACLine(std::int64_t) {}
+
+void Objet_Dessin::Event_DoACFond(std::int64_t) {}
+
+void Objet_Dessin::Event_DoARempli(bool) {}
+
+void Objet_Dessin::Event_DoAISPointille(bool, double, double, double, double) {}
+
+void Objet_Dessin::Event_DoEfface(platform::Graphics*, std::int64_t, std::int64_t, double) {}
+
+bool Objet_Dessin::Event_DoRIsPointille()
+{
+    return false;
+}
+
+std::shared_ptr<TPointille> Objet_Dessin::Event_DoRSPointille()
+{
+    return nullptr;
+}
+
+std::string Objet_Dessin::Contexte_Erreur(std::string_view) const
+{
+    return {};
+}
+
+void Objet_Dessin::Boite_Des_Points(const std::vector<Point>& points)
+{
+    if (points.empty()) {
+        Min_x = 100000000;
+        Min_y = 100000000;
+        Max_x = 0;
+        Max_y = 0;
+        return;
+    }
+    Min_x = points.front().x;
+    Max_x = points.front().x;
+    Min_y = points.front().y;
+    Max_y = points.front().y;
+    for (const Point& p : points) {
+        if (p.x > Max_x)
+            Max_x = p.x;
+        if (p.y > Max_y)
+            Max_y = p.y;
+        if (p.x < Min_x)
+            Min_x = p.x;
+        if (p.y < Min_y)
+            Min_y = p.y;
+    }
+}
+
+namespace {
+
+// A handle index names corner 0 or 1; exchanging the corners' coordinates on
+// its axis moves the handle to the other one. Any other value stays.
+void Bascule(std::int64_t& index)
+{
+    if (index == 0)
+        index = 1;
+    else if (index == 1)
+        index = 0;
+}
+
+} // namespace
+
+void Objet_Dessin::Ordonne_Coins()
+{
+    Point& p0 = platform::At(LPoints, 0);
+    Point& p1 = platform::At(LPoints, 1);
+    if (p0.x > p1.x) {
+        Min_x = p1.x;
+        Max_x = p0.x;
+        p1.x = Max_x;
+        p0.x = Min_x;
+        Bascule(x_modif);
+    } else {
+        Min_x = p0.x;
+        Max_x = p1.x;
+    }
+    if (p0.y > p1.y) {
+        Min_y = p1.y;
+        Max_y = p0.y;
+        p1.y = Max_y;
+        p0.y = Min_y;
+        Bascule(y_modif);
+    } else {
+        Min_y = p0.y;
+        Max_y = p1.y;
+    }
+}
+
+void Objet_Dessin::Change_Pointille(bool& isPointille, std::shared_ptr<TPointille>& pattern, bool on, double dl1,
+                                    double de1, double dl2, double de2)
+{
+    if (!on) {
+        isPointille = false;
+        return;
+    }
+    if (!pattern)
+        pattern = std::make_shared<TPointille>();
+    pattern->Affecte(dl1, de1, dl2, de2);
+    isPointille = true;
+}
