@@ -81,4 +81,19 @@ std::int64_t ToWhole(std::string_view text)
     return static_cast<std::int64_t>(value);
 }
 
+std::string_view Champ(std::string_view ligne, std::int64_t k)
+{
+    if (k < 1)
+        return {};
+    size_t debut = 0;
+    for (std::int64_t i = 1; i < k; ++i) {
+        const size_t tab = ligne.find('\t', debut);
+        if (tab == std::string_view::npos)
+            return {};
+        debut = tab + 1;
+    }
+    const size_t tab = ligne.find('\t', debut);
+    return ligne.substr(debut, tab == std::string_view::npos ? std::string_view::npos : tab - debut);
+}
+
 } // namespace NumberText

@@ -22,4 +22,8 @@ double ToDouble(std::string_view text);
 // held at the ends of the 64-bit range.
 std::int64_t ToWhole(std::string_view text);
 
+// The k-th tab-separated field of a line, counted from 1; empty beyond the
+// last one (and for k below 1).
+std::string_view Champ(std::string_view ligne, std::int64_t k);
+
 } // namespace NumberText

@@ -13,6 +13,8 @@ namespace Pref_DRVEX {
 
 namespace {
 
+using NumberText::Champ;
+
 // Where the lines come from: a file's stream or text in memory.
 class Source {
 public:
@@ -84,20 +86,6 @@ double Degres(double radians)
 {
     const double degres = radians * kDegresParRadian;
     return std::isfinite(degres) ? degres : 0;
-}
-
-// The k-th tab-separated field of a row, counted from 1; empty beyond the last.
-std::string_view Champ(std::string_view ligne, int k)
-{
-    size_t debut = 0;
-    for (int i = 1; i < k; ++i) {
-        const size_t tab = ligne.find('\t', debut);
-        if (tab == std::string_view::npos)
-            return {};
-        debut = tab + 1;
-    }
-    const size_t tab = ligne.find('\t', debut);
-    return ligne.substr(debut, tab == std::string_view::npos ? std::string_view::npos : tab - debut);
 }
 
 // The characters of a UTF-8 text after its first n.
