@@ -1,0 +1,178 @@
+#pragma once
+// A drawing document: one sheet's objects in painting order, the selection,
+// the layers and layouts, the page, the scale, the zoom and the view offsets,
+// and the grid and unit settings that go into the drawing file.
+//
+// It is a model with no widget: nothing shows it. Create() makes it and runs
+// its opening step; Activate() and Close() run the activation and closing
+// steps. The objects reach the document that opened or was activated last
+// through WDModule1::Activ_FDessin.
+//
+// Objects are Liste_Objet[1..Dim_Liste]; element 0 is the selection
+// rectangle, made by Init_Dessin and never painted, printed or written. A
+// document is reset (Init_Dessin, after MyPSetup is given) before objects are
+// added. The creators append one object each; the caller that needs its index
+// reads Dim_Liste.
+#include "drawing/document/Point.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Graphics;
+class PageSetup;
+class Picture;
+}
+class Layer;
+class Layout;
+class Objet_Dessin;
+
+class WDessin : public std::enable_shared_from_this<WDessin> {
+public:
+    // A new document, opened: it is the active document, holds layer 0
+    // ("Layer0") and a copy of the drawing settings, and has no objects and
+    // no page setup yet.
+    static std::shared_ptr<WDessin> Create();
+
+    // What a new drawing request does with the document it replaces: closes
+    // it, so that it lets go of its objects, and puts a new document in the
+    // holder. Returns the new document.
+    static std::shared_ptr<WDessin> Replace(std::shared_ptr<WDessin>& holder);
+
+    // Whether thick strokes get round ends: the active document's setting,
+    // else, with no document active, the drawing settings' own.
+    static bool RoundPen_Actif();
+
+    virtual ~WDessin() = default;
+    WDessin(const WDessin&) = delete;
+    WDessin& operator=(const WDessin&) = delete;
+
+    // The window becoming the active one: the document becomes active.
+    virtual void Activate();
+    // The closing step, run once: the objects let go of their points, the
+    // lists and layers are emptied, and the document stops being the active
+    // one if it was.
+    virtual void Close();
+    bool IsClosed() const { return closed_; }
+
+    // Paints the objects of visible layers that meet g's view, in list order,
+    // over whatever g holds.
+    virtual void Dessine_All(platform::Graphics& g);
+
+    // Empties the drawing: object 0 only, no selection, layer 0 only and
+    // active, page size from MyPSetup's printable area.
+    virtual void Init_Dessin();
+
+    // The creators. Coordinates, widths and dash lengths in points, colours
+    // as palette numbers; nothing is checked. When the active layer imposes
+    // its colour, it replaces the line (text) colour given; the fill colour
+    // is always the one given. Boxes and pictures get their corners in order
+    // (point 0 top-left); a line keeps its ends as given.
+    virtual void Add_Line(double x1, double y1, double x2, double y2, double width, std::int64_t colour,
+                          bool arrowLeft, bool arrowRight);
+    virtual void Add_Oval(double x1, double y1, double x2, double y2, double width, std::int64_t lineColour,
+                          std::int64_t fillColour, bool filled);
+    virtual void Add_Rect(double x1, double y1, double x2, double y2, double width, std::int64_t lineColour,
+                          std::int64_t fillColour, bool filled);
+    virtual void Add_RRect(double x1, double y1, double x2, double y2, double diam1, double diam2, double width,
+                           std::int64_t lineColour, std::int64_t fillColour, bool filled);
+    // (x, y) is on the baseline: at the text's left end, its centre (align
+    // 1) or its right end (align 2). angle in degrees.
+    virtual void Add_String(const std::string& text, double x, double y, std::int64_t size, std::int64_t align,
+                            bool bold, bool italic, bool underline, std::int64_t lineColour,
+                            std::int64_t fillColour, const std::string& font, bool filled, double angle);
+    virtual void Add_Pict(std::shared_ptr<platform::Picture> picture, std::int64_t x1, std::int64_t y1,
+                          std::int64_t x2, std::int64_t y2, const std::string& text);
+    // A polygon holding its first vertex; Add_PointToPolygon adds the others.
+    virtual void Add_Polygon(double x, double y, double width, std::int64_t lineColour, std::int64_t fillColour,
+                             bool filled);
+    // A vertex appended to the last object when it is a polygon; anything
+    // else is left alone. The polygon's box follows.
+    virtual void Add_PointToPolygon(double x, double y);
+    // Dashes object index (1 to Dim_Liste; the selection rectangle and
+    // indices beyond the list are refused). Texts and pictures have no
+    // pattern and stay as they are.
+    virtual void Pointille_Object(std::int64_t index, double dl1, double de1, double dl2, double de2);
+    // Dashes the last object.
+    virtual void Pointille_Object(double dl1, double de1, double dl2, double de2);
+    // Selects the last object, once; with no object at all, nothing.
+    virtual void Selectionne_Objet();
+
+    // Window: position and size in points. The document is never shown.
+    int Left = 0;
+    int Top = 0;
+    int Width = 723;
+    int Height = 561;
+
+    // View offsets, points: a drawing point's x goes to the device x
+    // (x + deltax) * Coef_Zoom.
+    std::int64_t deltax = 0;
+    std::int64_t deltay = 0;
+    // Index of the last object of Liste_Objet.
+    std::int64_t Dim_Liste = 0;
+    std::vector<std::shared_ptr<Objet_Dessin>> Liste_Objet;
+    std::int64_t NbSelected = 0;
+    // Elements 1..NbSelected: indices of the selected objects in the order
+    // they were selected; element 0 holds the place.
+    std::vector<std::int64_t> Liste_Selected = {0};
+    // Page size, points (device pixels while printing).
+    std::int64_t Largeur_Dessin = 0;
+    std::int64_t Hauteur_Dessin = 0;
+    // Device pixels per point.
+    double Coef_Zoom = 0;
+    // Page size at the last reset, points.
+    std::int64_t Hauteur_Dessin_initiale = 0;
+    std::int64_t Largeur_Dessin_initiale = 0;
+    // Scale denominator (50 for 1:50), given to each new object and layer.
+    double Echelle = 0;
+    // Grid step, points.
+    double Pas_Grille = 0;
+    double Unite = 0;
+    std::int64_t Nb_virgule = 0;
+    // Reference object of the perpendicular and tangent constructions.
+    std::int64_t Ref_Perp = 0;
+    std::int64_t Nb_groupe = 0;
+    bool Fl_Affiche_Unite = false;
+    // The layers; each object's Num_Layer indexes it.
+    std::vector<std::shared_ptr<Layer>> Tab_Layers = std::vector<std::shared_ptr<Layer>>(1);
+    // The layer that receives new objects.
+    std::int64_t Actif_Layer = 0;
+    bool Fl_SelectWALayers = false;
+    // Printable area and printing settings; given by the creator before the
+    // reset.
+    std::shared_ptr<platform::PageSetup> MyPSetup;
+    // Segment number within the reference polygon or spline.
+    std::int64_t Ref_Perp_Poly = 0;
+    std::int64_t Unite_Angle = 0;
+    // Crossings left by the line-arc intersection for its callers.
+    std::vector<Point> Pts_Sol = std::vector<Point>(1);
+    bool Fl_DessinePage = false;
+    std::vector<std::shared_ptr<Layout>> Layers_Layout = std::vector<std::shared_ptr<Layout>>(1);
+    // Index of the active layout, -1 for none.
+    std::int64_t Activ_Layout = 0;
+    // Thick strokes get round ends.
+    bool RoundPen = false;
+    bool Fl_AttirWALayers = false;
+    bool Fl_DoObjPara = false;
+    std::int64_t Frac_Denominator = 0;
+
+protected:
+    WDessin() = default;
+
+    virtual void Event_Opening();
+    virtual void Event_Activated();
+    virtual void Event_Closing();
+
+private:
+    // The line (text) colour of a new object: the active layer's own when it
+    // imposes it.
+    std::int64_t Couleur_Calque(std::int64_t colour) const;
+    // The end of every creation: the object joins the active layer, gets its
+    // box and is appended. The count rises only once the object is in the
+    // list, so a creation that fails leaves the count and the list agreeing.
+    void Ajoute_Objet(const std::shared_ptr<Objet_Dessin>& objet);
+
+    bool closed_ = false;
+};
