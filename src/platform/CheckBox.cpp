@@ -1,6 +1,7 @@
 #include "platform/CheckBox.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 namespace platform {
 
@@ -34,6 +35,12 @@ bool CheckBox::Value() const
 
 void CheckBox::SetValue(bool checked)
 {
+    box(widget())->setChecked(checked);
+}
+
+void CheckBox::SetValueWithoutAction(bool checked)
+{
+    const QSignalBlocker quiet(widget());
     box(widget())->setChecked(checked);
 }
 

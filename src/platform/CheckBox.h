@@ -14,6 +14,9 @@ public:
     bool Value() const;
     // Raises Action when the value changes, whoever changes it.
     void SetValue(bool checked);
+    // Sets the value as code fills a dialog from its data: Action does not
+    // run, so showing what is stored sets off none of its handlers.
+    void SetValueWithoutAction(bool checked);
     std::function<void()> Action;
 
 private:

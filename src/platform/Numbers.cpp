@@ -106,8 +106,36 @@ std::string FormatFixed(double x, int decimals)
     return text;
 }
 
-double ParseNumber(const std::string& text)
+namespace {
+
+// The power of ten of the leading digit of a number written as ParseNumber
+// normalises it ("-ddd.ddde-ddd", not zero): 0 or more for a magnitude of at
+// least 1. Exponents are capped far beyond any double's.
+long long DecimalOrder(const std::string& number)
 {
+    const size_t e = std::min(number.find('e'), number.size());
+    const std::string mantissa = number.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return 0;
+    const long long order = first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    long long exponent = 0;
+    bool negative = false;
+    for (size_t i = e + 1; i < number.size(); ++i) {
+        if (number[i] == '-')
+            negative = true;
+        else
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000LL);
+    }
+    return order + (negative ? -exponent : exponent);
+}
+
+// ParseNumber's reading; tooLarge tells a number beyond the double range
+// from a zero.
+double ReadNumber(const std::string& text, bool& tooLarge)
+{
+    tooLarge = false;
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && IsBlank(*p))
@@ -157,12 +185,30 @@ double ParseNumber(const std::string& text)
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small to be told from zero is zero; too large is no number at all.
+        tooLarge = DecimalOrder(number) >= 0;
         return 0.0;
     }
-    if (result.ec != std::errc() || !std::isfinite(value))
+    if (result.ec != std::errc() || !std::isfinite(value)) {
+        tooLarge = result.ec == std::errc();
         return 0.0;
+    }
     // "-0" is zero; a negative zero would print as "-0" in other texts.
     return value == 0.0 ? 0.0 : value;
+}
+
+} // namespace
+
+double ParseNumber(const std::string& text)
+{
+    bool tooLarge = false;
+    return ReadNumber(text, tooLarge);
+}
+
+bool NumberTooLarge(const std::string& text)
+{
+    bool tooLarge = false;
+    ReadNumber(text, tooLarge);
+    return tooLarge;
 }
 
 std::int64_t WholeNumber(double x)

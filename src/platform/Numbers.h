@@ -26,6 +26,11 @@ std::string FormatFixed(double x, int decimals);
 // large for a double, give 0.
 double ParseNumber(const std::string& text);
 
+// Whether the number at the start of text, read as ParseNumber reads it, is
+// too large for a double: a value no drawing or calculation can hold, which
+// ParseNumber gives as 0.
+bool NumberTooLarge(const std::string& text);
+
 // x cut toward zero to a whole 64-bit number (25.9 gives 25, -0.5 gives 0),
 // the way typed whole numbers are taken. A value that no 64-bit whole number
 // holds gives 0, never an undefined conversion: a check for a positive

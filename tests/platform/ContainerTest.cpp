@@ -156,6 +156,27 @@ TEST_F(PanelTest, CheckBoxActionRunsForEveryChangeByCodeOrClickButNotForTheSameV
     EXPECT_FALSE(box.Value());
 }
 
+TEST_F(PanelTest, CheckBoxSetWithoutActionChangesItsValueAloneAndLaterChangesStillAct)
+{
+    auto w = MakeWindow("W");
+    auto& box = w->Create<platform::CheckBox>("Box");
+    int actions = 0;
+    box.Action = [&] { ++actions; };
+    box.SetValueWithoutAction(true);
+    EXPECT_TRUE(box.Value());
+    EXPECT_TRUE(static_cast<QAbstractButton*>(box.widget())->isChecked());
+    box.SetValueWithoutAction(false);
+    EXPECT_FALSE(box.Value());
+    EXPECT_EQ(actions, 0);
+
+    // The box is not left muted.
+    box.SetValue(true);
+    EXPECT_EQ(actions, 1);
+    static_cast<QAbstractButton*>(box.widget())->click();
+    EXPECT_EQ(actions, 2);
+    EXPECT_FALSE(box.Value());
+}
+
 TEST_F(PanelTest, SelectionLengthSelectsFromTheStartOfATextSetByCode)
 {
     auto w = MakeWindow("W");

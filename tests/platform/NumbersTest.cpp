@@ -196,6 +196,41 @@ TEST_F(NumbersTest, ParseNumberGivesNoNegativeZero)
     EXPECT_FALSE(std::signbit(ParseNumber("-0,000")));
 }
 
+// Tells the numbers ParseNumber gives as 0 because no double holds them from
+// the zeros, the numbers too small to show and the texts that are no number.
+TEST_F(NumbersTest, NumberTooLargeTellsOverflowFromZeroUnderflowAndText)
+{
+    const struct {
+        std::string text;
+        bool tooLarge;
+        double value; // what ParseNumber gives, unchanged
+    } cases[] = {
+        {"1e400", true, 0},
+        {"-1e400", true, 0},
+        {" 1,5e309 cm", true, 0},
+        {"0.000001e315", true, 0},
+        {std::string(400, '9'), true, 0},
+        {"1e99999999999999999999", true, 0},
+        {"1.7976931348623157e308", false, 1.7976931348623157e308},
+        {"12.5", false, 12.5},
+        {"0", false, 0},
+        {"0e99999999999999999999", false, 0},
+        {"1e-400", false, 0},
+        {"100e-326", false, 0},
+        {"0.0000001e-320", false, 0},
+        {"1e-99999999999999999999", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"abc", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NumberTooLarge(c.text), c.tooLarge);
+        EXPECT_EQ(ParseNumber(c.text), c.value);
+    }
+}
+
 TEST_F(NumbersTest, FormattedNumbersReadBackAsTheRoundedValue)
 {
     const double values[] = {3.14159265, -2.71828, 1234.5678, 0.000123, -98765.4321, 1e-7, 42, -0.3};

@@ -1,6 +1,7 @@
 #include "PlatformFixture.h"
 
 #include "platform/Canvas.h"
+#include "platform/CheckBox.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/LineShape.h"
@@ -466,6 +467,54 @@ TEST_F(ModalTest, AnswerMayCloseAWindowOnlyTheApplicationHolds)
     raw->ShowModal();
     EXPECT_EQ(Count("Site:Closing"), 1);
     EXPECT_TRUE(weak.expired());
+}
+
+// A dialog's handler may show a second dialog modally, as a box ticked in one
+// dialog opens another: the inner showing takes the next answer and returns
+// to the handler, and the outer answer goes on with its dialog still shown.
+TEST_F(ModalTest, ModalShownFromAHandlerOfAModalWindowTakesTheNextAnswer)
+{
+    MakeApp();
+    auto outer = MakeDialog("Outer");
+    auto inner = MakeDialog("Inner");
+    auto& box = outer->Create<platform::CheckBox>("Box");
+    std::vector<std::string> steps;
+    box.Action = [&] {
+        steps.push_back("inner shown");
+        inner->ShowModal();
+        steps.push_back("inner returned, outer visible=" + std::to_string(outer->Visible()));
+    };
+    platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+        EXPECT_EQ(&w, outer.get());
+        w.ControlNamed<platform::CheckBox>("Box").SetValue(true);
+        w.ControlNamed<TextField>("Name").SetText("outer");
+        w.ControlNamed<PushButton>("OK").Press();
+    });
+    platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+        EXPECT_EQ(&w, inner.get());
+        steps.push_back("inner answered");
+        w.ControlNamed<TextField>("Name").SetText("inner");
+        w.ControlNamed<PushButton>("OK").Press();
+    });
+
+    outer->ShowModal();
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"inner shown", "inner answered", "inner returned, outer visible=1"}));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"inner", "outer"}));
+    EXPECT_EQ(platform::TestHooks::ModalLog(), (std::vector<std::string>{"Outer", "Inner"}));
+    EXPECT_FALSE(inner->Visible());
+    EXPECT_FALSE(outer->Visible());
+
+    // Unanswered, the inner window gets its default button and the outer
+    // answer still runs to its end.
+    platform::TestHooks::AnswerNextModal([](platform::Window& w) {
+        w.ControlNamed<platform::CheckBox>("Box").SetValue(false);
+        w.ControlNamed<PushButton>("OK").Press();
+    });
+    pressed.clear();
+    outer->ShowModal();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"inner", "outer"}));
+    EXPECT_EQ(platform::TestHooks::PendingModalAnswers(), 0u);
 }
 
 struct ReturnCase {
