@@ -1,11 +1,59 @@
 #include "drawing/objects/Objet_Line.h"
 
+#include "drawing/document/NumberText.h"
 #include "drawing/document/TFleche.h"
 #include "drawing/document/TPointille.h"
+#include "drawing/geometry/Geometrie.h"
+#include "platform/RuntimeErrors.h"
+#include "platform/TextOutputStream.h"
 
-void Objet_Line::Event_DoMin_Max()
+#include <cmath>
+#include <string>
+
+namespace {
+
+const char* Drapeau(bool on)
 {
-    Boite_Des_Points(LPoints);
+    return on ? "1" : "0";
+}
+
+} // namespace
+
+std::string Objet_Line::Contexte_Erreur(std::string_view operation) const
+{
+    // The context texts of the crash report; the setters, the getters and
+    // the box report nothing themselves.
+    static constexpr struct {
+        std::string_view operation;
+        const char* where;
+    } kContextes[] = {
+        {"Scale", "Objet_Line:Scale"},
+        {"Rotate", "Objet_Line:DoRotate"},
+        {"MirrorV", "Objet_Line:MirrorV"},
+        {"MirrorH", "Objet_Line:MirrorH"},
+        {"Longueur_Objet", "Objet_Line:Longueur_Objet"},
+        {"Fichier_Texte2", "Objet_Line:Fichier_Texte2"},
+        {"Extremite_Near", "Objet_Line:Extremite_Near"},
+        {"Deplace", "Objet_Line:Deplace"},
+        {"Clic_On_Poignees", "Objet_Line:Clic_on_Poignees"},
+        {"Clic_OnText", "Objet_Line:Clic_onText"},
+        {"Clic_On", "Objet_Line:Clic_on"},
+        {"Centre_Near", "Objet_Line:Centre_Near"},
+    };
+    for (const auto& c : kContextes)
+        if (c.operation == operation)
+            return c.where;
+    return {};
+}
+
+void Objet_Line::Event_DoAEp_Trait(double width)
+{
+    Ep_Trait = width;
+}
+
+void Objet_Line::Event_DoACLine(std::int64_t colour)
+{
+    CLine = colour;
 }
 
 void Objet_Line::Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2)
@@ -21,4 +69,187 @@ bool Objet_Line::Event_DoRIsPointille()
 std::shared_ptr<TPointille> Objet_Line::Event_DoRSPointille()
 {
     return SPointille;
+}
+
+void Objet_Line::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                                 double zoom, bool redraw)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = p.x + dx;
+        p.y = p.y + dy;
+    }
+    Min_Max();
+    if (redraw)
+        Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+}
+
+void Objet_Line::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx,
+                               double fy, bool)
+{
+    // About the drawing's origin; a line has no size of its own to keep.
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = p.x * fx;
+        p.y = p.y * fy;
+    }
+    Min_Max();
+    Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+}
+
+void Objet_Line::Event_DoRotate(double cx, double cy, double angle)
+{
+    // The caller boxes the line afterwards.
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        Geometrie::Rotate_Point(cx, cy, p.x, p.y, angle);
+        p.x = Geometrie::CX1;
+        p.y = Geometrie::CY1;
+    }
+}
+
+void Objet_Line::Event_DoMirrorH(double axis)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = axis + (axis - p.x);
+    }
+    Min_Max();
+}
+
+void Objet_Line::Event_DoMirrorV(double axis)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.y = axis + (axis - p.y);
+    }
+    Min_Max();
+}
+
+void Objet_Line::Event_DoMin_Max()
+{
+    Boite_Des_Points(LPoints);
+}
+
+double Objet_Line::Event_DoLongueur_Objet(double factor)
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double dx = (p1.x - p0.x) * factor;
+    const double dy = (p1.y - p0.y) * factor;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool Objet_Line::Event_DoExtremite_Near(double tol2)
+{
+    for (int i = 0; i < 2; ++i) {
+        // The end being dragged does not snap to itself.
+        if (Modif && x_modif == i)
+            continue;
+        const Point& p = platform::At(LPoints, i);
+        const double dx = Geometrie::M_x - p.x;
+        const double dy = Geometrie::M_y - p.y;
+        if (tol2 >= dx * dx + dy * dy) {
+            Geometrie::M_x = p.x;
+            Geometrie::M_y = p.y;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Objet_Line::Event_DoCentre_Near(double tol2)
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double mx = (p1.x + p0.x) / 2;
+    const double my = (p1.y + p0.y) / 2;
+    const double dx = Geometrie::M_x - mx;
+    const double dy = Geometrie::M_y - my;
+    if (tol2 >= dx * dx + dy * dy) {
+        Geometrie::M_x = mx;
+        Geometrie::M_y = my;
+        return true;
+    }
+    return false;
+}
+
+bool Objet_Line::Event_DoClic_On_Poignees(double x, double y, double tol)
+{
+    Modif = false;
+    x_modif = -1;
+    y_modif = -1;
+    for (int i = 0; i < 2; ++i) {
+        const Point& p = platform::At(LPoints, i);
+        if (Geometrie::Test_PtInRect(x, y, p.x - tol, p.y - tol, p.x + tol, p.y + tol)) {
+            Modif = true;
+            x_modif = i;
+            y_modif = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Objet_Line::Event_DoClic_OnText(double, double)
+{
+    return false;
+}
+
+bool Objet_Line::Event_DoClic_On(double x, double y, double tol)
+{
+    // The band about the line's extension, cut by the box grown by tol.
+    if (!Test_PtInObjet(x, y, tol))
+        return false;
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    if (p0.x == p1.x)
+        return true;
+    const double a = (p1.y - p0.y) / (p1.x - p0.x);
+    const double b = p0.y - a * p0.x;
+    const double distance = std::abs(y - a * x - b) / std::sqrt(a * a + 1);
+    return tol > distance;
+}
+
+void Objet_Line::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
+{
+    using NumberText::FromDouble;
+    platform::TextOutputStream& out = platform::Deref(flux, "no stream for the drawing file");
+    out.WriteLine("1");
+    out.WriteLine(FromDouble(Ep_Trait));
+    out.WriteLine(FromDouble(Ech_Obj));
+    out.WriteLine(std::to_string(CLine));
+    for (int i = 0; i < 2; ++i) {
+        const Point& p = platform::At(LPoints, i);
+        out.WriteLine(FromDouble(p.x));
+        out.WriteLine(FromDouble(p.y));
+    }
+    if (IsPointille) {
+        const TPointille& motif = platform::Deref(SPointille.get(), "dashed line without a pattern");
+        out.WriteLine("1");
+        out.WriteLine(FromDouble(motif.dl1));
+        out.WriteLine(FromDouble(motif.de1));
+        out.WriteLine(FromDouble(motif.dl2));
+        out.WriteLine(FromDouble(motif.de2));
+    } else {
+        out.WriteLine("0");
+    }
+    if (IsGrouped) {
+        out.WriteLine("1");
+        out.WriteLine(std::to_string(platform::At(Num_Group, 0)));
+    } else {
+        out.WriteLine("0");
+    }
+    if (Fleche) {
+        // One value a line, Type, Angle, Longueur: not the style's own row.
+        out.WriteLine("1");
+        out.WriteLine(std::to_string(Fleche->Type));
+        out.WriteLine(FromDouble(Fleche->Angle));
+        out.WriteLine(std::to_string(Fleche->Longueur));
+        out.WriteLine(Drapeau(Fleche->A_gauche));
+        out.WriteLine(Drapeau(Fleche->A_droite));
+    } else {
+        out.WriteLine("0");
+    }
+    out.WriteLine(std::to_string(Num_Layer));
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A straight segment from LPoints[0] (its start) to LPoints[1] (its end),
 // with a width, a colour, an optional dash pattern and an optional arrow
-// style for its ends.
+// style for its ends. Its record in the drawing file is type "1".
 #include "drawing/document/Objet_Dessin.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class TFleche;
 class TPointille;
@@ -22,9 +24,37 @@ public:
     // None: no arrow head at either end.
     std::shared_ptr<TFleche> Fleche;
 
+    // Under two device units wide the line is drawn with the context's pen,
+    // from two device units on as a filled band with square ends (or round
+    // ones when the document asks for round pens); then the arrow heads,
+    // drawn with a pen as wide as the line and leaving the pen at 1.
+    void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
 protected:
+    bool Event_DoCentre_Near(double tol2) override;
+    bool Event_DoClic_On(double x, double y, double tol) override;
+    bool Event_DoClic_OnText(double x, double y) override;
+    bool Event_DoClic_On_Poignees(double x, double y, double tol) override;
+    void Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom,
+                         bool redraw) override;
+    bool Event_DoExtremite_Near(double tol2) override;
+    void Event_DoFichier_Texte2(platform::TextOutputStream* flux) override;
+    double Event_DoLongueur_Objet(double factor) override;
     void Event_DoMin_Max() override;
+    void Event_DoMirrorH(double axis) override;
+    void Event_DoMirrorV(double axis) override;
+    void Event_DoRotate(double cx, double cy, double angle) override;
+    void Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx, double fy,
+                       bool scaleSize) override;
+    void Event_DoAEp_Trait(double width) override;
+    void Event_DoACLine(std::int64_t colour) override;
     void Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2) override;
     bool Event_DoRIsPointille() override;
     std::shared_ptr<TPointille> Event_DoRSPointille() override;
+
+    std::string Contexte_Erreur(std::string_view operation) const override;
+
+private:
+    void Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom);
+    void Trace_Fleches(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom, double w);
 };
