@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev)
+# The printing tests render a printed PDF file to pixels with pdftoppm.
+[ "$mode" = test ] && packages+=(poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -121,6 +121,12 @@ void Control::SetFocus()
         widget_->setFocus();
 }
 
+void Control::Refresh()
+{
+    if (widget_ && widget_->isVisible())
+        widget_->repaint();
+}
+
 void Control::applyFont()
 {
     if (!widget_)

@@ -50,6 +50,8 @@ public:
     void SetTextColor(Color c);
 
     void SetFocus();
+    // Redraws the control now, without waiting for the event loop.
+    void Refresh();
 
     // Internal to the platform layer.
     QWidget* widget() const { return widget_; }

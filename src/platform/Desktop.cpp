@@ -18,13 +18,11 @@ void Beep()
         QApplication::beep();
 }
 
-void OpenWithDefaultApplication(const std::string& path)
+bool OpenWithDefaultApplication(const std::string& path)
 {
-    if (TestHooks::Enabled()) {
-        TestHooks::RecordOpenedDocument(path);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (TestHooks::Enabled())
+        return TestHooks::RecordOpenedDocument(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 ScreenSize MainScreenSize()

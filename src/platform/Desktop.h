@@ -7,8 +7,9 @@ namespace platform {
 // The system beep.
 void Beep();
 
-// Hands a file to the application the desktop opens it with.
-void OpenWithDefaultApplication(const std::string& path);
+// Hands a file to the application the desktop opens it with, which comes to
+// the front; false when the desktop could not hand it over.
+bool OpenWithDefaultApplication(const std::string& path);
 
 struct ScreenSize {
     int width = 0;

@@ -43,6 +43,20 @@ struct RecordedImpl : PrintJob::Impl {
     void finish() override { TestHooks::RecordPrintedJob(g->Log()); }
 };
 
+// Starts painting on a printer that has its settings; false when the printer
+// cannot be painted on.
+bool BeginPrinting(PrinterImpl& impl)
+{
+    if (!impl.painter.begin(&impl.printer))
+        return false;
+    const QRect page = impl.printer.pageLayout().paintRectPixels(impl.printer.resolution());
+    impl.resolution = impl.printer.resolution();
+    impl.width = page.width();
+    impl.height = page.height();
+    impl.g = std::make_unique<PainterGraphics>(impl.painter, impl.width, impl.height);
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup)
@@ -51,6 +65,21 @@ std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup)
         auto answer = TestHooks::TakePrintAnswer();
         if (!answer)
             return nullptr;
+        if (!answer->pdfFile.empty()) {
+            // The printer path itself, into a file that a test can render.
+            auto impl = std::make_unique<PrinterImpl>();
+            impl->printer.setOutputFormat(QPrinter::PdfFormat);
+            impl->printer.setOutputFileName(QString::fromStdString(answer->pdfFile));
+            impl->printer.setResolution(static_cast<int>(answer->resolution));
+            impl->printer.setPageLayout(setup.impl().layout);
+            if (answer->firstPage >= 1 && answer->firstPage <= answer->lastPage)
+                impl->printer.setFromTo(answer->firstPage, answer->lastPage);
+            if (!BeginPrinting(*impl))
+                return nullptr;
+            impl->first = answer->firstPage;
+            impl->last = answer->lastPage;
+            return std::unique_ptr<PrintJob>(new PrintJob(std::move(impl)));
+        }
         auto impl = std::make_unique<RecordedImpl>();
         impl->resolution = answer->resolution;
         impl->width = setup.PageWidth() * answer->resolution / 72;
@@ -66,15 +95,10 @@ std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup)
     QPrintDialog dialog(&impl->printer);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    if (!impl->painter.begin(&impl->printer))
+    if (!BeginPrinting(*impl))
         return nullptr;
-    const QRect page = impl->printer.pageLayout().paintRectPixels(impl->printer.resolution());
-    impl->resolution = impl->printer.resolution();
-    impl->width = page.width();
-    impl->height = page.height();
     impl->first = impl->printer.fromPage();
     impl->last = impl->printer.toPage();
-    impl->g = std::make_unique<PainterGraphics>(impl->painter, impl->width, impl->height);
     return std::unique_ptr<PrintJob>(new PrintJob(std::move(impl)));
 }
 

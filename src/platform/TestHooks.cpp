@@ -21,6 +21,8 @@ struct State {
     int beeps = 0;
     std::string clipboard;
     std::vector<std::string> openedDocuments;
+    bool refuseNextOpen = false;
+    int cancelKeystrokes = 0;
     int quitRequests = 0;
     std::optional<int> exitCode;
 };
@@ -108,7 +110,19 @@ std::optional<bool> TestHooks::TakePageSetupAnswer()
 void TestHooks::RecordMessageBox(const std::string& text) { state().messageBoxes.push_back(text); }
 void TestHooks::RecordBeep() { ++state().beeps; }
 void TestHooks::RecordClipboard(const std::string& text) { state().clipboard = text; }
-void TestHooks::RecordOpenedDocument(const std::string& path) { state().openedDocuments.push_back(path); }
+void TestHooks::RefuseNextOpen() { state().refuseNextOpen = true; }
+void TestHooks::TypeCancelKeystroke() { ++state().cancelKeystrokes; }
+int TestHooks::CancelKeystrokes() { return state().cancelKeystrokes; }
+
+bool TestHooks::RecordOpenedDocument(const std::string& path)
+{
+    if (state().refuseNextOpen) {
+        state().refuseNextOpen = false;
+        return false;
+    }
+    state().openedDocuments.push_back(path);
+    return true;
+}
 void TestHooks::RecordQuitRequest() { ++state().quitRequests; }
 void TestHooks::RecordExit(int code) { state().exitCode = code; }
 

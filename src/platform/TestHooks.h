@@ -43,11 +43,14 @@ public:
 
     // The print dialog: an answer prints at that resolution and page range,
     // nothing (std::nullopt) cancels. Unanswered, it is cancelled. The pages
-    // of each finished job are recorded as the log of a RecordingGraphics.
+    // of each finished job are recorded as the log of a RecordingGraphics,
+    // or, when pdfFile names a file, printed into that PDF file by the real
+    // printer path (and not recorded).
     struct PrintAnswer {
         double resolution = 300;
         int firstPage = 1;
         int lastPage = 9999;
+        std::string pdfFile = {};
     };
     static void AnswerNextPrint(std::optional<PrintAnswer> answer);
     static int PrintDialogs();
@@ -65,6 +68,13 @@ public:
     static const std::string& ClipboardText();
     // Files handed to their default application, in order.
     static const std::vector<std::string>& OpenedDocuments();
+    // The next file handed to its default application is refused, as when
+    // no application opens it; it is not recorded.
+    static void RefuseNextOpen();
+
+    // The cancel keystroke of a long operation (CancelKeystroke), typed.
+    static void TypeCancelKeystroke();
+    static int CancelKeystrokes();
 
     static int QuitRequests();
     static std::optional<int> ExitCode();
@@ -78,7 +88,8 @@ public:
     static void RecordMessageBox(const std::string& text);
     static void RecordBeep();
     static void RecordClipboard(const std::string& text);
-    static void RecordOpenedDocument(const std::string& path);
+    // False when the opening was to be refused.
+    static bool RecordOpenedDocument(const std::string& path);
     static void RecordQuitRequest();
     static void RecordExit(int code);
 };

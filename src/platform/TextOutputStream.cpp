@@ -11,6 +11,8 @@ struct TextOutputStream::Impl {
     QSaveFile file;
     std::string lineEnding = "\n";
     std::optional<bool> closed;
+    std::string errorText;
+    int errorNumber = 0;
 };
 
 TextOutputStream::TextOutputStream(std::unique_ptr<Impl> impl)
@@ -63,9 +65,33 @@ void TextOutputStream::SetLineEnding(std::string ending)
 
 bool TextOutputStream::Close()
 {
-    if (!d->closed)
+    if (!d->closed) {
         d->closed = d->file.commit();
+        if (!*d->closed) {
+            d->errorText = d->file.errorString().toStdString();
+            d->errorNumber = static_cast<int>(d->file.error());
+        }
+    }
     return *d->closed;
+}
+
+void TextOutputStream::Discard()
+{
+    if (d->closed)
+        return;
+    d->file.cancelWriting();
+    d->file.commit();
+    d->closed = false;
+}
+
+std::string TextOutputStream::ErrorText() const
+{
+    return d->errorText;
+}
+
+int TextOutputStream::ErrorNumber() const
+{
+    return d->errorNumber;
 }
 
 } // namespace platform

@@ -29,6 +29,13 @@ public:
     // Puts the written text in place of the file; false when that failed, and
     // then the earlier file is unchanged. Later calls return the same answer.
     bool Close();
+    // Gives the written text up: the earlier file stays as it was, and later
+    // writes and Close() do nothing (Close() answers false).
+    void Discard();
+    // Why Close() failed, in the system's words, and the platform's code of
+    // that failure; empty and 0 while nothing failed.
+    std::string ErrorText() const;
+    int ErrorNumber() const;
 
 private:
     struct Impl;

@@ -44,6 +44,14 @@ TEST_F(DesktopHooksTest, DocumentsHandedToTheirApplicationAreRecorded)
     EXPECT_EQ(TestHooks::OpenedDocuments(), (std::vector<std::string>{"/tmp/a.pdf", "/tmp/b c.txt"}));
 }
 
+TEST_F(DesktopHooksTest, ARefusedOpeningIsAnsweredAndNotRecorded)
+{
+    TestHooks::RefuseNextOpen();
+    EXPECT_FALSE(platform::OpenWithDefaultApplication("/tmp/refused.DRVX"));
+    EXPECT_TRUE(platform::OpenWithDefaultApplication("/tmp/opened.DRVX"));
+    EXPECT_EQ(TestHooks::OpenedDocuments(), std::vector<std::string>{"/tmp/opened.DRVX"});
+}
+
 TEST_F(DesktopHooksTest, ResetForgetsRecordsAndQueuedAnswers)
 {
     platform::MessageBox("m");

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 using platform::TestHooks;
@@ -46,6 +49,38 @@ TEST_F(PrintAndSaveDialogs, AnsweredPrintRecordsItsPagesInDeviceUnits)
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].rfind("line 0,0 -> 10,0", 0), 0u) << log[0];
     EXPECT_EQ(log[1], "nextpage");
+}
+
+TEST_F(PrintAndSaveDialogs, APdfAnswerPrintsThroughThePrinterIntoTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string pdf = dir.filePath("job.pdf").toStdString();
+    platform::PageSetup setup;
+    ASSERT_TRUE(setup.SetSettingsString("paper=600x800;orientation=P;margins=50,50,50,50"));
+    TestHooks::AnswerNextPrint(TestHooks::PrintAnswer{144, 2, 3, pdf});
+    {
+        auto job = platform::PrintJob::Open(setup);
+        ASSERT_NE(job, nullptr);
+        EXPECT_EQ(job->HorizontalResolution(), 144);
+        EXPECT_EQ(job->PageWidth(), 1000);
+        EXPECT_EQ(job->PageHeight(), 1400);
+        EXPECT_EQ(job->FirstPage(), 2);
+        EXPECT_EQ(job->LastPage(), 3);
+        EXPECT_EQ(job->graphics().Width(), 1000);
+        job->graphics().DrawLine(0, 0, 100, 100);
+        job->graphics().NextPage();
+        job->graphics().DrawLine(0, 0, 100, 100);
+    }
+    EXPECT_TRUE(TestHooks::PrintedJobs().empty()) << "printed, not recorded";
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ")
+                  + bytes.count("/Type /Page>"),
+              2)
+        << "two pages";
 }
 
 TEST_F(PrintAndSaveDialogs, CancelledPrintAnswerGivesNoJob)

@@ -108,6 +108,50 @@ TEST_F(TextStreamTest, CloseReportsAFailedReplacement)
     EXPECT_FALSE(folder.Exists());
 }
 
+TEST_F(TextStreamTest, AFailedCloseTellsWhyAndASuccessfulOneTellsNothing)
+{
+    const FolderItem folder = Root().Child("vanishing");
+    ASSERT_TRUE(folder.CreateAsFolder());
+    auto out = TextOutputStream::Create(folder.Child("plan.txt"));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->ErrorText(), "");
+    EXPECT_EQ(out->ErrorNumber(), 0);
+    out->WriteLine("text");
+    ASSERT_TRUE(QDir(QString::fromStdString(folder.Path())).removeRecursively());
+    EXPECT_FALSE(out->Close());
+    EXPECT_NE(out->ErrorText(), "");
+    EXPECT_NE(out->ErrorNumber(), 0);
+
+    auto good = TextOutputStream::Create(Root().Child("good.txt"));
+    ASSERT_TRUE(good);
+    good->WriteLine("text");
+    EXPECT_TRUE(good->Close());
+    EXPECT_EQ(good->ErrorText(), "");
+    EXPECT_EQ(good->ErrorNumber(), 0);
+}
+
+TEST_F(TextStreamTest, DiscardKeepsTheEarlierFileAndLeavesNothingBehind)
+{
+    const FolderItem file = Root().Child("plan.txt");
+    WriteBytes(file, "the last good file\n");
+    {
+        auto out = TextOutputStream::Create(file);
+        ASSERT_TRUE(out);
+        out->WriteLine("cut sh");
+        out->Discard();
+        out->WriteLine("after");
+        EXPECT_FALSE(out->Close());
+    }
+    EXPECT_EQ(ReadBytes(file), "the last good file\n") << "not even at destruction";
+    EXPECT_EQ(QDir(temp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.txt"});
+
+    const FolderItem fresh = Root().Child("fresh.txt");
+    auto out = TextOutputStream::Create(fresh);
+    ASSERT_TRUE(out);
+    out->Discard();
+    EXPECT_FALSE(fresh.Exists());
+}
+
 TEST_F(TextStreamTest, CreateFailsWhereNoFileCanBe)
 {
     EXPECT_EQ(TextOutputStream::Create(Root().Child("missing").Child("plan.txt")), nullptr);
