@@ -14,14 +14,22 @@ Handler& Current()
     return handler;
 }
 
+unsigned long long reports = 0;
+
 } // namespace
 
 void Report(const std::exception_ptr& err, const std::string& where)
 {
+    ++reports;
     if (const Handler& handler = Current())
         handler(err, where);
     else
         Error_Crash::Crash(err, where);
+}
+
+unsigned long long Reports()
+{
+    return reports;
 }
 
 Handler SetHandler(Handler handler)

@@ -15,6 +15,11 @@ using Handler = std::function<void(const std::exception_ptr& err, const std::str
 // Hands err, caught in the operation named by where, to the current handler.
 void Report(const std::exception_ptr& err, const std::string& where);
 
+// How many errors have been handed on since the program started: an
+// operation that must not finish after an error in one of its parts (the
+// drawing-file writer) compares it before and after.
+unsigned long long Reports();
+
 // Puts handler in place and returns the one it replaces; an empty handler
 // brings the crash report back.
 Handler SetHandler(Handler handler);

@@ -99,6 +99,25 @@ public:
     virtual void Pointille_Object(double dl1, double de1, double dl2, double de2);
     // Selects the last object, once; with no object at all, nothing.
     virtual void Selectionne_Objet();
+    // Empties the selection; the document's scale becomes the active layer's.
+    virtual void Deselect_All();
+
+    // Writes the drawing file name into the folder "Dravex" of the user's
+    // Documents folder, ending with setup (a page setup's settings text), and
+    // opens it in its default application, the CAD application. The file is
+    // replaced only by a complete one; a failure is told to the user.
+    virtual void Enregistre_Fichier(const std::string& name, const std::string& setup, bool longVersion);
+    virtual void Enregistre_Fichier(const std::string& name, const std::string& setup);
+    // Does nothing.
+    virtual void Enregistre_Fichier(bool longVersion);
+
+    // Prints the page on the printer chosen in the print dialog, cut into
+    // tiles of the printable page at the printer's resolution, with the
+    // progress shown (Suivi_Impression).
+    virtual void Imprime_Dessin();
+    // Whether a document is being printed: the event loop runs between the
+    // tiles, and nothing may start a new drawing meanwhile.
+    static bool Impression_En_Cours();
 
     // Window: position and size in points. The document is never shown.
     int Left = 0;
