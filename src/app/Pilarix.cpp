@@ -1,5 +1,6 @@
 #include "app/Pilarix.h"
 
+#include "app/DialogImpression.h"
 #include "app/Error_Crash.h"
 #include "app/Menu.h"
 #include "app/Module1.h"
@@ -24,6 +25,8 @@ std::unique_ptr<Pilarix> Pilarix::Create()
 {
     Module1::Reset();
     WDModule1::Reset();
+    // Printing shows its progress in the application's window.
+    Suivi_Impression::Remplace(&DialogImpression::Suivi);
     std::unique_ptr<Pilarix> app(new Pilarix());
     app->DeclareFileType({"text", "", "TEXT", "R*ch", "", true});
     app->Constructor();

@@ -3,13 +3,21 @@
 
 #include "app/Module1.h"
 #include "column/TPoteau.h"
+#include "drawing/document/WDessin.h"
 #include "platform/CheckBox.h"
+#include "platform/Desktop.h"
 #include "platform/MenuItem.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextField.h"
 
 void Poteaux::CalculetDessine(bool dessin)
 {
+    // Printing lets the window system run between its pages: a drawing
+    // request then would replace the document being printed.
+    if (dessin && WDessin::Impression_En_Cours()) {
+        platform::Beep();
+        return;
+    }
     // On a condensed sheet a new name is the next column; the fourth starts
     // a new sheet.
     if (Module1::Fl_Dessin_Cond) {

@@ -1,0 +1,55 @@
+// "Dessiner" while a drawing is being printed: printing lets the window
+// system run between its tiles, and a new drawing would replace the
+// document being printed.
+#include "ColumnFixture.h"
+
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/document/WDessin.h"
+#include "platform/PageSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class DessinerWhilePrinting : public ColumnFixture {};
+
+// An object that presses a button when it is printed.
+class Appui : public Objet_Dessin {
+public:
+    std::function<void()> PendantDessin;
+    void Dessine(platform::Graphics&, std::int64_t, std::int64_t, double) override { PendantDessin(); }
+};
+
+TEST_F(DessinerWhilePrinting, IsRefusedWithABeepAndStartsAgainOnceThePrintingIsOver)
+{
+    Type(Inputs{});
+    auto doc = WDessin::Create();
+    doc->MyPSetup = std::make_shared<platform::PageSetup>();
+    doc->Init_Dessin();
+    auto appui = std::make_shared<Appui>();
+    std::vector<std::string> fenetres;
+    int bips = 0;
+    appui->PendantDessin = [&] {
+        W().PushButton2().Press();
+        fenetres = platform::TestHooks::ModalLog();
+        bips = platform::TestHooks::Beeps();
+    };
+    doc->Liste_Objet.push_back(appui);
+    doc->Dim_Liste = 1;
+    platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{72, 1, 9999});
+
+    doc->Imprime_Dessin();
+
+    EXPECT_TRUE(fenetres.empty()) << "no dialog: nothing started";
+    EXPECT_EQ(bips, 1);
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+
+    platform::TestHooks::Reset();
+    EXPECT_EQ(Press(W().PushButton2()), std::vector<std::string>{kDialog}) << "after printing, it works";
+    doc->Close();
+}
+
+} // namespace
