@@ -10,7 +10,10 @@
 
 namespace platform {
 
+class FigureShape;
 class Picture;
+class PictureShape;
+class TextShape;
 
 class Graphics {
 public:
@@ -60,6 +63,17 @@ public:
     virtual double StringHeight(const std::string& text, double wrapWidth) = 0;
     virtual double TextAscent() = 0;
     virtual double TextHeight() = 0; // line height of the current font
+
+    // Vector shapes, every coordinate of the shape moved by (dx, dy). The
+    // context's own colour, pen and font stay as they were.
+    virtual void DrawShape(const TextShape& shape, double dx, double dy);
+    virtual void DrawShape(const FigureShape& shape, double dx, double dy);
+    virtual void DrawShape(const PictureShape& shape, double dx, double dy);
+
+    // Device units per inch. Text sizes are points (1/72 inch) on every
+    // device: s points span s * Resolution() / 72 device units. Pictures
+    // have 72, so on them a point is a pixel.
+    virtual double Resolution() const { return 72; }
 
     // The system's stop alert icon with its top-left corner at (x, y).
     virtual void DrawStopIcon(double x, double y) = 0;

@@ -1,6 +1,7 @@
 #include "platform/PainterGraphics.h"
 
 #include "platform/PictureImage.h"
+#include "platform/TextShape.h"
 #include "platform/TextWrap.h"
 
 #include <QApplication>
@@ -268,6 +269,43 @@ double PainterGraphics::TextHeight()
 {
     Prepare();
     return Metrics(CurrentFont(), painter_).lineSpacing();
+}
+
+double PainterGraphics::Resolution() const
+{
+    if (const QPaintDevice* device = painter_.device())
+        return device->logicalDpiY();
+    return 72;
+}
+
+void PainterGraphics::DrawShape(const TextShape& shape, double dx, double dy)
+{
+    if (!(shape.FillOpacity > 0) || shape.Text.empty() || !(shape.TextSize > 0))
+        return;
+    Prepare();
+    if (!painter_.isActive())
+        return;
+    QFont font = QGuiApplication::font();
+    if (!shape.TextFont.empty())
+        font.setFamily(ToQString(shape.TextFont));
+    // Fractional device sizes: a pixel size would be a whole number.
+    font.setPointSizeF(shape.TextSize * 72 / Resolution());
+    font.setBold(shape.Bold);
+    font.setItalic(shape.Italic);
+    font.setUnderline(shape.Underline);
+    QColor colour = ToQColor(shape.FillColor);
+    colour.setAlphaF(static_cast<float>(std::min(shape.FillOpacity, 100.0) / 100));
+    const QString text = ToQString(shape.Text);
+    const double width = Metrics(font, painter_).horizontalAdvance(text);
+
+    painter_.save();
+    painter_.setPen(colour);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setFont(font);
+    painter_.translate(shape.X + dx, shape.Y + dy);
+    painter_.rotate(shape.Rotation * 180 / std::numbers::pi);
+    painter_.drawText(QPointF(-width / 2, 0), text);
+    painter_.restore();
 }
 
 void PainterGraphics::DrawStopIcon(double x, double y)

@@ -50,6 +50,12 @@ public:
     double TextAscent() override;
     double TextHeight() override;
 
+    using Graphics::DrawShape;
+    // With the shape's opacity, at its size in device units.
+    void DrawShape(const TextShape& shape, double dx, double dy) override;
+    // The device's own: a printer's dots per inch, 72 on a picture.
+    double Resolution() const override;
+
     void DrawStopIcon(double x, double y) override;
 
     double Width() const override { return width_; }

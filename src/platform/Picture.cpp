@@ -39,10 +39,15 @@ private:
 
 } // namespace
 
+// 72 per inch: points of text are pixels.
+constexpr int kDotsPerMeter = 2835;
+
 struct Picture::Impl {
     explicit Impl(QImage pixels)
         : image(std::move(pixels))
     {
+        image.setDotsPerMeterX(kDotsPerMeter);
+        image.setDotsPerMeterY(kDotsPerMeter);
     }
 
     // Everything drawn so far is in the image only once the painter has ended.
@@ -68,6 +73,17 @@ Picture::Picture(int width, int height)
     : d(std::make_unique<Impl>(QImage(std::max(0, width), std::max(0, height), QImage::Format_ARGB32_Premultiplied)))
 {
     d->image.fill(Qt::white);
+}
+
+std::shared_ptr<Picture> Picture::Transparent(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return nullptr;
+    image.fill(Qt::transparent);
+    return std::shared_ptr<Picture>(new Picture(std::make_unique<Impl>(std::move(image))));
 }
 
 Picture::Picture(std::unique_ptr<Impl> impl)

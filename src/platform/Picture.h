@@ -9,11 +9,16 @@ namespace platform {
 class Graphics;
 
 // An off-screen picture with its own drawing context. Pictures are shared:
-// hold them by std::shared_ptr.
+// hold them by std::shared_ptr. A picture has 72 pixels per inch, so that a
+// point of text is one of its pixels.
 class Picture {
 public:
     // A new picture, filled with white.
     Picture(int width, int height);
+    // A new picture whose pixels stay transparent until drawn on: drawn into
+    // another context, it shows only what was drawn on it. Nothing
+    // (nullptr) when a picture of that size cannot be had.
+    static std::shared_ptr<Picture> Transparent(int width, int height);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;

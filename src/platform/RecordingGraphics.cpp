@@ -1,6 +1,9 @@
 #include "platform/RecordingGraphics.h"
 
+#include "platform/FigureShape.h"
 #include "platform/Picture.h"
+#include "platform/PictureShape.h"
+#include "platform/TextShape.h"
 #include "platform/TextWrap.h"
 
 #include <cstdio>
@@ -197,6 +200,42 @@ double RecordingGraphics::TextAscent()
 double RecordingGraphics::TextHeight()
 {
     return 1.2 * EffectiveTextSize();
+}
+
+namespace {
+
+std::string Colour(Color c)
+{
+    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
+}
+
+} // namespace
+
+void RecordingGraphics::DrawShape(const TextShape& shape, double dx, double dy)
+{
+    std::string line = "textshape " + Quoted(shape.Text) + " at " + Point(shape.X, shape.Y) + " offset " +
+                       Point(dx, dy) + " angle " + Num(shape.Rotation) + " font " +
+                       (shape.TextFont.empty() ? std::string("default") : shape.TextFont) + " size " +
+                       Num(shape.TextSize);
+    if (shape.Bold)
+        line += " bold";
+    if (shape.Italic)
+        line += " italic";
+    if (shape.Underline)
+        line += " underline";
+    log_.push_back(line + " colour " + Colour(shape.FillColor) + " opacity " + Num(shape.FillOpacity));
+}
+
+void RecordingGraphics::DrawShape(const FigureShape& shape, double dx, double dy)
+{
+    log_.push_back("figure " + Points(shape.Corners()) + "offset " + Point(dx, dy) + " fill " +
+                   Colour(shape.FillColor) + " border " + Colour(shape.BorderColor));
+}
+
+void RecordingGraphics::DrawShape(const PictureShape& shape, double dx, double dy)
+{
+    const std::string size = shape.Image ? Size(shape.Image->Width(), shape.Image->Height()) : "none";
+    log_.push_back("pictureshape " + size + " at " + Point(shape.X, shape.Y) + " offset " + Point(dx, dy));
 }
 
 void RecordingGraphics::DrawStopIcon(double x, double y)

@@ -3,6 +3,7 @@
 // writes one readable line per primitive, e.g.
 //   line 10,10 -> 50,10 colour 0,0,0 pen 1
 //   string "Pilar" at 10,20 font default size 12 bold colour 0,0,0
+//   textshape "Pilar" at 10,20 offset 0,0 angle 0 font default size 12 colour 0,0,0 opacity 100
 // Its text metrics are fixed (0.6 of the size per character, ascent 0.8 and
 // line height 1.2 of the size, size 0 standing for 12), so that tests do not
 // depend on the fonts installed.
@@ -21,6 +22,8 @@ public:
     void Clear() { log_.clear(); }
     // The page range a print job would ask for.
     void SetPageRange(int first, int last);
+    // Device units per inch: 72 unless set (a printer page's dots).
+    void SetResolution(double dotsPerInch) { resolution_ = dotsPerInch; }
 
     void SetForeColor(Color c) override { fore_ = c; }
     Color ForeColor() const override { return fore_; }
@@ -58,6 +61,12 @@ public:
     double TextAscent() override;
     double TextHeight() override;
 
+    // Shapes are logged as such, their position and the offset apart.
+    void DrawShape(const TextShape& shape, double dx, double dy) override;
+    void DrawShape(const FigureShape& shape, double dx, double dy) override;
+    void DrawShape(const PictureShape& shape, double dx, double dy) override;
+    double Resolution() const override { return resolution_; }
+
     void DrawStopIcon(double x, double y) override;
 
     double Width() const override { return width_; }
@@ -78,6 +87,7 @@ private:
     double height_;
     int firstPage_ = 0;
     int lastPage_ = 0;
+    double resolution_ = 72;
     Color fore_;
     double penSize_ = 1;
     std::string fontName_;
