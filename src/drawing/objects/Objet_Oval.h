@@ -1,10 +1,12 @@
 #pragma once
 // The axis-parallel ellipse inscribed in the box of its two corners, outlined
-// and optionally filled.
+// and optionally filled. Its record in the drawing file is type "3".
 #include "drawing/objects/Objet_4Poignees.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class TPointille;
 
@@ -20,8 +22,35 @@ public:
     // Kept when dashing is switched off.
     std::shared_ptr<TPointille> SPointille;
 
+    // The fill, then the outline as a chain of chords, each within a tenth
+    // of a device unit of the larger device half-axis: thin lines under two
+    // device units of width, a ring of quadrilaterals from two on; dashed
+    // through the dashed-stroke renderer unless the gaps are too small at
+    // this zoom. Reads the box, not the corners.
+    void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
 protected:
+    // A point in the band between the ellipse and the ellipse grown by tol,
+    // anywhere inside when filled, or on a corner handle when selected.
+    bool Event_DoClic_On(double x, double y, double tol) override;
+    // The ends of the vertical axis, then of the horizontal one.
+    bool Event_DoExtremite_Near(double tol2) override;
+    void Event_DoFichier_Texte2(platform::TextOutputStream* flux) override;
+    // The centre turns about (cx, cy); the half-axes stay, exchanged when the
+    // turn lies nearer an odd quarter turn than a half turn, so a circle
+    // stays the same circle at any angle and a quarter turn of an ellipse is
+    // exact. The caller boxes the oval afterwards.
+    void Event_DoRotate(double cx, double cy, double angle) override;
+    void Event_DoAEp_Trait(double width) override;
+    void Event_DoACLine(std::int64_t colour) override;
+    void Event_DoACFond(std::int64_t colour) override;
+    void Event_DoARempli(bool filled) override;
     void Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2) override;
     bool Event_DoRIsPointille() override;
     std::shared_ptr<TPointille> Event_DoRSPointille() override;
+
+    std::string Contexte_Erreur(std::string_view operation) const override;
+
+private:
+    void Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom);
 };
