@@ -1,15 +1,42 @@
 #include "drawing/objects/Objet_RRect.h"
 
+#include "drawing/document/NumberText.h"
 #include "drawing/document/TPointille.h"
+#include "drawing/objects/Enregistrement.h"
+#include "platform/RuntimeErrors.h"
+#include "platform/TextOutputStream.h"
 
-void Objet_RRect::Event_DoMin_Max()
+#include <cmath>
+#include <string>
+
+std::string Objet_RRect::Contexte_Erreur(std::string_view operation) const
 {
-    Ordonne_Coins();
+    // Min_Max, the setters and the getters report nothing themselves.
+    static constexpr struct {
+        std::string_view operation;
+        const char* where;
+    } kContextes[] = {
+        {"Scale", "Objet_RRect:Scale"},
+        {"MirrorV", "Objet_RRect:MirrorV"},
+        {"MirrorH", "Objet_RRect:MirrorH"},
+        {"Longueur_Objet", "Objet_RRect:Longueur_Objet"},
+        {"Fichier_Texte2", "Objet_RRect:Fichier_Texte2"},
+        {"Deplace", "Objet_RRect:Deplace"},
+        {"Extremite_Near", "Objet_RRect:Extremite_Near"},
+        {"Clic_On_Poignees", "Objet_RRect:Clic_on_Poignees"},
+        {"Clic_OnText", "Objet_RRect:Clic_onText"},
+        {"Clic_On", "Objet_RRect:Clic_on"},
+        {"Centre_Near", "Objet_RRect:Centre_Near"},
+    };
+    for (const auto& c : kContextes)
+        if (c.operation == operation)
+            return c.where;
+    return {};
 }
 
-void Objet_RRect::Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2)
+std::shared_ptr<TPointille> Objet_RRect::Event_DoRSPointille()
 {
-    Change_Pointille(IsPointille, SPointille, on, dl1, de1, dl2, de2);
+    return SPointille;
 }
 
 bool Objet_RRect::Event_DoRIsPointille()
@@ -17,7 +44,123 @@ bool Objet_RRect::Event_DoRIsPointille()
     return IsPointille;
 }
 
-std::shared_ptr<TPointille> Objet_RRect::Event_DoRSPointille()
+void Objet_RRect::Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2)
 {
-    return SPointille;
+    Change_Pointille(IsPointille, SPointille, on, dl1, de1, dl2, de2);
+}
+
+void Objet_RRect::Event_DoARempli(bool filled)
+{
+    Rempli = filled;
+}
+
+void Objet_RRect::Event_DoACFond(std::int64_t colour)
+{
+    CFond = colour;
+}
+
+void Objet_RRect::Event_DoACLine(std::int64_t colour)
+{
+    CLine = colour;
+}
+
+void Objet_RRect::Event_DoAEp_Trait(double width)
+{
+    Ep_Trait = width;
+}
+
+void Objet_RRect::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx,
+                                double fy, bool)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = p.x * fx;
+        p.y = p.y * fy;
+    }
+    Diam1 = Diam1 * fx;
+    Diam2 = Diam2 * fy;
+    Min_Max();
+    Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+}
+
+void Objet_RRect::Event_DoMirrorV(double axis)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.y = axis + (axis - p.y);
+    }
+    Min_Max();
+}
+
+void Objet_RRect::Event_DoMirrorH(double axis)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = axis + (axis - p.x);
+    }
+    Min_Max();
+}
+
+void Objet_RRect::Event_DoMin_Max()
+{
+    Ordonne_Coins();
+}
+
+double Objet_RRect::Event_DoLongueur_Objet(double factor)
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double dx = (p1.x - p0.x) * factor;
+    const double dy = (p1.y - p0.y) * factor;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void Objet_RRect::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                                  double zoom, bool redraw)
+{
+    // The whole object moves, whatever handle a drag holds.
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = p.x + dx;
+        p.y = p.y + dy;
+    }
+    Min_Max();
+    if (redraw)
+        Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+}
+
+void Objet_RRect::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
+{
+    using NumberText::FromDouble;
+    platform::TextOutputStream& out = platform::Deref(flux, "no stream for the drawing file");
+    out.WriteLine("4");
+    out.WriteLine(FromDouble(Ep_Trait));
+    out.WriteLine(FromDouble(Ech_Obj));
+    out.WriteLine(std::to_string(CLine));
+    for (int i = 0; i < 2; ++i) {
+        const Point& p = platform::At(LPoints, i);
+        out.WriteLine(FromDouble(p.x));
+        out.WriteLine(FromDouble(p.y));
+    }
+    out.WriteLine(std::to_string(CFond));
+    out.WriteLine(Enregistrement::Drapeau(Rempli));
+    out.WriteLine(FromDouble(Diam1));
+    out.WriteLine(FromDouble(Diam2));
+    Enregistrement::Bloc_Pointille(out, IsPointille, SPointille);
+    Enregistrement::Bloc_Groupe(out, IsGrouped, Num_Group);
+    // Where a line's record has its arrow flag.
+    out.WriteLine("0");
+    out.WriteLine(std::to_string(Num_Layer));
+}
+
+double Objet_RRect::Rayon_x() const
+{
+    const double largeur = Max_x - Min_x;
+    return Diam1 <= largeur ? Diam1 / 2 : largeur / 2;
+}
+
+double Objet_RRect::Rayon_y() const
+{
+    const double hauteur = Max_y - Min_y;
+    return Diam2 <= hauteur ? Diam2 / 2 : hauteur / 2;
 }
