@@ -43,10 +43,3 @@ void TPoteau::Init_TPoteau()
     Chanfrein = 0;
     Fl_Arretsousdalle = true;
 }
-
-// The walls and the notes are chosen in the section-options dialog, which
-// edits this column's own wall records; until it is offered they stand as
-// the column holds them.
-void TPoteau::Options_Coupe()
-{
-}

@@ -374,12 +374,19 @@ TEST_F(SupplementaryData, ZeroOrNegativeSpacingsAreRefusedAndTheDialogShownAgain
             (c.fixe ? d.RadioButton2() : d.RadioButton1()).SetValue(true);
             d.PushButton2().Press(); // "Coupe ...", then corrected with "D'accord"
         });
-        Answer([&](Dialog& d) {
+        // Accepted, "Coupe ..." goes on to the section options, which take
+        // this answer instead.
+        platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+            auto* d = dynamic_cast<Dialog*>(&w);
+            if (!d) {
+                w.PressReturn();
+                return;
+            }
             ++showings;
-            again = d.EditField8().Text() + " " + d.EditField11().Text();
-            d.EditField8().SetText("0.35");
-            d.EditField11().SetText("20");
-            d.PushButton1().Press();
+            again = d->EditField8().Text() + " " + d->EditField11().Text();
+            d->EditField8().SetText("0.35");
+            d->EditField11().SetText("20");
+            d->PushButton1().Press();
         });
         W().PushButton2().Press();
         const auto& boxes = platform::TestHooks::MessageBoxes();
@@ -395,6 +402,7 @@ TEST_F(SupplementaryData, ZeroOrNegativeSpacingsAreRefusedAndTheDialogShownAgain
             EXPECT_TRUE(boxes.empty()) << c.what;
             EXPECT_EQ(Column().Espact_utilisateur, 0) << c.what;
             EXPECT_TRUE(Module1::Button_Coupe) << c.what;
+            EXPECT_EQ(platform::TestHooks::ModalLog(), (Strings{kDialog, "Options de coupe"})) << c.what;
         }
         EXPECT_GT(Column().Nbbar_resist, 0) << c.what;
         platform::TestHooks::Reset();
