@@ -10,6 +10,13 @@
 #include "drawing/document/TFleche.h"
 #include "drawing/document/TPointille.h"
 #include "drawing/objects/Objet_Line.h"
+#include "drawing/objects/Objet_Oval.h"
+#include "drawing/objects/Objet_Picture.h"
+#include "drawing/objects/Objet_RRect.h"
+#include "drawing/objects/Objet_Rect.h"
+#include "platform/Base64.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/FolderItem.h"
 #include "platform/PageSetup.h"
 #include "platform/RuntimeErrors.h"
@@ -172,6 +179,14 @@ TEST_F(FichierDessin, TheFileIsTheFrameWorkedOutFromTheFormat)
     // One object of each class that has its record, then a stand-in.
     doc->Add_Line(10, 20, 110, 20.5, 0.25, 5, true, false);
     doc->Pointille_Object(3, 1.5, 0, 0);
+    doc->Add_Rect(200, 300, 100, 250, 0.5, 7, 3, true);
+    doc->Add_Oval(0, 0, 40, 20, 1, 7, 0, false);
+    doc->Pointille_Object(2, 1, 0, 0);
+    doc->Add_RRect(10, 10, 60, 40, 8, 6, 0.25, 7, 0, false);
+    auto image = std::make_shared<platform::Picture>(8, 4);
+    image->graphics().SetForeColor(platform::Color::RGB(200, 0, 0));
+    image->graphics().FillRect(0, 0, 4, 4);
+    doc->Add_Pict(image, 5, 5, 25, 15, "logo");
     Ajoute(*doc, kArc);
     auto cotes = std::make_shared<Layer>();
     cotes->Init(1, 20, "Cotes");
@@ -192,12 +207,29 @@ TEST_F(FichierDessin, TheFileIsTheFrameWorkedOutFromTheFormat)
 
     doc->Enregistre_Fichier("Temp_Dessin.DRVX", kReglage);
 
-    Lines expected = {"DRVX", "4.06", "2",
+    Lines expected = {"DRVX", "4.06", "6",
                       // The line: width, scale, colour, its two ends, the dash
                       // part, no group, the arrow part (the default style, at
                       // the start only), its layer.
                       "1", "0.25", "50", "5", "10", "20", "110", "20.5", "1", "3", "1.5", "0", "0", "0", "1", "11",
-                      "45", "3", "1", "0", "0"};
+                      "45", "3", "1", "0", "0",
+                      // The rectangle, corners in order: width, scale, colour,
+                      // top-left, bottom-right, fill colour, filled, no dash,
+                      // no group, "0", its layer.
+                      "2", "0.5", "50", "7", "100", "250", "200", "300", "3", "1", "0", "0", "0", "0",
+                      // The oval, dashed.
+                      "3", "1", "50", "7", "0", "0", "40", "20", "0", "0", "1", "2", "1", "0", "0", "0", "0", "0",
+                      // The rounded rectangle: its corner diameters after the
+                      // fill flag, horizontal then vertical.
+                      "4", "0.25", "50", "7", "10", "10", "60", "40", "0", "0", "8", "6", "0", "0", "0", "0",
+                      // The picture: "1", scale, "1", corners, its PNG in
+                      // Base64 between "String_Picture" and "The_End".
+                      "6", "1", "50", "1", "5", "5", "25", "15", "String_Picture"};
+    const std::string png = platform::EncodeBase64(image->ToPNG(), 76);
+    for (std::size_t i = 0; i < png.size(); i += 77)
+        expected.push_back(png.substr(i, 76));
+    const Lines finImage = {"The_End", "0", "0", "0", "0"};
+    expected.insert(expected.end(), finImage.begin(), finImage.end());
     expected.insert(expected.end(), kArc.begin(), kArc.end());
     const Lines rest = {
         "1",                          // layer index
@@ -232,6 +264,16 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     ligne.Num_Group = {4};
     ligne.Num_Layer = 1;
     doc->Add_Line(0, 0, 5, 5, 0, 0, false, false);
+    doc->Add_Rect(-5, 7.75, -50, 70, 0.1, 12, 13, true);
+    doc->Pointille_Object(0.5, 0.25, 2, 0.125);
+    doc->Add_Oval(1e-3, 2, 3, 4e5, 0, 0, 255, false);
+    doc->Liste_Objet.back()->IsGrouped = true;
+    doc->Liste_Objet.back()->Num_Group = {-3};
+    doc->Add_RRect(0, 0, 100, 50, 12.5, 7.25, 1.5, 9, 8, true);
+    auto dessin = std::make_shared<platform::Picture>(30, 20);
+    dessin->graphics().SetForeColor(platform::Color::RGB(0, 120, 240));
+    dessin->graphics().FillOval(0, 0, 30, 20);
+    doc->Add_Pict(dessin, 40, 30, 0, 0, "");
     Ajoute(*doc, kArc);
     Ajoute(*doc, kPolygone);
     Ajoute(*doc, kTexte);
@@ -240,8 +282,8 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     doc->Enregistre_Fichier("Temp_Dessin.DRVX", reglage);
 
     const auto f = LecteurFichierDessin::Lit(Fichier().Path());
-    ASSERT_EQ(f.nombreObjets, 5);
-    ASSERT_EQ(f.objets.size(), 5u);
+    ASSERT_EQ(f.nombreObjets, 9);
+    ASSERT_EQ(f.objets.size(), 9u);
 
     for (const std::size_t k : {0u, 1u}) {
         SCOPED_TRACE("line " + std::to_string(k + 1));
@@ -273,7 +315,62 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     EXPECT_EQ(f.objets[0].Number("y1"), 1.0 / 3) << "the shortest text that reads back exactly";
     EXPECT_EQ(f.objets[0].Number("Ech_Obj"), 20);
 
-    const auto& arc = f.objets[2];
+    // The outlined boxes: rectangle, oval, rounded rectangle.
+    for (const std::size_t k : {2u, 3u, 4u}) {
+        SCOPED_TRACE("box " + std::to_string(k + 1));
+        const auto& lu = f.objets[k];
+        const Objet_Dessin& objet = *doc->Liste_Objet[k + 1];
+        std::int64_t type = 0;
+        double epaisseur = 0;
+        std::int64_t cline = 0, cfond = 0;
+        bool rempli = false, pointille = false;
+        std::shared_ptr<TPointille> motif;
+        if (auto* r = dynamic_cast<const Objet_Rect*>(&objet)) {
+            type = 2, epaisseur = r->Ep_Trait, cline = r->CLine, cfond = r->CFond, rempli = r->Rempli;
+            pointille = r->IsPointille, motif = r->SPointille;
+        } else if (auto* o = dynamic_cast<const Objet_Oval*>(&objet)) {
+            type = 3, epaisseur = o->Ep_Trait, cline = o->CLine, cfond = o->CFond, rempli = o->Rempli;
+            pointille = o->IsPointille, motif = o->SPointille;
+        } else if (auto* rr = dynamic_cast<const Objet_RRect*>(&objet)) {
+            type = 4, epaisseur = rr->Ep_Trait, cline = rr->CLine, cfond = rr->CFond, rempli = rr->Rempli;
+            pointille = rr->IsPointille, motif = rr->SPointille;
+            EXPECT_EQ(lu.Number("Diam1"), rr->Diam1);
+            EXPECT_EQ(lu.Number("Diam2"), rr->Diam2);
+        }
+        EXPECT_EQ(lu.type, type);
+        EXPECT_EQ(lu.Number("Ep_Trait"), epaisseur);
+        EXPECT_EQ(lu.Number("Ech_Obj"), objet.Ech_Obj);
+        EXPECT_EQ(lu.Whole("CLine"), cline);
+        EXPECT_EQ(lu.Number("x0"), objet.LPoints[0].x);
+        EXPECT_EQ(lu.Number("y0"), objet.LPoints[0].y);
+        EXPECT_EQ(lu.Number("x1"), objet.LPoints[1].x);
+        EXPECT_EQ(lu.Number("y1"), objet.LPoints[1].y);
+        EXPECT_EQ(lu.Whole("CFond"), cfond);
+        EXPECT_EQ(lu.Flag("Rempli"), rempli);
+        ASSERT_EQ(lu.Flag("IsPointille"), pointille);
+        if (pointille) {
+            EXPECT_EQ(lu.Number("dl1"), motif->dl1);
+            EXPECT_EQ(lu.Number("de1"), motif->de1);
+            EXPECT_EQ(lu.Number("dl2"), motif->dl2);
+            EXPECT_EQ(lu.Number("de2"), motif->de2);
+        }
+        ASSERT_EQ(lu.Flag("IsGrouped"), objet.IsGrouped);
+        if (objet.IsGrouped) {
+            EXPECT_EQ(lu.Whole("Num_Group"), objet.Num_Group[0]);
+        }
+        EXPECT_EQ(lu.Whole("Num_Layer"), objet.Num_Layer);
+    }
+
+    const auto& image = f.objets[5];
+    const auto& pict = dynamic_cast<const Objet_Picture&>(*doc->Liste_Objet[6]);
+    EXPECT_EQ(image.type, 6);
+    EXPECT_EQ(image.Number("Ech_Obj"), pict.Ech_Obj);
+    EXPECT_EQ(image.Number("x0"), 0);
+    EXPECT_EQ(image.Number("y1"), 30);
+    EXPECT_EQ(LecteurFichierDessin::DecodeBase64(image.Text("Picture")), pict.MPict->ToPNG());
+    EXPECT_FALSE(image.Flag("IsGrouped"));
+
+    const auto& arc = f.objets[6];
     EXPECT_EQ(arc.type, 8);
     EXPECT_EQ(arc.Number("Ep_Trait"), 0.5);
     EXPECT_EQ(arc.Number("cx"), 100);
@@ -281,7 +378,7 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     EXPECT_FALSE(arc.Flag("IsPointille"));
     EXPECT_EQ(arc.Whole("Num_Layer"), 1);
 
-    const auto& polygone = f.objets[3];
+    const auto& polygone = f.objets[7];
     EXPECT_EQ(polygone.type, 7);
     EXPECT_EQ(polygone.Whole("n"), 2);
     EXPECT_EQ(polygone.Number("y1"), -40);
@@ -291,7 +388,7 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     EXPECT_EQ(polygone.Whole("Num_Group"), 12);
     EXPECT_EQ(polygone.Whole("Num_Layer"), 0);
 
-    const auto& texte = f.objets[4];
+    const auto& texte = f.objets[8];
     EXPECT_EQ(texte.type, 5);
     EXPECT_EQ(texte.Text("Texte"), "Poteau P1 \xE2\x80\x93 30\xC3\x97" "30");
     EXPECT_EQ(texte.Number("RotAngle"), 90);
