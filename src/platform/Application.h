@@ -85,6 +85,8 @@ public:
 
     void Beep();
     void SetWaitCursor(bool on);
+    // Whether the wait cursor is shown over the application.
+    bool WaitCursorShown() const { return waitCursorDepth_ > 0; }
     // Lets the event loop handle what is pending, during a long operation.
     void DoEvents();
 

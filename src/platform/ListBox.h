@@ -1,12 +1,14 @@
 #pragma once
 #include "platform/Control.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// A list of rows of text cells, with an optional heading row.
+// A list of rows of text cells, with an optional heading row. At most one row
+// is selected at a time.
 class ListBox : public Control {
 public:
     ListBox(Window& window, const std::string& name);
@@ -29,15 +31,56 @@ public:
     // The cell's text; a row or column outside the list is a run-time error.
     std::string Cell(int row, int column) const;
     void SetCell(int row, int column, const std::string& text);
+    // A cell shown in italics; the style stays with its row when rows above
+    // it are removed.
+    void SetCellItalic(int row, int column, bool on);
+    bool CellItalic(int row, int column) const;
+
+    // Selection. Selecting a row deselects any other. A change of the
+    // selection raises SelectionChanged, whoever makes it. Removing the
+    // selected row leaves no row selected and raises nothing.
+    bool Selected(int row) const;
+    void SetSelected(int row, bool on);
+
+    // What the mouse does, for the widget and for tests: a click on a row
+    // (-1: on the empty part of the list, which deselects), a double-click
+    // (the click, then DoublePressed), the pointer entering and leaving.
+    void Click(int row);
+    void DoubleClick(int row);
+    void PointerEnters();
+    void PointerLeaves();
+
+    std::function<void()> SelectionChanged;
+    std::function<void()> DoublePressed;
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
+
+    // Internal to the platform layer: the widget's selection changed by the
+    // user.
+    void takeWidgetSelection();
 
 private:
-    void refresh();
+    struct Row {
+        std::vector<std::string> cells;
+        std::vector<bool> italic;
+        bool selected = false;
+    };
+
+    Row& rowAt(int row);
+    const Row& rowAt(int row) const;
+    void checkColumn(int column) const;
+    void rebuild();
+    void showRow(int row);
+    void showSelection();
+    void select(int row);
 
     int columns_ = 1;
     bool hasHeading_ = false;
     std::vector<std::string> headings_;
     std::vector<int> widths_;
-    std::vector<std::vector<std::string>> rows_;
+    std::vector<Row> rows_;
+    // The widget is being brought in line with the rows: its signals are ours.
+    bool syncing_ = false;
 };
 
 } // namespace platform

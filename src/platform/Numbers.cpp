@@ -198,6 +198,25 @@ double ReadNumber(const std::string& text, bool& tooLarge)
 
 } // namespace
 
+std::string ShortestText(double x)
+{
+    if (std::isnan(x))
+        return "NaN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
+    if (x == 0.0)
+        return "0";
+    // The widest fixed form of a double, the smallest subnormal, takes 326
+    // characters with its sign.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    std::string text(buffer, result.ptr);
+    const size_t point = text.find('.');
+    if (point != std::string::npos)
+        text[point] = DecimalSeparator();
+    return text;
+}
+
 double ParseNumber(const std::string& text)
 {
     bool tooLarge = false;

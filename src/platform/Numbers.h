@@ -19,6 +19,12 @@ void SetDecimalSeparatorForTest(std::optional<char> separator);
 // sign. Infinities and NaN are written as zero.
 std::string FormatFixed(double x, int decimals);
 
+// x as plain text, with no pattern: the fewest digits that ParseNumber reads
+// back as exactly x, the system's decimal mark, never an exponent (whose
+// sign would read as an operator once the text stands in an expression),
+// "0" for both zeros; "NaN", "INF" and "-INF" for values that are not finite.
+std::string ShortestText(double x);
+
 // The number at the start of text typed by the user: blanks around it are
 // ignored, either '.' or ',' is accepted as the decimal mark whatever the
 // system's, an exponent is optional, and whatever follows the longest valid

@@ -247,6 +247,15 @@ PushButton* Window::DefaultButton() const
     return nullptr;
 }
 
+Control* Window::FocusControl() const
+{
+    const QWidget* focus = d->top ? d->top->focusWidget() : nullptr;
+    for (const auto& c : controls_)
+        if (focus && c->widget() == focus)
+            return c.get();
+    return nullptr;
+}
+
 namespace {
 
 bool focusable(const Control& c)

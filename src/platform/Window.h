@@ -74,6 +74,9 @@ public:
     std::vector<std::string> TabOrder() const;
     // The push button pressed by Return, or nullptr.
     PushButton* DefaultButton() const;
+    // The control that has the keyboard focus in this window, or will have
+    // it when the window is next active; nullptr when none has.
+    Control* FocusControl() const;
 
     // Lifecycle.
     void Open();

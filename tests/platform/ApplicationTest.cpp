@@ -136,6 +136,23 @@ TEST_F(ApplicationTest, QuitDuringTheOpeningSkipsTheDefaultWindow)
     EXPECT_FALSE(shown);
 }
 
+TEST_F(ApplicationTest, WaitCursorShowsUntilEveryRequestIsGivenBack)
+{
+    MakeApp();
+    EXPECT_FALSE(app->WaitCursorShown());
+    app->SetWaitCursor(true);
+    app->SetWaitCursor(true);
+    app->SetWaitCursor(false);
+    EXPECT_TRUE(app->WaitCursorShown());
+    app->SetWaitCursor(false);
+    EXPECT_FALSE(app->WaitCursorShown());
+    app->SetWaitCursor(false); // one too many gives back nothing
+    app->SetWaitCursor(true);
+    EXPECT_TRUE(app->WaitCursorShown());
+    app->SetWaitCursor(false);
+    EXPECT_FALSE(app->WaitCursorShown());
+}
+
 TEST_F(ApplicationTest, InstanceIsTheLiveApplication)
 {
     EXPECT_EQ(platform::Application::Instance(), nullptr);

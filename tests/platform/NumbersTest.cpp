@@ -274,5 +274,36 @@ TEST_F(NumbersTest, WholeNumberCutsTowardZeroAndGivesZeroOutsideTheSixtyFourBitR
         EXPECT_EQ(WholeNumber(c.x), c.whole) << c.x;
 }
 
+TEST_F(NumbersTest, ShortestTextReadsBackExactlyWithoutAnExponent)
+{
+    const double values[] = {0.1,    -2.5,  1.0 / 3,   123456789012345678.0, 1e300, -1e-300, 4.9406564584124654e-324,
+                             1.7976931348623157e308, 36.75, 21.625};
+    for (const char separator : kSeparators) {
+        SetDecimalSeparatorForTest(separator);
+        for (const double x : values) {
+            const std::string text = ShortestText(x);
+            SCOPED_TRACE(text.substr(0, 40));
+            EXPECT_EQ(ParseNumber(text), x);
+            // An exponent's sign would read as an operator in an expression.
+            EXPECT_EQ(text.find_first_of("eE+"), std::string::npos);
+            EXPECT_EQ(text.find(separator == '.' ? ',' : '.'), std::string::npos);
+        }
+    }
+}
+
+TEST_F(NumbersTest, ShortestTextOfPlainValues)
+{
+    SetDecimalSeparatorForTest(',');
+    const struct {
+        double x;
+        const char* text;
+    } cases[] = {
+        {10.5, "10,5"}, {0.4, "0,4"}, {2, "2"}, {-6, "-6"}, {0.0, "0"}, {-0.0, "0"},
+        {kNaN, "NaN"},  {kInf, "INF"}, {-kInf, "-INF"}, {1e21, "1000000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortestText(c.x), c.text) << c.x;
+}
+
 } // namespace
 } // namespace platform

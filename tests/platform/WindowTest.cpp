@@ -53,6 +53,20 @@ TEST_F(WindowControlsTest, CreateKeepsControlsInCreationOrderOnTheContentArea)
     EXPECT_EQ(w->FindControl(""), nullptr);
 }
 
+TEST_F(WindowControlsTest, FocusControlIsTheControlGivenTheFocusEvenInAHiddenWindow)
+{
+    auto w = MakeWindow("W");
+    TextField& first = w->Create<TextField>("First");
+    TextField& second = w->Create<TextField>("Second");
+    w->Create<platform::Label>("Caption");
+    EXPECT_EQ(w->FocusControl(), nullptr);
+    second.SetFocus();
+    EXPECT_EQ(w->FocusControl(), &second);
+    w->Show();
+    first.SetFocus();
+    EXPECT_EQ(w->FocusControl(), &first);
+}
+
 TEST_F(WindowControlsTest, ControlNamedAnswersTheControlOnlyForItsNameAndClass)
 {
     auto w = MakeWindow("W");
