@@ -1,9 +1,19 @@
 #include "takeoff/WMetre.h"
 
+#include "app/Module1.h"
+#include "column/TPoteau.h"
+#include "platform/Application.h"
+#include "platform/Desktop.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/Numbers.h"
 #include "platform/PushButton.h"
+#include "platform/RuntimeErrors.h"
 #include "platform/TextField.h"
+#include "takeoff/DMetre.h"
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -94,6 +104,12 @@ void WMetre::_CreateControls0()
     label("StaticText8", "Ratio :", 84, 267, 45);
     label("StaticText9", "", 129, 267, 40);
     label("StaticText10", "kg/m3", 178, 267, 36);
+
+    button.Pressed = [this] { PushButton1_Pressed(); };
+    list.MouseExit = [this] { ListBox1_MouseExit(); };
+    list.MouseEnter = [this] { ListBox1_MouseEnter(); };
+    list.DoublePressed = [this] { ListBox1_DoublePressed(); };
+    list.SelectionChanged = [this] { ListBox1_SelectionChanged(); };
 }
 
 platform::Label& WMetre::StaticText1() const { return ControlNamed<platform::Label>("StaticText1"); }
@@ -124,17 +140,103 @@ void WMetre::Event_Opening()
     Est_Modifie = false;
 }
 
+void WMetre::PushButton1_Pressed()
+{
+    // Each quantity is written back evaluated, the count as a whole number.
+    // A value that is not finite (a division by zero) would poison the
+    // totals and the file: its field keeps the expression as typed, for the
+    // user to mend, and the row is refused.
+    bool finies = true;
+    const std::pair<platform::TextField*, std::int64_t> quantites[] = {
+        {&EditField2(), 0}, {&EditField3(), 2}, {&EditField4(), 2}};
+    for (const auto& [champ, decimales] : quantites) {
+        const double valeur = Evalue(champ->Text());
+        if (std::isfinite(valeur))
+            champ->SetText(Module1::rtoa(valeur, decimales));
+        else
+            finies = false;
+    }
+    // A count beyond the 64-bit range reads as 0, and is refused with the
+    // counts below 1.
+    const std::int64_t n = platform::WholeNumber(platform::ParseNumber(EditField2().Text()));
+    if (finies && n >= 1) {
+        Ajoute_ligne();
+        Calcul_Totaux();
+    } else {
+        platform::Beep();
+    }
+    EditField1().SetFocus();
+}
+
+void WMetre::Ajoute_ligne()
+{
+    platform::ListBox& liste = ListBox1();
+    std::int64_t r = 0;
+    if (Modif_en_cours) {
+        r = Row_Modif;
+        liste.SetCellItalic(static_cast<int>(r), 0, false);
+        // Cleared before the deselection, whose selection-change event must
+        // find no modification under way.
+        Modif_en_cours = false;
+        liste.SetSelected(static_cast<int>(r), false);
+        PushButton1().SetCaption(StaticText17().Text());
+    } else {
+        r = liste.RowCount();
+        liste.AddRow({""});
+    }
+    const int ligne = static_cast<int>(r);
+    liste.SetCell(ligne, 0, EditField1().Text());
+    liste.SetCell(ligne, 1, EditField2().Text());
+    liste.SetCell(ligne, 2, EditField3().Text());
+    liste.SetCell(ligne, 3, EditField4().Text());
+    EditField1().SetText("");
+    EditField2().SetText("");
+    EditField3().SetText("");
+    EditField4().SetText("");
+    Est_Modifie = true;
+}
+
+void WMetre::AjouteAuto()
+{
+    const TPoteau& poteau =
+        platform::Deref(platform::At(Module1::MPoteaux, Module1::Num_Poteau).get(), "no current column");
+    EditField1().SetText(poteau.Nom_Poteau);
+    EditField2().SetText(std::to_string(poteau.Nombre));
+    EditField3().SetText(Module1::rtoa(poteau.Pda, 3));
+    EditField4().SetText(Module1::rtoa(poteau.VBeton, 3));
+    EditField1().SetFocus();
+}
+
 void WMetre::Event_Closing()
 {
     // The preferences are written after the windows have closed: they keep
     // the place and visibility the window had, not a new window's.
     closedPlacement() = Placement{Left(), Top(), Visible()};
-}
+    ListBox1_MouseExit();
 
-void WMetre::Enregistre_Fichier()
-{
-}
-
-void WMetre::Imprime_Metre()
-{
+    if (!Est_Modifie)
+        return;
+    if (ListBox1().RowCount() <= 0)
+        return;
+    // The rows are stored nowhere else. A save that was cancelled or that
+    // failed asks again: they are lost only when the user abandons them, or
+    // after they were printed.
+    for (;;) {
+        platform::Beep();
+        DMetre& prompt = DMetre::Instance();
+        prompt.ShowModal();
+        const std::int64_t choix = prompt.N_Button;
+        if (choix == 1)
+            Enregistre_Fichier();
+        if (choix == 2) {
+            Myfile.reset();
+            Enregistre_Fichier();
+        }
+        if (choix == 4)
+            Imprime_Metre();
+        prompt.Close();
+        if ((choix == 1 || choix == 2) && Est_Modifie)
+            continue;
+        break;
+    }
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The quantity take-off window: one row per column type with its count,
-// steel mass and concrete volume, and the totals below.
+// steel mass and concrete volume, an entry row that adds or modifies rows,
+// and the totals below. The list is the only store of the rows.
+#include "platform/FolderItem.h"
 #include "platform/Window.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
+class Graphics;
 class Label;
 class ListBox;
 class PushButton;
@@ -49,17 +53,63 @@ public:
     platform::Label& StaticText9() const;
     platform::Label& StaticText10() const;
 
-    void Event_Opening() override;
+    // "Ajouter" / "Modifier": evaluates the entry row and adds or replaces a
+    // row.
+    void PushButton1_Pressed();
+    // The list's events: the wait cursor over it, a double-click that starts
+    // the modification of the selected row, a selection change that ends it.
+    void ListBox1_MouseExit();
+    void ListBox1_MouseEnter();
+    void ListBox1_DoublePressed();
+    void ListBox1_SelectionChanged();
+    // Offers to save rows not saved yet.
     void Event_Closing() override;
+    // Backspace deletes the selected row; never reports the key as handled.
+    bool Event_KeyDown(const std::string& key) override;
+    void Event_Opening() override;
 
-    // Saves the list as text; prints it.
+    // Quantity expressions: "+", "-", "*", "/", signs and parentheses; any
+    // other character is dropped. Calc evaluates a text without parentheses
+    // and gives the value as plain text; Calcul evaluates a whole expression
+    // and writes the value with that many decimals. Evalue is Calcul's value
+    // before it is written: not finite when a division by zero or an
+    // overflow happened anywhere in the expression.
+    static std::string Calc(const std::string& texte);
+    static std::string Calcul(const std::string& texte, std::int64_t decimales);
+    static double Evalue(const std::string& texte);
+
+    // Adds the entry row to the list, or puts it in place of the row under
+    // modification.
+    void Ajoute_ligne();
+    // The total steel mass, total concrete volume and their ratio, from the
+    // rows, into PAcier, VBeton and the three total labels.
+    void Calcul_Totaux();
+    // Saves the list as tab-separated text, asking for a file the first time.
     void Enregistre_Fichier();
+
+    // Printing, in points from the page's top-left corner: the totals and
+    // ratio under the columns of a block starting at x, the whole list, one
+    // row.
+    void Dessine_Totaux(platform::Graphics& g, std::int64_t x, std::int64_t y, std::int64_t w0, std::int64_t w1,
+                        std::int64_t w2, std::int64_t w3);
+    void Dessine_Liste(platform::Graphics& g, bool sauts_de_page, bool totaux);
+    void Dessine_ligne(platform::Graphics& g, std::int64_t ligne, std::int64_t x, std::int64_t y, std::int64_t w0,
+                       std::int64_t w1, std::int64_t w2, std::int64_t w3);
+    // The print dialog, then the list on as many pages as it needs.
     void Imprime_Metre();
 
-    double VBeton = 0;
-    double PAcier = 0;
+    // Fills the entry row with the current column's name, count, steel mass
+    // and concrete volume, after a drawing; adds no row.
+    void AjouteAuto();
+
+    double VBeton = 0; // m3, total of the list
+    double PAcier = 0; // kg, total of the list
     double Fm = 0;
+    // The file the take-off was last saved to.
+    std::optional<platform::FolderItem> Myfile;
+    // The list changed since it was last saved.
     bool Est_Modifie = false;
+    // Index of the row under modification, while Modif_en_cours.
     std::int64_t Row_Modif = 0;
     bool Modif_en_cours = false;
 
@@ -67,4 +117,9 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
+    // Ends the modification under way: the button adds again.
+    void FinModification();
+
+    // The wait cursor shown for the pointer over the list, to be given back.
+    bool curseurListe_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/RuntimeErrors.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
+#include "takeoff/WMetre.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,11 @@ protected:
 
     void TearDown() override
     {
+        // Rows a test left unsaved are abandoned: at the closing, the
+        // take-off's prompt would ask again and again, its save dialog
+        // unanswered.
+        if (WMetre* metre = WMetre::Existing())
+            metre->Est_Modifie = false;
         if (app) {
             for (const auto& w : app->OpenWindows())
                 w->Close();

@@ -1,0 +1,215 @@
+// The prompt at the closing of the take-off window, driven by the modal
+// answers of the tests.
+#include "MetreFixture.h"
+
+#include "platform/FolderItem.h"
+#include "platform/TestEnvironment.h"
+#include "takeoff/DMetre.h"
+
+#include <fstream>
+
+namespace {
+
+// Presses button n of the prompt (0: hides it without a button).
+platform::TestHooks::ModalAnswer Choisit(int n)
+{
+    return [n](platform::Window& w) {
+        DMetre& prompt = dynamic_cast<DMetre&>(w);
+        switch (n) {
+        case 1: prompt.PushButton1().Press(); break;
+        case 2: prompt.PushButton2().Press(); break;
+        case 3: prompt.PushButton3().Press(); break;
+        case 4: prompt.PushButton4().Press(); break;
+        default: prompt.Hide(); break;
+        }
+    };
+}
+
+class DMetreTest : public MetreTest {
+protected:
+    void SetUp() override
+    {
+        MetreTest::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dossier = platform::FolderItem(platform::TestEnvironment::Home()).Child("prompt").Child(info->name());
+        dossier.CreateAsFolder();
+        Ajoute("P1", "2", "10.50", "0.40");
+    }
+
+    std::string Fichier(const std::string& nom) const { return dossier.Child(nom).Path(); }
+
+    static int Lignes(const std::string& chemin)
+    {
+        std::ifstream in(chemin);
+        int n = 0;
+        for (std::string l; std::getline(in, l);)
+            ++n;
+        return n;
+    }
+
+    static const std::vector<std::string>& Prompts() { return platform::TestHooks::ModalLog(); }
+
+    platform::FolderItem dossier{"/"};
+};
+
+TEST_F(DMetreTest, PromptLayoutAndDefaultButton)
+{
+    platform::TestHooks::AnswerNextModal([](platform::Window& w) {
+        DMetre& prompt = dynamic_cast<DMetre&>(w);
+        EXPECT_EQ(prompt.Title(), "Untitled");
+        EXPECT_EQ(prompt.N_Button, 0);
+        EXPECT_EQ(prompt.StaticText1().Text(), "Le m\u00e9tr\u00e9 a \u00e9t\u00e9 modifi\u00e9 et non sauvegard\u00e9 !");
+        EXPECT_EQ(prompt.StaticText2().Text(), "Voulez-vous :");
+        EXPECT_EQ(prompt.PushButton1().Caption(), "L'enregistrer");
+        EXPECT_EQ(prompt.PushButton2().Caption(), "L'enregistrer sous");
+        EXPECT_EQ(prompt.PushButton3().Caption(), "L'abandonner");
+        EXPECT_EQ(prompt.PushButton4().Caption(), "L'imprimer");
+        EXPECT_EQ(prompt.DefaultButton(), &prompt.PushButton1());
+        EXPECT_FALSE(prompt.HasCloseBox());
+        EXPECT_EQ(prompt.Width(), 293);
+        EXPECT_EQ(prompt.Height(), 204);
+        // A close asked by the window system is refused.
+        EXPECT_FALSE(prompt.RequestClose(false));
+        prompt.PushButton3().Press();
+    });
+    metre->Close();
+    EXPECT_EQ(Prompts().size(), 1u);
+}
+
+TEST_F(DMetreTest, NoPromptWhenSavedOrEmpty)
+{
+    metre->Est_Modifie = false;
+    metre->Close();
+    EXPECT_TRUE(Prompts().empty());
+    EXPECT_EQ(platform::TestHooks::Beeps(), 0);
+
+    // Changed since the save, but every row deleted since.
+    WMetre& autre = WMetre::Instance();
+    autre.Est_Modifie = true;
+    autre.Close();
+    EXPECT_TRUE(Prompts().empty());
+    EXPECT_EQ(platform::TestHooks::Beeps(), 0);
+}
+
+TEST_F(DMetreTest, AbandonSavesAndPrintsNothing)
+{
+    platform::TestHooks::AnswerNextModal(Choisit(3));
+    metre->Close();
+    EXPECT_EQ(platform::TestHooks::Beeps(), 1);
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Untitled"}));
+    EXPECT_TRUE(platform::TestHooks::SaveDialogs().empty());
+    EXPECT_EQ(platform::TestHooks::PrintDialogs(), 0);
+    EXPECT_EQ(WMetre::Existing(), nullptr);
+    // The next use starts an empty take-off.
+    EXPECT_EQ(WMetre::Instance().ListBox1().RowCount(), 0);
+}
+
+TEST_F(DMetreTest, ReturnSavesIntoTheFileChosenBeforeWithoutADialog)
+{
+    platform::TestHooks::AnswerNextSave(Fichier("avant.txt"));
+    metre->Enregistre_Fichier();
+    Ajoute("P2", "1", "1", "1");
+    metre->Close(); // unanswered: the default button, "L'enregistrer"
+    EXPECT_EQ(Prompts().size(), 1u);
+    EXPECT_EQ(platform::TestHooks::SaveDialogs().size(), 1u);
+    EXPECT_EQ(Lignes(Fichier("avant.txt")), 4);
+}
+
+TEST_F(DMetreTest, SaveNeverSavedAsksForAFile)
+{
+    platform::TestHooks::AnswerNextModal(Choisit(1));
+    platform::TestHooks::AnswerNextSave(Fichier("neuf.txt"));
+    metre->Close();
+    EXPECT_EQ(platform::TestHooks::SaveDialogs(), (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton"}));
+    EXPECT_EQ(Lignes(Fichier("neuf.txt")), 3);
+}
+
+TEST_F(DMetreTest, SaveUnderProposesTheLastFilesName)
+{
+    platform::TestHooks::AnswerNextSave(Fichier("premier.txt"));
+    metre->Enregistre_Fichier();
+    Ajoute("P2", "1", "1", "1");
+    platform::TestHooks::AnswerNextModal(Choisit(2));
+    platform::TestHooks::AnswerNextSave(Fichier("second.txt"));
+    metre->Close();
+    EXPECT_EQ(platform::TestHooks::SaveDialogs(),
+              (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton", "premier.txt"}));
+    EXPECT_EQ(Lignes(Fichier("premier.txt")), 3);
+    EXPECT_EQ(Lignes(Fichier("second.txt")), 4);
+}
+
+TEST_F(DMetreTest, PrintPrintsAndTheWindowClosesWhateverTheDialogAnswers)
+{
+    platform::TestHooks::AnswerNextModal(Choisit(4));
+    platform::TestHooks::PrintAnswer answer;
+    answer.resolution = 72;
+    platform::TestHooks::AnswerNextPrint(answer);
+    metre->Close();
+    EXPECT_EQ(platform::TestHooks::PrintedJobs().size(), 1u);
+    EXPECT_TRUE(platform::TestHooks::SaveDialogs().empty());
+    EXPECT_EQ(Prompts().size(), 1u);
+
+    WMetre& autre = WMetre::Instance();
+    metre = &autre;
+    Ajoute("P1", "1", "1", "1");
+    platform::TestHooks::AnswerNextModal(Choisit(4));
+    autre.Close(); // the print dialog unanswered: cancelled
+    EXPECT_EQ(platform::TestHooks::PrintDialogs(), 2);
+    EXPECT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(WMetre::Existing(), nullptr);
+}
+
+// Rows go only when the user abandons them: a cancelled save dialog asks
+// again.
+TEST_F(DMetreTest, CancelledSaveDialogShowsThePromptAgain)
+{
+    platform::TestHooks::AnswerNextModal(Choisit(1)); // the save dialog unanswered
+    platform::TestHooks::AnswerNextModal(Choisit(2)); // cancelled again
+    platform::TestHooks::AnswerNextModal(Choisit(3));
+    metre->Close();
+    EXPECT_EQ(Prompts().size(), 3u);
+    EXPECT_EQ(platform::TestHooks::Beeps(), 3);
+    EXPECT_EQ(platform::TestHooks::SaveDialogs().size(), 2u);
+    EXPECT_EQ(WMetre::Existing(), nullptr);
+}
+
+TEST_F(DMetreTest, FailedSaveShowsThePromptAgainAndTheNextSaveAsksForAFile)
+{
+    dossier.Child("dossier.txt").CreateAsFolder();
+    platform::TestHooks::AnswerNextModal(Choisit(2));
+    platform::TestHooks::AnswerNextSave(Fichier("dossier.txt"));
+    platform::TestHooks::AnswerNextModal(Choisit(1));
+    platform::TestHooks::AnswerNextSave(Fichier("bon.txt"));
+    metre->Close();
+    EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 1u);
+    EXPECT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(platform::TestHooks::SaveDialogs().size(), 2u);
+    EXPECT_EQ(Lignes(Fichier("bon.txt")), 3);
+}
+
+TEST_F(DMetreTest, PromptEndedWithoutAButtonDoesNothing)
+{
+    platform::TestHooks::AnswerNextModal(Choisit(0));
+    metre->Close();
+    EXPECT_EQ(Prompts().size(), 1u);
+    EXPECT_TRUE(platform::TestHooks::SaveDialogs().empty());
+    EXPECT_EQ(platform::TestHooks::PrintDialogs(), 0);
+}
+
+TEST_F(DMetreTest, QuitPromptsForTheHiddenWindowAndKeepsItsPlace)
+{
+    metre->SetPosition(30, 60);
+    metre->Show();
+    metre->Hide();
+    platform::TestHooks::AnswerNextModal(Choisit(3));
+    app->Quit();
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Untitled"}));
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+    const auto placement = WMetre::LastPlacement();
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_EQ(placement->left, 30);
+    EXPECT_EQ(placement->top, 60);
+    EXPECT_FALSE(placement->visible);
+}
+
+} // namespace

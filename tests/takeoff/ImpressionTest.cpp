@@ -1,0 +1,276 @@
+// Printing the take-off: the layout in blocks or strips, page breaks, and the
+// print job through the print dialog.
+#include "MetreFixture.h"
+
+#include "drawing/document/WDessin.h"
+#include "platform/Application.h"
+#include "platform/PageSetup.h"
+#include "platform/RecordingGraphics.h"
+
+#include <cstdio>
+
+namespace {
+
+// Every character 10 points wide, so that the texts of a row give the column
+// widths 50, 10, 40 and 30 of the examples.
+class LargeurFixe : public platform::RecordingGraphics {
+public:
+    using RecordingGraphics::RecordingGraphics;
+    double StringWidth(const std::string& text) override { return 10.0 * static_cast<double>(text.size()); }
+};
+
+// "text" x,y for every string, "page" for every new page.
+std::vector<std::string> Textes(const std::vector<std::string>& log)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : log) {
+        if (line == "nextpage") {
+            out.push_back("page");
+            continue;
+        }
+        if (line.rfind("string \"", 0) != 0)
+            continue;
+        const size_t fin = line.find("\" at ");
+        const size_t espace = line.find(' ', fin + 5);
+        out.push_back(line.substr(8, fin - 8) + " " + line.substr(fin + 5, espace - fin - 5));
+    }
+    return out;
+}
+
+std::string T(const std::string& texte, long x, long y)
+{
+    return texte + " " + std::to_string(x) + "," + std::to_string(y);
+}
+
+class ImpressionTest : public MetreTest {
+protected:
+    void SetUp() override
+    {
+        MetreTest::SetUp();
+        Page(540, 720);
+    }
+
+    void TearDown() override
+    {
+        Module1::FDessin.reset();
+        MetreTest::TearDown();
+    }
+
+    // The page of the last drawing.
+    void Page(std::int64_t largeur, std::int64_t hauteur)
+    {
+        Module1::FDessin = WDessin::Create();
+        Module1::FDessin->Largeur_Dessin = largeur;
+        Module1::FDessin->Hauteur_Dessin = hauteur;
+    }
+
+    // n rows "Pnnnn", "1", "2.00", "0.5": the widths 50, 10, 40, 30.
+    void Lignes(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            char nom[8];
+            std::snprintf(nom, sizeof nom, "P%04d", i);
+            metre->ListBox1().AddRow({nom, "1", "2.00", "0.5"});
+        }
+        metre->StaticText6().SetText("S");
+        metre->StaticText7().SetText("V");
+        metre->StaticText9().SetText("R");
+    }
+
+    std::vector<std::string> Imprime()
+    {
+        LargeurFixe g;
+        metre->Dessine_Liste(g, true, true);
+        return Textes(g.Log());
+    }
+
+    // The four cells of row i of a block at x, on baseline y.
+    static std::vector<std::string> Ligne(int i, long x, long y)
+    {
+        char nom[8];
+        std::snprintf(nom, sizeof nom, "P%04d", i);
+        return {T(nom, x, y), T("1", x + 60, y), T("2.00", x + 80, y), T("0.5", x + 130, y)};
+    }
+
+    static std::vector<std::string> Totaux(long x, long y)
+    {
+        return {T("Totaux :", x, y), T("S", x + 80, y), T("V", x + 130, y), T("Ratio :", x, y + 15),
+                T("R kg/m3", x + 80, y + 15)};
+    }
+
+    static void Suite(std::vector<std::string>& a, const std::vector<std::string>& b)
+    {
+        a.insert(a.end(), b.begin(), b.end());
+    }
+
+    static std::vector<std::string> Titre() { return {T("M\u00e9tr\u00e9", 0, 20)}; }
+};
+
+TEST_F(ImpressionTest, TitleIsBoldInHelveticaTwelveAndTheRestIsNot)
+{
+    Lignes(1);
+    LargeurFixe g;
+    metre->Dessine_Liste(g, true, true);
+    ASSERT_GE(g.Log().size(), 2u);
+    EXPECT_EQ(g.Log()[0], "string \"M\u00e9tr\u00e9\" at 0,20 font helvetica size 12 bold colour 0,0,0");
+    EXPECT_EQ(g.Log()[1], "string \"P0000\" at 0,41 font helvetica size 12 colour 0,0,0");
+}
+
+TEST_F(ImpressionTest, OneRow)
+{
+    Lignes(1);
+    auto attendu = Titre();
+    Suite(attendu, Ligne(0, 0, 41));
+    Suite(attendu, Totaux(0, 71));
+    EXPECT_EQ(Imprime(), attendu);
+}
+
+TEST_F(ImpressionTest, TwoRowsRunDownTheFirstBlock)
+{
+    Lignes(2);
+    auto attendu = Titre();
+    Suite(attendu, Ligne(0, 0, 41));
+    Suite(attendu, Ligne(1, 0, 56));
+    Suite(attendu, Totaux(0, 86));
+    EXPECT_EQ(Imprime(), attendu);
+}
+
+TEST_F(ImpressionTest, TenRowsFillTwoBlocksSideBySide)
+{
+    Lignes(10);
+    auto attendu = Titre();
+    for (int i = 0; i < 6; ++i) {
+        Suite(attendu, Ligne(i, 0, 41 + 15 * i));
+        if (i + 6 < 10)
+            Suite(attendu, Ligne(i + 6, 190, 41 + 15 * i));
+    }
+    Suite(attendu, Totaux(0, 146));
+    EXPECT_EQ(Imprime(), attendu);
+}
+
+TEST_F(ImpressionTest, NarrowPageHoldsOneBlockWithAnEmptyLine)
+{
+    Page(300, 720);
+    Lignes(3);
+    auto attendu = Titre();
+    for (int i = 0; i < 3; ++i)
+        Suite(attendu, Ligne(i, 0, 41 + 15 * i));
+    Suite(attendu, Totaux(0, 116));
+    EXPECT_EQ(Imprime(), attendu);
+}
+
+TEST_F(ImpressionTest, BlockAsWideAsThePageGoesInStrips)
+{
+    Page(190, 720);
+    Lignes(3);
+    auto attendu = Titre();
+    for (int i = 0; i < 3; ++i)
+        Suite(attendu, Ligne(i, 0, 41 + 15 * i));
+    Suite(attendu, Totaux(0, 101));
+    attendu.push_back("page");
+    for (int i = 0; i < 3; ++i)
+        Suite(attendu, Ligne(i, -190, 41 + 15 * i));
+    Suite(attendu, Totaux(-190, 101));
+    EXPECT_EQ(Imprime(), attendu);
+}
+
+TEST_F(ImpressionTest, TotalsMayPassTheFootOfThePage)
+{
+    Page(540, 300);
+    Lignes(30);
+    const auto textes = Imprime();
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "page"), 0);
+    // Rows 0 to 15 in the first block, 16 to 29 in the second.
+    EXPECT_NE(std::find(textes.begin(), textes.end(), T("P0015", 0, 266)), textes.end());
+    EXPECT_NE(std::find(textes.begin(), textes.end(), T("P0029", 190, 236)), textes.end());
+    const std::vector<std::string> fin(textes.end() - 5, textes.end());
+    EXPECT_EQ(fin, Totaux(0, 296));
+}
+
+TEST_F(ImpressionTest, LongListGoesOnOnANewPage)
+{
+    Page(540, 300);
+    Lignes(50);
+    const auto textes = Imprime();
+    const auto page = std::find(textes.begin(), textes.end(), "page");
+    ASSERT_NE(page, textes.end());
+    EXPECT_EQ(std::count(textes.begin(), textes.end(), "page"), 1);
+    // The line at baseline 281 is the last of the first page; the next
+    // follow from baseline 20.
+    EXPECT_EQ(*(page - 1), T("0.5", 190 + 130, 281));
+    EXPECT_EQ(*(page + 1), T("P0017", 0, 20));
+    EXPECT_EQ(*(page + 5), T("P0043", 190, 20));
+    const std::vector<std::string> fin(textes.end() - 5, textes.end());
+    EXPECT_EQ(fin, Totaux(0, 20 + 15 * 9 + 15));
+}
+
+TEST_F(ImpressionTest, PageBreakOnTheLastLinePutsTheTotalsFirstOnTheNewPage)
+{
+    // H 100: lines at 41, 56, 71; after the third y is 86 and 100 < 101.
+    Page(540, 100);
+    Lignes(4); // p = 4/2 + 1 = 3 lines per block
+    const auto textes = Imprime();
+    ASSERT_EQ(std::count(textes.begin(), textes.end(), "page"), 1);
+    EXPECT_EQ(textes[textes.size() - 6], "page");
+    const std::vector<std::string> fin(textes.end() - 5, textes.end());
+    EXPECT_EQ(fin, Totaux(0, 35));
+}
+
+TEST_F(ImpressionTest, WithoutADrawingThePageIsThatOfTheSharedPageSetup)
+{
+    Module1::FDessin.reset();
+    const auto L = static_cast<long>(Module1::MyPSetup->PageWidth());
+    // A block just under half the page: two blocks across, two lines each,
+    // the totals at 86 (one block would give three lines and 101).
+    const long k = (L / 2 - 90) / 10;
+    const std::string nom(static_cast<size_t>(k), 'N');
+    metre->ListBox1().AddRow({nom, "1", "1", "1"});
+    metre->ListBox1().AddRow({nom, "1", "1", "1"});
+    const auto textes = Imprime();
+    const std::vector<std::string> fin(textes.end() - 5, textes.end());
+    EXPECT_EQ(fin[0], T("Totaux :", 0, 86)) << "page width " << L;
+}
+
+TEST_F(ImpressionTest, PrintDialogCancelledPrintsNothing)
+{
+    Lignes(2);
+    metre->Imprime_Metre(); // unanswered: cancelled
+    EXPECT_EQ(platform::TestHooks::PrintDialogs(), 1);
+    EXPECT_TRUE(platform::TestHooks::PrintedJobs().empty());
+    EXPECT_FALSE(app->WaitCursorShown());
+}
+
+TEST_F(ImpressionTest, PrintJobDrawsInPointsAtThePrintersResolution)
+{
+    Lignes(1);
+    platform::TestHooks::PrintAnswer answer;
+    answer.resolution = 144;
+    platform::TestHooks::AnswerNextPrint(answer);
+    metre->Imprime_Metre();
+    ASSERT_EQ(platform::TestHooks::PrintedJobs().size(), 1u);
+    const auto& log = platform::TestHooks::PrintedJobs()[0];
+    ASSERT_FALSE(log.empty());
+    // Twice the points at 144 dots per inch; the font keeps its 12 points.
+    EXPECT_EQ(log[0], "string \"M\u00e9tr\u00e9\" at 0,40 font helvetica size 12 bold colour 0,0,0");
+    EXPECT_EQ(log[1], "string \"P0000\" at 0,82 font helvetica size 12 colour 0,0,0");
+    EXPECT_FALSE(app->WaitCursorShown());
+}
+
+TEST_F(ImpressionTest, PrintMenuItemPrintsTheVisibleList)
+{
+    Ajoute("P1", "2", "10", "0.5");
+    metre->Show();
+    platform::TestHooks::PrintAnswer answer;
+    answer.resolution = 72;
+    platform::TestHooks::AnswerNextPrint(answer);
+    EXPECT_TRUE(app->ChooseMenuItem("MImprimeMetre"));
+    ASSERT_EQ(platform::TestHooks::PrintedJobs().size(), 1u);
+    const auto textes = Textes(platform::TestHooks::PrintedJobs()[0]);
+    EXPECT_NE(std::find(textes.begin(), textes.end(), T("P1", 0, 41)), textes.end());
+    EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
+                            [](const std::string& t) { return t.rfind("20.00 kg/m3 ", 0) == 0; }),
+              1)
+        << "ratio line";
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// The take-off window: its entry row, the button, the pre-fill after a
+// drawing, and the modification and deletion of rows.
+#include "MetreFixture.h"
+
+#include "app/Module1.h"
+#include "column/TPoteau.h"
+#include "platform/Application.h"
+
+namespace {
+
+TEST_F(MetreTest, OpensEmptyHiddenAndAdding)
+{
+    EXPECT_FALSE(metre->Visible());
+    EXPECT_EQ(metre->Title(), "M\u00e9tr\u00e9 Aciers-B\u00e9ton");
+    EXPECT_EQ(metre->ListBox1().RowCount(), 0);
+    EXPECT_EQ(Champs(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(metre->PushButton1().Caption(), "Ajouter");
+    EXPECT_EQ(Totaux(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_FALSE(metre->Est_Modifie);
+    EXPECT_FALSE(metre->Modif_en_cours);
+    EXPECT_FALSE(metre->Myfile.has_value());
+    EXPECT_EQ(metre->DefaultButton(), &metre->PushButton1());
+    EXPECT_EQ(metre->TabOrder(), (std::vector<std::string>{"EditField1", "EditField2", "EditField3", "EditField4",
+                                                            "PushButton1", "ListBox1"}));
+}
+
+struct CasBouton {
+    const char* nb;
+    const char* acier;
+    const char* beton;
+    bool ajoute;
+    std::vector<std::string> champs; // the quantity fields afterwards
+};
+
+TEST_F(MetreTest, ButtonEvaluatesTheQuantitiesAndTheCountDecides)
+{
+    const CasBouton cas[] = {
+        {"", "", "", false, {"0", "0.00", "0.00"}},
+        {"0", "12", "0.3", false, {"0", "12.00", "0.30"}},
+        {"-2", "12", "0.3", false, {"-2", "12.00", "0.30"}},
+        {"0.4", "1", "1", false, {"0", "1.00", "1.00"}},
+        {"2+1", "10,5*2", "(0.1+0.2)*2", true, {"3", "21.00", "0.60"}},
+        {"1.6", "1", "1", true, {"2", "1.00", "1.00"}},
+        // Not finite: the field keeps what was typed, and the row is refused.
+        {"2", "5/0", "1", false, {"2", "5/0", "1.00"}},
+        {"(1/0)*0", "1", "1", false, {"(1/0)*0", "1.00", "1.00"}},
+        // A count no whole number holds.
+        {"99999999999999999999", "1", "1", false, {"100000000000000000000", "1.00", "1.00"}},
+    };
+    for (const CasBouton& c : cas) {
+        SCOPED_TRACE(c.nb);
+        metre->ListBox1().DeleteAllRows();
+        platform::TestHooks::Reset();
+        Entree("P", c.nb, c.acier, c.beton);
+        metre->EditField3().SetFocus();
+        metre->PushButton1().Press();
+        EXPECT_EQ(platform::TestHooks::Beeps(), c.ajoute ? 0 : 1);
+        EXPECT_EQ(metre->FocusControl(), &metre->EditField1());
+        if (c.ajoute) {
+            ASSERT_EQ(metre->ListBox1().RowCount(), 1);
+            EXPECT_EQ(Liste()[0], (std::vector<std::string>{"P", c.champs[0], c.champs[1], c.champs[2]}));
+            EXPECT_EQ(Champs(), (std::vector<std::string>{"", "", "", ""}));
+        } else {
+            EXPECT_EQ(metre->ListBox1().RowCount(), 0);
+            EXPECT_EQ(Champs(), (std::vector<std::string>{"P", c.champs[0], c.champs[1], c.champs[2]}));
+        }
+    }
+}
+
+TEST_F(MetreTest, AddedRowsGoLastMarkTheListAndUpdateTheTotals)
+{
+    Ajoute("", "1", "10", "0.1"); // an empty name is accepted
+    EXPECT_TRUE(metre->Est_Modifie);
+    Ajoute("P2", "2", "5", "0.2");
+    EXPECT_EQ(Liste(), (Lignes{{"", "1", "10.00", "0.10"}, {"P2", "2", "5.00", "0.20"}}));
+    EXPECT_EQ(Totaux(), (std::vector<std::string>{"20.00", "0.50", "40.00"}));
+    EXPECT_FALSE(metre->ListBox1().Selected(1)); // the new row is not selected
+
+    // Return anywhere in the window presses the button.
+    Entree("P3", "1", "1", "1");
+    metre->PressReturn();
+    EXPECT_EQ(metre->ListBox1().RowCount(), 3);
+}
+
+TEST_F(MetreTest, DrawingFillsTheEntryRowOfTheHiddenWindowAndAddsNothing)
+{
+    Module1::Num_Poteau = 2;
+    TPoteau& poteau = *Module1::MPoteaux[2];
+    poteau.Nom_Poteau = "P3";
+    poteau.Nombre = 4;
+    poteau.Pda = 45.25;
+    poteau.VBeton = 0.35;
+    metre->AjouteAuto();
+    EXPECT_EQ(Champs(), (std::vector<std::string>{"P3", "4", "45.250", "0.350"}));
+    EXPECT_EQ(metre->FocusControl(), &metre->EditField1());
+    EXPECT_FALSE(metre->Visible());
+    EXPECT_EQ(metre->ListBox1().RowCount(), 0);
+    EXPECT_FALSE(metre->Est_Modifie);
+
+    // A second drawing overwrites the first; a negative count keeps its sign.
+    Module1::Num_Poteau = 0;
+    TPoteau& autre = *Module1::MPoteaux[0];
+    autre.Nom_Poteau = "P1";
+    autre.Nombre = -1;
+    autre.Pda = 0;
+    autre.VBeton = 1.5;
+    metre->AjouteAuto();
+    EXPECT_EQ(Champs(), (std::vector<std::string>{"P1", "-1", "0.000", "1.500"}));
+
+    Module1::Num_Poteau = 2;
+    metre->AjouteAuto();
+    metre->PushButton1().Press();
+    EXPECT_EQ(Liste(), (Lignes{{"P3", "4", "45.25", "0.35"}}));
+}
+
+class ModificationTest : public MetreTest {
+protected:
+    void SetUp() override
+    {
+        MetreTest::SetUp();
+        Ajoute("A", "1", "10", "0.1");
+        Ajoute("B", "2", "20", "0.2");
+        Ajoute("C", "3", "30", "0.3");
+        metre->Est_Modifie = false;
+    }
+
+    platform::ListBox& list() { return metre->ListBox1(); }
+};
+
+TEST_F(ModificationTest, DoubleClickCopiesTheRowAndModifierWritesItBack)
+{
+    list().DoubleClick(1);
+    EXPECT_TRUE(metre->Modif_en_cours);
+    EXPECT_EQ(metre->Row_Modif, 1);
+    EXPECT_EQ(Italiques(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Champs(), (std::vector<std::string>{"B", "2", "20.00", "0.20"}));
+    EXPECT_EQ(metre->PushButton1().Caption(), "Modifier");
+    EXPECT_EQ(metre->FocusControl(), &metre->EditField1());
+
+    metre->EditField2().SetText("5");
+    metre->PressReturn();
+    EXPECT_EQ(Liste(), (Lignes{{"A", "1", "10.00", "0.10"}, {"B", "5", "20.00", "0.20"}, {"C", "3", "30.00", "0.30"}}));
+    EXPECT_EQ(Italiques(), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(list().Selected(1));
+    EXPECT_FALSE(metre->Modif_en_cours);
+    EXPECT_EQ(metre->PushButton1().Caption(), "Ajouter");
+    EXPECT_EQ(Champs(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_TRUE(metre->Est_Modifie);
+    EXPECT_EQ(Totaux()[0], "200.00");
+}
+
+TEST_F(ModificationTest, UnchangedRowWrittenBackStillMarksTheList)
+{
+    list().DoubleClick(0);
+    metre->PushButton1().Press();
+    EXPECT_EQ(Liste()[0], (std::vector<std::string>{"A", "1", "10.00", "0.10"}));
+    EXPECT_TRUE(metre->Est_Modifie);
+}
+
+TEST_F(ModificationTest, DoubleClickWithNoSelectedRowChangesNothing)
+{
+    Entree("x", "y", "z", "w");
+    list().DoubleClick(-1);
+    EXPECT_FALSE(metre->Modif_en_cours);
+    EXPECT_EQ(metre->PushButton1().Caption(), "Ajouter");
+    EXPECT_EQ(Champs(), (std::vector<std::string>{"x", "y", "z", "w"}));
+    EXPECT_EQ(Italiques(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(ModificationTest, DoubleClickOnAnotherRowMovesTheModification)
+{
+    list().DoubleClick(0);
+    list().DoubleClick(2);
+    EXPECT_EQ(Italiques(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(metre->Row_Modif, 2);
+    EXPECT_EQ(metre->PushButton1().Caption(), "Modifier");
+    EXPECT_EQ(Champs()[0], "C");
+}
+
+TEST_F(ModificationTest, ClickOnAnotherRowEndsTheModificationAndTheEntryIsAddedAsNew)
+{
+    list().DoubleClick(1);
+    list().Click(0);
+    EXPECT_FALSE(metre->Modif_en_cours);
+    EXPECT_EQ(metre->PushButton1().Caption(), "Ajouter");
+    EXPECT_EQ(Italiques(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Champs(), (std::vector<std::string>{"B", "2", "20.00", "0.20"}));
+    metre->PushButton1().Press();
+    EXPECT_EQ(Liste().size(), 4u);
+    EXPECT_EQ(Liste()[1], Liste()[3]);
+}
+
+TEST_F(ModificationTest, RefusedCountKeepsTheModification)
+{
+    list().DoubleClick(1);
+    metre->EditField2().SetText("0");
+    metre->PushButton1().Press();
+    EXPECT_EQ(platform::TestHooks::Beeps(), 1);
+    EXPECT_TRUE(metre->Modif_en_cours);
+    EXPECT_EQ(metre->PushButton1().Caption(), "Modifier");
+    EXPECT_EQ(Liste()[1][1], "2");
+}
+
+TEST_F(ModificationTest, DrawingDuringAModificationReplacesThatRow)
+{
+    list().DoubleClick(2);
+    TPoteau& poteau = *Module1::MPoteaux[Module1::Num_Poteau];
+    poteau.Nom_Poteau = "P9";
+    poteau.Nombre = 7;
+    poteau.Pda = 1.5;
+    poteau.VBeton = 0.25;
+    metre->AjouteAuto();
+    EXPECT_EQ(metre->PushButton1().Caption(), "Modifier");
+    metre->PushButton1().Press();
+    EXPECT_EQ(Liste()[2], (std::vector<std::string>{"P9", "7", "1.50", "0.25"}));
+    EXPECT_EQ(Liste().size(), 3u);
+}
+
+TEST_F(ModificationTest, BackspaceDeletesTheSelectedRowAndRecomputesTheTotals)
+{
+    list().Click(1);
+    EXPECT_FALSE(metre->Event_KeyDown("\b"));
+    EXPECT_EQ(Liste(), (Lignes{{"A", "1", "10.00", "0.10"}, {"C", "3", "30.00", "0.30"}}));
+    EXPECT_TRUE(metre->Est_Modifie);
+    EXPECT_EQ(Totaux(), (std::vector<std::string>{"100.00", "1.00", "100.00"}));
+    // Nothing is selected any more: a second backspace removes nothing.
+    metre->KeyDown("\b");
+    EXPECT_EQ(Liste().size(), 2u);
+}
+
+TEST_F(ModificationTest, OtherKeysAndNoSelectionDeleteNothing)
+{
+    metre->StaticText6().SetText("untouched");
+    metre->KeyDown("\b"); // no row selected
+    list().Click(0);
+    for (const char* key : {"\x7f", "a", "\r", "\x1b"})
+        EXPECT_FALSE(metre->Event_KeyDown(key));
+    EXPECT_EQ(Liste().size(), 3u);
+    EXPECT_FALSE(metre->Est_Modifie);
+    EXPECT_EQ(metre->StaticText6().Text(), "untouched");
+}
+
+TEST_F(ModificationTest, DeletingEveryRowLeavesZeroTotalsAndNoRatio)
+{
+    for (int i = 0; i < 3; ++i) {
+        list().Click(0);
+        metre->KeyDown("\b");
+    }
+    EXPECT_EQ(list().RowCount(), 0);
+    EXPECT_EQ(Totaux(), (std::vector<std::string>{"0.00", "0.00", ""}));
+    EXPECT_DOUBLE_EQ(metre->PAcier, 0);
+}
+
+// The double-click leaves its row selected, so a backspace that reaches the
+// window deletes the row under modification.
+TEST_F(ModificationTest, DeletingTheRowUnderModificationEndsTheModification)
+{
+    list().DoubleClick(2);
+    metre->KeyDown("\b");
+    EXPECT_FALSE(metre->Modif_en_cours);
+    EXPECT_EQ(metre->PushButton1().Caption(), "Ajouter");
+    // The entry keeps the copied texts and is added as a new row; no other
+    // row is overwritten and none past the end is addressed.
+    metre->PushButton1().Press();
+    EXPECT_EQ(Liste(), (Lignes{{"A", "1", "10.00", "0.10"}, {"B", "2", "20.00", "0.20"}, {"C", "3", "30.00", "0.30"}}));
+}
+
+// The list moves its selection only through the selection-change event, which
+// ends a modification; this state is built by hand.
+TEST_F(ModificationTest, DeletingARowAboveKeepsTheModificationOnItsItem)
+{
+    list().Click(0);
+    list().SetCellItalic(2, 0, true);
+    metre->Row_Modif = 2;
+    metre->Modif_en_cours = true;
+    metre->PushButton1().SetCaption("Modifier");
+    Entree("C2", "4", "40", "0.4");
+
+    metre->KeyDown("\b");
+    EXPECT_TRUE(metre->Modif_en_cours);
+    EXPECT_EQ(metre->Row_Modif, 1);
+    EXPECT_EQ(Italiques(), (std::vector<bool>{false, true}));
+    metre->PushButton1().Press();
+    EXPECT_EQ(Liste(), (Lignes{{"B", "2", "20.00", "0.20"}, {"C2", "4", "40.00", "0.40"}}));
+    EXPECT_EQ(Italiques(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(ModificationTest, WaitCursorWhileThePointerIsOverTheList)
+{
+    platform::Application& application = *app;
+    list().PointerEnters();
+    EXPECT_TRUE(application.WaitCursorShown());
+    list().PointerEnters(); // an enter without its exit is not stacked
+    list().PointerLeaves();
+    EXPECT_FALSE(application.WaitCursorShown());
+    list().PointerLeaves();
+    EXPECT_FALSE(application.WaitCursorShown());
+    // Closed with the pointer over the list, the window gives the cursor back.
+    list().PointerEnters();
+    metre->Close();
+    EXPECT_FALSE(application.WaitCursorShown());
+}
+
+} // namespace
