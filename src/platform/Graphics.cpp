@@ -49,7 +49,7 @@ void Graphics::DrawShape(const TextShape& shape, double dx, double dy)
         return;
     SavedState saved(*this);
     SetTextFont(shape.TextFont);
-    SetTextSize(shape.TextSize * 72 / Resolution());
+    SetTextSize(shape.TextSize * (72 / Resolution()));
     SetBold(shape.Bold);
     SetItalic(shape.Italic);
     SetUnderline(shape.Underline);

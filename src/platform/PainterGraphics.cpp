@@ -289,7 +289,7 @@ void PainterGraphics::DrawShape(const TextShape& shape, double dx, double dy)
     if (!shape.TextFont.empty())
         font.setFamily(ToQString(shape.TextFont));
     // Fractional device sizes: a pixel size would be a whole number.
-    font.setPointSizeF(shape.TextSize * 72 / Resolution());
+    font.setPointSizeF(shape.TextSize * (72 / Resolution()));
     font.setBold(shape.Bold);
     font.setItalic(shape.Italic);
     font.setUnderline(shape.Underline);

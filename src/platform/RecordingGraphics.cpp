@@ -183,7 +183,7 @@ void RecordingGraphics::DrawRotatedString(const std::string& text, double x, dou
 
 double RecordingGraphics::StringWidth(const std::string& text)
 {
-    return 0.6 * EffectiveTextSize() * static_cast<double>(CodePoints(text));
+    return 0.6 * EffectiveTextSize() * static_cast<double>(CodePoints(text)) * (resolution_ / 72);
 }
 
 double RecordingGraphics::StringHeight(const std::string& text, double wrapWidth)
@@ -194,12 +194,12 @@ double RecordingGraphics::StringHeight(const std::string& text, double wrapWidth
 
 double RecordingGraphics::TextAscent()
 {
-    return 0.8 * EffectiveTextSize();
+    return 0.8 * EffectiveTextSize() * (resolution_ / 72);
 }
 
 double RecordingGraphics::TextHeight()
 {
-    return 1.2 * EffectiveTextSize();
+    return 1.2 * EffectiveTextSize() * (resolution_ / 72);
 }
 
 namespace {

@@ -5,7 +5,8 @@
 //   string "Pilar" at 10,20 font default size 12 bold colour 0,0,0
 //   textshape "Pilar" at 10,20 offset 0,0 angle 0 font default size 12 colour 0,0,0 opacity 100
 // Its text metrics are fixed (0.6 of the size per character, ascent 0.8 and
-// line height 1.2 of the size, size 0 standing for 12), so that tests do not
+// line height 1.2 of the size, size 0 standing for 12; sizes are points, so
+// at a resolution other than 72 the metrics follow it), so that tests do not
 // depend on the fonts installed.
 #include "platform/Graphics.h"
 

@@ -1,8 +1,103 @@
 #include "drawing/objects/Objet_String.h"
 
+#include "drawing/document/NumberText.h"
 #include "drawing/document/ScratchGraphics.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/objects/Enregistrement.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"
+#include "platform/TextOutputStream.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Degrees per radian and back, as the text object has always turned.
+constexpr double kDegres = 57.29577951;
+constexpr double kRadians = 0.01745329252;
+
+platform::Graphics& Contexte(platform::Graphics* g)
+{
+    return platform::Deref(g, "no drawing context");
+}
+
+} // namespace
+
+std::string Objet_String::Contexte_Erreur(std::string_view operation) const
+{
+    // Min_Max, Rotate and the setters report nothing themselves.
+    static constexpr struct {
+        std::string_view operation;
+        const char* where;
+    } kContextes[] = {
+        {"Scale", "Objet_String:Scale"},
+        {"MirrorV", "Objet_String:MirrorV"},
+        {"MirrorH", "Objet_String:MirrorH"},
+        {"Longueur_Objet", "Objet_String:Longueur_Objet"},
+        {"Fichier_Texte2", "Objet_String:Fichier_Texte2"},
+        {"Extremite_Near", "Objet_String:Extremite_Near"},
+        {"Deplace", "Objet_String:Deplace"},
+        {"Clic_On_Poignees", "Objet_String:Clic_on_Poignees"},
+        {"Clic_OnText", "Objet_String:Clic_onText"},
+        {"Clic_On", "Objet_String:Clic_on"},
+        {"Centre_Near", "Objet_String:Centre_Near"},
+    };
+    for (const auto& c : kContextes)
+        if (c.operation == operation)
+            return c.where;
+    return {};
+}
+
+void Objet_String::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx,
+                                 double fy, bool scaleSize)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = p.x * fx;
+        p.y = p.y * fy;
+    }
+    // Without scaleSize the box changes size and the letters do not.
+    if (scaleSize)
+        Ep_Trait = (fx + fy) * Ep_Trait / 2;
+    Min_Max();
+    Dessine(Contexte(g), xo, yo, zoom);
+}
+
+void Objet_String::Event_DoRotate(double cx, double cy, double angle)
+{
+    const double cxb = (Min_x + Max_x) / 2;
+    const double cyb = (Min_y + Max_y) / 2;
+    Geometrie::Rotate_Point(cx, cy, cxb, cyb, angle);
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = Geometrie::CX1 - cxb + p.x;
+        p.y = Geometrie::CY1 - cyb + p.y;
+    }
+    RotAngle = kDegres * angle + RotAngle;
+}
+
+void Objet_String::Event_DoMirrorV(double axis)
+{
+    Point& p0 = platform::At(LPoints, 0);
+    Point& p1 = platform::At(LPoints, 1);
+    const double d = axis - p1.y;
+    const double h = p1.y - p0.y;
+    p0.y = axis + d;
+    p1.y = p0.y + h;
+    Min_Max();
+}
+
+void Objet_String::Event_DoMirrorH(double axis)
+{
+    Point& p0 = platform::At(LPoints, 0);
+    Point& p1 = platform::At(LPoints, 1);
+    const double d = axis - p1.x;
+    const double h = p1.x - p0.x;
+    p0.x = axis + d;
+    p1.x = p0.x + h;
+    Min_Max();
+}
 
 void Objet_String::Event_DoMin_Max()
 {
@@ -19,4 +114,175 @@ void Objet_String::Event_DoMin_Max()
     Max_y = hauteur + p0.y;
     Min_x = p0.x;
     Min_y = p0.y;
+}
+
+double Objet_String::Event_DoLongueur_Objet(double factor)
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double a = (p1.x - p0.x) * factor;
+    const double b = (p1.y - p0.y) * factor;
+    return std::sqrt(a * a + b * b);
+}
+
+void Objet_String::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
+{
+    using NumberText::FromDouble;
+    platform::TextOutputStream& out = platform::Deref(flux, "no stream for the drawing file");
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    out.WriteLine("5");
+    out.WriteLine(FromDouble(Ep_Trait));
+    out.WriteLine(FromDouble(Ech_Obj));
+    out.WriteLine(std::to_string(CLine));
+    // The left end of the baseline: the ascent and the width are measured
+    // again by whoever reads the file.
+    out.WriteLine(FromDouble(p0.x));
+    out.WriteLine(FromDouble(p1.y));
+    // The record has no escape for a line break: a text on several lines
+    // would shift every line after it.
+    out.WriteLine(Enregistrement::Sur_Une_Ligne(Texte));
+    out.WriteLine(Enregistrement::Sur_Une_Ligne(Font));
+    out.WriteLine(std::to_string(Option1));
+    out.WriteLine(std::to_string(Option2));
+    out.WriteLine(std::to_string(CFond));
+    out.WriteLine(Enregistrement::Drapeau(Rempli));
+    out.WriteLine(FromDouble(RotAngle));
+    Enregistrement::Bloc_Groupe(out, IsGrouped, Num_Group);
+    out.WriteLine("0");
+    out.WriteLine(std::to_string(Num_Layer));
+}
+
+bool Objet_String::Event_DoExtremite_Near(double tol2)
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double ax = std::pow(Geometrie::M_x - p0.x, 2);
+    const double bx = std::pow(Geometrie::M_x - p1.x, 2);
+    const double ay = std::pow(Geometrie::M_y - p0.y, 2);
+    const double by = std::pow(Geometrie::M_y - p1.y, 2);
+    const struct {
+        double x, y, d2;
+        int ix, iy;
+    } coins[] = {
+        {p0.x, p0.y, ax + ay, 0, 0},
+        {p1.x, p1.y, bx + by, 1, 1},
+        {p0.x, p1.y, ax + by, 0, 1},
+        {p1.x, p0.y, bx + ay, 1, 0},
+    };
+    for (const auto& c : coins) {
+        if (Modif && x_modif == c.ix && y_modif == c.iy)
+            continue;
+        if (tol2 >= c.d2) {
+            Geometrie::M_x = c.x;
+            Geometrie::M_y = c.y;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Objet_String::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                                   double zoom, bool redraw)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = p.x + dx;
+        p.y = p.y + dy;
+    }
+    Min_Max();
+    if (redraw)
+        Dessine(Contexte(g), xo, yo, zoom);
+}
+
+bool Objet_String::Event_DoClic_On_Poignees(double, double, double)
+{
+    return false;
+}
+
+bool Objet_String::Touche(double x, double y, double tol)
+{
+    if (RotAngle == 0)
+        return Test_PtInObjet(x, y, tol);
+    // The point brought into the text's own frame, turned back about the
+    // page's origin like the middle of the baseline.
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double a = RotAngle * kRadians;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const double mx = (p1.x + p0.x) / 2;
+    const double my = p1.y;
+    const double hw = (p1.x - p0.x) / 2;
+    const double U = mx * c + my * s;
+    const double V = my * c - mx * s;
+    const double u = x * c + y * s;
+    const double v = y * c - x * s;
+    const double uLow = U - hw - tol;
+    const double vLow = p0.y + (V - p1.y) - tol;
+    const double uHigh = U + hw + tol;
+    const double vHigh = tol + V;
+    return !(uLow > u || u > uHigh || vLow > v || v > vHigh);
+}
+
+bool Objet_String::Event_DoClic_OnText(double x, double y)
+{
+    if (!Touche(x, y, 3))
+        return false;
+    Selected = true;
+    return true;
+}
+
+bool Objet_String::Event_DoClic_On(double x, double y, double tol)
+{
+    return Touche(x, y, tol);
+}
+
+bool Objet_String::Event_DoCentre_Near(double tol2)
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double mx = (p0.x + p1.x) / 2;
+    const double my = (p0.y + p1.y) / 2;
+    if (tol2 >= (Geometrie::M_x - mx) * (Geometrie::M_x - mx) + (Geometrie::M_y - my) * (Geometrie::M_y - my)) {
+        Geometrie::M_x = mx;
+        Geometrie::M_y = my;
+        return true;
+    }
+    return false;
+}
+
+void Objet_String::Event_DoAEp_Trait(double width)
+{
+    Ep_Trait = width;
+}
+
+void Objet_String::Event_DoAFont(const std::string& font)
+{
+    Font = font;
+}
+
+void Objet_String::Event_DoAOption1(std::int64_t value)
+{
+    Option1 = value;
+}
+
+void Objet_String::Event_DoAOption2(std::int64_t value)
+{
+    Option2 = value;
+}
+
+void Objet_String::Event_DoACLine(std::int64_t colour)
+{
+    CLine = colour;
+}
+
+void Objet_String::Event_DoACFond(std::int64_t colour)
+{
+    CFond = colour;
+}
+
+void Objet_String::Event_DoARempli(bool filled)
+{
+    Rempli = filled;
 }
