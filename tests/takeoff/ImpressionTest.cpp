@@ -6,8 +6,12 @@
 #include "platform/Application.h"
 #include "platform/PageSetup.h"
 #include "platform/RecordingGraphics.h"
+#include "platform/TestEnvironment.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -271,6 +275,84 @@ TEST_F(ImpressionTest, PrintMenuItemPrintsTheVisibleList)
                             [](const std::string& t) { return t.rfind("20.00 kg/m3 ", 0) == 0; }),
               1)
         << "ratio line";
+}
+
+// The printer path itself, into a PDF file rendered by pdftoppm at 72 dpi:
+// one pixel per point, read as grey levels.
+class ImpressionPdfTest : public ImpressionTest {
+protected:
+    struct Gris {
+        int largeur = 0;
+        int hauteur = 0;
+        std::vector<unsigned char> pixels;
+        // Pixels darker than mid-grey in the box, edges included.
+        int Encre(int x0, int y0, int x1, int y1) const
+        {
+            int n = 0;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    n += pixels[static_cast<std::size_t>(y * largeur + x)] < 128 ? 1 : 0;
+            return n;
+        }
+    };
+
+    static Gris LitPgm(const std::string& chemin)
+    {
+        std::ifstream in(chemin, std::ios::binary);
+        std::string magic;
+        int maxval = 0;
+        Gris g;
+        in >> magic >> g.largeur >> g.hauteur >> maxval;
+        in.get();
+        EXPECT_EQ(magic, "P5");
+        g.pixels.resize(static_cast<std::size_t>(g.largeur * g.hauteur));
+        in.read(reinterpret_cast<char*>(g.pixels.data()), static_cast<std::streamsize>(g.pixels.size()));
+        return g;
+    }
+};
+
+TEST_F(ImpressionPdfTest, PrintedPagesPutTheTextsAtTheirPointsOnThePaper)
+{
+    namespace fs = std::filesystem;
+    const fs::path dossier = fs::path(platform::TestEnvironment::Home()) / "metre-pdf";
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    const std::string pdf = (dossier / "metre.pdf").string();
+
+    // The printable area 50 points in from the paper's edges; a page 200
+    // points wide, which holds one block of these short texts whatever the
+    // font, and 100 high: rows at 41, 56 and 71, the fourth row on a second
+    // page at 20, an empty line, then the totals at 65 and the ratio at 80.
+    Module1::MyPSetup->SetMargins(50, 50, 50, 50);
+    Page(200, 100);
+    Lignes(4);
+    platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{144, 1, 9999, pdf});
+    metre->Imprime_Metre();
+    ASSERT_TRUE(fs::exists(pdf));
+
+    const std::string commande = "pdftoppm -r 72 -gray '" + pdf + "' '" + (dossier / "page").string() + "'";
+    ASSERT_EQ(std::system(commande.c_str()), 0) << "pdftoppm (poppler-utils) renders the printed file";
+    ASSERT_TRUE(fs::exists(dossier / "page-1.pgm"));
+    ASSERT_TRUE(fs::exists(dossier / "page-2.pgm"));
+    EXPECT_FALSE(fs::exists(dossier / "page-3.pgm"));
+    const Gris p1 = LitPgm((dossier / "page-1.pgm").string());
+    const Gris p2 = LitPgm((dossier / "page-2.pgm").string());
+    ASSERT_GT(p1.largeur, 300);
+    ASSERT_GT(p1.hauteur, 300);
+
+    // On the paper, 50 points down and right of the page's points. At the
+    // printer's 144 dots per inch the points were scaled, not taken for
+    // dots: each text stands above its own baseline and nowhere else.
+    EXPECT_GT(p1.Encre(50, 61, 95, 70), 20) << "title above 20";
+    EXPECT_EQ(p1.Encre(50, 72, 250, 80), 0) << "between the title and the first row";
+    EXPECT_GT(p1.Encre(50, 83, 80, 91), 10) << "first row above 41";
+    EXPECT_GT(p1.Encre(50, 113, 80, 121), 10) << "third row above 71";
+    EXPECT_EQ(p1.Encre(50, 123, 250, p1.hauteur - 1), 0) << "nothing below the third row";
+    EXPECT_EQ(p1.Encre(0, 0, 45, p1.hauteur - 1), 0) << "left of the printable area";
+    EXPECT_GT(p2.Encre(50, 62, 80, 70), 10) << "fourth row above 20";
+    EXPECT_EQ(p2.Encre(50, 73, 250, 103), 0) << "the empty line";
+    EXPECT_GT(p2.Encre(50, 107, 95, 115), 10) << "totals above 65";
+    EXPECT_GT(p2.Encre(50, 122, 95, 130), 10) << "ratio above 80";
 }
 
 } // namespace
