@@ -14,6 +14,7 @@
 #include "drawing/objects/Objet_Picture.h"
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Rect.h"
+#include "drawing/objects/Objet_String.h"
 #include "platform/Base64.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -79,7 +80,8 @@ protected:
 };
 
 // Records in the layouts of the object classes, with values of every kind:
-// an arc (type 8), a dashed polygon in a group (7), a text in UTF-8 (5).
+// an arc (type 8), a dashed polygon in a group (7), a text in UTF-8 (5) as
+// a record of its own, whatever the text class writes.
 const Lines kArc = {"8", "0.5", "50", "7", "100", "200", "25", "0", "90", "0", "0", "0", "0", "0", "1"};
 const Lines kPolygone = {"7", "1.25", "50", "3", "250", "1", "2",  "10",  "20",  "30.5", "-40",
                          "1e-07", "0", "1", "2", "1", "0.5", "0", "1", "12", "0", "0"};
@@ -187,6 +189,7 @@ TEST_F(FichierDessin, TheFileIsTheFrameWorkedOutFromTheFormat)
     image->graphics().SetForeColor(platform::Color::RGB(200, 0, 0));
     image->graphics().FillRect(0, 0, 4, 4);
     doc->Add_Pict(image, 5, 5, 25, 15, "logo");
+    doc->Add_String("Poteau P1", 30, 400, 12, 0, true, false, true, 7, 0, "Helvetica", false, 90);
     Ajoute(*doc, kArc);
     auto cotes = std::make_shared<Layer>();
     cotes->Init(1, 20, "Cotes");
@@ -207,7 +210,7 @@ TEST_F(FichierDessin, TheFileIsTheFrameWorkedOutFromTheFormat)
 
     doc->Enregistre_Fichier("Temp_Dessin.DRVX", kReglage);
 
-    Lines expected = {"DRVX", "4.06", "6",
+    Lines expected = {"DRVX", "4.06", "7",
                       // The line: width, scale, colour, its two ends, the dash
                       // part, no group, the arrow part (the default style, at
                       // the start only), its layer.
@@ -228,7 +231,13 @@ TEST_F(FichierDessin, TheFileIsTheFrameWorkedOutFromTheFormat)
     const std::string png = platform::EncodeBase64(image->ToPNG(), 76);
     for (std::size_t i = 0; i < png.size(); i += 77)
         expected.push_back(png.substr(i, 76));
-    const Lines finImage = {"The_End", "0", "0", "0", "0"};
+    const Lines finImage = {"The_End", "0", "0", "0", "0",
+                            // The text: size, scale, colour, the left end of its
+                            // baseline, text, font, style code (bold 2 +
+                            // underline 4), alignment, fill colour, filled,
+                            // angle, no group, "0", its layer.
+                            "5", "12", "50", "7", "30", "400", "Poteau P1", "Helvetica", "6", "0", "0", "0", "90",
+                            "0", "0", "0"};
     expected.insert(expected.end(), finImage.begin(), finImage.end());
     expected.insert(expected.end(), kArc.begin(), kArc.end());
     const Lines rest = {
@@ -274,6 +283,8 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     dessin->graphics().SetForeColor(platform::Color::RGB(0, 120, 240));
     dessin->graphics().FillOval(0, 0, 30, 20);
     doc->Add_Pict(dessin, 40, 30, 0, 0, "");
+    doc->Add_String("Section 30\xC3\x97" "30\nA-A", 12.5, 80.25, 9, 1, false, true, false, 3, 4, "DejaVu Sans", true,
+                    -30.5);
     Ajoute(*doc, kArc);
     Ajoute(*doc, kPolygone);
     Ajoute(*doc, kTexte);
@@ -282,8 +293,8 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     doc->Enregistre_Fichier("Temp_Dessin.DRVX", reglage);
 
     const auto f = LecteurFichierDessin::Lit(Fichier().Path());
-    ASSERT_EQ(f.nombreObjets, 9);
-    ASSERT_EQ(f.objets.size(), 9u);
+    ASSERT_EQ(f.nombreObjets, 10);
+    ASSERT_EQ(f.objets.size(), 10u);
 
     for (const std::size_t k : {0u, 1u}) {
         SCOPED_TRACE("line " + std::to_string(k + 1));
@@ -370,7 +381,24 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     EXPECT_EQ(LecteurFichierDessin::DecodeBase64(image.Text("Picture")), pict.MPict->ToPNG());
     EXPECT_FALSE(image.Flag("IsGrouped"));
 
-    const auto& arc = f.objets[6];
+    const auto& lu = f.objets[6];
+    const auto& chaine = dynamic_cast<const Objet_String&>(*doc->Liste_Objet[7]);
+    EXPECT_EQ(lu.type, 5);
+    EXPECT_EQ(lu.Number("Ep_Trait"), chaine.Ep_Trait);
+    EXPECT_EQ(lu.Number("Ech_Obj"), chaine.Ech_Obj);
+    EXPECT_EQ(lu.Whole("CLine"), chaine.CLine);
+    EXPECT_EQ(lu.Number("x0"), chaine.LPoints[0].x);
+    EXPECT_EQ(lu.Number("y1"), chaine.LPoints[1].y);
+    EXPECT_EQ(lu.Text("Texte"), "Section 30\xC3\x97" "30 A-A") << "on its one line";
+    EXPECT_EQ(lu.Text("Font"), chaine.Font);
+    EXPECT_EQ(lu.Whole("Option1"), chaine.Option1);
+    EXPECT_EQ(lu.Whole("Option2"), chaine.Option2);
+    EXPECT_EQ(lu.Whole("CFond"), chaine.CFond);
+    EXPECT_EQ(lu.Flag("Rempli"), chaine.Rempli);
+    EXPECT_EQ(lu.Number("RotAngle"), chaine.RotAngle);
+    EXPECT_EQ(lu.Whole("Num_Layer"), chaine.Num_Layer);
+
+    const auto& arc = f.objets[7];
     EXPECT_EQ(arc.type, 8);
     EXPECT_EQ(arc.Number("Ep_Trait"), 0.5);
     EXPECT_EQ(arc.Number("cx"), 100);
@@ -378,7 +406,7 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     EXPECT_FALSE(arc.Flag("IsPointille"));
     EXPECT_EQ(arc.Whole("Num_Layer"), 1);
 
-    const auto& polygone = f.objets[7];
+    const auto& polygone = f.objets[8];
     EXPECT_EQ(polygone.type, 7);
     EXPECT_EQ(polygone.Whole("n"), 2);
     EXPECT_EQ(polygone.Number("y1"), -40);
@@ -388,7 +416,7 @@ TEST_F(FichierDessin, EveryRecordAndSectionReadsBackFieldByField)
     EXPECT_EQ(polygone.Whole("Num_Group"), 12);
     EXPECT_EQ(polygone.Whole("Num_Layer"), 0);
 
-    const auto& texte = f.objets[8];
+    const auto& texte = f.objets[9];
     EXPECT_EQ(texte.type, 5);
     EXPECT_EQ(texte.Text("Texte"), "Poteau P1 \xE2\x80\x93 30\xC3\x97" "30");
     EXPECT_EQ(texte.Number("RotAngle"), 90);
