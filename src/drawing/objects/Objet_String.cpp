@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -52,14 +53,22 @@ std::string Objet_String::Contexte_Erreur(std::string_view operation) const
 void Objet_String::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx,
                                  double fy, bool scaleSize)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = p.x * fx;
-        p.y = p.y * fy;
+    Point& p0 = platform::At(LPoints, 0);
+    Point& p1 = platform::At(LPoints, 1);
+    for (Point* p : {&p0, &p1}) {
+        p->x = p->x * fx;
+        p->y = p->y * fy;
     }
+    // A negative factor would turn the box over, out of reach of every hit
+    // and view test: as in a mirror, the text stays upright, its box in
+    // order, and its size stays positive.
+    if (fx < 0)
+        std::swap(p0.x, p1.x);
+    if (fy < 0)
+        std::swap(p0.y, p1.y);
     // Without scaleSize the box changes size and the letters do not.
     if (scaleSize)
-        Ep_Trait = (fx + fy) * Ep_Trait / 2;
+        Ep_Trait = (std::abs(fx) + std::abs(fy)) * Ep_Trait / 2;
     Min_Max();
     Dessine(Contexte(g), xo, yo, zoom);
 }

@@ -37,7 +37,8 @@ public:
 
 protected:
     // About the drawing's origin, the size too when scaleSize (by the mean
-    // of the two factors); boxed again and drawn.
+    // of the two factors' sizes); boxed again and drawn. A negative factor
+    // leaves the text upright, as a mirror does.
     void Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx, double fy,
                        bool scaleSize) override;
     // The text box moves so that the box's centre turns about (cx, cy); the

@@ -76,6 +76,18 @@ TEST_F(StringObject, MovesScalesAndMirrorsKeepTheBoxUpright)
     EXPECT_EQ(u.Ep_Trait, 30);
     EXPECT_EQ(u.Max_y - u.Min_y, 36);
 
+    // A negative factor leaves the text upright, its box in order and its
+    // size positive.
+    Objet_String n = Texte();
+    n.Scale(&g, 0, 0, 1, -1.5, 0.5, true);
+    EXPECT_EQ(n.LPoints, (Points{{-60, 46}, {-15, 50}}));
+    EXPECT_EQ(n.Ep_Trait, 10);
+    EXPECT_EQ(Boite(n), (std::vector<double>{-60, 46, -15, 58}));
+    Objet_String v = Texte();
+    v.Scale(&g, 0, 0, 1, 1, -1, false);
+    EXPECT_EQ(v.LPoints, (Points{{10, -100}, {40, -92}}));
+    EXPECT_EQ(v.Ep_Trait, 10);
+
     // Mirrored: the box lands on its image, top still on top.
     Objet_String m = Texte();
     m.MirrorH(0);
