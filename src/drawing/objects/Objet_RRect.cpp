@@ -77,8 +77,10 @@ void Objet_RRect::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int
         p.x = p.x * fx;
         p.y = p.y * fy;
     }
-    Diam1 = Diam1 * fx;
-    Diam2 = Diam2 * fy;
+    // The corners scale with the box, each by the size of its own factor: a
+    // negative factor turns the box over, not its corners inside out.
+    Diam1 = Diam1 * std::abs(fx);
+    Diam2 = Diam2 * std::abs(fy);
     Min_Max();
     Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
 }

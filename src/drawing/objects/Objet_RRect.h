@@ -43,7 +43,8 @@ protected:
     void Event_DoACLine(std::int64_t colour) override;
     void Event_DoAEp_Trait(double width) override;
     // About the drawing's origin; the corner diameters scale with the box,
-    // each by the factor of its direction. The object is drawn afterwards.
+    // each by the size of its direction's factor. The object is drawn
+    // afterwards.
     void Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx, double fy,
                        bool scaleSize) override;
     void Event_DoMirrorV(double axis) override;

@@ -51,6 +51,9 @@ TEST_F(RRectObject, ScalingTakesTheDiametersAlongEachByItsOwnFactor)
     EXPECT_EQ(r.LPoints, (Points{{-60, -30}, {-20, -10}}));
     EXPECT_EQ(r.x_modif, 0);
     EXPECT_EQ(r.y_modif, -1);
+    // ... and the corners stay rounded the same way, not turned inside out.
+    EXPECT_EQ(r.Diam1, 8);
+    EXPECT_EQ(r.Diam2, 3);
 }
 
 TEST_F(RRectObject, MirrorsMovesAndTheDiagonal)
