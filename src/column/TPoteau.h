@@ -39,6 +39,16 @@ public:
     virtual std::int64_t Cal_Fi(double aire, std::int64_t n);
     // A diameter raised to the bar series; kind 1 a longitudinal bar, else a tie.
     virtual std::int64_t Test_Fi(std::int64_t d, std::int64_t kind);
+    // The bar schedule from the pen origin, one numbered row per bar family,
+    // and the steel mass of its rows into Pda (kg).
+    virtual void Nomenclature_Aciers();
+    // The elevation and section scales (cm per m) and the section's
+    // orientation that fit the page of Module1::FDessin under the pen's y,
+    // at WDModule1::rex points per cm; never below 0.1.
+    virtual void Calcul_Echelle();
+    // The full sheet of the column into Module1::FDessin, a document just
+    // reset; sets the scales, Pda and VBeton (m3, up to the slab's underside).
+    virtual void Dessine_Entier();
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m

@@ -1,0 +1,228 @@
+#include "column/SubDessin.h"
+
+#include "app/Module1.h"
+#include "drawing/document/WDessin.h"
+#include "platform/RuntimeErrors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SubDessin {
+
+namespace {
+
+// Palette indices of the sheet: black lines on a white fill.
+constexpr std::int64_t kNoir = 7;
+constexpr std::int64_t kBlanc = 0;
+constexpr double kTraitFin = 0.25; // frames, ticks, hatching
+constexpr double kTraitBarre = 0.75; // schedule sketches
+
+WDessin& Document()
+{
+    return platform::Deref(Module1::FDessin.get());
+}
+
+// A scale in cm per m: whole down to 1, then in tenths (the scale search
+// steps by 0.1 below 1), so that 0.5 never prints as "1" or "0".
+std::string TexteEchelle(double e)
+{
+    return Module1::rtoa(e, e < 1 ? 1 : 0);
+}
+
+} // namespace
+
+void Reset()
+{
+    xo = 0;
+    yo = 0;
+    nbb = 0;
+    dx = 0;
+    dy = 0;
+}
+
+void Texte(const std::string& text, double x, double y, std::int64_t size, std::int64_t align, bool bold)
+{
+    Document().Add_String(text, x, y, size, align, bold, false, false, kNoir, kBlanc, "Helvetica", false, 0);
+}
+
+void Ligne(double x1, double y1, double x2, double y2, double width)
+{
+    Document().Add_Line(x1, y1, x2, y2, width, kNoir, false, false);
+}
+
+void Rectangle(double x1, double y1, double x2, double y2, double width)
+{
+    Document().Add_Rect(x1, y1, x2, y2, width, kNoir, kBlanc, false);
+}
+
+void Nomenclature_DesRect()
+{
+    Texte(Module1::rtoa(static_cast<double>(nbb), 0), xo + 3, yo + 15, 12, 0, true);
+    nbb = nbb + 1;
+    if (Module1::Fl_Dessin_Cond) {
+        // Condensed rows overlap their neighbour's rule by one point; the
+        // condensed sheet draws its own frame.
+        yo = yo + dy - 1;
+        return;
+    }
+    if (nbb % 2 != 0) {
+        // A right-hand cell closed: on to the left cell of the next line.
+        xo = xo - dx;
+        yo = yo + dy;
+        return;
+    }
+    // A left-hand cell closed: the whole line's frame, complete even when its
+    // right cell stays empty.
+    Rectangle(xo, yo, xo + 2 * dx, yo + dy, kTraitFin);
+    Ligne(xo + 24, yo, xo + 24, yo + dy, kTraitFin);
+    Ligne(xo + dx, yo, xo + dx, yo + dy, kTraitFin);
+    Ligne(xo + dx + 24, yo, xo + dx + 24, yo + dy, kTraitFin);
+    xo = xo + dx;
+}
+
+void Numerote(std::int64_t n, double x, double y)
+{
+    Texte(Module1::rtoa(static_cast<double>(n), 0), x + 3, y + 5, 12, 0, false);
+    Rectangle(x, y - 7, x + 14, y + 7, kTraitFin);
+}
+
+void Hachure(double x1, double y1, double x2, double y2, std::int64_t step)
+{
+    const double s = static_cast<double>(step);
+    // P walks down the left edge then along the bottom, Q along the top then
+    // down the right edge; both cover the same distance, so they stop in the
+    // same pass (whose line repeats the one before).
+    double px = x1, py = y1, qx = x1, qy = y1;
+    double pH = 0, pV = s, qH = s, qV = 0;
+    do {
+        if (pH > 0) {
+            if (x2 > px + s)
+                px = px + s;
+            else
+                pH = 0;
+        }
+        if (pV > 0) {
+            if (y2 > py + s) {
+                py = py + s;
+            } else {
+                px = px + (py + s - y2);
+                py = y2;
+                pV = 0;
+                pH = s;
+            }
+        }
+        if (qV > 0) {
+            if (y2 > qy + s)
+                qy = qy + s;
+            else
+                qV = 0;
+        }
+        if (qH > 0) {
+            if (x2 > qx + s) {
+                qx = qx + s;
+            } else {
+                qy = qy + (qx + s - x2);
+                qx = x2;
+                qH = 0;
+                qV = s;
+            }
+        }
+        Ligne(px, py, qx, qy, kTraitFin);
+    } while (pH > 0 || pV > 0 || qH > 0 || qV > 0);
+}
+
+void Nomenclature_Entete(const std::string& chantier, const std::string& numero, const std::string& intitule,
+                         const std::string& libelle, const std::string& titre)
+{
+    dx = 232;
+    dy = 20;
+    xo = std::floor(static_cast<double>(Document().Largeur_Dessin) / 2) - 233;
+    yo = 50;
+    Texte("Chantier : " + chantier, xo + 6, yo - 24, 12, 0, false);
+    Texte("N° : " + numero, xo + 236, yo - 24, 12, 0, false);
+    if (!intitule.empty())
+        Texte(intitule, xo + 6, yo - 4, 12, 0, false);
+    const std::string titreComplet = libelle + titre;
+    if (!titreComplet.empty())
+        Texte(titreComplet, xo + 236, yo - 4, 12, 0, false);
+    Rectangle(xo, yo - 39, xo + 464, yo, kTraitFin);
+    Ligne(xo + 232, yo - 39, xo + 232, yo, kTraitFin);
+    Ligne(xo, yo - 19, xo + 464, yo - 19, kTraitFin);
+}
+
+void Nomenclature_PoidsVolume(double masse, double volume, double echElevation, double echCoupe)
+{
+    const int n = (nbb % 2 == 0) ? 2 : 1;
+    for (int i = 0; i < n + 1; ++i)
+        Nomenclature_DesRect();
+    yo = yo + 15;
+    Texte("Masse aciers " + Module1::rtoa(masse, 2) + " kg", xo, yo, 12, 0, false);
+    Texte("Volume béton " + Module1::rtoa(volume, 2) + " m3", xo + 240, yo, 12, 0, false);
+    yo = yo + dy;
+    if (echElevation > 0) {
+        Texte("Ech. longueur élévation: " + TexteEchelle(echElevation) + " cm/m", xo, yo, 12, 0, false);
+        xo = xo + 240;
+    }
+    Texte("Ech. coupe: " + TexteEchelle(echCoupe) + " cm/m", xo, yo, 12, 0, false);
+    yo = yo + 24;
+}
+
+void Nomenclature(const std::string& nombre, const std::string& diametre, const std::string& longueur)
+{
+    // The row's texts stand on a whole-point baseline.
+    const double y = std::trunc(yo + 15);
+    Texte("HA", xo + 54, y, 12, 0, false);
+    Texte(nombre, xo + 50, y, 12, 2, false);
+    Texte(diametre, xo + 88, y, 12, 2, false);
+    Texte("x", xo + 92, y, 12, 0, false);
+    Texte(longueur, xo + 101, y, 12, 0, false);
+}
+
+void Nomenclature_DessinAcier(double longueur, double crosse, bool deuxBouts)
+{
+    if (crosse > 0) {
+        Nomenclature_Cote1(Module1::rtoa(longueur, 0), Module1::rtoa(crosse, 0), 165, 12, 210, 15);
+        Ligne(xo + 150, yo + 13, xo + 205, yo + 13, kTraitBarre);
+        Ligne(xo + 205, yo + 13, xo + 198, yo + 6, kTraitBarre);
+        if (deuxBouts)
+            Ligne(xo + 150, yo + 13, xo + 156, yo + 6, kTraitBarre);
+    } else {
+        Nomenclature_Cote1("Droites", "", 160, 15, 210, 15);
+    }
+}
+
+void Nomenclature_Cote1(const std::string& texte1, const std::string& texte2, std::int64_t x1, std::int64_t y1,
+                        std::int64_t x2, std::int64_t y2)
+{
+    if (!texte1.empty())
+        Texte(texte1, xo + static_cast<double>(x1), yo + static_cast<double>(y1), 10, 0, false);
+    if (!texte2.empty())
+        Texte(texte2, xo + static_cast<double>(x2), yo + static_cast<double>(y2), 10, 0, false);
+}
+
+void Nomenclature_Cerce(double diametre)
+{
+    Texte(Module1::rtoa(100 * diametre, 0), xo + 180, yo + 15, 12, 0, false);
+    Document().Add_Oval(xo + 155, yo + 2, xo + 171, yo + 18, kTraitBarre, kNoir, kBlanc, false);
+    Ligne(xo + 163, yo + 2, xo + 163, yo + 6, kTraitBarre);
+    Ligne(xo + 155, yo + 10, xo + 159, yo + 10, kTraitBarre);
+}
+
+void Nomenclature_Cadre(double largeur, double hauteur)
+{
+    Nomenclature_Cote1(Module1::rtoa(100 * std::max(largeur, hauteur), 0),
+                       Module1::rtoa(100 * std::min(largeur, hauteur), 0), 165, 15, 200, 15);
+    Ligne(xo + 160, yo + 7, xo + 156, yo + 3, kTraitBarre);
+    // A fixed sketch, whatever the tie's proportions.
+    Rectangle(xo + 156, yo + 3, xo + 194, yo + 17, kTraitBarre);
+}
+
+void Nomenclature_Epingle(std::int64_t longueur)
+{
+    Nomenclature_Cote1(Module1::rtoa(static_cast<double>(longueur), 0), "", 165, 15, 0, 0);
+    Ligne(xo + 155, yo + 13, xo + 151, yo + 17, kTraitBarre);
+    Ligne(xo + 151, yo + 17, xo + 189, yo + 17, kTraitBarre);
+    Ligne(xo + 189, yo + 17, xo + 185, yo + 13, kTraitBarre);
+}
+
+} // namespace SubDessin

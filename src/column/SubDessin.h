@@ -1,0 +1,67 @@
+#pragma once
+// The pen state shared while one column sheet is composed, and the small
+// routines of the sheet: the header, the bar-schedule rows and their
+// sketches, the bar-mark box, the hatching of block walls and the block of
+// mass, volume and scales under the schedule. Everything is added to the
+// current document Module1::FDessin; nothing is checked (a missing document
+// fails at the first call and goes up to the caller).
+//
+// Coordinates are points, x to the right and y downwards from the page's
+// top-left corner. Texts are Helvetica, colour 7 on fill 0, unfilled, plain
+// unless bold is said, horizontal; lines colour 7 without arrows;
+// rectangles and ovals colour 7, fill 0, unfilled.
+#include <cstdint>
+#include <string>
+
+namespace SubDessin {
+
+// Origin of the view or schedule row being drawn, points.
+inline double xo = 0;
+inline double yo = 0;
+// Number of the current schedule row, which the bar marks show too.
+inline std::int64_t nbb = 0;
+// Width of a schedule cell and height of a schedule line (232 and 20 after
+// the header); the section views borrow them as scratch for bar pitches.
+inline double dx = 0;
+inline double dy = 0;
+
+// Every pen value back to 0, as at start-up (tests).
+void Reset();
+
+// Sheet style shortcuts.
+void Texte(const std::string& text, double x, double y, std::int64_t size, std::int64_t align, bool bold);
+void Ligne(double x1, double y1, double x2, double y2, double width);
+void Rectangle(double x1, double y1, double x2, double y2, double width);
+
+// Writes the row number, frames the schedule line when its left cell closes
+// (full sheet) and moves the pen to the next cell.
+void Nomenclature_DesRect();
+// A bar-mark box holding n; (x, y) is the middle of its left edge.
+void Numerote(std::int64_t n, double x, double y);
+// 45-degree hatching of the rectangle (x1, y1)-(x2, y2), x1 < x2, y1 < y2,
+// one line every step points along the edges.
+void Hachure(double x1, double y1, double x2, double y2, std::int64_t step);
+// Header box of the full sheet; sets the cell sizes and the origin of the
+// first schedule line.
+void Nomenclature_Entete(const std::string& chantier, const std::string& numero, const std::string& intitule,
+                         const std::string& libelle, const std::string& titre);
+// Pads the schedule with a line of empty rows, then writes the steel mass
+// (kg), the concrete volume (m3) and the scales (cm per m) under it.
+void Nomenclature_PoidsVolume(double masse, double volume, double echElevation, double echCoupe);
+
+// Row texts of the schedule: count, "HA", diameter, "x", length.
+void Nomenclature(const std::string& nombre, const std::string& diametre, const std::string& longueur);
+// Straight bar sketch, lengths in cm: with a crank at its right end (and its
+// left end when both), or the word "Droites" without a crank.
+void Nomenclature_DessinAcier(double longueur, double crosse, bool deuxBouts);
+// Small dimension texts of a sketch, each only when not empty.
+void Nomenclature_Cote1(const std::string& texte1, const std::string& texte2, std::int64_t x1, std::int64_t y1,
+                        std::int64_t x2, std::int64_t y2);
+// Hoop sketch; diameter in m, written in cm.
+void Nomenclature_Cerce(double diametre);
+// Rectangular tie sketch; sides in m, written in cm, the longer first.
+void Nomenclature_Cadre(double largeur, double hauteur);
+// Pin sketch; length in cm.
+void Nomenclature_Epingle(std::int64_t longueur);
+
+} // namespace SubDessin

@@ -1,0 +1,73 @@
+// The full drawing sheet of one column: header, bar schedule, quantities and
+// scales, the section with its notes and the elevations.
+#include "column/TPoteau.h"
+
+#include "app/Module1.h"
+#include "column/SubDessin.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/RuntimeErrors.h"
+
+#include <string>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+} // namespace
+
+void TPoteau::Dessine_Entier()
+{
+    WDessin& doc = platform::Deref(Module1::FDessin.get());
+    WDModule1::rex = 72 / 2.54; // points per cm of paper
+
+    std::string titre = Nom_Poteau;
+    if (Nombre > 0)
+        titre = Nom_Poteau + " - Nombre = " + std::to_string(Nombre);
+    SubDessin::Nomenclature_Entete(Module1::Nom_chantier, Module1::Num_chantier, Module1::Int_chantier,
+                                   "Poteau n° : ", titre);
+    Nomenclature_Aciers();
+    Calcul_Echelle();
+
+    // The take-off counts the concrete up to the slab's underside; the sheet
+    // shows the poured height.
+    const double A = (Form == 1) ? kPi * a * a / 4 : a * b;
+    VBeton = (Niv_Haut - Niv_Bas - Ep_plancher) * A;
+    SubDessin::Nomenclature_PoidsVolume(Pda, HPot * A, ece, ecc);
+    if (Module1::Fc28 > 25)
+        SubDessin::Texte("Béton : Fc28 = " + std::to_string(Module1::Fc28) + " MPa", SubDessin::xo, SubDessin::yo,
+                         14, 0, true);
+
+    // The section in the right half, centred on the page's height.
+    const double Hp = static_cast<double>(doc.Hauteur_Dessin);
+    const double troisQuarts = static_cast<double>(3 * doc.Largeur_Dessin) / 4;
+    ecx = ecc * WDModule1::rex;
+    ecy = ecc * WDModule1::rex;
+    doc.Echelle = 100 / ecc;
+    if (Fl_sensdessin_a) {
+        SubDessin::yo = Hp / 2 - (b / 2) * ecy;
+        SubDessin::xo = troisQuarts - (b / 3) * ecx;
+    } else {
+        SubDessin::yo = Hp / 2 - (a / 2) * ecy;
+        SubDessin::xo = troisQuarts - (b / 3) * ecx + 20;
+    }
+
+    // Notes 80 points under the section.
+    SubDessin::yo = SubDessin::yo + (Fl_sensdessin_a ? b : a) * ecy + 80;
+    for (const std::string* nota : {&Nota_Coupe1, &Nota_Coupe2}) {
+        if (!nota->empty()) {
+            SubDessin::Texte(*nota, SubDessin::xo - 15, SubDessin::yo, 12, 0, false);
+            SubDessin::yo = SubDessin::yo + 18;
+        }
+    }
+    if (Form != 1 && Chanfrein > 0)
+        SubDessin::Texte("Chanfreins " + Module1::rtoa(100 * Chanfrein, 1) + " x " + Module1::rtoa(100 * Chanfrein, 1),
+                         SubDessin::xo - 15, SubDessin::yo, 12, 0, false);
+
+    // The elevations from the column's bottom-left corner.
+    SubDessin::xo = 140;
+    SubDessin::yo = static_cast<double>(doc.Hauteur_Dessin - 50);
+    ecx = ece * WDModule1::rex;
+    ecy = ece * WDModule1::rex;
+    doc.Echelle = 100 / ece;
+}

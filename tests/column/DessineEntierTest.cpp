@@ -1,0 +1,103 @@
+// The full sheet's composition: header title, quantities, concrete note,
+// section notes and the scales given to the views.
+#include "column/SheetFixture.h"
+
+#include "column/TPoteau.h"
+#include "drawing/settings/WDModule1.h"
+
+namespace {
+
+class DessineEntierTest : public SheetFixture {
+protected:
+    void TearDown() override
+    {
+        Module1::Fc28 = 0;
+        SheetFixture::TearDown();
+    }
+
+    // The 0.30 x 0.30 column: levels 0 and 2.70, slab 0.20, poured 2.20 m.
+    static TPoteau Carre()
+    {
+        TPoteau p;
+        p.Nom_Poteau = "P1";
+        p.a = 0.30;
+        p.b = 0.30;
+        p.Enro = 0.02;
+        p.Niv_Bas = 0;
+        p.Niv_Haut = 2.70;
+        p.Ep_plancher = 0.20;
+        p.HPot = 2.20;
+        p.Nbbar_resist = 4;
+        p.Nbbar_mini = 4;
+        p.Fi_resist = 12;
+        p.HAcier = 3.24;
+        p.Nbbar_Trans = 13;
+        p.Fi_Trans = 6;
+        return p;
+    }
+};
+
+TEST_F(DessineEntierTest, QuantitiesTitleAndNotes)
+{
+    Module1::FDessin->Largeur_Dessin = 595;
+    Module1::FDessin->Hauteur_Dessin = 842;
+    Module1::Fc28 = 30;
+    TPoteau p = Carre();
+    p.Nombre = 2;
+    p.Nota_Coupe2 = "Reprise";
+    p.Chanfrein = 0.025;
+    p.Dessine_Entier();
+    const auto e = Entries();
+
+    EXPECT_TRUE(FindText(e, "Poteau n° : P1 - Nombre = 2"));
+    // The take-off volume runs to the slab's underside, the sheet shows the
+    // poured height.
+    EXPECT_NEAR(p.VBeton, 2.50 * 0.09, 1e-12);
+    EXPECT_TRUE(FindText(e, "Volume béton 0.20 m3"));
+    EXPECT_TRUE(FindText(e, "Masse aciers 14.94 kg"));
+    EXPECT_TRUE(FindText(e, "Ech. longueur élévation: 5 cm/m"));
+    EXPECT_TRUE(FindText(e, "Ech. coupe: 5 cm/m"));
+    const auto fc = FindText(e, "Béton : Fc28 = 30 MPa");
+    ASSERT_TRUE(fc);
+    EXPECT_TRUE(fc->bold);
+    EXPECT_EQ(fc->width, 14);
+
+    // Section: b along x, its top 0.15 m of points above the page's middle,
+    // the notes 80 points under its lower edge, the first one left out.
+    const double ecy = 5 * 72 / 2.54;
+    const double top = 421 - 0.15 * ecy;
+    const double left = 1785.0 / 4 - 0.1 * ecy + 20;
+    const auto nota = FindText(e, "Reprise");
+    ASSERT_TRUE(nota);
+    EXPECT_NEAR(nota->x, left - 15, 1e-9);
+    EXPECT_NEAR(nota->y, top + 0.30 * ecy + 80, 1e-9);
+    const auto chanfrein = FindText(e, "Chanfreins 2.5 x 2.5");
+    ASSERT_TRUE(chanfrein);
+    EXPECT_NEAR(chanfrein->y, nota->y + 18, 1e-9);
+
+    // The elevations' state.
+    EXPECT_EQ(SubDessin::xo, 140);
+    EXPECT_EQ(SubDessin::yo, 792);
+    EXPECT_EQ(Module1::FDessin->Echelle, 100 / p.ece);
+    EXPECT_EQ(p.ecx, p.ece * WDModule1::rex);
+}
+
+TEST_F(DessineEntierTest, PlainColumnWithoutNotes)
+{
+    Module1::FDessin->Largeur_Dessin = 595;
+    Module1::FDessin->Hauteur_Dessin = 842;
+    Module1::Fc28 = 25;
+    TPoteau p = Carre();
+    p.Form = 1;
+    p.Chanfrein = 0.02; // a circle has no chamfer
+    p.Dessine_Entier();
+    const auto e = Entries();
+    EXPECT_TRUE(FindText(e, "Poteau n° : P1"));
+    EXPECT_NEAR(p.VBeton, 2.50 * 3.141592653589793 * 0.09 / 4, 1e-12);
+    for (const auto& x : e) {
+        EXPECT_EQ(x.text.rfind("Béton", 0), std::string::npos) << x;
+        EXPECT_EQ(x.text.rfind("Chanfreins", 0), std::string::npos) << x;
+    }
+}
+
+} // namespace
