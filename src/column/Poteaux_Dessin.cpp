@@ -3,12 +3,26 @@
 
 #include "app/Module1.h"
 #include "column/TPoteau.h"
+#include "drawing/document/ScratchGraphics.h"
 #include "drawing/document/WDessin.h"
+#include "platform/Graphics.h"
+#include "platform/PageSetup.h"
 #include "platform/CheckBox.h"
 #include "platform/Desktop.h"
 #include "platform/MenuItem.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextField.h"
+#include "takeoff/WMetre.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The program's name, which the title block of every full sheet carries.
+constexpr const char* kNomProgramme = "Pilarix";
+
+} // namespace
 
 void Poteaux::CalculetDessine(bool dessin)
 {
@@ -45,6 +59,46 @@ void Poteaux::CalculetDessine(bool dessin)
     }
 }
 
-void Poteaux::Dessine_Poteaux(bool, bool)
+void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
 {
+    // The title block is measured in the engine's measuring context, at the
+    // context's default size, in the sheet's font. A context that cannot be
+    // made fails here, as the internal error it is, before anything is drawn.
+    double wNom = 0;
+    double wClient = 0;
+    ScratchGraphics::Measure([&](platform::Graphics& g) {
+        g.SetTextFont("Helvetica");
+        wNom = g.StringWidth(kNomProgramme);
+        wClient = g.StringWidth(Module1::Client);
+    });
+
+    WDessin& dessin = *WDessin::Replace(Module1::FDessin);
+
+    const auto& partage = platform::Deref(Module1::MyPSetup.get());
+    dessin.MyPSetup = std::make_shared<platform::PageSetup>();
+    dessin.MyPSetup->SetSettingsString(partage.SettingsString());
+    dessin.Init_Dessin();
+
+    TPoteau& column = platform::Deref(platform::At(Module1::MPoteaux, Module1::Num_Poteau).get());
+    if (!Module1::Fl_Dessin_Cond) {
+        column.Dessine_Entier();
+        // Title block: both lines end about 10 points left of the page's
+        // right edge, on baselines 21 and 10 points above its bottom edge.
+        const double L = static_cast<double>(dessin.Largeur_Dessin);
+        const double H = static_cast<double>(dessin.Hauteur_Dessin);
+        const auto X = static_cast<std::int64_t>(std::round(L - wNom / 2 - 10));
+        const double Y = H - 21;
+        dessin.Add_String(kNomProgramme, static_cast<double>(X) - std::round(wNom / 2), Y, 9, 0, false, false, false,
+                          7, 0, "Helvetica", false, 0);
+        dessin.Add_String(Module1::Client, static_cast<double>(X) + std::round(wNom / 2 - wClient), Y + 11, 9, 0,
+                          false, false, false, 7, 0, "Helvetica", false, 0);
+    }
+
+    if (imprimante)
+        dessin.Imprime_Dessin();
+    if (ecran)
+        dessin.Enregistre_Fichier("Temp_Dessin.DRVX", partage.SettingsString());
+    // Printing and the file tell their own failures; the entry row is filled
+    // whatever became of them.
+    WMetre::Instance().AjouteAuto();
 }

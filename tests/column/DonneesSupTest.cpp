@@ -488,6 +488,9 @@ TEST_F(SupplementaryData, LayoutControlsAndTabOrder)
 TEST_F(SupplementaryData, DialogIsCentredOverTheMainWindow)
 {
     W().SetPosition(30, 40);
+    // A shown window moves through the event loop (which a drawing request
+    // runs when it closes the previous sheet): let the move land first.
+    platform::Application::Instance()->DoEvents();
     int dx = 99, dy = 99;
     Dessiner([&](Dialog& d) {
         const auto mine = d.topWidget()->frameGeometry().center();

@@ -1,0 +1,90 @@
+// "Dessiner" through to the sheet: a new document holding the full sheet and
+// its title block, written and opened for the screen or printed for the
+// printer, and the take-off's entry row filled with the column.
+#include "ColumnFixture.h"
+
+#include "drawing/PinnedTextMetrics.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_String.h"
+#include "takeoff/WMetre.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+class DessinePoteaux : public ColumnFixture {
+protected:
+    void Dessiner(bool ecran)
+    {
+        Mark("OptionsDessinecran", ecran);
+        Mark("OptionsDessinimp", !ecran);
+        Type(Inputs{});
+        W().PushButton2().Press(); // the supplementary data at their defaults
+    }
+
+    static const Objet_String* Texte(const std::string& text)
+    {
+        const WDessin& d = *Module1::FDessin;
+        for (std::int64_t i = 1; i <= d.Dim_Liste; ++i)
+            if (auto* s = dynamic_cast<const Objet_String*>(d.Liste_Objet[static_cast<std::size_t>(i)].get()))
+                if (s->Texte == text)
+                    return s;
+        return nullptr;
+    }
+
+    PinnedTextMetrics metrics;
+};
+
+TEST_F(DessinePoteaux, ScreenWritesTheSheetOpensItAndFillsTheTakeOffRow)
+{
+    Module1::Client = "";
+    Dessiner(true);
+    ASSERT_TRUE(Module1::FDessin);
+    const WDessin& d = *Module1::FDessin;
+    EXPECT_GT(d.Dim_Liste, 20);
+    ASSERT_EQ(platform::TestHooks::OpenedDocuments().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(platform::TestHooks::OpenedDocuments()[0]).filename(), "Temp_Dessin.DRVX");
+    EXPECT_EQ(platform::TestHooks::PrintDialogs(), 0);
+
+    // Title block: the name on the baseline 21 points above the bottom edge,
+    // the (empty) client 11 points lower; both end near the right edge.
+    const Objet_String* nom = Texte("Pilarix");
+    ASSERT_NE(nom, nullptr);
+    EXPECT_EQ(nom->Ep_Trait, 9);
+    EXPECT_EQ(nom->LPoints[1].y, static_cast<double>(d.Hauteur_Dessin - 21));
+    EXPECT_EQ(nom->LPoints[0].x, std::round(nom->LPoints[0].x));
+    const Objet_String* client = Texte("");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->LPoints[1].y, static_cast<double>(d.Hauteur_Dessin - 10));
+    EXPECT_NEAR(client->LPoints[0].x, static_cast<double>(d.Largeur_Dessin) - 10, 1.5);
+
+    // The take-off row holds the column's quantities.
+    const TPoteau& p = Column();
+    EXPECT_GT(p.Pda, 0);
+    WMetre& m = WMetre::Instance();
+    EXPECT_EQ(m.EditField1().Text(), "P1");
+    EXPECT_EQ(m.EditField3().Text(), Module1::rtoa(p.Pda, 3));
+    EXPECT_EQ(m.EditField4().Text(), Module1::rtoa(p.VBeton, 3));
+}
+
+TEST_F(DessinePoteaux, PrinterPrintsAndWritesNoFileAndANewRequestReplacesTheSheet)
+{
+    platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{72});
+    Dessiner(false);
+    EXPECT_EQ(platform::TestHooks::PrintDialogs(), 1);
+    EXPECT_EQ(platform::TestHooks::PrintedJobs().size(), 1u);
+    EXPECT_TRUE(platform::TestHooks::OpenedDocuments().empty());
+    const auto first = Module1::FDessin;
+    const std::int64_t count = first->Dim_Liste;
+
+    // Cancelled print: the take-off row is still filled.
+    WMetre::Instance().EditField1().SetText("");
+    Dessiner(false);
+    EXPECT_TRUE(first->IsClosed());
+    EXPECT_NE(Module1::FDessin, first);
+    EXPECT_EQ(Module1::FDessin->Dim_Liste, count);
+    EXPECT_EQ(WMetre::Instance().EditField1().Text(), "P1");
+}
+
+} // namespace
