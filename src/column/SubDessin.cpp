@@ -40,6 +40,28 @@ void Reset()
     dy = 0;
 }
 
+namespace {
+
+// Whether v (m) needs its millimetres: its nearest millimetre is not a whole
+// centimetre.
+bool Millimetres(double v)
+{
+    const auto mm = static_cast<std::int64_t>(std::llround(1000 * v));
+    return mm % 10 != 0;
+}
+
+} // namespace
+
+std::string Texte_Hauteur(double h)
+{
+    return Module1::rtoa(h, Millimetres(h) ? 3 : 2);
+}
+
+std::string Texte_Centimetres(double h)
+{
+    return Module1::rtoa(100 * h, Millimetres(h) ? 1 : 0);
+}
+
 void Texte(const std::string& text, double x, double y, std::int64_t size, std::int64_t align, bool bold)
 {
     Document().Add_String(text, x, y, size, align, bold, false, false, kNoir, kBlanc, "Helvetica", false, 0);

@@ -28,6 +28,15 @@ inline double dy = 0;
 // Every pen value back to 0, as at start-up (tests).
 void Reset();
 
+// A height or level in m with two decimals, or three when its nearest
+// millimetre is not a whole centimetre: 2.2 gives "2.20", 2.205 "2.205".
+// Decided on the rounded value, so that a difference such as 3.00 - 2.45
+// prints "0.55", not "0.549" or "0.550".
+std::string Texte_Hauteur(double h);
+// A height under 1 m in cm: whole, or with one decimal when its nearest
+// millimetre is not a whole centimetre: 0.45 gives "45", 0.455 "45.5".
+std::string Texte_Centimetres(double h);
+
 // Sheet style shortcuts.
 void Texte(const std::string& text, double x, double y, std::int64_t size, std::int64_t align, bool bold);
 void Ligne(double x1, double y1, double x2, double y2, double width);

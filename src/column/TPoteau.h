@@ -49,6 +49,10 @@ public:
     // The full sheet of the column into Module1::FDessin, a document just
     // reset; sets the scales, Pda and VBeton (m3, up to the slab's underside).
     virtual void Dessine_Entier();
+    // The formwork elevation from the pen origin (the column's bottom-left
+    // corner at its bottom level) at ecx, ecy points per m: outline, slab
+    // faces, heights and level marks.
+    virtual void Elevation_Coffrage();
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m

@@ -70,4 +70,5 @@ void TPoteau::Dessine_Entier()
     ecx = ece * WDModule1::rex;
     ecy = ece * WDModule1::rex;
     doc.Echelle = 100 / ece;
+    Elevation_Coffrage();
 }
