@@ -1,0 +1,66 @@
+// One "Dessiner" on the main window, headless: read, calculate, the
+// supplementary data at their defaults, bar choice, the full sheet composed
+// and written as the drawing file (the opening only recorded).
+#include "app/Menu.h"
+#include "app/Module1.h"
+#include "app/Pilarix.h"
+#include "column/Poteaux.h"
+#include "drawing/document/WDessin.h"
+#include "platform/CheckBox.h"
+#include "platform/MenuItem.h"
+#include "platform/PopupMenu.h"
+#include "platform/PushButton.h"
+#include "platform/TestEnvironment.h"
+#include "platform/TestHooks.h"
+#include "platform/TextField.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Pilarix> g_app;
+
+// Square 0.30 m, 0.5 and 0.3 MN, drawn for the screen.
+void BM_DessinerFeuilleEntiere(benchmark::State& state)
+{
+    Menu::Instance().Item("OptionsDessinecran")->SetChecked(true);
+    Menu::Instance().Item("OptionsDessinimp")->SetChecked(false);
+    Poteaux& w = Poteaux::Instance();
+    w.EditField1().SetText("P1");
+    w.EditField2().SetText("0.5");
+    w.EditField3().SetText("0.3");
+    w.EditField4().SetText("25");
+    w.EditField5().SetText("500");
+    w.EditField6().SetText("0.7");
+    w.EditField7().SetText("3");
+    w.PopupMenu3().SetSelectedRow(0);
+    w.EditField8().SetText("0.30");
+    w.CheckBox1().SetValue(false);
+    for (auto _ : state) {
+        w.PushButton2().Press();
+        benchmark::DoNotOptimize(Module1::FDessin.get());
+    }
+    if (!Module1::FDessin || Module1::FDessin->Dim_Liste < 20)
+        state.SkipWithError("no sheet drawn");
+    else
+        state.SetLabel(std::to_string(Module1::FDessin->Dim_Liste) + " objects");
+}
+BENCHMARK(BM_DessinerFeuilleEntiere)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    platform::TestEnvironment environment(argc, argv);
+    g_app = Pilarix::Create();
+    g_app->Open();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const auto& w : g_app->OpenWindows())
+        w->Close();
+    g_app.reset();
+    return 0;
+}
