@@ -53,6 +53,10 @@ public:
     // corner at its bottom level) at ecx, ecy points per m: outline, slab
     // faces, heights and level marks.
     virtual void Elevation_Coffrage();
+    // The reinforcement over it from the same origin: bars, starters, ties
+    // with their spacing chain; leaves the intermediate bars' pitch in
+    // SubDessin::dx.
+    virtual void Elevation_Aciers();
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m

@@ -71,4 +71,5 @@ void TPoteau::Dessine_Entier()
     ecy = ece * WDModule1::rex;
     doc.Echelle = 100 / ece;
     Elevation_Coffrage();
+    Elevation_Aciers();
 }

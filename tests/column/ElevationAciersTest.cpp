@@ -1,0 +1,150 @@
+// The reinforcement elevation: outer and intermediate bars with their
+// cranks, staggered starters with mark 2, ties with half spacings at the
+// ends, and the chain of their spacings.
+#include "column/SheetFixture.h"
+
+#include "column/TPoteau.h"
+
+#include <cmath>
+
+namespace {
+
+class ElevationAciersTest : public SheetFixture {
+protected:
+    // 0.30 x 0.40, cover 0.03, bars 3.24 m, levels 0 to 3.00; 100 points per
+    // m, origin (200, 700).
+    static TPoteau Poteau()
+    {
+        TPoteau p;
+        p.Form = 2;
+        p.a = 0.30;
+        p.b = 0.40;
+        p.Enro = 0.03;
+        p.L0 = 3.00;
+        p.HAcier = 3.24;
+        p.Long_Att = 0.54;
+        p.Fi_resist = 12;
+        p.Nbbar_resist = 4;
+        p.Espa_Trans = 20;
+        p.Nbbar_Trans = 10;
+        p.NbFrette_b = 1;
+        p.ecx = 100;
+        p.ecy = 100;
+        return p;
+    }
+
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        SubDessin::xo = 200;
+        SubDessin::yo = 700;
+    }
+
+    static std::vector<SheetEntry> Of(const std::vector<SheetEntry>& e, const char* kind, double width)
+    {
+        std::vector<SheetEntry> out;
+        for (const auto& x : e)
+            if (x.kind == kind && x.width == width)
+                out.push_back(x);
+        return out;
+    }
+};
+
+TEST_F(ElevationAciersTest, TiesAndTheirChain)
+{
+    struct Case {
+        std::int64_t nb, fb, fh;
+        std::vector<double> heights; // cm above the bottom level
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {10, 1, 0, {10, 30, 50, 70, 90, 110, 130, 150, 170, 190},
+         {"10", "20", "20", "20", "20", "20", "20", "20", "20", "20"}},
+        {3, 0, 0, {20, 40, 60}, {"20", "20", "20"}},
+        {5, 1, 2, {10, 30, 50, 60, 70}, {"10", "20", "20", "10", "10"}},
+    };
+    for (const auto& c : cases) {
+        Module1::FDessin = NewDocument();
+        TPoteau p = Poteau();
+        p.Nbbar_Trans = c.nb;
+        p.NbFrette_b = c.fb;
+        p.NbFrette_h = c.fh;
+        p.Elevation_Aciers();
+        const auto e = Entries();
+        std::vector<double> heights;
+        for (const auto& x : Of(e, "line", 1.25))
+            if (x.y1 == x.y2) {
+                EXPECT_NEAR(x.x1, 203, 1e-9);
+                EXPECT_NEAR(x.x2, 237, 1e-9);
+                heights.push_back(std::round((700 - x.y1) * 1000) / 1000);
+            }
+        EXPECT_EQ(heights, c.heights) << c.nb;
+        EXPECT_EQ(Texts(e), c.texts) << c.nb;
+        // The first text sits 6 points under the middle of its interval.
+        const auto first = FindText(e, c.texts[0]);
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->x, 280, 1e-9);
+        const double gap = c.fb > 0 ? 10 : 20;
+        EXPECT_NEAR(first->y, 700 - c.heights[0] + gap / 2 + 6, 1e-9);
+    }
+}
+
+TEST_F(ElevationAciersTest, BarsAndCranks)
+{
+    TPoteau p = Poteau();
+    p.Fl_cros = true;
+    p.Nbbar_Supb = 2;
+    p.Elevation_Aciers();
+    const auto bars = Of(Entries(), "line", 1.25);
+    // Outer bars, their cranks inwards, then two intermediate bars with
+    // cranks towards +x.
+    EXPECT_NEAR(bars[0].x1, 205, 1e-9);
+    EXPECT_NEAR(bars[0].y1, 699, 1e-9);
+    EXPECT_NEAR(bars[0].y2, 699 - 324, 1e-9);
+    EXPECT_NEAR(bars[1].x1, 235, 1e-9);
+    EXPECT_NEAR(bars[2].x2, 211, 1e-9);
+    EXPECT_NEAR(bars[3].x2, 229, 1e-9);
+    EXPECT_NEAR(SubDessin::dx, 28.0 / 3, 1e-9);
+    EXPECT_NEAR(bars[4].x1, 206 + 28.0 / 3, 1e-9);
+    EXPECT_NEAR(bars[5].x2, bars[4].x1 + 6, 1e-9);
+    EXPECT_NEAR(bars[6].x1, 206 + 56.0 / 3, 1e-9);
+
+    // Circular, 6 bars: two intermediate bars over b.
+    Module1::FDessin = NewDocument();
+    SubDessin::dx = -1;
+    p = Poteau();
+    p.Form = 1;
+    p.b = 0.30;
+    p.Nbbar_resist = 6;
+    p.Elevation_Aciers();
+    EXPECT_NEAR(SubDessin::dx, 6, 1e-9);
+    // A face without extra bars leaves the pitch alone.
+    Module1::FDessin = NewDocument();
+    p = Poteau();
+    p.Elevation_Aciers();
+    EXPECT_NEAR(SubDessin::dx, 6, 1e-9);
+}
+
+TEST_F(ElevationAciersTest, StaggeredStartersCarryMarkTwo)
+{
+    TPoteau p = Poteau();
+    p.FL_Att_decal = true;
+    p.Fl_cros = true;
+    p.Fl_Arretsousdalle = true;
+    p.HAcier = 2.97;
+    p.Elevation_Aciers();
+    const auto e = Entries();
+    const auto bars = Of(e, "line", 1.25);
+    // Outer bars without cranks, then the left starter 0.05 m inside the
+    // cover from L0 - R to L0 + Long_Att, and its crank.
+    EXPECT_NEAR(bars[2].x1, 208, 1e-9);
+    EXPECT_NEAR(bars[2].y1, 700 - (3.00 - (0.03 + 0.54 + 0.15)) * 100, 1e-9);
+    EXPECT_NEAR(bars[2].y2, 700 - 354, 1e-9);
+    EXPECT_NEAR(bars[3].x2, 214, 1e-9);
+    const auto mark = FindText(e, "2");
+    ASSERT_TRUE(mark);
+    EXPECT_NEAR(mark->x, 208 + 40 + 30 + 3, 1e-9);
+    EXPECT_NEAR(mark->y, 700 - 327 + 5, 1e-9);
+}
+
+} // namespace
