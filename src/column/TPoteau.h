@@ -57,6 +57,12 @@ public:
     // with their spacing chain; leaves the intermediate bars' pitch in
     // SubDessin::dx.
     virtual void Elevation_Aciers();
+    // The section's tie or hoop, bars and pins from the pen origin (the
+    // top-left corner of its outline); leaves the extra bars' pitches along x
+    // and y in SubDessin::dx and dy (0 for a face without any).
+    virtual void Coupe_Acier();
+    // The section's overall dimensions in cm.
+    virtual void Coupe_Cotation();
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m

@@ -51,6 +51,8 @@ void TPoteau::Dessine_Entier()
         SubDessin::yo = Hp / 2 - (a / 2) * ecy;
         SubDessin::xo = troisQuarts - (b / 3) * ecx + 20;
     }
+    Coupe_Acier();
+    Coupe_Cotation();
 
     // Notes 80 points under the section.
     SubDessin::yo = SubDessin::yo + (Fl_sensdessin_a ? b : a) * ecy + 80;

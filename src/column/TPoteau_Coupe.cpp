@@ -1,0 +1,138 @@
+// The section of the column: its bars, tie or hoop and pins, and its overall
+// dimensions, from the top-left corner of its outline (SubDessin::xo, yo).
+#include "column/TPoteau.h"
+
+#include "app/Module1.h"
+#include "column/SubDessin.h"
+#include "drawing/document/WDessin.h"
+#include "platform/RuntimeErrors.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kAcier = 1.25; // tie, hoop, pins, closing strokes
+constexpr double kCote = 0.25;
+
+WDessin& Document()
+{
+    return platform::Deref(Module1::FDessin.get());
+}
+
+// A bar: a filled 5-point dot, whatever its diameter.
+void Barre(double x1, double y1, double x2, double y2)
+{
+    Document().Add_Oval(x1, y1, x2, y2, 0.75, 7, 7, true);
+}
+
+} // namespace
+
+void TPoteau::Coupe_Acier()
+{
+    const double X = SubDessin::xo;
+    const double Y = SubDessin::yo;
+    const double sx = ecx;
+    const double sy = ecy;
+    const double Wx = Fl_sensdessin_a ? a : b;
+    const double Wy = Fl_sensdessin_a ? b : a;
+    const double X0 = X + Enro * sx;
+    const double Y0 = Y + Enro * sy;
+    const double w = (Wx - 2 * Enro) * sx;
+    const double h = (Wy - 2 * Enro) * sy;
+
+    if (Form == 1) {
+        Document().Add_Oval(X0, Y0, X0 + w, Y0 + h, kAcier, 7, 0, false);
+        const double cx = X0 + w / 2;
+        const double cy = Y0 + h / 2;
+        const double r = w / 2 - 4;
+        double theta = 0;
+        for (std::int64_t j = 1; j <= Nbbar_resist; ++j) {
+            const double px = cx + r * std::cos(theta) - 3.25;
+            const double py = cy + r * std::sin(theta) - 3.25;
+            Barre(px, py, px + 5, py + 5);
+            if (j == 1)
+                SubDessin::Ligne(px + 5, py - 4, px - 5, py - 1, kAcier);
+            if (j == 2)
+                SubDessin::Ligne(px - 1, py + 8, px - 4, py - 3, kAcier);
+            theta = theta + 2 * kPi / static_cast<double>(Nbbar_resist);
+        }
+        return;
+    }
+
+    Document().Add_RRect(X0, Y0, X0 + w, Y0 + h, 5, 5, kAcier, 7, 0, false);
+    SubDessin::Ligne(X0 + 5, Y0, X0 + 11, Y0 + 6, kAcier);
+    SubDessin::Ligne(X0, Y0 + 5, X0 + 6, Y0 + 11, kAcier);
+
+    SubDessin::dx = 0;
+    SubDessin::dy = 0;
+    Barre(X0 + 2, Y0 + 2, X0 + 7, Y0 + 7);
+    Barre(X0 + 2, Y0 + h - 7, X0 + 7, Y0 + h - 2);
+    Barre(X0 + w - 7, Y0 + 2, X0 + w - 2, Y0 + 7);
+    Barre(X0 + w - 7, Y0 + h - 7, X0 + w - 2, Y0 + h - 2);
+
+    // Pins by the bar schedule's rule for each family, so that every pin
+    // drawn is listed, marked and weighed: the extra bars along b are held
+    // when some extra bars bear load or they are of 20 mm or more; those
+    // along a when they bear load themselves or are of 20 mm or more.
+    const bool epinglesB = Nbbar_Supb > 0 && (Nbbar_mini < Nbbar_resist || Fi_Supb >= 20);
+    const bool epinglesA = Nbbar_Supa > 0 && (2 * Nbbar_Supb + Nbbar_mini < Nbbar_resist || Fi_Supa >= 20);
+    const std::int64_t nx = Fl_sensdessin_a ? Nbbar_Supa : Nbbar_Supb;
+    const std::int64_t ny = Fl_sensdessin_a ? Nbbar_Supb : Nbbar_Supa;
+    const bool epinglesX = Fl_sensdessin_a ? epinglesA : epinglesB;
+    const bool epinglesY = Fl_sensdessin_a ? epinglesB : epinglesA;
+
+    if (ny > 0) {
+        SubDessin::dy = h / static_cast<double>(ny + 1) - 3;
+        for (std::int64_t i = 1; i <= ny; ++i) {
+            const double yb = Y0 + static_cast<double>(i) * SubDessin::dy;
+            Barre(X0 + 2, yb, X0 + 7, yb + 5);
+            Barre(X0 + w - 7, yb, X0 + w - 2, yb + 5);
+        }
+        if (epinglesY) {
+            for (std::int64_t i = 1; i <= ny; ++i) {
+                const double yp = Y0 - 1 + static_cast<double>(i) * SubDessin::dy;
+                SubDessin::Ligne(X0, yp, X0 + w, yp, kAcier);
+                SubDessin::Ligne(X0, yp + 8, X0 + 12, yp + 8, kAcier);
+                SubDessin::Ligne(X0 + w - 12, yp + 8, X0 + w, yp + 8, kAcier);
+            }
+        }
+    }
+    if (nx > 0) {
+        SubDessin::dx = w / static_cast<double>(nx + 1) - 3;
+        for (std::int64_t i = 1; i <= nx; ++i) {
+            const double xb = X0 + static_cast<double>(i) * SubDessin::dx;
+            Barre(xb, Y0 + 2, xb + 5, Y0 + 7);
+            Barre(xb, Y0 + h - 7, xb + 5, Y0 + h - 2);
+        }
+        if (epinglesX) {
+            for (std::int64_t i = 1; i <= nx; ++i) {
+                const double xp = X0 - 1 + static_cast<double>(i) * SubDessin::dx;
+                SubDessin::Ligne(xp, Y0, xp, Y0 + 12, kAcier);
+                SubDessin::Ligne(xp, Y0 + h - 12, xp, Y0 + h, kAcier);
+                SubDessin::Ligne(xp + 8, Y0, xp + 8, Y0 + h, kAcier);
+            }
+        }
+    }
+}
+
+void TPoteau::Coupe_Cotation()
+{
+    const double X = SubDessin::xo;
+    const double Y = SubDessin::yo;
+    const double sx = ecx;
+    const double sy = ecy;
+    const double Wx = Fl_sensdessin_a ? a : b;
+    const double Wy = Fl_sensdessin_a ? b : a;
+
+    SubDessin::Ligne(X - 5, Y - 40, X + Wx * sx + 5, Y - 40, kCote);
+    SubDessin::Ligne(X, Y - 45, X, Y - 35, kCote);
+    SubDessin::Ligne(X + Wx * sx, Y - 45, X + Wx * sx, Y - 35, kCote);
+    SubDessin::Texte(Module1::rtoa(100 * Wx, 0), X + Wx / 2 * sx, Y - 45, 12, 1, false);
+    if (Form != 1) {
+        SubDessin::Ligne(X - 40, Y - 5, X - 40, Y + Wy * sy + 5, kCote);
+        SubDessin::Ligne(X - 45, Y, X - 35, Y, kCote);
+        SubDessin::Ligne(X - 45, Y + Wy * sy, X - 35, Y + Wy * sy, kCote);
+        SubDessin::Texte(Module1::rtoa(100 * Wy, 0), X - 45, Y + Wy / 2 * sy + 6, 12, 2, false);
+    }
+}
