@@ -63,6 +63,11 @@ public:
     virtual void Coupe_Acier();
     // The section's overall dimensions in cm.
     virtual void Coupe_Cotation();
+    // The bar marks of a circular, respectively square or rectangular,
+    // section, numbered as the schedule's rows; the rectangular marks read
+    // the pitches Coupe_Acier leaves in SubDessin::dx and dy.
+    virtual void Coupe_Repere_Rond();
+    virtual void Coupe_Repere_Rect();
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m

@@ -53,6 +53,10 @@ void TPoteau::Dessine_Entier()
     }
     Coupe_Acier();
     Coupe_Cotation();
+    if (Form == 1)
+        Coupe_Repere_Rond();
+    else
+        Coupe_Repere_Rect();
 
     // Notes 80 points under the section.
     SubDessin::yo = SubDessin::yo + (Fl_sensdessin_a ? b : a) * ecy + 80;
