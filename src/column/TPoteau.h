@@ -60,6 +60,9 @@ public:
     // The section's tie or hoop, bars and pins from the pen origin (the
     // top-left corner of its outline); leaves the extra bars' pitches along x
     // and y in SubDessin::dx and dy (0 for a face without any).
+    // The section's concrete outline (square, chamfered or round) and the
+    // walls declared around it, from the pen origin.
+    virtual void Coupe_Coffrage();
     virtual void Coupe_Acier();
     // The section's overall dimensions in cm.
     virtual void Coupe_Cotation();

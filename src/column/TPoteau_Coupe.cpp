@@ -3,7 +3,9 @@
 #include "column/TPoteau.h"
 
 #include "app/Module1.h"
+#include "column/BandeMur.h"
 #include "column/SubDessin.h"
+#include "column/TMur.h"
 #include "drawing/document/WDessin.h"
 #include "platform/RuntimeErrors.h"
 
@@ -27,6 +29,51 @@ void Barre(double x1, double y1, double x2, double y2)
 }
 
 } // namespace
+
+void TPoteau::Coupe_Coffrage()
+{
+    const double X = SubDessin::xo;
+    const double Y = SubDessin::yo;
+    const double sx = ecx;
+    const BandeMur::Cadre cadre = BandeMur::Cadre::DuPoteau(X, Y, a, b, Fl_sensdessin_a, ecx, ecy);
+    const double XR = cadre.X1;
+    const double YB = cadre.Y1;
+    constexpr double kBeton = 0.75;
+
+    if (Form == 1) {
+        Document().Add_Oval(X, Y, XR, YB, kBeton, 7, 0, false);
+    } else if (Chanfrein == 0) {
+        Document().Add_Rect(X, Y, XR, YB, kBeton, 7, 0, false);
+    } else {
+        const double c = Chanfrein * sx;
+        SubDessin::Ligne(X + c, Y, XR - c, Y, kBeton);
+        SubDessin::Ligne(X + c, YB, XR - c, YB, kBeton);
+        SubDessin::Ligne(X, Y + c, X, YB - c, kBeton);
+        SubDessin::Ligne(XR, Y + c, XR, YB - c, kBeton);
+        SubDessin::Ligne(X + c, Y, X, Y + c, kBeton);
+        SubDessin::Ligne(XR - c, Y, XR, Y + c, kBeton);
+        SubDessin::Ligne(X + c, YB, X, YB - c, kBeton);
+        SubDessin::Ligne(XR - c, YB, XR, YB - c, kBeton);
+    }
+
+    // Walls stand against the outline's box, never clipped.
+    for (std::int64_t k = 1; k <= 16; ++k) {
+        const TMur& mur = platform::Deref(platform::At(Murs_Poteau, k).get());
+        if (!mur.Fl_existe)
+            continue;
+        const auto bande = BandeMur::Position(k, cadre, mur.Epaisseur, mur.Decalage, ecx, ecy);
+        if (!bande)
+            continue; // too thick to be drawn at this scale
+        // A wall along a whole face shows its outer face first.
+        const bool exterieurDAbord = (k == 5 || k == 13);
+        const BandeMur::Cote premier = exterieurDAbord ? bande->Cote2() : bande->Cote1();
+        const BandeMur::Cote second = exterieurDAbord ? bande->Cote1() : bande->Cote2();
+        SubDessin::Ligne(premier.x1, premier.y1, premier.x2, premier.y2, kBeton);
+        SubDessin::Ligne(second.x1, second.y1, second.x2, second.y2, kBeton);
+        if (BandeMur::Hachuree(mur.Nature_mur))
+            SubDessin::Hachure(bande->x1, bande->y1, bande->x2, bande->y2, 15);
+    }
+}
 
 void TPoteau::Coupe_Acier()
 {

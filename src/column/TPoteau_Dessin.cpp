@@ -51,6 +51,7 @@ void TPoteau::Dessine_Entier()
         SubDessin::yo = Hp / 2 - (a / 2) * ecy;
         SubDessin::xo = troisQuarts - (b / 3) * ecx + 20;
     }
+    Coupe_Coffrage();
     Coupe_Acier();
     Coupe_Cotation();
     if (Form == 1)

@@ -19,6 +19,8 @@ protected:
     static TPoteau Carre()
     {
         TPoteau p;
+        for (auto& mur : p.Murs_Poteau)
+            mur = std::make_shared<TMur>();
         p.Nom_Poteau = "P1";
         p.a = 0.30;
         p.b = 0.30;
