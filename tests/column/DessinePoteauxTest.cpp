@@ -9,6 +9,7 @@
 #include "takeoff/WMetre.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -85,6 +86,26 @@ TEST_F(DessinePoteaux, PrinterPrintsAndWritesNoFileAndANewRequestReplacesTheShee
     EXPECT_NE(Module1::FDessin, first);
     EXPECT_EQ(Module1::FDessin->Dim_Liste, count);
     EXPECT_EQ(WMetre::Instance().EditField1().Text(), "P1");
+}
+
+// The sheet printed by the real printer path into a PDF file and rendered
+// by pdftoppm. PILARIX_SHEET_DIR keeps the files for a look at the page
+// (see the README's development notes); by default they go to the test's
+// temporary home.
+TEST_F(DessinePoteaux, PrintedSheetRendersAsAPage)
+{
+    const char* kept = std::getenv("PILARIX_SHEET_DIR");
+    const std::filesystem::path dossier =
+        kept ? std::filesystem::path(kept) : std::filesystem::path(platform::TestEnvironment::Home()) / "feuille";
+    std::filesystem::create_directories(dossier);
+    const std::string pdf = (dossier / "feuille.pdf").string();
+    std::filesystem::remove(pdf);
+    platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{300, 1, 9999, pdf});
+    Dessiner(false);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string commande = "pdftoppm -r 100 -png '" + pdf + "' '" + (dossier / "feuille").string() + "'";
+    ASSERT_EQ(std::system(commande.c_str()), 0) << "pdftoppm (poppler-utils) renders the printed sheet";
+    EXPECT_TRUE(std::filesystem::exists(dossier / "feuille-1.png"));
 }
 
 } // namespace
