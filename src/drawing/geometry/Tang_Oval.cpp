@@ -1,8 +1,6 @@
 #include "drawing/geometry/Tang_Oval.h"
 
-#include "platform/Desktop.h"
-
-#include <cmath>
+#include "drawing/geometry/Newton_Ellipse.h"
 
 // Every division by a^2 or b^2 is made as two divisions by a or by b, and
 // the squares that multiply are a * a and b * b: the rounding of each step is
@@ -48,46 +46,8 @@ void TO_Resolution(double px, double py, double x0, double y0, double eps)
     const double prevy = TO_soly - yc;
     TO_solx = x0 - xc;
     TO_soly = y0 - yc;
-    long n = 0;
-    for (;;) {
-        const double sx = TO_solx;
-        const double sy = TO_soly;
-        const double d1x = df1x(sx, sy);
-        const double d1y = df1y(sx, sy);
-        const double d2x = df2x(sx, sy);
-        const double d2y = df2y(sx, sy);
-        const double f1 = fonction1(sx, sy);
-        const double f2 = fonction2(sx, sy);
-
-        // Elimination with df1x as the pivot, rows never exchanged.
-        const double d = d2y - d1y * d2x / d1x;
-        if (d == 0 || std::isnan(d)) {
-            TO_solx = prevx;
-            TO_soly = prevy;
-            break;
-        }
-        const double dy = (-f2 + d2x * f1 / d1x) / d;
-        if (d1x == 0 || std::isnan(d1x)) {
-            TO_solx = prevx;
-            TO_soly = prevy;
-            break;
-        }
-        const double dx = (-f1 - d1y * dy) / d1x;
-        TO_solx = TO_solx + dx;
-        TO_soly = TO_soly + dy;
-        n = n + 1;
-        if (std::abs(TO_solx - sx) <= eps && std::abs(TO_soly - sy) <= eps)
-            break;
-        if (n > 100)
-            break;
-    }
-    TO_Nb_Pas = n;
-    // Out of steps: even a last step that met eps is not trusted.
-    if (n > 100) {
-        platform::Beep();
-        TO_solx = prevx;
-        TO_soly = prevy;
-    }
+    TO_Nb_Pas = Newton_Ellipse::Resoudre({fonction1, fonction2, df1x, df1y, df2x, df2y}, TO_solx, TO_soly,
+                                         prevx, prevy, eps);
     TO_solx = TO_solx + xc;
     TO_soly = TO_soly + yc;
 }
