@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cmath>
+
 namespace platform {
 
 struct PrintJob::Impl {
@@ -49,10 +51,14 @@ bool BeginPrinting(PrinterImpl& impl)
 {
     if (!impl.painter.begin(&impl.printer))
         return false;
-    const QRect page = impl.printer.pageLayout().paintRectPixels(impl.printer.resolution());
+    // The printable page in the whole points a page setup reports, taken to
+    // device pixels as the drawing scales its page: measured in pixels
+    // directly, it rounds to a pixel less than the drawing's page, and a
+    // sheet the size of the page spills a blank sliver onto extra pages.
+    const QRect page = impl.printer.pageLayout().paintRectPoints();
     impl.resolution = impl.printer.resolution();
-    impl.width = page.width();
-    impl.height = page.height();
+    impl.width = std::round(page.width() * impl.resolution / 72);
+    impl.height = std::round(page.height() * impl.resolution / 72);
     impl.g = std::make_unique<PainterGraphics>(impl.painter, impl.width, impl.height);
     return true;
 }

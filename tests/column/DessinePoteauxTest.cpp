@@ -100,12 +100,16 @@ TEST_F(DessinePoteaux, PrintedSheetRendersAsAPage)
     std::filesystem::create_directories(dossier);
     const std::string pdf = (dossier / "feuille.pdf").string();
     std::filesystem::remove(pdf);
+    std::filesystem::remove(dossier / "feuille-1.png");
+    std::filesystem::remove(dossier / "feuille-2.png");
     platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{300, 1, 9999, pdf});
     Dessiner(false);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::string commande = "pdftoppm -r 100 -png '" + pdf + "' '" + (dossier / "feuille").string() + "'";
     ASSERT_EQ(std::system(commande.c_str()), 0) << "pdftoppm (poppler-utils) renders the printed sheet";
+    // One page: a sheet the size of the printable page fits on one tile.
     EXPECT_TRUE(std::filesystem::exists(dossier / "feuille-1.png"));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "feuille-2.png"));
 }
 
 } // namespace
