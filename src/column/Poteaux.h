@@ -157,4 +157,7 @@ private:
     void _CreateControls1();
     platform::MenuItem& menuItem(const char* name) const;
     void storePopupRows();
+    // The condensed sheet of the columns gathered so far, with its frame,
+    // legend, site and title.
+    void Dessine_Feuille_Cond();
 };

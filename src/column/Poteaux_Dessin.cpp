@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/MenuItem.h"
 #include "platform/RuntimeErrors.h"
+#include "platform/Text.h"
 #include "platform/TextField.h"
 #include "takeoff/WMetre.h"
 
@@ -32,11 +33,11 @@ void Poteaux::CalculetDessine(bool dessin)
         platform::Beep();
         return;
     }
-    // On a condensed sheet a new name is the next column; the fourth starts
-    // a new sheet.
+    // On a condensed sheet a new name (letter case aside) is the next
+    // column; the fourth starts a new sheet.
     if (Module1::Fl_Dessin_Cond) {
         TPoteau& current = platform::Deref(platform::At(Module1::MPoteaux, Module1::Num_Poteau).get());
-        if (EditField1().Text() != current.Nom_Poteau) {
+        if (!platform::SameTextIgnoringCase(EditField1().Text(), current.Nom_Poteau)) {
             Module1::Num_Poteau += 1;
             if (Module1::Num_Poteau == 3) {
                 Module1::Num_Poteau = 0;
@@ -92,6 +93,8 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
                           7, 0, "Helvetica", false, 0);
         dessin.Add_String(Module1::Client, static_cast<double>(X) + std::round(wNom / 2 - wClient), Y + 11, 9, 0,
                           false, false, false, 7, 0, "Helvetica", false, 0);
+    } else {
+        Dessine_Feuille_Cond();
     }
 
     if (imprimante)

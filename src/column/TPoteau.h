@@ -57,12 +57,12 @@ public:
     // with their spacing chain; leaves the intermediate bars' pitch in
     // SubDessin::dx.
     virtual void Elevation_Aciers();
-    // The section's tie or hoop, bars and pins from the pen origin (the
-    // top-left corner of its outline); leaves the extra bars' pitches along x
-    // and y in SubDessin::dx and dy (0 for a face without any).
     // The section's concrete outline (square, chamfered or round) and the
     // walls declared around it, from the pen origin.
     virtual void Coupe_Coffrage();
+    // The section's tie or hoop, bars and pins from the pen origin (the
+    // top-left corner of its outline); leaves the extra bars' pitches along x
+    // and y in SubDessin::dx and dy (0 for a face without any).
     virtual void Coupe_Acier();
     // The section's overall dimensions in cm.
     virtual void Coupe_Cotation();
@@ -71,6 +71,11 @@ public:
     // the pitches Coupe_Acier leaves in SubDessin::dx and dy.
     virtual void Coupe_Repere_Rond();
     virtual void Coupe_Repere_Rect();
+    // Row k (1 to 3) of the condensed sheet in Module1::FDessin: name and
+    // count, section with bars and marks, schedule with the tie spacing,
+    // sides and levels, notes. Sets the scales, Pda and VBeton (m3, up to the
+    // slab's underside); the document's scale is left as it opened.
+    virtual void Dessine_Cond(std::int64_t k);
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m

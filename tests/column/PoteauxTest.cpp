@@ -331,6 +331,7 @@ TEST_F(MainWindow, CondensedSheetAdvancesOnANewNameAndStartsAnewAfterThree)
         {"P1", 0}, // the condensed choice is taken by this first request
         {"P1", 0}, // the same name stays on its column
         {"P2", 1},
+        {"p2", 1}, // letter case aside, the same name
         {"P3", 2},
     };
     for (const auto& r : requests) {
@@ -339,12 +340,31 @@ TEST_F(MainWindow, CondensedSheetAdvancesOnANewNameAndStartsAnewAfterThree)
         EXPECT_TRUE(Module1::Fl_Dessin_Cond);
         EXPECT_EQ(Module1::Num_Poteau, r.column) << r.name;
     }
-    EXPECT_EQ(Module1::MPoteaux[1]->Nom_Poteau, "P2");
+    EXPECT_EQ(Module1::MPoteaux[1]->Nom_Poteau, "p2") << "the slot takes the name as last typed";
     W().EditField1().SetText("P4");
     W().PushButton1().Press();
     EXPECT_EQ(Module1::Num_Poteau, 0);
     EXPECT_EQ(Module1::MPoteaux[0]->Nom_Poteau, "P4");
     EXPECT_EQ(Module1::MPoteaux[1]->Nom_Poteau, "Sans nom") << "a new sheet starts its columns afresh";
+}
+
+// The slot moves before the inputs are read: corrected inputs under the
+// same name then land in the same slot.
+TEST_F(MainWindow, RejectedNewNameKeepsItsCondensedSlot)
+{
+    TypeValidColumn();
+    W().CheckBox1().SetValue(true);
+    W().EditField1().SetText("P1");
+    W().PushButton1().Press();
+    W().EditField1().SetText("P2");
+    W().EditField6().SetText("");
+    W().PushButton1().Press();
+    EXPECT_EQ(Errors(), 1);
+    EXPECT_EQ(Module1::Num_Poteau, 1);
+    EXPECT_EQ(Module1::MPoteaux[1]->Nom_Poteau, "P2");
+    W().EditField6().SetText("0.7");
+    W().PushButton1().Press();
+    EXPECT_EQ(Module1::Num_Poteau, 1);
 }
 
 TEST_F(MainWindow, InputErrorEndsTheRequestBeforeTheCondensedChoiceIsTaken)

@@ -1,0 +1,103 @@
+// One row of the condensed sheet: name and count, a small section with its
+// bars and marks, the bar schedule with the tie spacing, the side lengths and
+// levels, and the section notes.
+#include "column/TPoteau.h"
+
+#include "app/Module1.h"
+#include "column/SubDessin.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/PageSetup.h"
+#include "platform/RuntimeErrors.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+std::string Entier(double v)
+{
+    return Module1::rtoa(v, 0);
+}
+
+std::string Entier(std::int64_t v)
+{
+    return Module1::rtoa(static_cast<double>(v), 0);
+}
+
+// The tie spacing of the schedule: the half-spaced ties at the foot, the
+// current ones, the half-spaced ones at the head.
+std::string Espacement(const TPoteau& p)
+{
+    const double e = static_cast<double>(p.Espa_Trans);
+    std::string pied;
+    if (p.NbFrette_b > 0)
+        pied = Entier(p.NbFrette_b) + "x" + Entier(e / 2) + " + ";
+    const std::string courant = Entier(p.Nbbar_Trans - p.NbFrette_b - p.NbFrette_h) + "x" + Entier(e);
+    std::string tete;
+    if (p.NbFrette_h > 0)
+        tete = " + " + Entier(p.NbFrette_h) + "x" + Entier(e / 2);
+    return "Espa. = " + pied + courant + tete;
+}
+
+} // namespace
+
+void TPoteau::Dessine_Cond(std::int64_t k)
+{
+    const double B = 152 * static_cast<double>(k);
+    WDModule1::rex = 28.46;
+
+    // The take-off counts the concrete up to the slab's underside.
+    const double A = (Form == 1) ? kPi * a * a / 4 : a * b;
+    VBeton = (Niv_Haut - Niv_Bas - Ep_plancher) * A;
+
+    // The scale search starts under the page's top margin. The page setup
+    // gives the printable area's offset from the paper's top edge; the row
+    // wants the paper's top edge seen from the printable area, hence the sign.
+    const double p = -std::round(platform::Deref(Module1::MyPSetup.get()).PageTop());
+    SubDessin::yo = std::abs(p) < 18 ? B - 67 : p + B - 49;
+    Calcul_Echelle();
+    ecx = ecc * WDModule1::rex;
+    ecy = ecc * WDModule1::rex;
+
+    SubDessin::xo = 80;
+    SubDessin::yo = B - 37;
+    SubDessin::Texte(Nom_Poteau, 18, B - 37, 18, 0, true);
+    SubDessin::Texte(Entier(Nombre), 80, B - 37, 12, 0, false);
+
+    SubDessin::xo = 140;
+    SubDessin::yo = B - 55;
+    Coupe_Coffrage();
+    Coupe_Acier();
+    if (Form == 1)
+        Coupe_Repere_Rond();
+    else
+        Coupe_Repere_Rect();
+
+    // The schedule's rows fall between the band's rules, 19 points apart.
+    SubDessin::dy = 20;
+    SubDessin::xo = 297;
+    SubDessin::yo = B - 89;
+    Nomenclature_Aciers();
+    SubDessin::Texte(Espacement(*this), SubDessin::xo + 30, SubDessin::yo + 15, 12, 0, false);
+
+    SubDessin::xo = 532;
+    SubDessin::yo = B - 74;
+    const std::string cotes[] = {
+        "A = " + Entier(100 * a),
+        "B = " + Entier(100 * b),
+        "N1 = " + SubDessin::Texte_Hauteur(Niv_Bas),
+        "N2 = " + SubDessin::Texte_Hauteur(Arase),
+        "N3 = " + SubDessin::Texte_Hauteur(Niv_Bas + L0),
+    };
+    for (std::size_t i = 0; i < std::size(cotes); ++i) {
+        if (i > 0)
+            SubDessin::yo = SubDessin::yo + 19;
+        SubDessin::Texte(cotes[i], 532, SubDessin::yo, 12, 0, false);
+    }
+
+    SubDessin::xo = 302;
+    SubDessin::yo = B + 59;
+    SubDessin::Texte(Nota_Coupe1 + " " + Nota_Coupe2, 302, B + 59, 12, 0, false);
+}
