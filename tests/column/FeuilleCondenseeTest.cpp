@@ -4,6 +4,7 @@
 #include "ColumnFixture.h"
 
 #include "column/SheetFixture.h"
+#include "column/SheetListing.h"
 #include "drawing/PinnedTextMetrics.h"
 #include "drawing/document/WDessin.h"
 #include "platform/CheckBox.h"
@@ -159,6 +160,31 @@ TEST_F(FeuilleCondensee, ClearingTheBoxDrawsAFullSheetOfTheNextSlot)
     const auto e = Feuille();
     EXPECT_TRUE(Lignes(e).empty());
     EXPECT_TRUE(Lecture::FindText(e, "Pilarix"));
+}
+
+// The whole sheet of three known columns, object by object, against the
+// listing kept in data/feuille_condensee.txt: a square with half-spaced ties
+// and a note, a circle and a rectangle with extra bars, on a landscape A4
+// page without margins, with pinned text metrics.
+TEST_F(FeuilleCondensee, ThreeKnownColumnsDrawTheKeptListing)
+{
+    ASSERT_TRUE(Module1::MyPSetup->SetSettingsString("paper=595x842;orientation=L;margins=0,0,0,0"));
+    Module1::Nom_chantier = "Les Tilleuls";
+    Module1::Num_chantier = "2026-114";
+    Module1::Int_chantier = "Bâtiment B";
+    Module1::Client = "SCI Les Tilleuls";
+    Mark("OptionsDessinecran", false);
+    Dessiner("P1");
+    Column(0).Nota_Coupe1 = "Reprise";
+    Dessiner("P2", Inputs{.shape = 1, .a = "0.35"});
+    Dessiner("P3", Inputs{.g = "1.2", .q = "0.6", .shape = 2, .a = "0.25", .b = "0.60"});
+    ASSERT_EQ(Module1::Num_Poteau, 2);
+    ASSERT_EQ(Module1::FDessin->Largeur_Dessin, 842);
+    ASSERT_EQ(Module1::FDessin->Hauteur_Dessin, 595);
+    EXPECT_TRUE(SheetListing::Matches(Feuille(), "feuille_condensee.txt",
+                                      {"Condensed sheet of columns P1, P2, P3 (FeuilleCondenseeTest.cpp),",
+                                       "page 842 x 595, text widths 0.6 of the size per character.",
+                                       "One object per line in the order added, object 1 first."}));
 }
 
 // Printed through the real printer path into a PDF file, rendered by

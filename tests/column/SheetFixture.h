@@ -28,6 +28,9 @@ struct SheetEntry {
     double x = 0, y = 0; // text anchor
     std::int64_t align = 0;
     bool bold = false;
+    std::int64_t colour = 7; // line colour
+    bool filled = false;     // boxes
+    std::int64_t fill = 0;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const SheetEntry& e)
@@ -84,21 +87,32 @@ protected:
             } else if (auto* l = dynamic_cast<const Objet_Line*>(o.get())) {
                 e.kind = "line";
                 e.width = l->Ep_Trait;
+                e.colour = l->CLine;
             } else if (auto* r = dynamic_cast<const Objet_Rect*>(o.get())) {
                 e.kind = "rect";
                 e.width = r->Ep_Trait;
+                Fond(e, r->CLine, r->Rempli, r->CFond);
             } else if (auto* v = dynamic_cast<const Objet_Oval*>(o.get())) {
                 e.kind = "oval";
                 e.width = v->Ep_Trait;
+                Fond(e, v->CLine, v->Rempli, v->CFond);
             } else if (auto* rr = dynamic_cast<const Objet_RRect*>(o.get())) {
                 e.kind = "rrect";
                 e.width = rr->Ep_Trait;
+                Fond(e, rr->CLine, rr->Rempli, rr->CFond);
             } else {
                 e.kind = "other";
             }
             out.push_back(e);
         }
         return out;
+    }
+
+    static void Fond(SheetEntry& e, std::int64_t colour, bool filled, std::int64_t fill)
+    {
+        e.colour = colour;
+        e.filled = filled;
+        e.fill = fill;
     }
 
     static std::size_t Mark() { return static_cast<std::size_t>(Module1::FDessin->Dim_Liste); }

@@ -52,14 +52,21 @@ inline std::string Point(double x, double y)
 // line  x1,y1 -> x2,y2 w width         (from its first point to its second)
 // rect  x1,y1 - x2,y2 w width          (also oval and rrect: the two corners)
 // text  x,y size s align a bold|plain "text"   (x by alignment, y the baseline)
+// Lines and boxes add "colour c" when not drawn in colour 7, boxes "filled f"
+// when filled with colour f.
 inline std::string Line(const SheetEntry& e)
 {
     if (e.kind == "text")
         return "text " + Point(e.x, e.y) + " size " + Taille(e.width) + " align " + std::to_string(e.align) +
                (e.bold ? " bold" : " plain") + " \"" + e.text + "\"";
+    std::string tail;
+    if (e.colour != 7)
+        tail += " colour " + std::to_string(e.colour);
+    if (e.filled)
+        tail += " filled " + std::to_string(e.fill);
     if (e.kind == "line")
-        return "line " + Point(e.x1, e.y1) + " -> " + Point(e.x2, e.y2) + " w " + Taille(e.width);
-    return e.kind + " " + Point(e.x1, e.y1) + " - " + Point(e.x2, e.y2) + " w " + Taille(e.width);
+        return "line " + Point(e.x1, e.y1) + " -> " + Point(e.x2, e.y2) + " w " + Taille(e.width) + tail;
+    return e.kind + " " + Point(e.x1, e.y1) + " - " + Point(e.x2, e.y2) + " w " + Taille(e.width) + tail;
 }
 
 inline std::vector<std::string> Lines(const std::vector<SheetEntry>& entries)
