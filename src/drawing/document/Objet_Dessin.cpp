@@ -2,6 +2,7 @@
 
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/TPointille.h"
+#include "drawing/geometry/Geometrie.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"
 
@@ -442,4 +443,131 @@ void Objet_Dessin::Change_Pointille(bool& isPointille, std::shared_ptr<TPointill
         pattern = std::make_shared<TPointille>();
     pattern->Affecte(dl1, de1, dl2, de2);
     isPointille = true;
+}
+
+const char* Objet_Dessin::Contexte_Dans(std::span<const Contexte_Operation> table, std::string_view operation)
+{
+    for (const Contexte_Operation& c : table)
+        if (c.operation == operation)
+            return c.where;
+    return nullptr;
+}
+
+void Objet_Dessin::Deplace_Deux_Points(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                                       double zoom, bool redraw)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = p.x + dx;
+        p.y = p.y + dy;
+    }
+    Reboite_Et_Redessine(g, xo, yo, zoom, redraw);
+}
+
+void Objet_Dessin::Multiplie_Deux_Points(double fx, double fy)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = p.x * fx;
+        p.y = p.y * fy;
+    }
+}
+
+void Objet_Dessin::Miroir_H_Deux_Points(double axis)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.x = axis + (axis - p.x);
+    }
+    Min_Max();
+}
+
+void Objet_Dessin::Miroir_V_Deux_Points(double axis)
+{
+    for (int i = 0; i < 2; ++i) {
+        Point& p = platform::At(LPoints, i);
+        p.y = axis + (axis - p.y);
+    }
+    Min_Max();
+}
+
+double Objet_Dessin::Diagonale_Deux_Points(double factor) const
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double dx = (p1.x - p0.x) * factor;
+    const double dy = (p1.y - p0.y) * factor;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void Objet_Dessin::Reboite_Et_Redessine(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom,
+                                        bool redraw)
+{
+    Min_Max();
+    if (redraw)
+        Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+}
+
+bool Objet_Dessin::Milieu_Proche(double tol2)
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double mx = (p1.x + p0.x) / 2;
+    const double my = (p1.y + p0.y) / 2;
+    const double dx = Geometrie::M_x - mx;
+    const double dy = Geometrie::M_y - my;
+    if (tol2 >= dx * dx + dy * dy) {
+        Geometrie::M_x = mx;
+        Geometrie::M_y = my;
+        return true;
+    }
+    return false;
+}
+
+bool Objet_Dessin::Coin_Proche(double tol2)
+{
+    const Point& p0 = platform::At(LPoints, 0);
+    const Point& p1 = platform::At(LPoints, 1);
+    const double ax = (Geometrie::M_x - p0.x) * (Geometrie::M_x - p0.x);
+    const double bx = (Geometrie::M_x - p1.x) * (Geometrie::M_x - p1.x);
+    const double ay = (Geometrie::M_y - p0.y) * (Geometrie::M_y - p0.y);
+    const double by = (Geometrie::M_y - p1.y) * (Geometrie::M_y - p1.y);
+    const struct {
+        double x, y, d2;
+        int ix, iy;
+    } coins[] = {
+        {p0.x, p0.y, ax + ay, 0, 0},
+        {p1.x, p1.y, bx + by, 1, 1},
+        {p0.x, p1.y, ax + by, 0, 1},
+        {p1.x, p0.y, bx + ay, 1, 0},
+    };
+    for (const auto& c : coins) {
+        // The corner being dragged never attracts itself.
+        if (Modif && x_modif == c.ix && y_modif == c.iy)
+            continue;
+        if (tol2 >= c.d2) {
+            Geometrie::M_x = c.x;
+            Geometrie::M_y = c.y;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Objet_Dessin::Lache_Poignee()
+{
+    Modif = false;
+    x_modif = -1;
+    y_modif = -1;
+}
+
+bool Objet_Dessin::Prend_Poignee(double x, double y, double tol, double hx, double hy, std::int64_t ix,
+                                 std::int64_t iy)
+{
+    if (!Geometrie::Test_PtInRect(x, y, hx - tol, hy - tol, hx + tol, hy + tol))
+        return false;
+    Modif = true;
+    x_modif = ix;
+    y_modif = iy;
+    return true;
 }

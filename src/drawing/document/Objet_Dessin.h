@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,47 @@ protected:
     // on makes it when missing and stores the four lengths.
     static void Change_Pointille(bool& isPointille, std::shared_ptr<TPointille>& pattern, bool on, double dl1,
                                  double de1, double dl2, double de2);
+
+    // One row of a class's table of crash-report context texts.
+    struct Contexte_Operation {
+        std::string_view operation;
+        const char* where;
+    };
+    // The context text the table gives operation; null where it gives none.
+    static const char* Contexte_Dans(std::span<const Contexte_Operation> table, std::string_view operation);
+
+    // What the objects defined by LPoints 0 and 1 share. Each point is read
+    // and changed in turn, 0 then 1, so an object short of points is changed
+    // up to the missing one before the error.
+    //
+    // Both points moved by (dx, dy), the object boxed again, then drawn when
+    // redraw.
+    void Deplace_Deux_Points(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
+                             double zoom, bool redraw);
+    // Both points scaled about the drawing's origin; no box, no drawing.
+    void Multiplie_Deux_Points(double fx, double fy);
+    // Both points mirrored about the vertical line x = axis (H) or the
+    // horizontal line y = axis (V), then the object boxed again.
+    void Miroir_H_Deux_Points(double axis);
+    void Miroir_V_Deux_Points(double axis);
+    // The length of the diagonal from point 0 to point 1, times factor.
+    double Diagonale_Deux_Points(double factor) const;
+    // The object boxed again, then drawn when redraw; g must be there then.
+    void Reboite_Et_Redessine(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, bool redraw);
+    // Snapping to the midpoint of points 0 and 1, the squared distance
+    // counting tol2 itself as near.
+    bool Milieu_Proche(double tol2);
+    // The corner snap of the two-corner boxes: the four corners of the box
+    // of points 0 and 1 in the handle order (top-left, bottom-right,
+    // bottom-left, top-right for a box in order), leaving out the corner
+    // being dragged.
+    bool Coin_Proche(double tol2);
+    // A handle test starts by ending any earlier drag.
+    void Lache_Poignee();
+    // The handle at (hx, hy) is hit when (x, y) lies in its square of
+    // half-side tol; the drag then starts on the points ix (for x) and iy
+    // (for y).
+    bool Prend_Poignee(double x, double y, double tol, double hx, double hy, std::int64_t ix, std::int64_t iy);
 
 private:
     template <class R, class F>

@@ -1,27 +1,12 @@
 #include "drawing/objects/Objet_4Poignees.h"
 
-#include "drawing/geometry/Geometrie.h"
 #include "platform/RuntimeErrors.h"
-
-#include <cmath>
-
-namespace {
-
-platform::Graphics& Contexte(platform::Graphics* g)
-{
-    return platform::Deref(g, "no drawing context");
-}
-
-} // namespace
 
 std::string Objet_4Poignees::Contexte_Erreur(std::string_view operation) const
 {
     // Min_Max reports nothing itself: its errors go to the operation that
     // called it.
-    static constexpr struct {
-        std::string_view operation;
-        const char* where;
-    } kContextes[] = {
+    static constexpr Contexte_Operation kContextes[] = {
         {"Scale", "Objet_4Poignees:Scale"},
         {"MirrorV", "Objet_4Poignees:MirrorV"},
         {"MirrorH", "Objet_4Poignees:MirrorH"},
@@ -31,41 +16,27 @@ std::string Objet_4Poignees::Contexte_Erreur(std::string_view operation) const
         {"Clic_OnText", "Objet_4Poignees:Clic_onText"},
         {"Centre_Near", "Objet_4Poignees:Centre_Near"},
     };
-    for (const auto& c : kContextes)
-        if (c.operation == operation)
-            return c.where;
+    if (const char* where = Contexte_Dans(kContextes, operation))
+        return where;
     return {};
 }
 
 void Objet_4Poignees::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx,
                                     double fy, bool)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = p.x * fx;
-        p.y = p.y * fy;
-    }
+    Multiplie_Deux_Points(fx, fy);
     // A negative factor turns the box over: Min_Max puts it back in order.
-    Min_Max();
-    Dessine(Contexte(g), xo, yo, zoom);
+    Reboite_Et_Redessine(g, xo, yo, zoom, true);
 }
 
 void Objet_4Poignees::Event_DoMirrorV(double axis)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.y = axis + (axis - p.y);
-    }
-    Min_Max();
+    Miroir_V_Deux_Points(axis);
 }
 
 void Objet_4Poignees::Event_DoMirrorH(double axis)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = axis + (axis - p.x);
-    }
-    Min_Max();
+    Miroir_H_Deux_Points(axis);
 }
 
 void Objet_4Poignees::Event_DoMin_Max()
@@ -75,24 +46,13 @@ void Objet_4Poignees::Event_DoMin_Max()
 
 double Objet_4Poignees::Event_DoLongueur_Objet(double factor)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double a = (p1.x - p0.x) * factor;
-    const double b = (p1.y - p0.y) * factor;
-    return std::sqrt(a * a + b * b);
+    return Diagonale_Deux_Points(factor);
 }
 
 void Objet_4Poignees::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo,
                                       std::int64_t yo, double zoom, bool redraw)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = p.x + dx;
-        p.y = p.y + dy;
-    }
-    Min_Max();
-    if (redraw)
-        Dessine(Contexte(g), xo, yo, zoom);
+    Deplace_Deux_Points(dx, dy, g, xo, yo, zoom, redraw);
 }
 
 namespace {
@@ -109,18 +69,12 @@ constexpr struct {
 bool Objet_4Poignees::Event_DoClic_On_Poignees(double x, double y, double tol)
 {
     // Every test starts afresh: a miss ends an earlier drag.
-    Modif = false;
-    x_modif = -1;
-    y_modif = -1;
+    Lache_Poignee();
     for (const auto& h : kPoignees) {
         const double hx = platform::At(LPoints, h.x).x;
         const double hy = platform::At(LPoints, h.y).y;
-        if (Geometrie::Test_PtInRect(x, y, hx - tol, hy - tol, hx + tol, hy + tol)) {
-            Modif = true;
-            x_modif = h.x;
-            y_modif = h.y;
+        if (Prend_Poignee(x, y, tol, hx, hy, h.x, h.y))
             return true;
-        }
     }
     return false;
 }
@@ -132,45 +86,5 @@ bool Objet_4Poignees::Event_DoClic_OnText(double, double)
 
 bool Objet_4Poignees::Event_DoCentre_Near(double tol2)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double cx = (p1.x + p0.x) / 2;
-    const double cy = (p1.y + p0.y) / 2;
-    const double d2 = (Geometrie::M_x - cx) * (Geometrie::M_x - cx) + (Geometrie::M_y - cy) * (Geometrie::M_y - cy);
-    if (tol2 >= d2) {
-        Geometrie::M_x = cx;
-        Geometrie::M_y = cy;
-        return true;
-    }
-    return false;
-}
-
-bool Objet_4Poignees::Coin_Proche(double tol2)
-{
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double ax = (Geometrie::M_x - p0.x) * (Geometrie::M_x - p0.x);
-    const double bx = (Geometrie::M_x - p1.x) * (Geometrie::M_x - p1.x);
-    const double ay = (Geometrie::M_y - p0.y) * (Geometrie::M_y - p0.y);
-    const double by = (Geometrie::M_y - p1.y) * (Geometrie::M_y - p1.y);
-    const struct {
-        double x, y, d2;
-        int ix, iy;
-    } coins[] = {
-        {p0.x, p0.y, ax + ay, 0, 0},
-        {p1.x, p1.y, bx + by, 1, 1},
-        {p0.x, p1.y, ax + by, 0, 1},
-        {p1.x, p0.y, bx + ay, 1, 0},
-    };
-    for (const auto& c : coins) {
-        // The corner being dragged never attracts itself.
-        if (Modif && x_modif == c.ix && y_modif == c.iy)
-            continue;
-        if (tol2 >= c.d2) {
-            Geometrie::M_x = c.x;
-            Geometrie::M_y = c.y;
-            return true;
-        }
-    }
-    return false;
+    return Milieu_Proche(tol2);
 }

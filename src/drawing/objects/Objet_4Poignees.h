@@ -32,8 +32,4 @@ protected:
     bool Event_DoCentre_Near(double tol2) override;
 
     std::string Contexte_Erreur(std::string_view operation) const override;
-
-    // The corner snap of the rectangle and the picture: the four corners in
-    // the handle order, leaving out the corner being dragged.
-    bool Coin_Proche(double tol2);
 };

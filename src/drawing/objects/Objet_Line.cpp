@@ -23,10 +23,7 @@ std::string Objet_Line::Contexte_Erreur(std::string_view operation) const
 {
     // The context texts of the crash report; the setters, the getters and
     // the box report nothing themselves.
-    static constexpr struct {
-        std::string_view operation;
-        const char* where;
-    } kContextes[] = {
+    static constexpr Contexte_Operation kContextes[] = {
         {"Scale", "Objet_Line:Scale"},
         {"Rotate", "Objet_Line:DoRotate"},
         {"MirrorV", "Objet_Line:MirrorV"},
@@ -40,9 +37,8 @@ std::string Objet_Line::Contexte_Erreur(std::string_view operation) const
         {"Clic_On", "Objet_Line:Clic_on"},
         {"Centre_Near", "Objet_Line:Centre_Near"},
     };
-    for (const auto& c : kContextes)
-        if (c.operation == operation)
-            return c.where;
+    if (const char* where = Contexte_Dans(kContextes, operation))
+        return where;
     return {};
 }
 
@@ -74,27 +70,15 @@ std::shared_ptr<TPointille> Objet_Line::Event_DoRSPointille()
 void Objet_Line::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
                                  double zoom, bool redraw)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = p.x + dx;
-        p.y = p.y + dy;
-    }
-    Min_Max();
-    if (redraw)
-        Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+    Deplace_Deux_Points(dx, dy, g, xo, yo, zoom, redraw);
 }
 
 void Objet_Line::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx,
                                double fy, bool)
 {
     // About the drawing's origin; a line has no size of its own to keep.
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = p.x * fx;
-        p.y = p.y * fy;
-    }
-    Min_Max();
-    Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+    Multiplie_Deux_Points(fx, fy);
+    Reboite_Et_Redessine(g, xo, yo, zoom, true);
 }
 
 void Objet_Line::Event_DoRotate(double cx, double cy, double angle)
@@ -110,20 +94,12 @@ void Objet_Line::Event_DoRotate(double cx, double cy, double angle)
 
 void Objet_Line::Event_DoMirrorH(double axis)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = axis + (axis - p.x);
-    }
-    Min_Max();
+    Miroir_H_Deux_Points(axis);
 }
 
 void Objet_Line::Event_DoMirrorV(double axis)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.y = axis + (axis - p.y);
-    }
-    Min_Max();
+    Miroir_V_Deux_Points(axis);
 }
 
 void Objet_Line::Event_DoMin_Max()
@@ -133,11 +109,7 @@ void Objet_Line::Event_DoMin_Max()
 
 double Objet_Line::Event_DoLongueur_Objet(double factor)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double dx = (p1.x - p0.x) * factor;
-    const double dy = (p1.y - p0.y) * factor;
-    return std::sqrt(dx * dx + dy * dy);
+    return Diagonale_Deux_Points(factor);
 }
 
 bool Objet_Line::Event_DoExtremite_Near(double tol2)
@@ -160,33 +132,16 @@ bool Objet_Line::Event_DoExtremite_Near(double tol2)
 
 bool Objet_Line::Event_DoCentre_Near(double tol2)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double mx = (p1.x + p0.x) / 2;
-    const double my = (p1.y + p0.y) / 2;
-    const double dx = Geometrie::M_x - mx;
-    const double dy = Geometrie::M_y - my;
-    if (tol2 >= dx * dx + dy * dy) {
-        Geometrie::M_x = mx;
-        Geometrie::M_y = my;
-        return true;
-    }
-    return false;
+    return Milieu_Proche(tol2);
 }
 
 bool Objet_Line::Event_DoClic_On_Poignees(double x, double y, double tol)
 {
-    Modif = false;
-    x_modif = -1;
-    y_modif = -1;
+    Lache_Poignee();
     for (int i = 0; i < 2; ++i) {
         const Point& p = platform::At(LPoints, i);
-        if (Geometrie::Test_PtInRect(x, y, p.x - tol, p.y - tol, p.x + tol, p.y + tol)) {
-            Modif = true;
-            x_modif = i;
-            y_modif = i;
+        if (Prend_Poignee(x, y, tol, p.x, p.y, i, i))
             return true;
-        }
     }
     return false;
 }

@@ -18,17 +18,13 @@ constexpr double kPi = 3.141592653589793;
 std::string Objet_Oval::Contexte_Erreur(std::string_view operation) const
 {
     // The setters, the getters and Rotate report nothing themselves.
-    static constexpr struct {
-        std::string_view operation;
-        const char* where;
-    } kContextes[] = {
+    static constexpr Contexte_Operation kContextes[] = {
         {"Clic_On", "Objet_Oval:Clic_on"},
         {"Extremite_Near", "Objet_Oval:Extremite_Near"},
         {"Fichier_Texte2", "Objet_Oval:Fichier_Texte2"},
     };
-    for (const auto& c : kContextes)
-        if (c.operation == operation)
-            return c.where;
+    if (const char* where = Contexte_Dans(kContextes, operation))
+        return where;
     return Objet_4Poignees::Contexte_Erreur(operation);
 }
 

@@ -14,17 +14,13 @@
 
 std::string Objet_Picture::Contexte_Erreur(std::string_view operation) const
 {
-    static constexpr struct {
-        std::string_view operation;
-        const char* where;
-    } kContextes[] = {
+    static constexpr Contexte_Operation kContextes[] = {
         {"Fichier_Texte2", "Objet_Picture:Fichier_Texte2"},
         {"Extremite_Near", "Objet_Picture:Extremite_Near"},
         {"Clic_On", "Objet_Picture:Clic_on"},
     };
-    for (const auto& c : kContextes)
-        if (c.operation == operation)
-            return c.where;
+    if (const char* where = Contexte_Dans(kContextes, operation))
+        return where;
     return Objet_4Poignees::Contexte_Erreur(operation);
 }
 

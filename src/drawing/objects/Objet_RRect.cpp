@@ -12,10 +12,7 @@
 std::string Objet_RRect::Contexte_Erreur(std::string_view operation) const
 {
     // Min_Max, the setters and the getters report nothing themselves.
-    static constexpr struct {
-        std::string_view operation;
-        const char* where;
-    } kContextes[] = {
+    static constexpr Contexte_Operation kContextes[] = {
         {"Scale", "Objet_RRect:Scale"},
         {"MirrorV", "Objet_RRect:MirrorV"},
         {"MirrorH", "Objet_RRect:MirrorH"},
@@ -28,9 +25,8 @@ std::string Objet_RRect::Contexte_Erreur(std::string_view operation) const
         {"Clic_On", "Objet_RRect:Clic_on"},
         {"Centre_Near", "Objet_RRect:Centre_Near"},
     };
-    for (const auto& c : kContextes)
-        if (c.operation == operation)
-            return c.where;
+    if (const char* where = Contexte_Dans(kContextes, operation))
+        return where;
     return {};
 }
 
@@ -72,35 +68,22 @@ void Objet_RRect::Event_DoAEp_Trait(double width)
 void Objet_RRect::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx,
                                 double fy, bool)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = p.x * fx;
-        p.y = p.y * fy;
-    }
+    Multiplie_Deux_Points(fx, fy);
     // The corners scale with the box, each by the size of its own factor: a
     // negative factor turns the box over, not its corners inside out.
     Diam1 = Diam1 * std::abs(fx);
     Diam2 = Diam2 * std::abs(fy);
-    Min_Max();
-    Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+    Reboite_Et_Redessine(g, xo, yo, zoom, true);
 }
 
 void Objet_RRect::Event_DoMirrorV(double axis)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.y = axis + (axis - p.y);
-    }
-    Min_Max();
+    Miroir_V_Deux_Points(axis);
 }
 
 void Objet_RRect::Event_DoMirrorH(double axis)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = axis + (axis - p.x);
-    }
-    Min_Max();
+    Miroir_H_Deux_Points(axis);
 }
 
 void Objet_RRect::Event_DoMin_Max()
@@ -110,25 +93,14 @@ void Objet_RRect::Event_DoMin_Max()
 
 double Objet_RRect::Event_DoLongueur_Objet(double factor)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double dx = (p1.x - p0.x) * factor;
-    const double dy = (p1.y - p0.y) * factor;
-    return std::sqrt(dx * dx + dy * dy);
+    return Diagonale_Deux_Points(factor);
 }
 
 void Objet_RRect::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
                                   double zoom, bool redraw)
 {
     // The whole object moves, whatever handle a drag holds.
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = p.x + dx;
-        p.y = p.y + dy;
-    }
-    Min_Max();
-    if (redraw)
-        Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
+    Deplace_Deux_Points(dx, dy, g, xo, yo, zoom, redraw);
 }
 
 void Objet_RRect::Event_DoFichier_Texte2(platform::TextOutputStream* flux)

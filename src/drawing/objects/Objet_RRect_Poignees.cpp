@@ -18,42 +18,24 @@ struct Poignee {
 
 bool Objet_RRect::Event_DoExtremite_Near(double tol2)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double ax = (Geometrie::M_x - p0.x) * (Geometrie::M_x - p0.x);
-    const double bx = (Geometrie::M_x - p1.x) * (Geometrie::M_x - p1.x);
-    const double ay = (Geometrie::M_y - p0.y) * (Geometrie::M_y - p0.y);
-    const double by = (Geometrie::M_y - p1.y) * (Geometrie::M_y - p1.y);
+    if (Coin_Proche(tol2))
+        return true;
+    // Then the centre of the top-left corner's ellipse, unless dragged.
     const double cx = Min_x + Diam1 / 2;
     const double cy = Min_y + Diam2 / 2;
-    const struct {
-        Poignee h;
-        double d2;
-    } poignees[] = {
-        {{p0.x, p0.y, 0, 0}, ax + ay},
-        {{p1.x, p1.y, 1, 1}, bx + by},
-        {{p0.x, p1.y, 0, 1}, ax + by},
-        {{p1.x, p0.y, 1, 0}, bx + ay},
-        {{cx, cy, 2, 2}, (Geometrie::M_x - cx) * (Geometrie::M_x - cx) + (Geometrie::M_y - cy) * (Geometrie::M_y - cy)},
-    };
-    for (const auto& p : poignees) {
-        // The handle being dragged never attracts itself.
-        if (Modif && x_modif == p.h.ix && y_modif == p.h.iy)
-            continue;
-        if (tol2 >= p.d2) {
-            Geometrie::M_x = p.h.x;
-            Geometrie::M_y = p.h.y;
-            return true;
-        }
+    if (Modif && x_modif == 2 && y_modif == 2)
+        return false;
+    if (tol2 >= (Geometrie::M_x - cx) * (Geometrie::M_x - cx) + (Geometrie::M_y - cy) * (Geometrie::M_y - cy)) {
+        Geometrie::M_x = cx;
+        Geometrie::M_y = cy;
+        return true;
     }
     return false;
 }
 
 bool Objet_RRect::Event_DoClic_On_Poignees(double x, double y, double tol)
 {
-    Modif = false;
-    x_modif = -1;
-    y_modif = -1;
+    Lache_Poignee();
     const Point& p0 = platform::At(LPoints, 0);
     const Point& p1 = platform::At(LPoints, 1);
     const Poignee poignees[] = {
@@ -65,14 +47,9 @@ bool Objet_RRect::Event_DoClic_On_Poignees(double x, double y, double tol)
         // stored, beyond the drawn corner when they exceed the box.
         {Min_x + Diam1 / 2, Min_y + Diam2 / 2, 2, 2},
     };
-    for (const Poignee& h : poignees) {
-        if (Geometrie::Test_PtInRect(x, y, h.x - tol, h.y - tol, h.x + tol, h.y + tol)) {
-            Modif = true;
-            x_modif = h.ix;
-            y_modif = h.iy;
+    for (const Poignee& h : poignees)
+        if (Prend_Poignee(x, y, tol, h.x, h.y, h.ix, h.iy))
             return true;
-        }
-    }
     return false;
 }
 
@@ -127,15 +104,5 @@ bool Objet_RRect::Event_DoClic_On(double x, double y, double tol)
 
 bool Objet_RRect::Event_DoCentre_Near(double tol2)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double cx = (p0.x + p1.x) / 2;
-    const double cy = (p0.y + p1.y) / 2;
-    const double d2 = (Geometrie::M_x - cx) * (Geometrie::M_x - cx) + (Geometrie::M_y - cy) * (Geometrie::M_y - cy);
-    if (tol2 >= d2) {
-        Geometrie::M_x = cx;
-        Geometrie::M_y = cy;
-        return true;
-    }
-    return false;
+    return Milieu_Proche(tol2);
 }

@@ -11,17 +11,13 @@
 std::string Objet_Rect::Contexte_Erreur(std::string_view operation) const
 {
     // The setters and getters report nothing themselves.
-    static constexpr struct {
-        std::string_view operation;
-        const char* where;
-    } kContextes[] = {
+    static constexpr Contexte_Operation kContextes[] = {
         {"Fichier_Texte2", "Objet_Rect:Fichier_Texte2"},
         {"Extremite_Near", "Objet_Rect:Extremite_Near"},
         {"Clic_On", "Objet_Rect:Clic_on"},
     };
-    for (const auto& c : kContextes)
-        if (c.operation == operation)
-            return c.where;
+    if (const char* where = Contexte_Dans(kContextes, operation))
+        return where;
     return Objet_4Poignees::Contexte_Erreur(operation);
 }
 

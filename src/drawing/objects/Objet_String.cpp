@@ -18,20 +18,12 @@ namespace {
 constexpr double kDegres = 57.29577951;
 constexpr double kRadians = 0.01745329252;
 
-platform::Graphics& Contexte(platform::Graphics* g)
-{
-    return platform::Deref(g, "no drawing context");
-}
-
 } // namespace
 
 std::string Objet_String::Contexte_Erreur(std::string_view operation) const
 {
     // Min_Max, Rotate and the setters report nothing themselves.
-    static constexpr struct {
-        std::string_view operation;
-        const char* where;
-    } kContextes[] = {
+    static constexpr Contexte_Operation kContextes[] = {
         {"Scale", "Objet_String:Scale"},
         {"MirrorV", "Objet_String:MirrorV"},
         {"MirrorH", "Objet_String:MirrorH"},
@@ -44,9 +36,8 @@ std::string Objet_String::Contexte_Erreur(std::string_view operation) const
         {"Clic_On", "Objet_String:Clic_on"},
         {"Centre_Near", "Objet_String:Centre_Near"},
     };
-    for (const auto& c : kContextes)
-        if (c.operation == operation)
-            return c.where;
+    if (const char* where = Contexte_Dans(kContextes, operation))
+        return where;
     return {};
 }
 
@@ -55,10 +46,7 @@ void Objet_String::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::in
 {
     Point& p0 = platform::At(LPoints, 0);
     Point& p1 = platform::At(LPoints, 1);
-    for (Point* p : {&p0, &p1}) {
-        p->x = p->x * fx;
-        p->y = p->y * fy;
-    }
+    Multiplie_Deux_Points(fx, fy);
     // A negative factor would turn the box over, out of reach of every hit
     // and view test: as in a mirror, the text stays upright, its box in
     // order, and its size stays positive.
@@ -69,8 +57,7 @@ void Objet_String::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::in
     // Without scaleSize the box changes size and the letters do not.
     if (scaleSize)
         Ep_Trait = (std::abs(fx) + std::abs(fy)) * Ep_Trait / 2;
-    Min_Max();
-    Dessine(Contexte(g), xo, yo, zoom);
+    Reboite_Et_Redessine(g, xo, yo, zoom, true);
 }
 
 void Objet_String::Event_DoRotate(double cx, double cy, double angle)
@@ -127,11 +114,7 @@ void Objet_String::Event_DoMin_Max()
 
 double Objet_String::Event_DoLongueur_Objet(double factor)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double a = (p1.x - p0.x) * factor;
-    const double b = (p1.y - p0.y) * factor;
-    return std::sqrt(a * a + b * b);
+    return Diagonale_Deux_Points(factor);
 }
 
 void Objet_String::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
@@ -194,14 +177,7 @@ bool Objet_String::Event_DoExtremite_Near(double tol2)
 void Objet_String::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
                                    double zoom, bool redraw)
 {
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = p.x + dx;
-        p.y = p.y + dy;
-    }
-    Min_Max();
-    if (redraw)
-        Dessine(Contexte(g), xo, yo, zoom);
+    Deplace_Deux_Points(dx, dy, g, xo, yo, zoom, redraw);
 }
 
 bool Objet_String::Event_DoClic_On_Poignees(double, double, double)
@@ -249,16 +225,7 @@ bool Objet_String::Event_DoClic_On(double x, double y, double tol)
 
 bool Objet_String::Event_DoCentre_Near(double tol2)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double mx = (p0.x + p1.x) / 2;
-    const double my = (p0.y + p1.y) / 2;
-    if (tol2 >= (Geometrie::M_x - mx) * (Geometrie::M_x - mx) + (Geometrie::M_y - my) * (Geometrie::M_y - my)) {
-        Geometrie::M_x = mx;
-        Geometrie::M_y = my;
-        return true;
-    }
-    return false;
+    return Milieu_Proche(tol2);
 }
 
 void Objet_String::Event_DoAEp_Trait(double width)
