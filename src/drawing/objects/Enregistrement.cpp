@@ -12,6 +12,25 @@ const char* Drapeau(bool on)
     return on ? "1" : "0";
 }
 
+void Deux_Points(platform::TextOutputStream& out, const std::vector<Point>& points)
+{
+    for (int i = 0; i < 2; ++i) {
+        const Point& p = platform::At(points, i);
+        out.WriteLine(NumberText::FromDouble(p.x));
+        out.WriteLine(NumberText::FromDouble(p.y));
+    }
+}
+
+void Entete(platform::TextOutputStream& out, const char* type, double epTrait, double echObj, std::int64_t cLine,
+            const std::vector<Point>& points)
+{
+    out.WriteLine(type);
+    out.WriteLine(NumberText::FromDouble(epTrait));
+    out.WriteLine(NumberText::FromDouble(echObj));
+    out.WriteLine(std::to_string(cLine));
+    Deux_Points(out, points);
+}
+
 void Bloc_Pointille(platform::TextOutputStream& out, bool isPointille, const std::shared_ptr<TPointille>& motif)
 {
     if (!isPointille) {
@@ -34,6 +53,14 @@ void Bloc_Groupe(platform::TextOutputStream& out, bool isGrouped, const std::vec
     }
     out.WriteLine("1");
     out.WriteLine(std::to_string(platform::At(numGroup, 0)));
+}
+
+void Fin_Sans_Fleche(platform::TextOutputStream& out, bool isGrouped, const std::vector<std::int64_t>& numGroup,
+                     std::int64_t numLayer)
+{
+    Bloc_Groupe(out, isGrouped, numGroup);
+    out.WriteLine("0");
+    out.WriteLine(std::to_string(numLayer));
 }
 
 std::string Sur_Une_Ligne(std::string text)

@@ -1,6 +1,9 @@
 #pragma once
-// The parts that the records of the outlined objects share in the drawing
-// file: a flag line, the dash block and the group block.
+// The parts that the records of the objects share in the drawing file: the
+// opening lines, the two points, a flag line, the dash block, the group block
+// and the closing lines.
+#include "drawing/document/Point.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +19,14 @@ namespace Enregistrement {
 // "1" or "0".
 const char* Drapeau(bool on);
 
+// x then y of LPoints 0 and 1, one number a line.
+void Deux_Points(platform::TextOutputStream& out, const std::vector<Point>& points);
+
+// The opening of an outlined object's record: its type, its width, its
+// scale, its colour number, then its two points.
+void Entete(platform::TextOutputStream& out, const char* type, double epTrait, double echObj, std::int64_t cLine,
+            const std::vector<Point>& points);
+
 // "1" and the four lengths dl1, de1, dl2, de2 when dashed, else "0". A
 // dashed object without a pattern is a run-time error, caught by the record's
 // caller.
@@ -23,6 +34,11 @@ void Bloc_Pointille(platform::TextOutputStream& out, bool isPointille, const std
 
 // "1" and the group number (Num_Group[0]) when grouped, else "0".
 void Bloc_Groupe(platform::TextOutputStream& out, bool isGrouped, const std::vector<std::int64_t>& numGroup);
+
+// The close of every record but a line's: the group block, "0" where a
+// line's record has its arrow flag, then the layer index.
+void Fin_Sans_Fleche(platform::TextOutputStream& out, bool isGrouped, const std::vector<std::int64_t>& numGroup,
+                     std::int64_t numLayer);
 
 // A text of the drawing file on its one line: line breaks and tabs become
 // spaces, so that no text can shift the lines after it.

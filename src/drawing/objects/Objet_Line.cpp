@@ -4,20 +4,12 @@
 #include "drawing/document/TFleche.h"
 #include "drawing/document/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/objects/Enregistrement.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextOutputStream.h"
 
 #include <cmath>
 #include <string>
-
-namespace {
-
-const char* Drapeau(bool on)
-{
-    return on ? "1" : "0";
-}
-
-} // namespace
 
 std::string Objet_Line::Contexte_Erreur(std::string_view operation) const
 {
@@ -170,15 +162,7 @@ void Objet_Line::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
 {
     using NumberText::FromDouble;
     platform::TextOutputStream& out = platform::Deref(flux, "no stream for the drawing file");
-    out.WriteLine("1");
-    out.WriteLine(FromDouble(Ep_Trait));
-    out.WriteLine(FromDouble(Ech_Obj));
-    out.WriteLine(std::to_string(CLine));
-    for (int i = 0; i < 2; ++i) {
-        const Point& p = platform::At(LPoints, i);
-        out.WriteLine(FromDouble(p.x));
-        out.WriteLine(FromDouble(p.y));
-    }
+    Enregistrement::Entete(out, "1", Ep_Trait, Ech_Obj, CLine, LPoints);
     if (IsPointille) {
         const TPointille& motif = platform::Deref(SPointille.get(), "dashed line without a pattern");
         out.WriteLine("1");
@@ -189,20 +173,15 @@ void Objet_Line::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
     } else {
         out.WriteLine("0");
     }
-    if (IsGrouped) {
-        out.WriteLine("1");
-        out.WriteLine(std::to_string(platform::At(Num_Group, 0)));
-    } else {
-        out.WriteLine("0");
-    }
+    Enregistrement::Bloc_Groupe(out, IsGrouped, Num_Group);
     if (Fleche) {
         // One value a line, Type, Angle, Longueur: not the style's own row.
         out.WriteLine("1");
         out.WriteLine(std::to_string(Fleche->Type));
         out.WriteLine(FromDouble(Fleche->Angle));
         out.WriteLine(std::to_string(Fleche->Longueur));
-        out.WriteLine(Drapeau(Fleche->A_gauche));
-        out.WriteLine(Drapeau(Fleche->A_droite));
+        out.WriteLine(Enregistrement::Drapeau(Fleche->A_gauche));
+        out.WriteLine(Enregistrement::Drapeau(Fleche->A_droite));
     } else {
         out.WriteLine("0");
     }

@@ -1,6 +1,5 @@
 #include "drawing/objects/Objet_Oval.h"
 
-#include "drawing/document/NumberText.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/RuntimeErrors.h"
@@ -140,22 +139,10 @@ bool Objet_Oval::Event_DoExtremite_Near(double tol2)
 
 void Objet_Oval::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
 {
-    using NumberText::FromDouble;
     platform::TextOutputStream& out = platform::Deref(flux, "no stream for the drawing file");
-    out.WriteLine("3");
-    out.WriteLine(FromDouble(Ep_Trait));
-    out.WriteLine(FromDouble(Ech_Obj));
-    out.WriteLine(std::to_string(CLine));
-    for (int i = 0; i < 2; ++i) {
-        const Point& p = platform::At(LPoints, i);
-        out.WriteLine(FromDouble(p.x));
-        out.WriteLine(FromDouble(p.y));
-    }
+    Enregistrement::Entete(out, "3", Ep_Trait, Ech_Obj, CLine, LPoints);
     out.WriteLine(std::to_string(CFond));
     out.WriteLine(Enregistrement::Drapeau(Rempli));
     Enregistrement::Bloc_Pointille(out, IsPointille, SPointille);
-    Enregistrement::Bloc_Groupe(out, IsGrouped, Num_Group);
-    // Where a line's record has its arrow flag.
-    out.WriteLine("0");
-    out.WriteLine(std::to_string(Num_Layer));
+    Enregistrement::Fin_Sans_Fleche(out, IsGrouped, Num_Group, Num_Layer);
 }

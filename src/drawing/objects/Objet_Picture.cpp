@@ -62,11 +62,7 @@ void Objet_Picture::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
     out.WriteLine("1");
     out.WriteLine(FromDouble(Ech_Obj));
     out.WriteLine("1");
-    for (int i = 0; i < 2; ++i) {
-        const Point& p = platform::At(LPoints, i);
-        out.WriteLine(FromDouble(p.x));
-        out.WriteLine(FromDouble(p.y));
-    }
+    Enregistrement::Deux_Points(out, LPoints);
     out.WriteLine("String_Picture");
     const platform::Picture& image = platform::Deref(MPict.get(), "picture object without a picture");
     const std::string png = image.ToPNG();
@@ -78,7 +74,5 @@ void Objet_Picture::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
     out.WriteLine("The_End");
     // No dash pattern.
     out.WriteLine("0");
-    Enregistrement::Bloc_Groupe(out, IsGrouped, Num_Group);
-    out.WriteLine("0");
-    out.WriteLine(std::to_string(Num_Layer));
+    Enregistrement::Fin_Sans_Fleche(out, IsGrouped, Num_Group, Num_Layer);
 }

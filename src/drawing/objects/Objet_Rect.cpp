@@ -1,6 +1,5 @@
 #include "drawing/objects/Objet_Rect.h"
 
-#include "drawing/document/NumberText.h"
 #include "drawing/document/TPointille.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/RuntimeErrors.h"
@@ -58,24 +57,12 @@ void Objet_Rect::Event_DoAEp_Trait(double width)
 
 void Objet_Rect::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
 {
-    using NumberText::FromDouble;
     platform::TextOutputStream& out = platform::Deref(flux, "no stream for the drawing file");
-    out.WriteLine("2");
-    out.WriteLine(FromDouble(Ep_Trait));
-    out.WriteLine(FromDouble(Ech_Obj));
-    out.WriteLine(std::to_string(CLine));
-    for (int i = 0; i < 2; ++i) {
-        const Point& p = platform::At(LPoints, i);
-        out.WriteLine(FromDouble(p.x));
-        out.WriteLine(FromDouble(p.y));
-    }
+    Enregistrement::Entete(out, "2", Ep_Trait, Ech_Obj, CLine, LPoints);
     out.WriteLine(std::to_string(CFond));
     out.WriteLine(Enregistrement::Drapeau(Rempli));
     Enregistrement::Bloc_Pointille(out, IsPointille, SPointille);
-    Enregistrement::Bloc_Groupe(out, IsGrouped, Num_Group);
-    // Where a line's record has its arrow flag: a rectangle has no arrows.
-    out.WriteLine("0");
-    out.WriteLine(std::to_string(Num_Layer));
+    Enregistrement::Fin_Sans_Fleche(out, IsGrouped, Num_Group, Num_Layer);
 }
 
 bool Objet_Rect::Event_DoExtremite_Near(double tol2)

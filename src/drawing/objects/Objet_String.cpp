@@ -140,9 +140,7 @@ void Objet_String::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
     out.WriteLine(std::to_string(CFond));
     out.WriteLine(Enregistrement::Drapeau(Rempli));
     out.WriteLine(FromDouble(RotAngle));
-    Enregistrement::Bloc_Groupe(out, IsGrouped, Num_Group);
-    out.WriteLine("0");
-    out.WriteLine(std::to_string(Num_Layer));
+    Enregistrement::Fin_Sans_Fleche(out, IsGrouped, Num_Group, Num_Layer);
 }
 
 bool Objet_String::Event_DoExtremite_Near(double tol2)
