@@ -158,10 +158,15 @@ void TPoteau::Elevation_Aciers()
     const double espa = static_cast<double>(Espa_Trans);
     for (const Cadre& c : cadres) {
         const double y = Yh(c.h);
-        if (c.demi)
-            SubDessin::Texte(Module1::rtoa(espa / 2, 0), xd + 10, y + (espa / 400) * sy + 6, 12, 0, false);
-        else
-            SubDessin::Texte(Module1::rtoa(espa, 0), xd + 10, y + (espa / 200) * sy + 6, 12, 0, false);
+        // The text's drop under its tick, half its interval and 6 points,
+        // is taken whole before it is added to the tick's height.
+        if (c.demi) {
+            const double g = (espa / 400) * sy + 6;
+            SubDessin::Texte(Module1::rtoa(espa / 2, 0), xd + 10, y + g, 12, 0, false);
+        } else {
+            const double g = (espa / 200) * sy + 6;
+            SubDessin::Texte(Module1::rtoa(espa, 0), xd + 10, y + g, 12, 0, false);
+        }
         SubDessin::Ligne(xd - 5, y, xd + 5, y, kCote);
     }
 }

@@ -89,6 +89,34 @@ TEST_F(ElevationAciersTest, TiesAndTheirChain)
     }
 }
 
+// At the full sheet's own scale the drop of each spacing text under its tick
+// is summed first, then added to the tick's height, to the last bit.
+TEST_F(ElevationAciersTest, ChainTextsDropHalfTheirIntervalAndSixPointsUnderTheirTick)
+{
+    TPoteau p = Poteau();
+    p.ecx = p.ecy = 5 * (72 / 2.54);
+    p.Espa_Trans = 15;
+    p.Nbbar_Trans = 20;
+    p.NbFrette_b = 1;
+    p.NbFrette_h = 2;
+    SubDessin::xo = 140;
+    SubDessin::yo = 792;
+    p.Elevation_Aciers();
+    const auto e = Entries();
+    std::size_t texts = 0;
+    for (std::size_t i = 0; i + 1 < e.size(); ++i) {
+        if (e[i].kind != "text" || e[i].bold)
+            continue;
+        const SheetEntry& tick = e[i + 1]; // each text comes before its tick
+        ASSERT_EQ(tick.kind, "line") << e[i];
+        const double interval = e[i].text == "8" ? 15.0 / 400 : 15.0 / 200;
+        const double g = interval * p.ecy + 6;
+        EXPECT_EQ(e[i].y, tick.y1 + g) << texts << " " << e[i];
+        ++texts;
+    }
+    EXPECT_EQ(texts, 20u);
+}
+
 TEST_F(ElevationAciersTest, BarsAndCranks)
 {
     TPoteau p = Poteau();
