@@ -111,6 +111,11 @@ void Numerote(std::int64_t n, double x, double y)
 void Hachure(double x1, double y1, double x2, double y2, std::int64_t step)
 {
     const double s = static_cast<double>(step);
+    // The first line of the walk lies one step from the top-left corner: when
+    // width plus height is not beyond one step it would fall on the far
+    // corner or outside the rectangle, hatching the sheet beside the wall.
+    if (!(s > 0) || (x2 - x1) + (y2 - y1) <= s)
+        return;
     // P walks down the left edge then along the bottom, Q along the top then
     // down the right edge; both cover the same distance, so they stop in the
     // same pass (whose line repeats the one before).

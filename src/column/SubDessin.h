@@ -48,7 +48,8 @@ void Nomenclature_DesRect();
 // A bar-mark box holding n; (x, y) is the middle of its left edge.
 void Numerote(std::int64_t n, double x, double y);
 // 45-degree hatching of the rectangle (x1, y1)-(x2, y2), x1 < x2, y1 < y2,
-// one line every step points along the edges.
+// one line every step points along the edges. Nothing when no line fits
+// inside: width plus height not beyond one step, or a step of 0 or less.
 void Hachure(double x1, double y1, double x2, double y2, std::int64_t step);
 // Header box of the full sheet; sets the cell sizes and the origin of the
 // first schedule line.

@@ -119,6 +119,34 @@ TEST_F(SubDessinTest, HatchingWalksBothEdgesAtFortyFiveDegrees)
     EXPECT_TRUE(Same(diag, "line", 10, 50, 40, 20, 0.25)) << diag;
 }
 
+// A rectangle whose width plus height is not beyond one step has no room
+// for a line: the walk's line would stand on its far corner or outside it.
+TEST_F(SubDessinTest, HatchingLeavesARectangleTooSmallForOneStepBlank)
+{
+    struct Case {
+        double x1, y1, x2, y2;
+        std::int64_t step;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {100, 50, 105, 55, 15, 0},  // 5 x 5: the line would run 5 points outside
+        {100, 50, 110, 55, 15, 0},  // 10 + 5: the line would be the far corner
+        {100, 50, 110, 56, 15, 2},  // 10 + 6: one line, drawn twice
+        {100, 50, 130, 80, 0, 0},   // no step
+        {100, 50, 130, 80, -15, 0}, // nor a negative one
+    };
+    for (const auto& c : cases) {
+        const std::size_t mark = Mark();
+        SubDessin::Hachure(c.x1, c.y1, c.x2, c.y2, c.step);
+        const auto e = Entries(mark);
+        ASSERT_EQ(e.size(), c.lines) << c.x2 << " " << c.y2 << " step " << c.step;
+        for (const auto& x : e) {
+            EXPECT_EQ(x.x1 + x.y1, c.x1 + c.y1 + 15) << x;
+            EXPECT_TRUE(x.x1 >= c.x1 && x.x2 <= c.x2 && x.y1 <= c.y2 && x.y2 >= c.y1) << x;
+        }
+    }
+}
+
 TEST_F(SubDessinTest, HeaderCentresItsBoxAndSetsTheScheduleSteps)
 {
     Module1::FDessin->Largeur_Dessin = 595;
