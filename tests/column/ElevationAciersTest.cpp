@@ -175,4 +175,80 @@ TEST_F(ElevationAciersTest, StaggeredStartersCarryMarkTwo)
     EXPECT_NEAR(mark->y, 700 - 327 + 5, 1e-9);
 }
 
+// Starters from L0 - R (R growing by the beam and the slab when the bars stop
+// under the beam) to L0 + Long_Att, 0.05 m inside the cover, each followed
+// by its crank when cranked; then the leader across the column to mark 2;
+// the intermediate bars run up to the starters' top.
+TEST_F(ElevationAciersTest, StaggeredStartersAndIntermediateBarsReachTheStartersTop)
+{
+    struct Case {
+        bool sousDalle, cros;
+        double yBas; // sheet y of the starters' foot
+    };
+    const Case cases[] = {
+        {true, true, 700 - (3.00 - 0.72) * 100},
+        {false, true, 700 - (3.00 - 1.32) * 100},
+        {false, false, 700 - (3.00 - 1.32) * 100},
+    };
+    for (const auto& c : cases) {
+        Module1::FDessin = NewDocument();
+        TPoteau p = Poteau();
+        p.FL_Att_decal = true;
+        p.Fl_cros = c.cros;
+        p.Fl_Arretsousdalle = c.sousDalle;
+        p.Ht_Poutre = 0.40;
+        p.Ep_plancher = 0.20;
+        p.HAcier = 2.97;
+        p.Nbbar_Supb = 1;
+        p.Elevation_Aciers();
+        const auto e = Entries();
+        // Outer bars (no cranks), starters, one intermediate bar, then ties.
+        const std::vector<SheetEntry> expected = [&] {
+            std::vector<SheetEntry> v;
+            const auto line = [&v](double x1, double y1, double x2, double y2, double w) {
+                SheetEntry x;
+                x.kind = "line";
+                x.x1 = x1, x.y1 = y1, x.x2 = x2, x.y2 = y2, x.width = w;
+                v.push_back(x);
+            };
+            line(205, 699, 205, 699 - 297, 1.25);
+            line(235, 699, 235, 699 - 297, 1.25);
+            line(208, c.yBas, 208, 346, 1.25);
+            if (c.cros)
+                line(208, 346, 214, 352, 1.25);
+            line(232, c.yBas, 232, 346, 1.25);
+            if (c.cros)
+                line(232, 346, 226, 352, 1.25);
+            line(208, 373, 278, 373, 0.25);
+            return v;
+        }();
+        ASSERT_GT(e.size(), expected.size() + 2);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const auto& x = e[i];
+            const auto& w = expected[i];
+            EXPECT_TRUE(x.kind == "line" && std::abs(x.x1 - w.x1) < 1e-9 && std::abs(x.y1 - w.y1) < 1e-9 &&
+                        std::abs(x.x2 - w.x2) < 1e-9 && std::abs(x.y2 - w.y2) < 1e-9 && x.width == w.width)
+                << c.sousDalle << c.cros << " #" << i << " " << x;
+        }
+        // Mark 2 at the leader's end: its number, then its box.
+        std::size_t i = expected.size();
+        EXPECT_EQ(e[i].text, "2");
+        EXPECT_EQ(e[i + 1].kind, "rect");
+        EXPECT_NEAR(e[i + 1].x1, 278, 1e-9);
+        EXPECT_NEAR(e[i + 1].y1, 373 - 7, 1e-9);
+        // The intermediate bar at 206 + (40 - 12) / 2, up to 1 point above
+        // L0 + Long_Att, its crank towards +x.
+        i += 2;
+        EXPECT_NEAR(e[i].x1, 220, 1e-9) << e[i];
+        EXPECT_NEAR(e[i].y1, 699, 1e-9) << e[i];
+        EXPECT_NEAR(e[i].y2, 699 - 354, 1e-9) << e[i];
+        if (c.cros) {
+            EXPECT_NEAR(e[i + 1].x2, 226, 1e-9) << e[i + 1];
+            EXPECT_NEAR(e[i + 1].y2, 699 - 354 + 6, 1e-9) << e[i + 1];
+        } else {
+            EXPECT_EQ(e[i + 1].y1, e[i + 1].y2) << "no crank: the first tie follows " << e[i + 1];
+        }
+    }
+}
+
 } // namespace
