@@ -23,7 +23,7 @@ BandeMur::Cadre BandeMur::Cadre::DuPoteau(double gauche, double haut, double a, 
 // corner. Full-face walls grow outward; walls across a face grow from the
 // first corner toward the second, the one at the second corner back.
 std::optional<BandeMur> BandeMur::Position(std::int64_t n, const Cadre& cadre, double epaisseur, double decalage,
-                                           double ecx, double ecy)
+                                           double ecx, double ecy, double portee)
 {
     if (n < 1 || n > 16)
         throw platform::OutOfBoundsException("wall position " + std::to_string(n));
@@ -65,6 +65,11 @@ std::optional<BandeMur> BandeMur::Position(std::int64_t n, const Cadre& cadre, d
     // A wall too thick for the scale must not send infinite coordinates to
     // the drawing document and its file.
     if (!std::isfinite(m.x1) || !std::isfinite(m.x2) || !std::isfinite(m.y1) || !std::isfinite(m.y2))
+        return std::nullopt;
+    // Nor, past the sheet's size, coordinates so far out that the hatching's
+    // step no longer moves along them.
+    const auto loin = [portee](double v, double bas, double haut) { return bas - v > portee || v - haut > portee; };
+    if (loin(m.x1, X0, X1) || loin(m.x2, X0, X1) || loin(m.y1, Y0, Y1) || loin(m.y2, Y0, Y1))
         return std::nullopt;
     return m;
 }

@@ -5,6 +5,7 @@
 // turns a position, the drawn outline and the wall's thickness and offset
 // into the band the wall occupies on the sheet, in drawing points.
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 class BandeMur {
@@ -40,10 +41,14 @@ public:
     // offset in cm; the offset moves only the walls at 3, 7, 11 and 15.
     // Nothing is clamped: a negative thickness turns the band over its
     // reference line. No band when a coordinate is not finite, as a
-    // thickness too large for the section's scale would make it. A position
-    // outside 1 to 16 is a run-time error.
+    // thickness too large for the section's scale would make it, nor when
+    // one lies farther than portee points from the outline: a wall reaching
+    // further than the sheet is large cannot be shown on it, and hatching it
+    // would take lines without end. A position outside 1 to 16 is a run-time
+    // error.
     static std::optional<BandeMur> Position(std::int64_t n, const Cadre& cadre, double epaisseur, double decalage,
-                                            double ecx, double ecy);
+                                            double ecx, double ecy,
+                                            double portee = std::numeric_limits<double>::infinity());
 
     // A block wall is hatched; any other kind is drawn as its two sides.
     static bool Hachuree(std::int64_t nature_mur) { return nature_mur == 2; }

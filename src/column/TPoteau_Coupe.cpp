@@ -9,6 +9,7 @@
 #include "drawing/document/WDessin.h"
 #include "platform/RuntimeErrors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,22 +57,29 @@ void TPoteau::Coupe_Coffrage()
         SubDessin::Ligne(XR - c, YB, XR, YB - c, kBeton);
     }
 
-    // Walls stand against the outline's box, never clipped.
+    // Walls stand against the outline's box, never clipped; one that would
+    // reach further than the sheet is large cannot be drawn on it.
+    const double portee =
+        static_cast<double>(std::max(Document().Largeur_Dessin, Document().Hauteur_Dessin));
     for (std::int64_t k = 1; k <= 16; ++k) {
         const TMur& mur = platform::Deref(platform::At(Murs_Poteau, k).get());
         if (!mur.Fl_existe)
             continue;
-        const auto bande = BandeMur::Position(k, cadre, mur.Epaisseur, mur.Decalage, ecx, ecy);
+        const auto bande = BandeMur::Position(k, cadre, mur.Epaisseur, mur.Decalage, ecx, ecy, portee);
         if (!bande)
-            continue; // too thick to be drawn at this scale
+            continue; // too thick or too far out to be drawn at this scale
         // A wall along a whole face shows its outer face first.
         const bool exterieurDAbord = (k == 5 || k == 13);
         const BandeMur::Cote premier = exterieurDAbord ? bande->Cote2() : bande->Cote1();
         const BandeMur::Cote second = exterieurDAbord ? bande->Cote1() : bande->Cote2();
         SubDessin::Ligne(premier.x1, premier.y1, premier.x2, premier.y2, kBeton);
         SubDessin::Ligne(second.x1, second.y1, second.x2, second.y2, kBeton);
+        // The hatching wants its top-left corner first; a negative thickness
+        // turns the band over, and its hatching must still lie between the
+        // two faces drawn.
         if (BandeMur::Hachuree(mur.Nature_mur))
-            SubDessin::Hachure(bande->x1, bande->y1, bande->x2, bande->y2, 15);
+            SubDessin::Hachure(std::min(bande->x1, bande->x2), std::min(bande->y1, bande->y2),
+                               std::max(bande->x1, bande->x2), std::max(bande->y1, bande->y2), 15);
     }
 }
 

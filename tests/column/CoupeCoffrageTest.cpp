@@ -4,6 +4,9 @@
 
 #include "column/TPoteau.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kS = 5 * 72 / 2.54; // 141.732 points per m
@@ -111,6 +114,73 @@ TEST_F(CoupeCoffrageTest, WallsAsTheirTwoFaces)
     EXPECT_NEAR(e[8].y1, 200 + 0.38 * kS, 0.01);  // 53.86
     EXPECT_NEAR(e[9].y1, YB + 0.20 * kS, 1e-9);   // wall 13, outer first
     EXPECT_NEAR(e[10].y1, YB, 1e-9);
+}
+
+// A wall typed far too thick or far too offset, say in mm or with a slip of
+// the finger, reaches beyond the sheet: it is left out, the walls beside it
+// are drawn, and its hatching does not run on without end.
+TEST_F(CoupeCoffrageTest, WallReachingBeyondTheSheetIsLeftOut)
+{
+    struct Case {
+        const char* name;
+        int k;
+        double t, d;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"5 m thick, within the page", 1, 500, 0, true},
+        {"6 m thick, wider than the page", 1, 600, 0, false},
+        {"1e20 cm thick", 13, 1e20, 0, false},
+        {"offset 1e17 cm, past the hatching's step", 3, 18, 1e17, false},
+        {"offset 1e17 cm downwards", 15, 18, 1e17, false},
+        {"offset past the face, within the page", 11, 18, 200, true},
+    };
+    for (const auto& c : cases) {
+        Module1::FDessin = NewDocument();
+        Module1::FDessin->Largeur_Dessin = 595;
+        Module1::FDessin->Hauteur_Dessin = 842;
+        TPoteau p = Poteau();
+        Mur(p, c.k, 2, c.t, c.d);
+        Mur(p, 16, 1, 18); // a wall beside it, always drawn
+        p.Coupe_Coffrage();
+        const auto e = Entries();
+        ASSERT_GE(e.size(), 3u) << c.name;
+        const auto& dernier = e[e.size() - 1];
+        EXPECT_NEAR(dernier.x1, 300 + 0.30 * kS, 1e-9) << c.name; // wall 16's second face
+        EXPECT_NEAR(dernier.y1, 200 + 0.30 * kS, 1e-9) << c.name;
+        EXPECT_EQ(e.size() > 3u, c.drawn) << c.name;
+        for (const auto& x : e) {
+            EXPECT_LT(std::abs(x.x1), 2000) << c.name << ": " << x;
+            EXPECT_LT(std::abs(x.y2), 2000) << c.name << ": " << x;
+        }
+    }
+}
+
+// A negative thickness turns the wall over its reference face; the hatching
+// still fills the band between the two faces drawn, never beside it.
+TEST_F(CoupeCoffrageTest, WallOfNegativeThicknessHatchedBetweenItsFaces)
+{
+    for (const int k : {1, 2, 5, 9, 13, 16}) {
+        SCOPED_TRACE(k);
+        Module1::FDessin = NewDocument();
+        TPoteau p = Poteau();
+        Mur(p, k, 2, -18);
+        p.Coupe_Coffrage();
+        const auto e = Entries();
+        ASSERT_GT(e.size(), 3u) << "faces and hatching";
+        const double xmin = std::min({e[1].x1, e[1].x2, e[2].x1, e[2].x2});
+        const double xmax = std::max({e[1].x1, e[1].x2, e[2].x1, e[2].x2});
+        const double ymin = std::min({e[1].y1, e[1].y2, e[2].y1, e[2].y2});
+        const double ymax = std::max({e[1].y1, e[1].y2, e[2].y1, e[2].y2});
+        EXPECT_NEAR(std::min(xmax - xmin, ymax - ymin), 0.18 * kS, 1e-9);
+        for (std::size_t i = 3; i < e.size(); ++i) {
+            EXPECT_EQ(e[i].width, 0.25) << e[i];
+            EXPECT_GE(std::min(e[i].x1, e[i].x2), xmin - 1e-9) << e[i];
+            EXPECT_LE(std::max(e[i].x1, e[i].x2), xmax + 1e-9) << e[i];
+            EXPECT_GE(std::min(e[i].y1, e[i].y2), ymin - 1e-9) << e[i];
+            EXPECT_LE(std::max(e[i].y1, e[i].y2), ymax + 1e-9) << e[i];
+        }
+    }
 }
 
 } // namespace
