@@ -24,6 +24,10 @@ TEST_F(CalculEchelleTest, ScalesFitThePage)
         {"square on a portrait page", 595, 842, 0.30, 0.30, 3.24, false, 5, 5, false},
         {"square on a landscape page", 842, 595, 0.30, 0.30, 3.24, false, 4, 5, false},
         {"wide wall turned for its elevation", 595, 842, 0.25, 1.20, 3.24, false, 5, 5, true},
+        // Upright, the elevation fits at 5 either way but the section would
+        // fall to 4: turned for the section's sake.
+        {"long section turned for its own scale", 595, 842, 0.25, 1.00, 3.24, false, 5, 5, true},
+        {"long section upright", 595, 842, 0.25, 0.90, 3.24, false, 5, 5, false},
         {"small section starts at 10", 595, 842, 0.25, 0.25, 3.24, false, 5, 10, false},
         {"under 1 by tenths", 595, 842, 0.30, 0.30, 80, false, 0.2, 5, false},
         {"never under a tenth", 595, 842, 0.30, 0.30, 1000, false, 0.1, 5, false},

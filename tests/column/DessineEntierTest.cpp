@@ -102,4 +102,40 @@ TEST_F(DessineEntierTest, PlainColumnWithoutNotes)
     }
 }
 
+// A section turned to draw side a along x is centred on its height b and
+// placed from b without the 20 points of the upright section; its notes
+// follow its lower edge.
+TEST_F(DessineEntierTest, TurnedSectionPlacedFromSideB)
+{
+    Module1::FDessin->Largeur_Dessin = 595;
+    Module1::FDessin->Hauteur_Dessin = 842;
+    TPoteau p = Carre();
+    p.a = 0.25;
+    p.b = 1.20;
+    p.Nota_Coupe1 = "Voile";
+    p.Dessine_Entier();
+    ASSERT_TRUE(p.Fl_sensdessin_a);
+    ASSERT_EQ(p.ecc, 5);
+    const double ecy = 5 * (72 / 2.54);
+    const double top = 421 - (1.20 / 2) * ecy;
+    const double left = 1785.0 / 4 - (1.20 / 3) * ecy;
+    const auto e = Entries();
+    bool contour = false;
+    for (const auto& x : e) {
+        // The section's outline, not the schedule's tie sketch.
+        if (x.kind == "rect" && x.width == 0.75 && x.y2 - x.y1 > 100) {
+            contour = true;
+            EXPECT_NEAR(x.x1, left, 1e-9);
+            EXPECT_NEAR(x.y1, top, 1e-9);
+            EXPECT_NEAR(x.x2, left + 0.25 * ecy, 1e-9);
+            EXPECT_NEAR(x.y2, top + 1.20 * ecy, 1e-9);
+        }
+    }
+    EXPECT_TRUE(contour);
+    const auto nota = FindText(e, "Voile");
+    ASSERT_TRUE(nota);
+    EXPECT_NEAR(nota->x, left - 15, 1e-9);
+    EXPECT_NEAR(nota->y, top + 1.20 * ecy + 80, 1e-9);
+}
+
 } // namespace
