@@ -141,4 +141,41 @@ TEST_F(CoupeAcierTest, DimensionsInCentimetres)
     EXPECT_EQ(Count(e, "line", 0.25), 6);
 }
 
+// A pin across the section holds each extra bar of the side faces: the pin
+// one point above the bar's top across the whole tie, its hooks 8 points
+// lower at both sides.
+TEST_F(CoupeAcierTest, PinsOfTheSideFacesRunAcrossTheTie)
+{
+    TPoteau p = Poteau();
+    p.Fl_sensdessin_a = true; // b along y: its extra bars on the side faces
+    p.Nbbar_Supb = 1;
+    p.Fi_Supb = 20;
+    p.Coupe_Acier();
+    const auto e = Entries();
+    // Tie box 302.5..322.5 x 202.5..237.5; pitch 35 / 2 - 3 = 14.5.
+    const double yp = 202.5 - 1 + 14.5;
+    struct Trait {
+        double x1, y1, x2, y2;
+    };
+    const Trait attendus[] = {
+        {302.5, yp, 322.5, yp},
+        {302.5, yp + 8, 314.5, yp + 8},
+        {310.5, yp + 8, 322.5, yp + 8},
+    };
+    // Tie, two hooks, four corner bars, the two extra bars, then the pin.
+    ASSERT_EQ(e.size(), 12u);
+    EXPECT_NEAR(e[7].y1, 202.5 + 14.5, 1e-9);
+    EXPECT_NEAR(e[8].x1, 322.5 - 7, 1e-9);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& x = e[9 + i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(x.kind, "line");
+        EXPECT_EQ(x.width, 1.25);
+        EXPECT_NEAR(x.x1, attendus[i].x1, 1e-9);
+        EXPECT_NEAR(x.y1, attendus[i].y1, 1e-9);
+        EXPECT_NEAR(x.x2, attendus[i].x2, 1e-9);
+        EXPECT_NEAR(x.y2, attendus[i].y2, 1e-9);
+    }
+}
+
 } // namespace

@@ -114,4 +114,66 @@ TEST_F(CoupeRepereTest, CircularBarsAndHoop)
     }
 }
 
+// Section turned (a along x), pins of both families: the mark of the pins
+// along a runs below the section when the side faces hold one extra bar
+// each, and straight out two half-pitches lower when they hold two or more.
+TEST_F(CoupeRepereTest, TurnedPinsOfSideAMarkDetourOrRunStraight)
+{
+    const double s = 141.732;
+    const double w = 0.26 * s, h = 0.36 * s;
+    const double XE = 300 + 0.30 * s + 20;
+    const double dx = w / 2 - 3;
+    const double xq = 300 + dx + 10;
+    struct Case {
+        std::int64_t supb;
+        std::vector<double> leader; // x, y of each point in turn
+    };
+    // Running height: the tie at Y + hy + 2, then one half pitch for the pins
+    // along b and one more for those along a.
+    const double hy1 = (h / 2 - 3) / 2;
+    const double hy2 = (h / 3 - 3) / 2;
+    const double r1 = 200 + hy1 + 2 + hy1 + hy1;
+    const double r2 = 200 + hy2 + 2 + hy2 + hy2;
+    const double yd = 200 + 0.40 * s + 30;
+    const Case cases[] = {
+        {1, {xq, r1, xq + 6, r1, xq + 6, yd, XE, yd}},
+        {2, {xq, r2 + 2 * hy2, XE, r2 + 2 * hy2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.supb);
+        Module1::FDessin = NewDocument();
+        TPoteau p = Poteau();
+        p.b = 0.40;
+        p.Fl_sensdessin_a = true;
+        p.Nbbar_Supa = 1;
+        p.Nbbar_Supb = c.supb;
+        p.Fi_Supa = 20;
+        p.Fi_Supb = 20;
+        p.Coupe_Acier();
+        const std::size_t mark = Mark();
+        p.Coupe_Repere_Rect();
+        const auto e = Entries(mark);
+        ASSERT_EQ(Texts(e).back(), "6");
+        const std::size_t n = c.leader.size() / 2 - 1; // leader lines
+        ASSERT_GE(e.size(), n + 2);
+        std::vector<double> drawn;
+        for (std::size_t i = e.size() - 2 - n; i < e.size() - 2; ++i) {
+            ASSERT_EQ(e[i].kind, "line");
+            EXPECT_EQ(e[i].width, 0.25);
+            if (drawn.empty()) {
+                drawn.push_back(e[i].x1);
+                drawn.push_back(e[i].y1);
+            }
+            drawn.push_back(e[i].x2);
+            drawn.push_back(e[i].y2);
+        }
+        ASSERT_EQ(drawn.size(), c.leader.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_NEAR(drawn[i], c.leader[i], 1e-9) << i;
+        // Its box at the leader's end.
+        EXPECT_NEAR(e.back().x1, XE, 1e-9);
+        EXPECT_NEAR((e.back().y1 + e.back().y2) / 2, c.leader.back(), 1e-9);
+    }
+}
+
 } // namespace
