@@ -445,6 +445,11 @@ void Objet_Dessin::Change_Pointille(bool& isPointille, std::shared_ptr<TPointill
     isPointille = true;
 }
 
+void Objet_Dessin::Rapporte_Erreur(const char* where)
+{
+    DrawingCrash::Report(std::current_exception(), where);
+}
+
 const char* Objet_Dessin::Contexte_Dans(std::span<const Contexte_Operation> table, std::string_view operation)
 {
     for (const Contexte_Operation& c : table)

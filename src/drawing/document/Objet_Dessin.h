@@ -15,10 +15,12 @@
 #include "drawing/document/Point.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -165,6 +167,19 @@ protected:
     static void Change_Pointille(bool& isPointille, std::shared_ptr<TPointille>& pattern, bool on, double dl1,
                                  double de1, double dl2, double de2);
 
+    // Runs the drawing of an object, a run-time error leaving it going to the
+    // crash report under where ("Objet_Line:Dessine") instead of to the
+    // caller, so that one faulty object does not stop the others' drawing.
+    template <class F>
+    static void Dessine_Ou_Rapporte(const char* where, F&& trace)
+    {
+        try {
+            std::forward<F>(trace)();
+        } catch (const std::exception&) {
+            Rapporte_Erreur(where);
+        }
+    }
+
     // One row of a class's table of crash-report context texts.
     struct Contexte_Operation {
         std::string_view operation;
@@ -207,6 +222,9 @@ protected:
     bool Prend_Poignee(double x, double y, double tol, double hx, double hy, std::int64_t ix, std::int64_t iy);
 
 private:
+    // Hands the error being handled to the crash report under where.
+    static void Rapporte_Erreur(const char* where);
+
     template <class R, class F>
     R Raise(std::string_view operation, R neutral, F&& handler);
     template <class F>

@@ -56,6 +56,17 @@ void Init_Dessin_Pointille(const TPointille* pattern)
     L_Des = 0;
 }
 
+bool Commence_Contour(bool isPointille, const TPointille* pattern, double ech, const char* sansMotif)
+{
+    if (!isPointille)
+        return false;
+    const TPointille& motif = platform::Deref(pattern, sansMotif);
+    if (motif.TropPetit(ech))
+        return false;
+    Init_Dessin_Pointille(&motif);
+    return true;
+}
+
 bool Periode_Utilisable(double longueur, double ech)
 {
     const double periode = Pas * ech;

@@ -47,6 +47,12 @@ inline std::vector<double> MPointsint;
 // missing pattern is a run-time error left to the caller.
 void Init_Dessin_Pointille(const TPointille* pattern);
 
+// Starts an object's outline: whether it is drawn dashed, which it is when
+// isPointille and the pattern's gaps are not too small at scale ech, the
+// pattern then loaded as by Init_Dessin_Pointille. A dashed object without a
+// pattern is a run-time error with the text sansMotif.
+bool Commence_Contour(bool isPointille, const TPointille* pattern, double ech, const char* sansMotif);
+
 // The dashes of the thin segment (x1, y1)-(x2, y2), as lines of g's current
 // pen and colour, continuing the outline's phase.
 void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y1, double x2, double y2,

@@ -2,9 +2,7 @@
 // or round ends, and its arrow heads.
 #include "drawing/objects/Objet_Line.h"
 
-#include "drawing/document/DrawingCrash.h"
 #include "drawing/document/TFleche.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/settings/WDModule1.h"
@@ -12,7 +10,6 @@
 #include "platform/RuntimeErrors.h"
 
 #include <cmath>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -26,11 +23,7 @@ constexpr double kPasDemiDisque = 0.15707963267948966;
 
 void Objet_Line::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
-    try {
-        Trace(g, xo, yo, zoom);
-    } catch (const std::exception&) {
-        DrawingCrash::Report(std::current_exception(), "Objet_Line:Dessine");
-    }
+    Dessine_Ou_Rapporte("Objet_Line:Dessine", [&] { Trace(g, xo, yo, zoom); });
 }
 
 void Objet_Line::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
@@ -39,13 +32,8 @@ void Objet_Line::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, 
     double w = Ep_Trait * zoom;
     if (1 > w)
         w = 1;
-    bool pointille = false;
-    if (IsPointille) {
-        const TPointille& motif = platform::Deref(SPointille.get(), "dashed line without a pattern");
-        pointille = !motif.TropPetit(zoom);
-        if (pointille)
-            Dessine_Pointille::Init_Dessin_Pointille(&motif);
-    }
+    const bool pointille =
+        Dessine_Pointille::Commence_Contour(IsPointille, SPointille.get(), zoom, "dashed line without a pattern");
 
     const Point& p0 = platform::At(LPoints, 0);
     const Point& p1 = platform::At(LPoints, 1);

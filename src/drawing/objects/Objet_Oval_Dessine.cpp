@@ -2,8 +2,6 @@
 // or as a ring of quadrilaterals, solid or dashed.
 #include "drawing/objects/Objet_Oval.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Graphics.h"
@@ -11,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -26,11 +23,7 @@ constexpr double kMaxCordes = 100000;
 
 void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
-    try {
-        Trace(g, xo, yo, zoom);
-    } catch (const std::exception&) {
-        DrawingCrash::Report(std::current_exception(), "Objet_Oval:Dessine");
-    }
+    Dessine_Ou_Rapporte("Objet_Oval:Dessine", [&] { Trace(g, xo, yo, zoom); });
 }
 
 void Objet_Oval::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
@@ -51,13 +44,8 @@ void Objet_Oval::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, 
     }
     g.SetForeColor(platform::At(WDModule1::mColors, CLine));
 
-    bool pointille = false;
-    if (IsPointille) {
-        const TPointille& motif = platform::Deref(SPointille.get(), "dashed oval without a pattern");
-        pointille = !motif.TropPetit(ech);
-        if (pointille)
-            Dessine_Pointille::Init_Dessin_Pointille(&motif);
-    }
+    const bool pointille =
+        Dessine_Pointille::Commence_Contour(IsPointille, SPointille.get(), ech, "dashed oval without a pattern");
 
     const double xc = (Min_x + Max_x) / 2 + dxo;
     const double yc = (Min_y + Max_y) / 2 + dyo;

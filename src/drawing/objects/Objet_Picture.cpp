@@ -1,6 +1,5 @@
 #include "drawing/objects/Objet_Picture.h"
 
-#include "drawing/document/DrawingCrash.h"
 #include "drawing/document/NumberText.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/Base64.h"
@@ -9,7 +8,6 @@
 #include "platform/RuntimeErrors.h"
 #include "platform/TextOutputStream.h"
 
-#include <exception>
 #include <string>
 
 std::string Objet_Picture::Contexte_Erreur(std::string_view operation) const
@@ -26,16 +24,14 @@ std::string Objet_Picture::Contexte_Erreur(std::string_view operation) const
 
 void Objet_Picture::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
-    try {
+    Dessine_Ou_Rapporte("Objet_Picture:Dessine", [&] {
         const platform::Picture& image = platform::Deref(MPict.get(), "picture object without a picture");
         const Point& p0 = platform::At(LPoints, 0);
         const double largeur = Max_x - Min_x;
         const double hauteur = Max_y - Min_y;
         g.DrawPicture(image, (p0.x + static_cast<double>(xo)) * zoom, (p0.y + static_cast<double>(yo)) * zoom,
                       zoom * largeur, zoom * hauteur);
-    } catch (const std::exception&) {
-        DrawingCrash::Report(std::current_exception(), "Objet_Picture:Dessine");
-    }
+    });
 }
 
 bool Objet_Picture::Event_DoRIsPointille()

@@ -2,15 +2,12 @@
 // thin or thick, solid or dashed.
 #include "drawing/objects/Objet_RRect.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"
 
 #include <cmath>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -27,11 +24,7 @@ constexpr double kMaxCordes = 100000;
 
 void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
-    try {
-        Trace(g, xo, yo, zoom);
-    } catch (const std::exception&) {
-        DrawingCrash::Report(std::current_exception(), "Objet_RRect:Dessine");
-    }
+    Dessine_Ou_Rapporte("Objet_RRect:Dessine", [&] { Trace(g, xo, yo, zoom); });
 }
 
 void Objet_RRect::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
@@ -66,13 +59,8 @@ void Objet_RRect::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo,
     const double CT = (Min_y + dyo + ry) * ech;
     const double CB = (Max_y + dyo - ry) * ech;
 
-    bool pointille = false;
-    if (IsPointille) {
-        const TPointille& motif = platform::Deref(SPointille.get(), "dashed rounded rectangle without a pattern");
-        pointille = !motif.TropPetit(ech);
-        if (pointille)
-            Dessine_Pointille::Init_Dessin_Pointille(&motif);
-    }
+    const bool pointille =
+        Dessine_Pointille::Commence_Contour(IsPointille, SPointille.get(), ech, "dashed rounded rectangle without a pattern");
 
     double pas = ech <= 1 ? 0.044 : 0.044 / ech;
     double n = std::abs(kPiSur2 / pas);

@@ -2,7 +2,6 @@
 // solid or dashed.
 #include "drawing/objects/Objet_Rect.h"
 
-#include "drawing/document/DrawingCrash.h"
 #include "drawing/document/TPointille.h"
 #include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/settings/WDModule1.h"
@@ -11,16 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <vector>
 
 void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
-    try {
-        Trace(g, xo, yo, zoom);
-    } catch (const std::exception&) {
-        DrawingCrash::Report(std::current_exception(), "Objet_Rect:Dessine");
-    }
+    Dessine_Ou_Rapporte("Objet_Rect:Dessine", [&] { Trace(g, xo, yo, zoom); });
 }
 
 void Objet_Rect::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)

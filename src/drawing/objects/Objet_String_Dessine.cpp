@@ -4,7 +4,6 @@
 #include "drawing/objects/Objet_String.h"
 
 #include "app/Module1.h"
-#include "drawing/document/DrawingCrash.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/FigureShape.h"
@@ -15,7 +14,6 @@
 #include "platform/TextShape.h"
 
 #include <cmath>
-#include <exception>
 #include <memory>
 
 namespace {
@@ -41,11 +39,7 @@ void Bords(platform::FigureShape& figure, const double (&x)[6], const double (&y
 
 void Objet_String::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
-    try {
-        Trace(g, xo, yo, zoom);
-    } catch (const std::exception&) {
-        DrawingCrash::Report(std::current_exception(), "Objet_String:Dessine");
-    }
+    Dessine_Ou_Rapporte("Objet_String:Dessine", [&] { Trace(g, xo, yo, zoom); });
 }
 
 void Objet_String::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
