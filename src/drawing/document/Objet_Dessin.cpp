@@ -478,20 +478,11 @@ void Objet_Dessin::Multiplie_Deux_Points(double fx, double fy)
     }
 }
 
-void Objet_Dessin::Miroir_H_Deux_Points(double axis)
+void Objet_Dessin::Miroir_Deux_Points(double axis, double Point::*coord)
 {
     for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.x = axis + (axis - p.x);
-    }
-    Min_Max();
-}
-
-void Objet_Dessin::Miroir_V_Deux_Points(double axis)
-{
-    for (int i = 0; i < 2; ++i) {
-        Point& p = platform::At(LPoints, i);
-        p.y = axis + (axis - p.y);
+        double& c = platform::At(LPoints, i).*coord;
+        c = axis + (axis - c);
     }
     Min_Max();
 }

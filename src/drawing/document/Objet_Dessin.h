@@ -198,10 +198,10 @@ protected:
                              double zoom, bool redraw);
     // Both points scaled about the drawing's origin; no box, no drawing.
     void Multiplie_Deux_Points(double fx, double fy);
-    // Both points mirrored about the vertical line x = axis (H) or the
-    // horizontal line y = axis (V), then the object boxed again.
-    void Miroir_H_Deux_Points(double axis);
-    void Miroir_V_Deux_Points(double axis);
+    // Both points mirrored about the line where their coordinate coord
+    // (&Point::x for MirrorH, &Point::y for MirrorV) equals axis, then the
+    // object boxed again.
+    void Miroir_Deux_Points(double axis, double Point::*coord);
     // The length of the diagonal from point 0 to point 1, times factor.
     double Diagonale_Deux_Points(double factor) const;
     // The object boxed again, then drawn when redraw; g must be there then.

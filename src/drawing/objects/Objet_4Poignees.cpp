@@ -31,12 +31,12 @@ void Objet_4Poignees::Event_DoScale(platform::Graphics* g, std::int64_t xo, std:
 
 void Objet_4Poignees::Event_DoMirrorV(double axis)
 {
-    Miroir_V_Deux_Points(axis);
+    Miroir_Deux_Points(axis, &Point::y);
 }
 
 void Objet_4Poignees::Event_DoMirrorH(double axis)
 {
-    Miroir_H_Deux_Points(axis);
+    Miroir_Deux_Points(axis, &Point::x);
 }
 
 void Objet_4Poignees::Event_DoMin_Max()

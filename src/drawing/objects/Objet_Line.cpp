@@ -86,12 +86,12 @@ void Objet_Line::Event_DoRotate(double cx, double cy, double angle)
 
 void Objet_Line::Event_DoMirrorH(double axis)
 {
-    Miroir_H_Deux_Points(axis);
+    Miroir_Deux_Points(axis, &Point::x);
 }
 
 void Objet_Line::Event_DoMirrorV(double axis)
 {
-    Miroir_V_Deux_Points(axis);
+    Miroir_Deux_Points(axis, &Point::y);
 }
 
 void Objet_Line::Event_DoMin_Max()

@@ -78,12 +78,12 @@ void Objet_RRect::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int
 
 void Objet_RRect::Event_DoMirrorV(double axis)
 {
-    Miroir_V_Deux_Points(axis);
+    Miroir_Deux_Points(axis, &Point::y);
 }
 
 void Objet_RRect::Event_DoMirrorH(double axis)
 {
-    Miroir_H_Deux_Points(axis);
+    Miroir_Deux_Points(axis, &Point::x);
 }
 
 void Objet_RRect::Event_DoMin_Max()

@@ -18,6 +18,17 @@ namespace {
 constexpr double kDegres = 57.29577951;
 constexpr double kRadians = 0.01745329252;
 
+// The text box's mirror image about the line where coordinate coord equals
+// axis: the far edge lands where the near one mirrors to, the size kept, so
+// the box stays in order and the text upright.
+void Retourne_Boite(Point& p0, Point& p1, double axis, double Point::*coord)
+{
+    const double d = axis - p1.*coord;
+    const double h = p1.*coord - p0.*coord;
+    p0.*coord = axis + d;
+    p1.*coord = p0.*coord + h;
+}
+
 } // namespace
 
 std::string Objet_String::Contexte_Erreur(std::string_view operation) const
@@ -77,10 +88,7 @@ void Objet_String::Event_DoMirrorV(double axis)
 {
     Point& p0 = platform::At(LPoints, 0);
     Point& p1 = platform::At(LPoints, 1);
-    const double d = axis - p1.y;
-    const double h = p1.y - p0.y;
-    p0.y = axis + d;
-    p1.y = p0.y + h;
+    Retourne_Boite(p0, p1, axis, &Point::y);
     Min_Max();
 }
 
@@ -88,10 +96,7 @@ void Objet_String::Event_DoMirrorH(double axis)
 {
     Point& p0 = platform::At(LPoints, 0);
     Point& p1 = platform::At(LPoints, 1);
-    const double d = axis - p1.x;
-    const double h = p1.x - p0.x;
-    p0.x = axis + d;
-    p1.x = p0.x + h;
+    Retourne_Boite(p0, p1, axis, &Point::x);
     Min_Max();
 }
 
