@@ -52,4 +52,30 @@ TEST_F(DessinerWhilePrinting, IsRefusedWithABeepAndStartsAgainOnceThePrintingIsO
     doc->Close();
 }
 
+// "Quitter" chosen between two tiles: the windows close, the preferences
+// are written, and the page in progress is still finished without touching
+// what was closed.
+TEST_F(DessinerWhilePrinting, QuitBetweenTilesFinishesThePageAndQuits)
+{
+    auto doc = WDessin::Create();
+    doc->MyPSetup = std::make_shared<platform::PageSetup>();
+    doc->Init_Dessin();
+    auto quitte = std::make_shared<Appui>();
+    quitte->PendantDessin = [&] { app->Quit(0); };
+    auto apres = std::make_shared<Appui>();
+    bool dessineApres = false;
+    apres->PendantDessin = [&] { dessineApres = true; };
+    doc->Liste_Objet.push_back(quitte);
+    doc->Liste_Objet.push_back(apres);
+    doc->Dim_Liste = 2;
+    platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{72, 1, 9999});
+
+    doc->Imprime_Dessin();
+
+    EXPECT_EQ(platform::TestHooks::ExitCode(), std::optional<int>{0});
+    EXPECT_TRUE(dessineApres);
+    EXPECT_EQ(platform::TestHooks::PrintedJobs().size(), 1u);
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+}
+
 } // namespace
