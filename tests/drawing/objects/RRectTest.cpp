@@ -3,6 +3,7 @@
 #include "drawing/document/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/BoxDrawing.h"
+#include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/objects/Objet_RRect.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,27 @@ TEST_F(RRectDrawing, ADashedOutlineRunsOnOverSidesAndChords)
     Draw(sans, 1);
     EXPECT_EQ(g.Log().size(), 1u);
     EXPECT_EQ(crashes.Where(), (std::vector<std::string>{"Objet_RRect:Dessine"}));
+}
+
+TEST_F(RRectDrawing, DashesWhoseGapsAreTooFineForTheZoomAreDrawnSolid)
+{
+    // Gaps of 0.5 point: under one device unit at zoom 1, two units at 4.
+    Objet_RRect solide = Arrondi(0, 0, 200, 200, 40, 40, 0);
+    Objet_RRect tirets = solide;
+    tirets.AISPointille(true, 5, 0.5, 0, 0.5);
+    for (const double zoom : {1.0, 4.0}) {
+        const Strings attendu = Draw(solide, zoom);
+        Dessine_Pointille::L_Des = 12.5;
+        const Strings trace = Draw(tirets, zoom);
+        if (zoom == 1) {
+            // Solid, and the dash phase of the outline before left as it was.
+            EXPECT_EQ(trace, attendu);
+            EXPECT_EQ(Dessine_Pointille::L_Des, 12.5);
+        } else {
+            EXPECT_GT(trace.size(), attendu.size()) << "dashed at zoom " << zoom;
+        }
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
 }
 
 } // namespace
