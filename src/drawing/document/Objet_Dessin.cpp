@@ -404,32 +404,30 @@ void Bascule(std::int64_t& index)
         index = 0;
 }
 
+// One axis of the corners' box: c0 and c1 the corners' coordinates on it,
+// exchanged when out of order, with the handle index of that axis.
+void Ordonne_Axe(double& c0, double& c1, double& mini, double& maxi, std::int64_t& modif)
+{
+    if (c0 > c1) {
+        mini = c1;
+        maxi = c0;
+        c1 = maxi;
+        c0 = mini;
+        Bascule(modif);
+    } else {
+        mini = c0;
+        maxi = c1;
+    }
+}
+
 } // namespace
 
 void Objet_Dessin::Ordonne_Coins()
 {
     Point& p0 = platform::At(LPoints, 0);
     Point& p1 = platform::At(LPoints, 1);
-    if (p0.x > p1.x) {
-        Min_x = p1.x;
-        Max_x = p0.x;
-        p1.x = Max_x;
-        p0.x = Min_x;
-        Bascule(x_modif);
-    } else {
-        Min_x = p0.x;
-        Max_x = p1.x;
-    }
-    if (p0.y > p1.y) {
-        Min_y = p1.y;
-        Max_y = p0.y;
-        p1.y = Max_y;
-        p0.y = Min_y;
-        Bascule(y_modif);
-    } else {
-        Min_y = p0.y;
-        Max_y = p1.y;
-    }
+    Ordonne_Axe(p0.x, p1.x, Min_x, Max_x, x_modif);
+    Ordonne_Axe(p0.y, p1.y, Min_y, Max_y, y_modif);
 }
 
 void Objet_Dessin::Change_Pointille(bool& isPointille, std::shared_ptr<TPointille>& pattern, bool on, double dl1,
