@@ -206,8 +206,8 @@ protected:
     double Diagonale_Deux_Points(double factor) const;
     // The object boxed again, then drawn when redraw; g must be there then.
     void Reboite_Et_Redessine(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, bool redraw);
-    // Snapping to the midpoint of points 0 and 1, the squared distance
-    // counting tol2 itself as near.
+    // Snaps to the midpoint of points 0 and 1 when its squared distance
+    // from the snap point is tol2 or less.
     bool Milieu_Proche(double tol2);
     // The corner snap of the two-corner boxes: the four corners of the box
     // of points 0 and 1 in the handle order (top-left, bottom-right,

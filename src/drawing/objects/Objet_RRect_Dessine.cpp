@@ -59,8 +59,8 @@ void Objet_RRect::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo,
     const double CT = (Min_y + dyo + ry) * ech;
     const double CB = (Max_y + dyo - ry) * ech;
 
-    const bool pointille =
-        Dessine_Pointille::Commence_Contour(IsPointille, SPointille.get(), ech, "dashed rounded rectangle without a pattern");
+    const bool pointille = Dessine_Pointille::Commence_Contour(IsPointille, SPointille.get(), ech,
+                                                               "dashed rounded rectangle without a pattern");
 
     double pas = ech <= 1 ? 0.044 : 0.044 / ech;
     double n = std::abs(kPiSur2 / pas);
