@@ -28,6 +28,17 @@ std::string Champ(const std::string& texte)
     return texte.empty() ? std::string() : platform::ShortestText(platform::ParseNumber(texte));
 }
 
+// A name as the file holds it. A name pasted into a field may carry tabs and
+// line breaks; written as they are, they would split the row's line or shift
+// its fields, so they are written as spaces.
+std::string Nom(std::string texte)
+{
+    for (char& c : texte)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return texte;
+}
+
 } // namespace
 
 void WMetre::Calcul_Totaux()
@@ -68,8 +79,8 @@ void WMetre::Enregistre_Fichier()
     if (ecrit) {
         const platform::ListBox& liste = ListBox1();
         for (int r = 0; r < liste.RowCount(); ++r)
-            flux->WriteLine(liste.Cell(r, 0) + "\t" + Champ(liste.Cell(r, 1)) + "\t" + Champ(liste.Cell(r, 2)) + "\t" +
-                            Champ(liste.Cell(r, 3)));
+            flux->WriteLine(Nom(liste.Cell(r, 0)) + "\t" + Champ(liste.Cell(r, 1)) + "\t" + Champ(liste.Cell(r, 2)) +
+                            "\t" + Champ(liste.Cell(r, 3)));
         flux->WriteLine("\tTotaux : \t" + Champ(StaticText6().Text()) + "\t" + Champ(StaticText7().Text()));
         flux->WriteLine("\tRatio : \t" + Champ(StaticText9().Text()) + "\tkg/m3");
         ecrit = flux->Close();

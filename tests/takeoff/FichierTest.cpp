@@ -96,6 +96,20 @@ TEST_F(FichierTest, FileWithTheSystemsCommaAndAccentedNames)
                                         "\tRatio : \t26,25\tkg/m3"}));
 }
 
+// A name pasted with tabs or line breaks, into the entry row or into the
+// column's name before a drawing, keeps its row on one line of four fields.
+TEST_F(FichierTest, NamesWithTabsAndLineBreaksKeepTheirRowOnOneLine)
+{
+    Ajoute("P1\tnord", "2", "10.50", "0.40");
+    Ajoute("P2\r\nsud\n", "1", "1", "0.1");
+    EXPECT_EQ(Liste()[0][0], "P1\tnord"); // the list keeps the name as typed
+    platform::TestHooks::AnswerNextSave(Fichier("noms.txt"));
+    metre->Enregistre_Fichier();
+    EXPECT_EQ(Lit(Fichier("noms.txt")),
+              (std::vector<std::string>{"P1 nord\t2\t10.5\t0.4", "P2  sud \t1\t1\t0.1", "\tTotaux : \t22\t0.9",
+                                        "\tRatio : \t24.44\tkg/m3"}));
+}
+
 TEST_F(FichierTest, EmptyListGivesTheTotalsAndRatioLinesOnly)
 {
     Ajoute("P", "1", "1", "1");
