@@ -14,6 +14,8 @@ class TPoteau {
 public:
     virtual ~TPoteau() = default;
 
+    // The operations stand in the order of the class's table of operations.
+
     // Loads, then the calculation mode checked in the Options menu; the
     // results go to the main window. False when nothing could be calculated
     // (design without a load): the request ends there.
@@ -33,19 +35,6 @@ public:
     virtual void Init_TPoteau();
     // The walls and notes of the section.
     virtual void Options_Coupe();
-    // Bars and ties from the steel area, the slenderness and the detailing data.
-    virtual void ChoixAciers();
-    // The diameter (mm) of one of n bars sharing an area in cm2, on the bar series.
-    virtual std::int64_t Cal_Fi(double aire, std::int64_t n);
-    // A diameter raised to the bar series; kind 1 a longitudinal bar, else a tie.
-    virtual std::int64_t Test_Fi(std::int64_t d, std::int64_t kind);
-    // The bar schedule from the pen origin, one numbered row per bar family,
-    // and the steel mass of its rows into Pda (kg).
-    virtual void Nomenclature_Aciers();
-    // The elevation and section scales (cm per m) and the section's
-    // orientation that fit the page of Module1::FDessin under the pen's y,
-    // at WDModule1::rex points per cm; never below 0.1.
-    virtual void Calcul_Echelle();
     // The full sheet of the column into Module1::FDessin, a document just
     // reset; sets the scales, Pda and VBeton (m3, up to the slab's underside).
     virtual void Dessine_Entier();
@@ -53,6 +42,24 @@ public:
     // corner at its bottom level) at ecx, ecy points per m: outline, slab
     // faces, heights and level marks.
     virtual void Elevation_Coffrage();
+    // The bar schedule from the pen origin, one numbered row per bar family,
+    // and the steel mass of its rows into Pda (kg).
+    virtual void Nomenclature_Aciers();
+    // Row k (1 to 3) of the condensed sheet in Module1::FDessin: name and
+    // count, section with bars and marks, schedule with the tie spacing,
+    // sides and levels, notes. Sets the scales, Pda and VBeton (m3, up to the
+    // slab's underside); the document's scale is left as it opened.
+    virtual void Dessine_Cond(std::int64_t k);
+    // Bars and ties from the steel area, the slenderness and the detailing data.
+    virtual void ChoixAciers();
+    // The diameter (mm) of one of n bars sharing an area in cm2, on the bar series.
+    virtual std::int64_t Cal_Fi(double aire, std::int64_t n);
+    // A diameter raised to the bar series; kind 1 a longitudinal bar, else a tie.
+    virtual std::int64_t Test_Fi(std::int64_t d, std::int64_t kind);
+    // The elevation and section scales (cm per m) and the section's
+    // orientation that fit the page of Module1::FDessin under the pen's y,
+    // at WDModule1::rex points per cm; never below 0.1.
+    virtual void Calcul_Echelle();
     // The reinforcement over it from the same origin: bars, starters, ties
     // with their spacing chain; leaves the intermediate bars' pitch in
     // SubDessin::dx.
@@ -71,11 +78,6 @@ public:
     // the pitches Coupe_Acier leaves in SubDessin::dx and dy.
     virtual void Coupe_Repere_Rond();
     virtual void Coupe_Repere_Rect();
-    // Row k (1 to 3) of the condensed sheet in Module1::FDessin: name and
-    // count, section with bars and marks, schedule with the tie spacing,
-    // sides and levels, notes. Sets the scales, Pda and VBeton (m3, up to the
-    // slab's underside); the document's scale is left as it opened.
-    virtual void Dessine_Cond(std::int64_t k);
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m
