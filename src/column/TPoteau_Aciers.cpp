@@ -15,13 +15,16 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+// The whole numbers up to 2^53 are those a double counts exactly.
+constexpr std::int64_t kCompteMaxi = 9007199254740992;
+
 // Floor, stored as a whole number. Inputs far out of any column's range (a
 // spacing of a micrometre, an infinite steel area) are held within the whole
 // numbers that a double counts exactly, so no conversion is undefined and the
 // sums made with the result cannot overflow.
 std::int64_t Plancher(double x)
 {
-    constexpr double kLimit = 9007199254740992.0; // 2^53
+    constexpr double kLimit = static_cast<double>(kCompteMaxi);
     const double f = std::floor(x);
     if (std::isnan(f))
         return 0;
@@ -108,7 +111,10 @@ void TPoteau::ChoixAciers()
     // quotient fails that test, so the count starts just under it instead of
     // at six (a huge section would take as many steps as it has bars); only
     // the last count's diameter is kept either way. The dialog refuses a
-    // spacing of zero or less, with which the count would never end.
+    // spacing of zero or less, with which the count would never end; a
+    // spacing so small that the count passes the whole numbers a double
+    // holds exactly (the start is held there) stops at that count rather
+    // than adding one bar at a time for ever.
     if (Form == 1 && e > 0) {
         const double cercle = kPi * (a - 2 * Enro);
         const std::int64_t depart = Plancher(cercle / e) - 2;
@@ -116,7 +122,7 @@ void TPoteau::ChoixAciers()
             Nbbar_resist = depart;
             Fi_resist = Cal_Fi(Module1::Sa, Nbbar_resist);
         }
-        while (cercle / static_cast<double>(Nbbar_resist) > e) {
+        while (cercle / static_cast<double>(Nbbar_resist) > e && Nbbar_resist < kCompteMaxi) {
             Nbbar_resist += 1;
             Fi_resist = Cal_Fi(Module1::Sa, Nbbar_resist);
         }

@@ -129,6 +129,18 @@ TEST_F(BarChoice, HugeCircleCountsItsBarsWithoutAStepPerBar)
     EXPECT_EQ(c.Fi_resist, 10);
 }
 
+TEST_F(BarChoice, CircleWithAVanishingMaximumSpacingStopsAtTheLargestExactCount)
+{
+    // 1e-300 m passes the dialog (it is above zero): the count the spacing
+    // asks for is far beyond any whole number, and it used to be sought one
+    // bar at a time without end.
+    TPoteau& c = Prepared(1, 0.30, 0.30, 0.02, 4.8, 30);
+    c.MaxBael = 1e-300;
+    c.ChoixAciers();
+    EXPECT_EQ(c.Nbbar_resist, 9007199254740992);
+    EXPECT_EQ(c.Fi_resist, 10);
+}
+
 TEST_F(BarChoice, StarterLengthIsTheLongerOfTheTypedAndTheDiameters)
 {
     TPoteau& c = Prepared(0, 0.30, 0.30, 0.02, 4.8, 30);
