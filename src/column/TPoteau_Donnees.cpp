@@ -25,11 +25,14 @@ std::int64_t Entier(const platform::TextField& field)
 
 // The bar choice divides by both spacings and, on a circle, adds bars until
 // their spacing is met: one of zero or less would divide by zero or never
-// end. Such a value is refused and the dialog shown again as the user left it.
+// end, and a vanishing one would put millions of bars on a face, which the
+// sheet could not draw. Spacings under a centimetre (no bars fit closer) are
+// refused and the dialog shown again as the user left it.
 bool EspacementsAcceptes(const DialDonnees_sup& d)
 {
-    if (Valeur(d.EditField8()) <= 0) {
-        platform::MessageBox("L'espacement maxi. des aciers verticaux doit \u00eatre sup\u00e9rieur \u00e0 0 \u2026!");
+    if (!(Valeur(d.EditField8()) >= 0.01)) {
+        platform::MessageBox("L'espacement maxi. des aciers verticaux doit \u00eatre d'au moins " +
+                             Module1::rtoa(0.01, 2) + " m \u2026!");
         return false;
     }
     if (!d.RadioButton1().Value() && Entier(d.EditField11()) <= 0) {

@@ -352,12 +352,15 @@ struct SpacingCase {
     bool refused;
 };
 
-TEST_F(SupplementaryData, ZeroOrNegativeSpacingsAreRefusedAndTheDialogShownAgain)
+TEST_F(SupplementaryData, SpacingsUnderACentimetreAreRefusedAndTheDialogShownAgain)
 {
     const SpacingCase cases[] = {
         {"maximum spacing 0", "0", false, "15", true},
         {"maximum spacing negative", "-0.2", false, "15", true},
         {"maximum spacing not a number", "abc", false, "15", true},
+        {"maximum spacing under a centimetre", "0.009", false, "15", true},
+        {"maximum spacing vanishing", "1e-300", false, "15", true},
+        {"maximum spacing of a centimetre", "0.01", false, "0", false},
         {"fixed ties at 0", "0.4", true, "0", true},
         {"fixed ties under a centimetre", "0.4", true, "0.5", true},
         {"fixed ties negative", "0.4", true, "-10", true},
