@@ -100,8 +100,11 @@ void WMetre::Dessine_Liste(platform::Graphics& g, bool sauts_de_page, bool totau
         }
     } else {
         // Vertical strips one page wide, each from a new page with every row
-        // and its own totals.
-        const std::int64_t m = W / L;
+        // and its own totals. Margins that fill the paper leave a page of no
+        // width, or less: the list is then printed once, from its left edge,
+        // rather than divided by that width (a crash at 0, no row at all
+        // below it).
+        const std::int64_t m = L > 0 ? W / L : 0;
         for (std::int64_t j = 0; j <= m; ++j) {
             const std::int64_t x = -L * j;
             y = 41;

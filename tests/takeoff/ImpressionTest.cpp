@@ -235,6 +235,25 @@ TEST_F(ImpressionTest, WithoutADrawingThePageIsThatOfTheSharedPageSetup)
     EXPECT_EQ(fin[0], T("Totaux :", 0, 86)) << "page width " << L;
 }
 
+// Margins that fill the paper leave the shared page no width (or less): the
+// list prints once from its left edge instead of dividing by that width.
+TEST_F(ImpressionTest, PageWithNoWidthPrintsTheListOnce)
+{
+    Module1::FDessin.reset();
+    Lignes(2);
+    const double papier = Module1::MyPSetup->PaperWidth();
+    auto attendu = Titre();
+    Suite(attendu, Ligne(0, 0, 41));
+    Suite(attendu, Ligne(1, 0, 56));
+    Suite(attendu, Totaux(0, 86));
+    for (const double gauche : {297.0, papier / 2}) {
+        Module1::MyPSetup->SetMargins(gauche, 10, papier - gauche, 10);
+        SCOPED_TRACE("page width " + std::to_string(Module1::MyPSetup->PageWidth()));
+        ASSERT_LE(Module1::MyPSetup->PageWidth(), 0);
+        EXPECT_EQ(Imprime(), attendu);
+    }
+}
+
 TEST_F(ImpressionTest, PrintDialogCancelledPrintsNothing)
 {
     Lignes(2);
