@@ -42,6 +42,27 @@ void BM_Expression(benchmark::State& state)
 }
 BENCHMARK(BM_Expression)->DenseRange(0, static_cast<int>(kExpressions.size()) - 1);
 
+// Fields as full as they can be (32767 characters): deep parentheses, a run
+// of ")" and a long sum closed again and again.
+void BM_ChampPlein(benchmark::State& state)
+{
+    platform::SetDecimalSeparatorForTest('.');
+    constexpr std::size_t kLongueur = 32767;
+    std::string texte;
+    switch (state.range(0)) {
+    case 0: texte = std::string(kLongueur / 2, '(') + std::string(kLongueur / 2, ')'); break;
+    case 1: texte = std::string(kLongueur, ')'); break;
+    default:
+        while (texte.size() + 4 <= kLongueur)
+            texte += "1+1)";
+        break;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WMetre::Evalue(texte));
+    state.SetLabel(texte.substr(0, 8) + "...");
+}
+BENCHMARK(BM_ChampPlein)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -95,35 +96,44 @@ std::string WMetre::Calc(const std::string& texte)
 
 double WMetre::Evalue(const std::string& texte)
 {
-    std::string t;
-    t.reserve(texte.size());
-    for (char c : texte)
-        if (EstGarde(c))
-            t += c;
-
     // Parentheses from the innermost out: each pass puts the value of the
-    // text before the first ")" in place of it and of its "(".
-    for (std::size_t fermante = t.find(')'); fermante != std::string::npos; fermante = t.find(')')) {
-        const auto c = static_cast<std::int64_t>(fermante) + 1;
+    // text before the first ")" in place of it and of its "(". Everything
+    // before that ")" has been resolved already, so one pass over the text
+    // does them all, in time that grows with the text and not with its square
+    // (a field may hold thousands of parentheses).
+    std::string t; // the text resolved so far, without a ")"
+    t.reserve(texte.size());
+    // Where each "(" from the second character on stands in t, leftmost
+    // first: the last one is the "(" that a ")" looks for.
+    std::vector<std::size_t> ouvrantes;
+    for (char c : texte) {
+        if (!EstGarde(c))
+            continue;
+        if (c != ')') {
+            if (c == '(' && !t.empty())
+                ouvrantes.push_back(t.size());
+            t += c;
+            continue;
+        }
         // The "(" looked for down to the second character; failing that the
         // pair opens at the first character, whatever it is, and a ")" that
         // is the first character opens before the text.
-        std::int64_t ouvrante = c == 1 ? 0 : 1;
-        for (std::int64_t k = c - 1; k >= 2; --k)
-            if (t[static_cast<std::size_t>(k - 1)] == '(') {
-                ouvrante = k;
-                break;
-            }
-        const double v =
-            Valeur(std::string_view(t).substr(static_cast<std::size_t>(ouvrante), static_cast<std::size_t>(c - 1 - ouvrante)));
+        std::size_t garde = 0;    // characters kept before the pair
+        std::size_t interieur = 0; // where the text inside the pair starts
+        if (!ouvrantes.empty()) {
+            garde = ouvrantes.back();
+            interieur = garde + 1;
+            ouvrantes.pop_back();
+        } else if (!t.empty()) {
+            interieur = 1;
+        }
+        const double v = Valeur(std::string_view(t).substr(interieur));
         // An infinity or a NaN would not survive the trip through text: the
         // whole expression has no value, whatever surrounds the pair.
         if (!std::isfinite(v))
             return v;
-        std::string suite = ouvrante >= 2 ? t.substr(0, static_cast<std::size_t>(ouvrante - 1)) : std::string();
-        suite += platform::ShortestText(v);
-        suite.append(t, static_cast<std::size_t>(c), std::string::npos);
-        t = std::move(suite);
+        t.resize(garde);
+        t += platform::ShortestText(v);
     }
     // The plain text of a finite value reads back as exactly that value, so
     // the value is taken without the trip through text.

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <random>
+#include <string_view>
 #include <string>
 
 namespace {
@@ -79,6 +82,66 @@ TEST_F(CalculTest, OperandsThatAreNotPlainNumbersReadTheirLeadingNumber)
         SCOPED_TRACE(c.texte);
         EXPECT_DOUBLE_EQ(WMetre::Evalue(c.texte), c.valeur);
     }
+}
+
+// The parentheses as the text rewriting states them: the first ")", the "("
+// looked for leftwards down to the second character, the value text of the
+// inside put in place of the pair; no value once a text is not finite.
+std::optional<double> ParReecriture(const std::string& texte)
+{
+    std::string t;
+    for (char c : texte)
+        if (std::string_view("+-*/.,0123456789()").find(c) != std::string_view::npos)
+            t += c;
+    const auto finie = [](const std::string& v) { return v != "NaN" && v != "INF" && v != "-INF"; };
+    for (std::size_t f = t.find(')'); f != std::string::npos; f = t.find(')')) {
+        const std::size_t c = f + 1; // positions from 1
+        std::size_t o = c == 1 ? 0 : 1;
+        for (std::size_t k = c - 1; k >= 2; --k)
+            if (t[k - 1] == '(') {
+                o = k;
+                break;
+            }
+        const std::string v = WMetre::Calc(t.substr(o, c - 1 - o));
+        if (!finie(v))
+            return std::nullopt;
+        t = (o >= 2 ? t.substr(0, o - 1) : std::string()) + v + t.substr(c);
+    }
+    const std::string v = WMetre::Calc(t);
+    if (!finie(v))
+        return std::nullopt;
+    return platform::ParseNumber(v);
+}
+
+// The parentheses are resolved in one pass over the text; it must give what
+// the rewriting gives, however the parentheses stand, balanced or not.
+TEST_F(CalculTest, ParenthesesResolveAsTheTextRewritingDoes)
+{
+    std::mt19937 hasard(13);
+    const std::string_view signes = "(((())))+-*/.,0123456789 x";
+    for (int i = 0; i < 20000; ++i) {
+        std::string texte;
+        const auto n = hasard() % 24;
+        for (unsigned k = 0; k < n; ++k)
+            texte += signes[hasard() % signes.size()];
+        SCOPED_TRACE(texte);
+        const std::optional<double> attendu = ParReecriture(texte);
+        const double v = WMetre::Evalue(texte);
+        if (attendu)
+            EXPECT_EQ(v, *attendu);
+        else
+            EXPECT_FALSE(std::isfinite(v));
+        if (HasFailure())
+            break;
+    }
+    // Long texts, as a field holds them, give the same values.
+    const std::string profond = std::string(5000, '(') + "2" + std::string(5000, ')') + "*3";
+    EXPECT_EQ(WMetre::Evalue(profond), 6);
+    std::string fermantes;
+    while (fermantes.size() < 30000)
+        fermantes += "1+1)";
+    EXPECT_EQ(WMetre::Evalue(fermantes), ParReecriture(fermantes));
+    EXPECT_EQ(WMetre::Evalue(std::string(30000, ')')), 0);
 }
 
 TEST_F(CalculTest, CalculWritesTheValueWithTheDecimalsAsked)
