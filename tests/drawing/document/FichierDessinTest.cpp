@@ -515,6 +515,55 @@ TEST_F(FichierDessin, SmallDocumentsAndTheVersionLine)
     }
 }
 
+// The settings between the layers and the layouts are read by their place
+// alone: each one changed on its own must change its own line and no other,
+// so that two settings of the same kind (two flags, two whole numbers) can
+// never trade places unseen.
+TEST_F(FichierDessin, EachSettingOfTheFrameChangesItsOwnLineOnly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(WDessin&)> change;
+        std::size_t line; // from 0: "DRVX", version, count, layer index, layer 0, then the grid step
+        const char* written;
+    };
+    const Case cases[] = {
+        {"grid step", [](WDessin& d) { d.Pas_Grille = 7.25; }, 5, "7.25"},
+        {"unit", [](WDessin& d) { d.Unite = 12; }, 6, "12"},
+        {"angle unit", [](WDessin& d) { d.Unite_Angle = 3; }, 7, "3"},
+        {"decimals", [](WDessin& d) { d.Nb_virgule = 6; }, 8, "6"},
+        {"fraction denominator", [](WDessin& d) { d.Frac_Denominator = 8; }, 9, "8"},
+        {"show units", [](WDessin& d) { d.Fl_Affiche_Unite = true; }, 10, "1"},
+        {"dimension length 1", [](WDessin&) { WDModule1::Cote_L1 = -2; }, 11, "-2"},
+        {"dimension length 2", [](WDessin&) { WDModule1::Cote_L2 = 40; }, 12, "40"},
+        {"dimension length 3", [](WDessin&) { WDModule1::Cote_L3 = 9; }, 13, "9"},
+        {"fixed length 2", [](WDessin&) { WDModule1::Cote_L2Fixed = false; }, 14, "0"},
+        {"unit in dimension texts", [](WDessin&) { WDModule1::Cote_AfficheU = true; }, 15, "1"},
+        {"dimension arrow at the start", [](WDessin&) { WDModule1::Cote_Fleche->A_gauche = false; }, 16, "0"},
+        {"dimension arrow at the end", [](WDessin&) { WDModule1::Cote_Fleche->A_droite = false; }, 17, "0"},
+        {"dimension unit factor", [](WDessin&) { WDModule1::Cote_Unite = 0.0254; }, 18, "0.0254"},
+        {"dimension decimals", [](WDessin&) { WDModule1::Cote_Nb_virgule = 1; }, 19, "1"},
+        {"page width", [](WDessin& d) { d.Largeur_Dessin_initiale = 612; }, 20, "612"},
+        {"page height", [](WDessin& d) { d.Hauteur_Dessin_initiale = 1008; }, 21, "1008"},
+        {"active layout", [](WDessin& d) { d.Activ_Layout = 2; }, 23, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WDModule1::Init_Defauts();
+        auto doc = Document();
+        doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man");
+        Lines expected = LecteurFichierDessin::Lignes(Fichier().Path());
+        ASSERT_EQ(expected.size(), 25u);
+        ASSERT_NE(expected[c.line], c.written) << "the setting must start at another value";
+        expected[c.line] = c.written;
+
+        c.change(*doc);
+        doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man");
+        EXPECT_EQ(LecteurFichierDessin::Lignes(Fichier().Path()), expected);
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
 TEST_F(FichierDessin, TheFolderIsMadeAndAnEarlierFileReplacedNotAppended)
 {
     EXPECT_FALSE(Dossier().Exists());
