@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -28,6 +29,17 @@ void markOnly(const char* chosen, std::initializer_list<const char*> others)
     item(chosen).SetChecked(true);
     for (const char* other : others)
         item(other).SetChecked(false);
+}
+
+// A cell as the copied text holds it. A name pasted into a field may carry
+// tabs and line breaks; copied as they are, they would split the row's line
+// or shift its columns, so they are written as spaces, as in the take-off file.
+std::string copiedCell(std::string text)
+{
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return text;
 }
 
 } // namespace
@@ -149,7 +161,7 @@ bool Pilarix::_MCopieMetre_Action()
     std::string text;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < 4; ++c)
-            text += list.Cell(r, c) + " \t";
+            text += copiedCell(list.Cell(r, c)) + " \t";
         text += '\r';
     }
     text += '\r';

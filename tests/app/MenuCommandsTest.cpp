@@ -157,6 +157,16 @@ TEST_F(MenuCommands, CopyPutsTheTakeoffOnTheClipboardAsTabbedText)
     EXPECT_EQ(metre.ListBox1().RowCount(), 2);
 }
 
+TEST_F(MenuCommands, CopyWritesTabsAndLineBreaksOfANameAsSpaces)
+{
+    WMetre& metre = WMetre::Instance();
+    metre.ListBox1().AddRow({"P\t1\r\nA\nB", "2", "45,20", "0,35"});
+    app->_MCopieMetre_Action();
+    EXPECT_EQ(platform::TestHooks::ClipboardText(),
+              "P 1  A B \t2 \t45,20 \t0,35 \t\r\r\tTotaux : \t\t\r\tRatio : \t\t kg/m3");
+    EXPECT_EQ(metre.ListBox1().Cell(0, 0), "P\t1\r\nA\nB") << "the list itself is left as it is";
+}
+
 TEST_F(MenuCommands, CopyOfAnEmptyListIsTheTotalsAlone)
 {
     app->_MCopieMetre_Action();
