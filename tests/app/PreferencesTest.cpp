@@ -9,6 +9,7 @@
 #include "platform/TextOutputStream.h"
 #include "takeoff/WMetre.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,28 @@ TEST_F(Preferences, AMissingPreferencesFolderIsMadeAtQuit)
     StartApp();
     Quit();
     EXPECT_TRUE(nested.Child("PilxPref").Exists());
+}
+
+TEST_F(Preferences, ALinkedFileIsReadAndWrittenThroughTheLink)
+{
+    namespace fs = std::filesystem;
+    const fs::path target = fs::path(preferences.Path()) / "kept" / "PilxPref.txt";
+    fs::create_directories(target.parent_path());
+    fs::create_symlink(target, File().Path());
+    {
+        auto out = platform::TextOutputStream::Create(platform::FolderItem(target.string()));
+        ASSERT_TRUE(out);
+        for (const char* l : {"0", "0", "1", "1", "2", "1", "2", "0", "0", "0", "10", "0", "0", "0"})
+            out->WriteLine(l);
+        ASSERT_TRUE(out->Close());
+    }
+    StartApp();
+    EXPECT_TRUE(Checked("OptionsDimensionnement"));
+    EXPECT_EQ(Module1::Fi_Trans_Util, 10);
+    Module1::Fi_Trans_Util = 12;
+    Quit();
+    EXPECT_TRUE(fs::is_symlink(File().Path())) << "the link is kept, not replaced by a file";
+    EXPECT_EQ(Read()[10], "12");
 }
 
 } // namespace
