@@ -31,10 +31,15 @@ inline constexpr std::array<const char*, 4> Noms_Fichiers = {
 // is taken for a damaged file, and reading stops there.
 inline constexpr std::int64_t Max_Angles = 10000;
 inline constexpr std::int64_t Max_Segments = 100000;
+// A file larger than this is not opened: a file the reader can use in full
+// under the counts above stays far below it, and loading one of gigabytes
+// would only exhaust the memory.
+inline constexpr std::uintmax_t Max_Octets = std::uintmax_t{256} << 20;
 
 enum class Lecture {
     Aucun_Fichier, // no candidate in the folder
-    Illisible,     // a candidate exists but cannot be opened
+    Illisible,     // a candidate exists but is no plain file of a sensible
+                   // size, or cannot be opened
     Non_Reconnu,   // its first line names no known version
     Complete,      // read to its last line
     Interrompue,   // it ended early or held an impossible count

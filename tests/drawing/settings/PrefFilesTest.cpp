@@ -8,9 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <future>
 #include <random>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace preftest {
 namespace {
@@ -150,6 +157,54 @@ TEST_F(PrefTest, AnyLineEndReadsTheSame)
         EXPECT_EQ(Pref_DRVEX::Lit_Pref_DRVEX(), Lecture::Complete) << c.name;
         EXPECT_EQ(Snapshot(), expected) << c.name << " from the file";
     }
+}
+
+TEST_F(PrefTest, APipeADeviceOrAHugeFileUnderTheNameIsNotRead)
+{
+    // Whatever stands under the newest name counts as the file, so the older
+    // file is never read; none of these may block the start-up or fill the
+    // memory.
+    const struct {
+        const char* name;
+        std::function<bool(const std::string&)> make;
+    } cases[] = {
+        {"pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        {"endless device", [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; }},
+        {"file beyond the size limit",
+         [](const std::string& path) {
+             // Sparse: it takes no room on the disk.
+             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+             const bool made =
+                 fd >= 0 && ::ftruncate(fd, static_cast<off_t>(Pref_DRVEX::Max_Octets + 1)) == 0;
+             if (fd >= 0)
+                 ::close(fd);
+             return made;
+         }},
+    };
+    WriteFile("DravexPrefV3.10", Marked(k350, 310));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WDModule1::Reset();
+        WDModule1::Init_Defauts();
+        WDModule1::G_Echelle = -2;
+        const std::string path = folder.Child("DravexPrefV3.50").Path();
+        ::unlink(path.c_str());
+        ASSERT_TRUE(c.make(path));
+        auto lecture = std::async(std::launch::async, [] { return Pref_DRVEX::Lit_Pref_DRVEX(); });
+        if (lecture.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let a reader stuck on the pipe go before failing.
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            lecture.wait();
+            ADD_FAILURE() << "the reader waited on the file";
+            continue;
+        }
+        EXPECT_EQ(lecture.get(), Lecture::Illisible);
+        EXPECT_EQ(WDModule1::Cote_L1, 5);
+        EXPECT_EQ(WDModule1::G_Echelle, 1.0);
+    }
+    ::unlink(folder.Child("DravexPrefV3.50").Path().c_str());
 }
 
 class PrefCut : public PrefTest, public ::testing::WithParamInterface<size_t> {};
