@@ -50,6 +50,10 @@ void Pilarix::Event_MenuBarSelected()
     item("FileFimp").SetEnabled(true);
     item("MAfficheMetre").SetEnabled(true);
     WMetre& metre = WMetre::Instance();
+    // The caption tells what choosing the item will do. The window system can
+    // close the take-off window although it has no close box; the item must
+    // then offer to show the new, hidden window, not to close it.
+    item("MAfficheMetre").SetText(metre.Visible() ? "Fermer le m\u00e9tr\u00e9" : "Afficher le m\u00e9tr\u00e9");
     item("MEnregistreMetre").SetEnabled(metre.Visible() && metre.Est_Modifie && metre.ListBox1().RowCount() > 0);
     item("MImprimeMetre").SetEnabled(metre.Visible() && metre.ListBox1().RowCount() > 0);
     item("MCopieMetre").SetEnabled(metre.Visible() && metre.ListBox1().RowCount() > 0);

@@ -96,6 +96,19 @@ TEST_F(MenuCommands, ShowingAndHidingTheTakeoffTogglesTheCaptionAndKeepsTheRows)
     EXPECT_EQ(WMetre::Instance().ListBox1().RowCount(), 1);
 }
 
+TEST_F(MenuCommands, ATakeoffWindowClosedByTheWindowSystemIsOfferedAgainAsHidden)
+{
+    app->ChooseMenuItem("MAfficheMetre");
+    WMetre::Instance().RequestClose(false); // no close box, but a window manager may close it
+    app->RaiseMenuBarSelected();
+    EXPECT_EQ(Caption("MAfficheMetre"), "Afficher le m\u00e9tr\u00e9");
+    app->ChooseMenuItem("MAfficheMetre");
+    EXPECT_TRUE(WMetre::Instance().Visible());
+    EXPECT_EQ(Caption("MAfficheMetre"), "Fermer le m\u00e9tr\u00e9");
+    app->RaiseMenuBarSelected();
+    EXPECT_EQ(Caption("MAfficheMetre"), "Fermer le m\u00e9tr\u00e9") << "a shown window keeps its caption";
+}
+
 TEST_F(MenuCommands, PageSetupIsEditedOnlyWhenConfirmed)
 {
     const std::string before = Module1::MyPSetup->SettingsString();
