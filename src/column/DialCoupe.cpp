@@ -295,7 +295,12 @@ void DialCoupe::Type_Mur(std::int64_t i)
     t.EditField2().SetText(decalage);
     do
         t.ShowModal();
-    while (!NombresAcceptes(t));
+    while (!t.IsClosed() && !NombresAcceptes(t));
+    // Closed under the program's quitting, the dialog was not confirmed: the
+    // wall keeps its values, and a refused number brings back no dialog that
+    // is gone (showing it again would return at once, without end).
+    if (t.IsClosed())
+        return;
     mur.Nature_mur = t.RadioButton1().Value() ? 1 : 2;
     mur.Epaisseur = Relu(t.EditField1(), epaisseur, mur.Epaisseur);
     mur.Decalage = Relu(t.EditField2(), decalage, mur.Decalage);

@@ -538,6 +538,28 @@ TEST_F(WallSizes, ANumberTooLargeIsRefusedAndTheDialogShownAgain)
     }
 }
 
+// Closed under the program's quitting, the wall-type dialog was not
+// confirmed: the wall keeps its values, and a number refused as too large
+// does not bring the closed dialog back (it returned at once, without end).
+TEST_F(WallSizes, ClosedUnderQuittingTheWallKeepsItsValues)
+{
+    for (const char* typed : {"-1e400", "25"}) {
+        SCOPED_TRACE(typed);
+        platform::TestHooks::Reset();
+        TMur mur{true, 1, 18, 0};
+        Edit(mur, [&](DialTMur& t) {
+            t.RadioButton2().SetValue(true);
+            t.EditField1().SetText(typed);
+            EXPECT_TRUE(t.RequestClose(true));
+        });
+        EXPECT_EQ(Log(), Strings{kTMur});
+        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+        EXPECT_EQ(mur.Nature_mur, 1);
+        EXPECT_EQ(mur.Epaisseur, 18);
+        EXPECT_EQ(mur.Decalage, 0);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Layouts
 
