@@ -19,14 +19,30 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <limits>
+#include <system_error>
 
 namespace {
 
 platform::FolderItem preferencesFile()
 {
     return platform::FolderItem::PreferencesFolder().Child("PilxPref");
+}
+
+// The file holds eighteen short lines. Only a plain file of a sensible size
+// is read: a pipe under the name would hold the start-up until some other
+// program wrote into it, and a device such as an endless source of zeros
+// would be read without end.
+bool readable(const platform::FolderItem& file)
+{
+    constexpr std::uintmax_t kMaxBytes = 1 << 20;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file.Path(), error) || error)
+        return false;
+    const std::uintmax_t size = std::filesystem::file_size(file.Path(), error);
+    return !error && size <= kMaxBytes;
 }
 
 bool checked(const char* name)
@@ -118,7 +134,7 @@ void Pilarix::Init_Preferences()
 void Pilarix::Lit_Preferences()
 {
     const platform::FolderItem file = preferencesFile();
-    auto in = file.Exists() ? platform::TextInputStream::Open(file) : nullptr;
+    auto in = file.Exists() && readable(file) ? platform::TextInputStream::Open(file) : nullptr;
     if (!in) {
         Init_Preferences();
     } else {

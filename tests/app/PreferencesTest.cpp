@@ -10,6 +10,8 @@
 #include "takeoff/WMetre.h"
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,31 @@ TEST_F(Preferences, ALinkedFileIsReadAndWrittenThroughTheLink)
     Quit();
     EXPECT_TRUE(fs::is_symlink(File().Path())) << "the link is kept, not replaced by a file";
     EXPECT_EQ(Read()[10], "12");
+}
+
+TEST_F(Preferences, APipeOrADeviceUnderTheNameGivesTheDefaults)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        bool pipe;
+    } cases[] = {{"a pipe, which would wait for a writer", true},
+                 {"a link to an endless device", false}};
+    for (const auto& c : cases) {
+        SetUp();
+        fs::remove(File().Path());
+        if (c.pipe)
+            ASSERT_EQ(::mkfifo(File().Path().c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", File().Path());
+        StartApp();
+        EXPECT_TRUE(Checked("PoteauxBatiment")) << c.what;
+        EXPECT_EQ(Module1::Fi_Trans_Util, 6) << c.what;
+        Quit();
+        if (c.pipe)
+            EXPECT_EQ(Read().size(), 18u) << "the quit puts a plain file in the pipe's place";
+        TearDown();
+    }
 }
 
 } // namespace
