@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -14,6 +15,9 @@ TextField::TextField(Window& window, const std::string& name)
     : Control(window, name)
 {
     auto* e = new QLineEdit(parentWidget());
+    // No length limit: a long note set or typed must come back whole, never
+    // cut at the line edit's default 32767 characters.
+    e->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(e, &QLineEdit::textChanged, [this] {
         if (TextChanged)
             TextChanged();

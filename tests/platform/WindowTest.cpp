@@ -53,6 +53,15 @@ TEST_F(WindowControlsTest, CreateKeepsControlsInCreationOrderOnTheContentArea)
     EXPECT_EQ(w->FindControl(""), nullptr);
 }
 
+TEST_F(WindowControlsTest, TextFieldKeepsALongTextWhole)
+{
+    auto w = MakeWindow("W");
+    TextField& field = w->Create<TextField>("Note");
+    const std::string longue(40000, 'n');
+    field.SetText(longue);
+    EXPECT_EQ(field.Text(), longue);
+}
+
 TEST_F(WindowControlsTest, FocusControlIsTheControlGivenTheFocusEvenInAHiddenWindow)
 {
     auto w = MakeWindow("W");
