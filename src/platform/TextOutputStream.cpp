@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
 #include <optional>
 
 namespace platform {
@@ -26,6 +27,13 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& fil
     // QSaveFile would write a new file beside the folder and then fail to
     // put it in place; refuse at once.
     if (QFileInfo(path).isDir())
+        return nullptr;
+    // Nor is a pipe or a device (reached directly or through a link) ever
+    // replaced by a file: putting the new file in its place would remove it
+    // for every program on the machine.
+    std::error_code erreur;
+    const auto etat = std::filesystem::status(file.Path(), erreur);
+    if (std::filesystem::exists(etat) && !std::filesystem::is_regular_file(etat))
         return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->file.setFileName(path);

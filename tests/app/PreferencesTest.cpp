@@ -307,9 +307,16 @@ TEST_F(Preferences, APipeOrADeviceUnderTheNameGivesTheDefaults)
         StartApp();
         EXPECT_TRUE(Checked("PoteauxBatiment")) << c.what;
         EXPECT_EQ(Module1::Fi_Trans_Util, 6) << c.what;
+        // The quit writes nothing in place of a pipe or device; the link to
+        // the machine's device goes first, so that nothing here can ever
+        // write to it.
+        if (!c.pipe)
+            fs::remove(File().Path());
         Quit();
         if (c.pipe)
-            EXPECT_EQ(Read().size(), 18u) << "the quit puts a plain file in the pipe's place";
+            EXPECT_TRUE(fs::is_fifo(File().Path())) << "the quit leaves the pipe a pipe";
+        else
+            EXPECT_EQ(Read().size(), 18u);
         TearDown();
     }
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -156,6 +157,18 @@ TEST_F(TextStreamTest, CreateFailsWhereNoFileCanBe)
 {
     EXPECT_EQ(TextOutputStream::Create(Root().Child("missing").Child("plan.txt")), nullptr);
     EXPECT_EQ(TextOutputStream::Create(Root()), nullptr) << "a folder";
+
+    // A pipe, directly or through a link, is never replaced by a file (nor,
+    // the same way, a device such as /dev/zero, which the test cannot risk).
+    const FolderItem pipe = Root().Child("pipe");
+    ASSERT_EQ(::mkfifo(pipe.Path().c_str(), 0600), 0);
+    const FolderItem link = Root().Child("link");
+    ASSERT_EQ(::symlink(pipe.Path().c_str(), link.Path().c_str()), 0);
+    EXPECT_EQ(TextOutputStream::Create(pipe), nullptr) << "a pipe";
+    EXPECT_EQ(TextOutputStream::Create(link), nullptr) << "a link to a pipe";
+    struct stat etat {};
+    ASSERT_EQ(::stat(pipe.Path().c_str(), &etat), 0);
+    EXPECT_TRUE(S_ISFIFO(etat.st_mode)) << "the pipe is still a pipe";
 
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
