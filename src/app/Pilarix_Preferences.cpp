@@ -19,10 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <limits>
-#include <system_error>
 
 namespace {
 
@@ -31,19 +29,8 @@ platform::FolderItem preferencesFile()
     return platform::FolderItem::PreferencesFolder().Child("PilxPref");
 }
 
-// The file holds eighteen short lines. Only a plain file of a sensible size
-// is read: a pipe under the name would hold the start-up until some other
-// program wrote into it, and a device such as an endless source of zeros
-// would be read without end.
-bool readable(const platform::FolderItem& file)
-{
-    constexpr std::uintmax_t kMaxBytes = 1 << 20;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file.Path(), error) || error)
-        return false;
-    const std::uintmax_t size = std::filesystem::file_size(file.Path(), error);
-    return !error && size <= kMaxBytes;
-}
+// The file holds eighteen short lines; anything much larger is not ours.
+constexpr std::uintmax_t kMaxBytes = 1 << 20;
 
 bool checked(const char* name)
 {
@@ -134,7 +121,7 @@ void Pilarix::Init_Preferences()
 void Pilarix::Lit_Preferences()
 {
     const platform::FolderItem file = preferencesFile();
-    auto in = file.Exists() && readable(file) ? platform::TextInputStream::Open(file) : nullptr;
+    auto in = file.Exists() ? platform::TextInputStream::Open(file, kMaxBytes) : nullptr;
     if (!in) {
         Init_Preferences();
     } else {

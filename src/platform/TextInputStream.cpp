@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace platform {
 
@@ -18,11 +19,17 @@ TextInputStream::TextInputStream(std::string content)
 
 TextInputStream::~TextInputStream() = default;
 
-std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file)
+std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file, std::uintmax_t maxBytes)
 {
     const QString path = QString::fromStdString(file.Path());
     // Opening a folder for reading succeeds on some systems.
     if (QFileInfo(path).isDir())
+        return nullptr;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file.Path(), error) || error)
+        return nullptr;
+    const std::uintmax_t size = std::filesystem::file_size(file.Path(), error);
+    if (error || size > maxBytes)
         return nullptr;
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))

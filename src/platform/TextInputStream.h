@@ -3,6 +3,7 @@
 // opened; later changes to it are not seen.
 #include "platform/FolderItem.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,12 @@ namespace platform {
 
 class TextInputStream {
 public:
-    // nullptr when the file is missing, is a folder or may not be read.
-    static std::unique_ptr<TextInputStream> Open(const FolderItem& file);
+    // nullptr when the file is missing, is no plain file (a folder, or a
+    // pipe or device, directly or through a link: a pipe would wait for a
+    // writer and a device may never end), is larger than maxBytes or may not
+    // be read.
+    static std::unique_ptr<TextInputStream> Open(const FolderItem& file,
+                                                 std::uintmax_t maxBytes = UINTMAX_MAX);
 
     ~TextInputStream();
     TextInputStream(const TextInputStream&) = delete;

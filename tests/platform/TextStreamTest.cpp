@@ -260,10 +260,24 @@ TEST_F(TextStreamTest, WrittenTextReadsBack)
     }
 }
 
-TEST_F(TextStreamTest, OpenFailsForMissingFilesAndFolders)
+TEST_F(TextStreamTest, OpenFailsForMissingFilesFoldersPipesAndFilesTooLarge)
 {
     EXPECT_EQ(TextInputStream::Open(Root().Child("missing.txt")), nullptr);
     EXPECT_EQ(TextInputStream::Open(Root()), nullptr);
+
+    // A pipe would wait for a writer, directly or through a link.
+    const FolderItem pipe = Root().Child("pipe");
+    ASSERT_EQ(::mkfifo(pipe.Path().c_str(), 0600), 0);
+    const FolderItem link = Root().Child("link");
+    ASSERT_EQ(::symlink(pipe.Path().c_str(), link.Path().c_str()), 0);
+    EXPECT_EQ(TextInputStream::Open(pipe), nullptr);
+    EXPECT_EQ(TextInputStream::Open(link), nullptr);
+
+    // The size bound the caller gives.
+    const FolderItem four = Root().Child("four.txt");
+    WriteBytes(four, "abcd");
+    EXPECT_NE(TextInputStream::Open(four, 4), nullptr);
+    EXPECT_EQ(TextInputStream::Open(four, 3), nullptr);
 
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";

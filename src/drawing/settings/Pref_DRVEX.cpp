@@ -7,8 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace Pref_DRVEX {
@@ -342,20 +340,6 @@ void Lecteur::Lit_Textures()
     }
 }
 
-// Only a plain file is opened, and only one of a sensible size: a pipe under
-// a candidate's name would block the start-up until some other program wrote
-// into it, and a device such as an endless source of zeros would be read
-// without end.
-bool Fichier_Ordinaire(const platform::FolderItem& fichier)
-{
-    std::error_code erreur;
-    const std::filesystem::path chemin(fichier.Path());
-    if (!std::filesystem::is_regular_file(std::filesystem::status(chemin, erreur)) || erreur)
-        return false;
-    const std::uintmax_t taille = std::filesystem::file_size(chemin, erreur);
-    return !erreur && taille <= Max_Octets;
-}
-
 bool Utf8Valide(std::string_view texte)
 {
     size_t i = 0;
@@ -467,10 +451,8 @@ Lecture Lit_Pref_DRVEX()
         // A file that exists but will not open is as good as none: the
         // defaults stand and the program starts.
         lecture = Lecture::Illisible;
-        if (Fichier_Ordinaire(*fichier)) {
-            if (auto flux = platform::TextInputStream::Open(*fichier))
-                lecture = Lit_Flux(*flux);
-        }
+        if (auto flux = platform::TextInputStream::Open(*fichier, Max_Octets))
+            lecture = Lit_Flux(*flux);
     }
     Regles_Sanite();
     return lecture;
