@@ -2,23 +2,21 @@
 // calculate, write the result labels. Then the design-mode search alone.
 #include "app/Menu.h"
 #include "app/Module1.h"
-#include "app/Pilarix.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
-#include "platform/TestEnvironment.h"
 #include "platform/TextField.h"
+
+#include "support/AppBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-std::unique_ptr<Pilarix> g_app;
 
 void TypeColumn(const char* g, const char* q)
 {
@@ -78,14 +76,5 @@ BENCHMARK(BM_Dimensionnement)->Arg(0)->Arg(1)->Arg(2);
 
 int main(int argc, char** argv)
 {
-    platform::TestEnvironment environment(argc, argv);
-    g_app = Pilarix::Create();
-    g_app->Open();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const auto& w : g_app->OpenWindows())
-        w->Close();
-    g_app.reset();
-    return 0;
+    return RunWithApplication(argc, argv);
 }

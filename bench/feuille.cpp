@@ -4,24 +4,22 @@
 // (the opening only recorded).
 #include "app/Menu.h"
 #include "app/Module1.h"
-#include "app/Pilarix.h"
 #include "column/Poteaux.h"
 #include "drawing/document/WDessin.h"
 #include "platform/CheckBox.h"
 #include "platform/MenuItem.h"
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
-#include "platform/TestEnvironment.h"
 #include "platform/TestHooks.h"
 #include "platform/TextField.h"
+
+#include "support/AppBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-std::unique_ptr<Pilarix> g_app;
 
 // Square 0.30 m, 0.5 and 0.3 MN, drawn for the screen.
 Poteaux& Saisit(const char* nom, bool condense)
@@ -78,14 +76,5 @@ BENCHMARK(BM_DessinerFeuilleCondensee)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    platform::TestEnvironment environment(argc, argv);
-    g_app = Pilarix::Create();
-    g_app->Open();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const auto& w : g_app->OpenWindows())
-        w->Close();
-    g_app.reset();
-    return 0;
+    return RunWithApplication(argc, argv);
 }
