@@ -83,7 +83,7 @@ void Entete()
 void Legende_Coupe()
 {
     WDessin& doc = Document();
-    doc.Add_Rect(X0 + 676, Y0 + 65, X0 + 734, Y0 + 108, kMoyen, kNoir, kBlanc, false);
+    SubDessin::Rectangle(X0 + 676, Y0 + 65, X0 + 734, Y0 + 108, kMoyen);
     doc.Add_RRect(X0 + 681, Y0 + 70, X0 + 730, Y0 + 104, 5, 5, kEpais, kNoir, kBlanc, false);
     Ligne(686, 70, 692, 76, kEpais);
     Ligne(681, 75, 686, 81, kEpais);
@@ -116,7 +116,7 @@ void Repere_Niveau(double v, const std::string& label)
 // cranked at the top.
 void Legende_Elevation()
 {
-    Document().Add_Rect(X0 + 676, Y0 + 268, X0 + 708, Y0 + 502, kMoyen, kNoir, kBlanc, false);
+    SubDessin::Rectangle(X0 + 676, Y0 + 268, X0 + 708, Y0 + 502, kMoyen);
     Repere_Niveau(502, "N1");
     Repere_Niveau(268, "N2");
     Repere_Niveau(214, "N3");

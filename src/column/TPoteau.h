@@ -45,6 +45,8 @@ public:
     // The bar schedule from the pen origin, one numbered row per bar family,
     // and the steel mass of its rows into Pda (kg).
     virtual void Nomenclature_Aciers();
+    // The concrete area of the section, m2: a disc of diameter a, or a x b.
+    double Aire_Section() const;
     // Row k (1 to 3) of the condensed sheet in Module1::FDessin: name and
     // count, section with bars and marks, schedule with the tie spacing,
     // sides and levels, notes. Sets the scales, Pda and VBeton (m3, up to the

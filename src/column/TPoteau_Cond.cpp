@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 std::string Entier(double v)
 {
     return Module1::rtoa(v, 0);
@@ -49,8 +47,7 @@ void TPoteau::Dessine_Cond(std::int64_t k)
     WDModule1::rex = 28.46;
 
     // The take-off counts the concrete up to the slab's underside.
-    const double A = (Form == 1) ? kPi * a * a / 4 : a * b;
-    VBeton = (Niv_Haut - Niv_Bas - Ep_plancher) * A;
+    VBeton = (Niv_Haut - Niv_Bas - Ep_plancher) * Aire_Section();
 
     // The scale search starts under the page's top margin. The page setup
     // gives the printable area's offset from the paper's top edge; the row

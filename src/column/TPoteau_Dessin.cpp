@@ -16,6 +16,11 @@ constexpr double kPi = 3.141592653589793;
 
 } // namespace
 
+double TPoteau::Aire_Section() const
+{
+    return (Form == 1) ? kPi * a * a / 4 : a * b;
+}
+
 void TPoteau::Dessine_Entier()
 {
     WDessin& doc = platform::Deref(Module1::FDessin.get());
@@ -31,7 +36,7 @@ void TPoteau::Dessine_Entier()
 
     // The take-off counts the concrete up to the slab's underside; the sheet
     // shows the poured height.
-    const double A = (Form == 1) ? kPi * a * a / 4 : a * b;
+    const double A = Aire_Section();
     VBeton = (Niv_Haut - Niv_Bas - Ep_plancher) * A;
     SubDessin::Nomenclature_PoidsVolume(Pda, HPot * A, ece, ecc);
     if (Module1::Fc28 > 25)
