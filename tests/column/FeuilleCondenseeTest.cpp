@@ -17,13 +17,6 @@
 
 namespace {
 
-// The sheet reader of the composition tests, for the document the request made.
-struct Lecture : SheetFixture {
-    void TestBody() override {}
-    using SheetFixture::Entries;
-    using SheetFixture::FindText;
-};
-
 class FeuilleCondensee : public ColumnFixture {
 protected:
     void SetUp() override
@@ -40,7 +33,7 @@ protected:
         W().PushButton2().Press(); // the supplementary data at their defaults
     }
 
-    static std::vector<SheetEntry> Feuille() { return Lecture::Entries(); }
+    static std::vector<SheetEntry> Feuille() { return SheetFixture::Entries(); }
 
     // The column names of the rows: bold texts of size 18, top to bottom.
     static std::vector<std::string> Lignes(const std::vector<SheetEntry>& e)
@@ -159,7 +152,7 @@ TEST_F(FeuilleCondensee, ClearingTheBoxDrawsAFullSheetOfTheNextSlot)
     EXPECT_FALSE(Module1::Fl_Dessin_Cond);
     const auto e = Feuille();
     EXPECT_TRUE(Lignes(e).empty());
-    EXPECT_TRUE(Lecture::FindText(e, "Pilarix"));
+    EXPECT_TRUE(SheetFixture::FindText(e, "Pilarix"));
 }
 
 // The whole sheet of three known columns, object by object, against the

@@ -115,11 +115,7 @@ protected:
 
     static std::vector<SheetEntry> Feuille()
     {
-        struct Lecteur : SheetFixture {
-            void TestBody() override {}
-            using SheetFixture::Entries;
-        };
-        return Lecteur::Entries();
+        return SheetFixture::Entries();
     }
 
     PinnedTextMetrics metrics;

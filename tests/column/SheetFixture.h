@@ -62,6 +62,10 @@ protected:
         DocumentFixture::TearDown();
     }
 
+public:
+    // The readers below serve the tests of whole requests too, whose fixture
+    // is not this one.
+    //
     // The objects added since the document was reset (or since mark).
     static std::vector<SheetEntry> Entries(std::size_t mark = 0)
     {
@@ -108,13 +112,6 @@ protected:
         return out;
     }
 
-    static void Fond(SheetEntry& e, std::int64_t colour, bool filled, std::int64_t fill)
-    {
-        e.colour = colour;
-        e.filled = filled;
-        e.fill = fill;
-    }
-
     static std::size_t Mark() { return static_cast<std::size_t>(Module1::FDessin->Dim_Liste); }
 
     // The texts only, in order.
@@ -136,5 +133,12 @@ protected:
     }
 
 private:
+    static void Fond(SheetEntry& e, std::int64_t colour, bool filled, std::int64_t fill)
+    {
+        e.colour = colour;
+        e.filled = filled;
+        e.fill = fill;
+    }
+
     bool saved_cond_ = false;
 };
