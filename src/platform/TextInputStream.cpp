@@ -1,7 +1,6 @@
 #include "platform/TextInputStream.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,9 +21,8 @@ TextInputStream::~TextInputStream() = default;
 std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file, std::uintmax_t maxBytes)
 {
     const QString path = QString::fromStdString(file.Path());
-    // Opening a folder for reading succeeds on some systems.
-    if (QFileInfo(path).isDir())
-        return nullptr;
+    // Only a plain file: opening a folder for reading succeeds on some
+    // systems, a pipe waits for a writer and a device may never end.
     std::error_code error;
     if (!std::filesystem::is_regular_file(file.Path(), error) || error)
         return nullptr;

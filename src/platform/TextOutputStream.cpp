@@ -1,6 +1,5 @@
 #include "platform/TextOutputStream.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -24,13 +23,10 @@ TextOutputStream::TextOutputStream(std::unique_ptr<Impl> impl)
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file)
 {
     const QString path = QString::fromStdString(file.Path());
-    // QSaveFile would write a new file beside the folder and then fail to
-    // put it in place; refuse at once.
-    if (QFileInfo(path).isDir())
-        return nullptr;
-    // Nor is a pipe or a device (reached directly or through a link) ever
-    // replaced by a file: putting the new file in its place would remove it
-    // for every program on the machine.
+    // Only a plain file is ever replaced. For a folder QSaveFile would write
+    // a new file beside it and then fail to put it in place; a pipe or a
+    // device (reached directly or through a link) would be removed for
+    // every program on the machine.
     std::error_code erreur;
     const auto etat = std::filesystem::status(file.Path(), erreur);
     if (std::filesystem::exists(etat) && !std::filesystem::is_regular_file(etat))
