@@ -27,9 +27,9 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& fil
     // a new file beside it and then fail to put it in place; a pipe or a
     // device (reached directly or through a link) would be removed for
     // every program on the machine.
-    std::error_code erreur;
-    const auto etat = std::filesystem::status(file.Path(), erreur);
-    if (std::filesystem::exists(etat) && !std::filesystem::is_regular_file(etat))
+    std::error_code error;
+    const auto state = std::filesystem::status(file.Path(), error);
+    if (std::filesystem::exists(state) && !std::filesystem::is_regular_file(state))
         return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->file.setFileName(path);
