@@ -52,7 +52,7 @@ void BM_Calculer(benchmark::State& state)
 }
 BENCHMARK(BM_Calculer);
 
-// The design loop alone, 0.01 m per step, every step written to the window:
+// The design loop alone, 0.01 m per step, the section found written to the window:
 // 11 steps (0.30 m), 30 steps (0.49 m), 651 steps (6.70 m, 500 MN).
 void BM_Dimensionnement(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include "column/TPoteau.h"
 
 #include "app/Module1.h"
+#include "column/CalculBAEL.h"
 #include "column/Poteaux.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
@@ -15,13 +16,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-// The design loop grows the side by 0.01 m up to this side and no further.
-// Columns are far smaller; only loads beyond any building (or an ultimate
-// load that overflows to infinity) reach it, and the loop must end.
-constexpr double kCoteMaxi = 10.0;
 
 double Valeur(const platform::TextField& field)
 {
@@ -96,178 +90,189 @@ bool TPoteau::Lit_Donnees()
     return true;
 }
 
+namespace {
+
+// The calculation's data as the column, the shared state and the load-age
+// marks hold them; the mode and the typed steel are the caller's.
+DonneesBAEL Donnees(const TPoteau& c)
+{
+    Poteaux& w = Poteaux::Instance();
+    DonneesBAEL d;
+    d.G = Module1::G;
+    d.Q = Module1::Q;
+    d.Fc28 = Module1::Fc28;
+    d.FeE = Module1::FeE;
+    d.Cf = Module1::Cf;
+    d.L0 = c.L0;
+    d.Form = c.Form;
+    d.a = c.a;
+    d.b = c.b;
+    // With both marks, the half before 90 days wins.
+    if (w.Avant90jours().Checked())
+        d.age = AgeChargeBAEL::Avant90jours;
+    else if (w.Avant28jours().Checked())
+        d.age = AgeChargeBAEL::Avant28jours;
+    return d;
+}
+
+// A section calculated, into the shared state: rel is then the perimeter
+// minimum and Sa the requirement, which may be negative.
+void Range_Section(const SectionBAEL& s)
+{
+    Module1::Lenda = s.Lenda;
+    Module1::Alpha = s.Alpha;
+    Module1::S = s.S;
+    Module1::Br = s.Br;
+    Module1::rel = s.MiniPerimetre;
+    Module1::Sa = s.SaRequis;
+}
+
+// The same, and into the B and Lenda labels.
+void Ecrit_Section(const SectionBAEL& s)
+{
+    Range_Section(s);
+    Poteaux& w = Poteaux::Instance();
+    w.StaticB().SetText(Module1::rtoa(CalculBAEL::kCm2ParM2 * s.S, 0));
+    w.StaticLenda().SetText(Module1::rtoa(s.Lenda, 2));
+}
+
+// The steel raised to the minima; rel is left at 5 % of B. While an error is
+// shown the label holds the raised section, then the mark.
+void Ecrit_Verification(const VerificationBAEL& v, double maxi)
+{
+    Poteaux& w = Poteaux::Instance();
+    Module1::Sa = v.Sa;
+    w.StaticA().SetText(Module1::rtoa(v.Sa, 2));
+    Module1::rel = maxi;
+    if (v.erreur != 0) {
+        Module1::Erreur(v.erreur);
+        w.StaticA().SetText("\u2260\u2260\u2260\u2260\u2260");
+    }
+}
+
+// The section found, in the side fields of the shape and the result labels.
+void Ecrit_Dimensionnement(TPoteau& c, const DimensionnementBAEL& r)
+{
+    Poteaux& w = Poteaux::Instance();
+    c.a = r.a;
+    c.b = r.a; // a rectangle is designed as a square
+    switch (c.Form) {
+    case 0:
+        w.EditField8().SetText(Module1::rtoa(c.a, 2));
+        break;
+    case 1:
+        w.EditField9().SetText(Module1::rtoa(c.a, 2));
+        break;
+    case 2:
+        w.EditField10().SetText(Module1::rtoa(c.a, 2));
+        w.EditField11().SetText(Module1::rtoa(c.b, 2));
+        break;
+    default:
+        break;
+    }
+    Ecrit_Section(r.section);
+    w.StaticA().SetText(Module1::rtoa(r.section.SaRequis, 2));
+    if (r.plafond)
+        platform::MessageBox("Dimensionnement arr\u00eat\u00e9 \u00e0 10 m de c\u00f4t\u00e9 : la section affich\u00e9e "
+                             "demande plus que les aciers minimaux \u2026!");
+}
+
+// The steel typed in the capacity mode, as adjusted, back into its field.
+void Ecrit_AcierDonne(const AcierDonneBAEL& r, const SectionBAEL& s)
+{
+    Poteaux& w = Poteaux::Instance();
+    Module1::Sa = r.SaDonnee;
+    if (r.negatif)
+        Module1::Erreur(CalculBAEL::kErreurAcierNegatif);
+    // Under a minimum the typed section is kept as it is.
+    if (r.sousMini)
+        Module1::Erreur(CalculBAEL::kErreurSousMini);
+    w.EditField12().SetText(Module1::rtoa(r.SaDonnee, 2));
+    Module1::rel = s.MaxiPourcentage;
+    if (r.surMaxi) {
+        Module1::Erreur(CalculBAEL::kErreurAuDessusMaxi);
+        Module1::Sa = r.Sa;
+        w.EditField12().SetText(Module1::rtoa(r.Sa, 2));
+    }
+}
+
+} // namespace
+
 bool TPoteau::Calcul()
 {
     Poteaux& w = Poteaux::Instance();
-    const bool dimensionnement = w.OptionsDimensionnement().Checked();
-    const bool aciers = w.OptionsCalculaciers().Checked();
-    const bool charge = w.OptionsCalculcharge().Checked();
+    DonneesBAEL d = Donnees(*this);
+    // The three marks are a radio group: one of them is always checked.
+    if (w.OptionsDimensionnement().Checked())
+        d.mode = ModeBAEL::Dimensionnement;
+    else if (w.OptionsCalculcharge().Checked())
+        d.mode = ModeBAEL::Charge;
+    if (d.mode == ModeBAEL::Charge)
+        d.SaDonnee = Valeur(w.EditField12());
+    const ResultatBAEL r = CalculBAEL::Calcul(d);
     // Loads are held in MN; only their display is in tonnes (1 MN = 100 t).
     const std::int64_t k = w.ChargesEnTonnes().Checked() ? 100 : 1;
 
-    Module1::Nu = 1.35 * Module1::G + 1.5 * Module1::Q;
+    Module1::Nu = r.NuUltime;
     w.StaticNu().SetText(Module1::rtoa(static_cast<double>(k) * Module1::Nu, k == 1 ? 4 : 2));
-    Module1::Ne = Module1::G + Module1::Q;
-
-    if (dimensionnement) {
-        if (Module1::Ne <= 0) {
-            // Nothing is designed: the admissible load that follows would be
-            // that of whatever section an earlier calculation left.
-            Module1::Erreur(10);
-            return false;
-        }
-        Dimensionnement();
+    Module1::Ne = r.Ne;
+    if (!r.calcule) {
+        // A design without load: no section, and no admissible load of
+        // whatever section an earlier calculation left.
+        Module1::Erreur(CalculBAEL::kErreurSansCharge);
+        return false;
     }
 
-    if (aciers) {
-        Cal_SAcier();
-        w.StaticB().SetText(Module1::rtoa(10000 * Module1::S, 0));
-        w.StaticLenda().SetText(Module1::rtoa(Module1::Lenda, 2));
-        w.StaticA().SetText(Module1::rtoa(Module1::Sa, 2));
-        Verif_Acier();
+    switch (d.mode) {
+    case ModeBAEL::Dimensionnement:
+        Ecrit_Dimensionnement(*this, r.dimensionnement);
+        Ecrit_Verification(r.verification, r.section.MaxiPourcentage);
+        break;
+    case ModeBAEL::Aciers:
+        Ecrit_Section(r.section);
+        w.StaticA().SetText(Module1::rtoa(r.section.SaRequis, 2));
+        Ecrit_Verification(r.verification, r.section.MaxiPourcentage);
+        break;
+    case ModeBAEL::Charge:
+        Ecrit_Section(r.section);
+        Ecrit_AcierDonne(r.acierDonne, r.section);
+        break;
     }
 
-    if (charge) {
-        Cal_SAcier();
-        w.StaticB().SetText(Module1::rtoa(10000 * Module1::S, 0));
-        w.StaticLenda().SetText(Module1::rtoa(Module1::Lenda, 2));
-        Module1::Sa = Valeur(w.EditField12());
-        if (Module1::Sa < 0) {
-            Module1::Sa = 0;
-            Module1::Erreur(8);
-        }
-        // Under the perimeter minimum left by Cal_SAcier, or under 0.2 % of B;
-        // the typed section is kept as it is.
-        if (Module1::Sa < Module1::rel || Module1::Sa < 20 * Module1::S)
-            Module1::Erreur(12);
-        w.EditField12().SetText(Module1::rtoa(Module1::Sa, 2));
-        Module1::rel = 500 * Module1::S; // 5 % of B, cm2
-        if (Module1::Sa > Module1::rel) {
-            Module1::Erreur(11);
-            Module1::Sa = Module1::rel;
-            w.EditField12().SetText(Module1::rtoa(Module1::Sa, 2));
-        }
-    }
-
-    // The admissible load of the section: asked for in capacity mode, and
-    // given in the steel mode when there is no load. 11500 = 1.15 x 10000,
-    // the steel area being in cm2.
-    if (Module1::Nu == 0 || charge) {
-        Module1::Nu = (static_cast<double>(Module1::Fc28) * Module1::Br / 1.35 +
-                       static_cast<double>(Module1::FeE) * Module1::Sa / 11500) *
-                      Module1::Alpha;
+    // The admissible load of the section: asked for in the capacity mode, and
+    // given in the steel mode when there is no load.
+    if (r.chargeAdmissible) {
+        Module1::Nu = r.NuAdmissible;
         w.StaticNu().SetText(Module1::rtoa(static_cast<double>(k) * Module1::Nu, k == 1 ? 3 : 2));
     }
-    // Above a slenderness of 70 neither alpha formula holds: the admissible
-    // load shown is only indicative, and the user must be told so, as in the
-    // other two modes.
-    if (charge && Module1::Lenda > 70)
-        Module1::Erreur(2);
+    // The admissible load shown above a slenderness of 70 is only indicative,
+    // and the user must be told so, as in the other two modes.
+    if (r.acierDonne.elance)
+        Module1::Erreur(CalculBAEL::kErreurElancement);
     return true;
 }
 
 void TPoteau::Cal_SAcier()
 {
-    Poteaux& w = Poteaux::Instance();
-    // Load-age divisor of alpha; with both marks, the later test wins.
-    double d = 1.0;
-    if (w.Avant28jours().Checked())
-        d = 1.2;
-    if (w.Avant90jours().Checked())
-        d = 1.1;
-
-    // Lenda = lf / i: i = a / 4 for a circle, a / (2 sqrt 3) otherwise, with
-    // the factor written 3.4641 and not the exact 2 sqrt 3.
-    const double k = Form == 1 ? 4.0 : 3.4641;
-    Module1::Lenda = ((L0 * Module1::Cf) * k) / a;
-
-    if (Module1::Lenda <= 50)
-        Module1::Alpha = 0.85 / (1 + 0.2 * (Module1::Lenda / 35) * (Module1::Lenda / 35)) / d;
-    else
-        Module1::Alpha = 0.6 * (50 / Module1::Lenda) * (50 / Module1::Lenda) / d;
-
-    // Br: 1 cm taken off each face. Perimeter minimum: 4 cm2 per metre of perimeter.
-    if (Form == 1) {
-        Module1::S = kPi * a * a / 4;
-        Module1::Br = kPi * (a - 0.02) * (a - 0.02) / 4;
-        Module1::rel = 12.566370614359172 * a;
-    } else {
-        Module1::S = a * b;
-        Module1::Br = (a - 0.02) * (b - 0.02);
-        Module1::rel = 8 * (a + b);
-    }
-
-    const double fc28 = static_cast<double>(Module1::Fc28);
-    const double fe = static_cast<double>(Module1::FeE);
-    // Ultimate check: 1.35 = 0.9 x 1.5 for the concrete, 1.15 for the steel.
-    Module1::Sa = (1.15 / fe) * (Module1::Nu / Module1::Alpha - fc28 * Module1::Br / 1.35) * 10000;
-    // Service check: concrete at 0.6 fc28, steel counted 15 times.
-    const double as = (Module1::Ne / (0.6 * fc28) - Module1::S) / 15 * 10000;
-    if (as > Module1::Sa)
-        Module1::Sa = as;
+    Range_Section(CalculBAEL::Section(Donnees(*this), a, b, Module1::Nu, Module1::Ne));
 }
 
 void TPoteau::Verif_Acier()
 {
-    Poteaux& w = Poteaux::Instance();
-    if (Module1::rel > Module1::Sa)
-        Module1::Sa = Module1::rel;
-    Module1::rel = 20 * Module1::S; // 0.2 % of B, cm2
-    if (Module1::rel > Module1::Sa)
-        Module1::Sa = Module1::rel;
-    w.StaticA().SetText(Module1::rtoa(Module1::Sa, 2));
-    Module1::rel = 500 * Module1::S; // 5 % of B, cm2
-    if (Module1::Sa > Module1::rel) {
-        Module1::Erreur(9);
-        w.StaticA().SetText("\u2260\u2260\u2260\u2260\u2260");
-    } else if (Module1::Lenda > 70) {
-        Module1::Erreur(2);
-        w.StaticA().SetText("\u2260\u2260\u2260\u2260\u2260");
-    } else {
-        w.StaticA().SetText(Module1::rtoa(Module1::Sa, 2));
-    }
+    // The section Cal_SAcier left in the shared state, rel its perimeter minimum.
+    SectionBAEL s;
+    s.Lenda = Module1::Lenda;
+    s.S = Module1::S;
+    s.MiniPerimetre = Module1::rel;
+    s.MiniPourcentage = CalculBAEL::MiniPourcentage(Module1::S);
+    s.MaxiPourcentage = CalculBAEL::MaxiPourcentage(Module1::S);
+    s.SaRequis = Module1::Sa;
+    Ecrit_Verification(CalculBAEL::Verifie(s), s.MaxiPourcentage);
 }
 
 void TPoteau::Dimensionnement()
 {
-    Poteaux& w = Poteaux::Instance();
-    // The side grows by repeated addition, as the results shown depend on
-    // it: the eleventh side is 0.3000000000000001, not 0.3.
-    a = 0.19;
-    bool plafond = false;
-    for (;;) {
-        a = 0.01 + a;
-        b = a; // a rectangle is designed as a square
-        switch (Form) {
-        case 0:
-            w.EditField8().SetText(Module1::rtoa(a, 2));
-            break;
-        case 1:
-            w.EditField9().SetText(Module1::rtoa(a, 2));
-            break;
-        case 2:
-            w.EditField10().SetText(Module1::rtoa(a, 2));
-            w.EditField11().SetText(Module1::rtoa(b, 2));
-            break;
-        default:
-            break;
-        }
-        Cal_SAcier();
-        w.StaticB().SetText(Module1::rtoa(10000 * Module1::S, 0));
-        w.StaticLenda().SetText(Module1::rtoa(Module1::Lenda, 2));
-        w.StaticA().SetText(Module1::rtoa(Module1::Sa, 2));
-        // The section is found when the steel it needs is strictly under both
-        // minima: the perimeter rule and 0.2 % of B.
-        if (Module1::rel > Module1::Sa && 20 * Module1::S > Module1::Sa)
-            break;
-        // Half a step under the largest side, for the rounding the sum carries.
-        if (a >= kCoteMaxi - 0.005) {
-            plafond = true;
-            break;
-        }
-    }
-    if (plafond)
-        platform::MessageBox("Dimensionnement arr\u00eat\u00e9 \u00e0 10 m de c\u00f4t\u00e9 : la section affich\u00e9e "
-                             "demande plus que les aciers minimaux \u2026!");
-    Verif_Acier();
+    const DimensionnementBAEL r = CalculBAEL::Dimensionne(Donnees(*this), Module1::Nu, Module1::Ne);
+    Ecrit_Dimensionnement(*this, r);
+    Ecrit_Verification(CalculBAEL::Verifie(r.section), r.section.MaxiPourcentage);
 }

@@ -1,8 +1,7 @@
-// Slenderness, alpha, sections and the steel rules, on the column's own
-// operations with the shared state set by hand.
+// The column's own operations Cal_SAcier and Verif_Acier, with the shared
+// state set by hand: what they leave there and show. The rules' arithmetic,
+// case by case, is in CalculBAELTest.
 #include "ColumnFixture.h"
-
-#include <cmath>
 
 namespace {
 
@@ -65,72 +64,6 @@ TEST_F(SteelRules, WorkedExampleOfTheSquareColumn)
     EXPECT_NEAR(Module1::Sa, 71.146, 5e-4);
     EXPECT_EQ(Verify(), Strings{"E9"});
     EXPECT_EQ(W().StaticA().Text(), kMark);
-}
-
-TEST_F(SteelRules, ServiceRequirementGovernsWhenLarger)
-{
-    // A service load with no ultimate load: the concrete at 0.6 fc28 and the
-    // steel counted 15 times decide.
-    Section(0, 0.30, 0.30);
-    Module1::Nu = 0.0;
-    Module1::Ne = 2.0;
-    Column().Cal_SAcier();
-    EXPECT_NEAR(Module1::Sa, (2.0 / (0.6 * 25) - 0.09) / 15 * 10000, 1e-12);
-}
-
-TEST_F(SteelRules, AlphaChangesFormulaAbove50AndIsDividedByTheLoadAge)
-{
-    const struct {
-        double above; // relative excess of the slenderness over 50
-        bool avant28, avant90;
-        double alpha;
-    } cases[] = {
-        {0, false, false, 0.603623}, // Lenda 50 exactly: the first formula
-        {0, true, false, 0.603623 / 1.2},
-        {0, false, true, 0.603623 / 1.1},
-        {0, true, true, 0.603623 / 1.1},
-        {1e-9, false, false, 0.6}, // just above 50: the second
-    };
-    for (const auto& c : cases) {
-        Mark("Avant28jours", c.avant28);
-        Mark("Avant90jours", c.avant90);
-        // A circle: k = 4, so Lenda = 4 L0 Cf / a = 50 for L0 Cf = 12.5 a.
-        Section(1, 0.4, 0.4);
-        Module1::Cf = 1;
-        Column().L0 = 5 * (1 + c.above);
-        Module1::Nu = Module1::Ne = 1;
-        Column().Cal_SAcier();
-        EXPECT_NEAR(Module1::Alpha, c.alpha, 5e-7) << c.above << c.avant28 << c.avant90;
-    }
-    Column().L0 = 5;
-    Column().Cal_SAcier();
-    EXPECT_EQ(Module1::Lenda, 50);
-}
-
-TEST_F(SteelRules, SectionsAndMinimaByShape)
-{
-    const struct {
-        int form;
-        double a, b;
-        double s, br, perimeter;
-        double raised; // Verif_Acier with a negligible requirement
-    } cases[] = {
-        {1, 0.30, 0.30, 0.0706858, 0.0615752, 3.76991, 3.76991},
-        {0, 0.20, 0.20, 0.04, 0.0324, 3.2, 3.2},
-        {2, 0.50, 1.00, 0.5, 0.4704, 12, 12}, // perimeter 12 against 0.2 % 10
-        {2, 1.00, 2.00, 2, 1.9404, 24, 40},   // perimeter 24 against 0.2 % 40
-    };
-    for (const auto& c : cases) {
-        Section(c.form, c.a, c.b);
-        Module1::Nu = Module1::Ne = 0.01;
-        Column().Cal_SAcier();
-        EXPECT_NEAR(Module1::S, c.s, 5e-8) << c.a << "x" << c.b;
-        EXPECT_NEAR(Module1::Br, c.br, 5e-8) << c.a << "x" << c.b;
-        EXPECT_NEAR(Module1::rel, c.perimeter, 5e-6) << c.a << "x" << c.b;
-        EXPECT_EQ(Verify(), Strings{});
-        EXPECT_NEAR(Module1::Sa, c.raised, 5e-6) << c.a << "x" << c.b;
-        EXPECT_EQ(Module1::rel, 500 * Module1::S) << "5 % of B last";
-    }
 }
 
 TEST_F(SteelRules, VerificationBoundsAreStrictAndReportOneErrorAtMost)
