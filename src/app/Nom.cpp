@@ -81,3 +81,11 @@ void Nom::PushButton1_Pressed()
     Module1::Int_chantier = EditField3().Text();
     Hide();
 }
+
+bool Nom::Event_CancelClosing(bool appQuitting)
+{
+    if (appQuitting)
+        return false;
+    PushButton1_Pressed();
+    return true;
+}

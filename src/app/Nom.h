@@ -22,6 +22,9 @@ public:
     platform::PushButton& PushButton1() const;
 
     void PushButton1_Pressed();
+    // Closed by the window system, the dialog keeps what was typed, as
+    // "D'accord" does.
+    bool Event_CancelClosing(bool appQuitting) override;
 
 private:
     void Layout();

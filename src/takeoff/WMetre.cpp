@@ -207,6 +207,14 @@ void WMetre::AjouteAuto()
     EditField1().SetFocus();
 }
 
+bool WMetre::Event_CancelClosing(bool appQuitting)
+{
+    if (appQuitting)
+        return false;
+    Hide();
+    return true;
+}
+
 void WMetre::Event_Closing()
 {
     // The preferences are written after the windows have closed: they keep

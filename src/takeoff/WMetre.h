@@ -62,6 +62,9 @@ public:
     void ListBox1_MouseEnter();
     void ListBox1_DoublePressed();
     void ListBox1_SelectionChanged();
+    // A close asked by the window system only hides the window, as "Fermer
+    // le métré" does: the rows are stored nowhere else.
+    bool Event_CancelClosing(bool appQuitting) override;
     // Offers to save rows not saved yet.
     void Event_Closing() override;
     // Backspace deletes the selected row; never reports the key as handled.

@@ -96,17 +96,33 @@ TEST_F(MenuCommands, ShowingAndHidingTheTakeoffTogglesTheCaptionAndKeepsTheRows)
     EXPECT_EQ(WMetre::Instance().ListBox1().RowCount(), 1);
 }
 
-TEST_F(MenuCommands, ATakeoffWindowClosedByTheWindowSystemIsOfferedAgainAsHidden)
+// No close box, but a window manager may draw one (or Alt+F4): the window
+// only hides, as "Fermer le métré" does, and keeps its rows unsaved or saved.
+TEST_F(MenuCommands, ATakeoffWindowClosedByTheWindowSystemOnlyHidesAndKeepsItsRows)
 {
-    app->ChooseMenuItem("MAfficheMetre");
-    WMetre::Instance().RequestClose(false); // no close box, but a window manager may close it
-    app->RaiseMenuBarSelected();
-    EXPECT_EQ(Caption("MAfficheMetre"), "Afficher le m\u00e9tr\u00e9");
-    app->ChooseMenuItem("MAfficheMetre");
-    EXPECT_TRUE(WMetre::Instance().Visible());
-    EXPECT_EQ(Caption("MAfficheMetre"), "Fermer le m\u00e9tr\u00e9");
-    app->RaiseMenuBarSelected();
-    EXPECT_EQ(Caption("MAfficheMetre"), "Fermer le m\u00e9tr\u00e9") << "a shown window keeps its caption";
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "after a save" : "unsaved rows");
+        app->ChooseMenuItem("MAfficheMetre");
+        WMetre& metre = WMetre::Instance();
+        metre.ListBox1().AddRow({"P1", "2", "45.20", "0.35"});
+        metre.Est_Modifie = !saved;
+        EXPECT_FALSE(metre.RequestClose(false));
+        EXPECT_FALSE(metre.IsClosed());
+        EXPECT_FALSE(metre.Visible());
+        EXPECT_TRUE(platform::TestHooks::ModalLog().empty()) << "no prompt: nothing is lost";
+        app->RaiseMenuBarSelected();
+        EXPECT_EQ(Caption("MAfficheMetre"), "Afficher le m\u00e9tr\u00e9");
+        app->ChooseMenuItem("MAfficheMetre");
+        EXPECT_EQ(&WMetre::Instance(), &metre);
+        EXPECT_TRUE(metre.Visible());
+        EXPECT_EQ(metre.ListBox1().RowCount(), saved ? 2 : 1);
+        EXPECT_EQ(metre.Est_Modifie, !saved);
+        EXPECT_EQ(Caption("MAfficheMetre"), "Fermer le m\u00e9tr\u00e9");
+        app->RaiseMenuBarSelected();
+        EXPECT_EQ(Caption("MAfficheMetre"), "Fermer le m\u00e9tr\u00e9") << "a shown window keeps its caption";
+        app->ChooseMenuItem("MAfficheMetre");
+    }
+    WMetre::Instance().Est_Modifie = false; // the quit asks nothing
 }
 
 TEST_F(MenuCommands, PageSetupIsEditedOnlyWhenConfirmed)

@@ -36,6 +36,27 @@ TEST_F(Startup, SiteDialogComesFirstAndItsTextsAreKeptAsTyped)
     EXPECT_EQ(platform::SharedInstance<Nom>::Existing(), nullptr) << "the site dialog is closed after start-up";
 }
 
+// The window manager draws a close box the dialog does not ask for.
+TEST_F(Startup, SiteDialogClosedByTheWindowSystemKeepsItsTexts)
+{
+    bool closed = true;
+    platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+        auto& nom = dynamic_cast<Nom&>(w);
+        nom.EditField1().SetText("Tour A");
+        nom.EditField2().SetText("12");
+        nom.EditField3().SetText("Logements");
+        EXPECT_FALSE(nom.RequestClose(false));
+        closed = nom.IsClosed();
+    });
+    StartApp();
+    EXPECT_FALSE(closed) << "hidden, then closed by the start-up once read";
+    EXPECT_EQ(platform::TestHooks::ModalLog(), std::vector<std::string>{"Nom"});
+    EXPECT_EQ(Module1::Nom_chantier, "Tour A");
+    EXPECT_EQ(Module1::Num_chantier, "12");
+    EXPECT_EQ(Module1::Int_chantier, "Logements");
+    EXPECT_NE(platform::SharedInstance<Poteaux>::Existing(), nullptr) << "the program goes on";
+}
+
 TEST_F(Startup, ReturnWithEmptyFieldsStartsWithEmptySiteTexts)
 {
     Module1::Nom_chantier = "left over";
