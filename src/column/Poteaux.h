@@ -160,4 +160,9 @@ private:
     // The condensed sheet of the columns gathered so far, with its frame,
     // legend, site and title.
     void Dessine_Feuille_Cond();
+    // A request is running: its dialogs are modal, but a press can still
+    // reach the window's buttons (through the accessibility interface), and
+    // a request nested in another would replace the dialogs and the column
+    // the first one is still using.
+    bool requeteEnCours_ = false;
 };

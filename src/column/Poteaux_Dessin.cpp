@@ -2,6 +2,7 @@
 #include "column/Poteaux.h"
 
 #include "app/Module1.h"
+#include "column/Saisie.h"
 #include "column/TPoteau.h"
 #include "drawing/document/ScratchGraphics.h"
 #include "drawing/document/WDessin.h"
@@ -15,24 +16,41 @@
 #include "platform/TextField.h"
 #include "takeoff/WMetre.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
 // The program's name, which the title block of every full sheet carries.
 constexpr const char* kNomProgramme = "Pilarix";
 
+// A flag raised for a scope, lowered however the scope ends (a run-time
+// error goes on to the framework's handler, and the next request must run).
+class Levee {
+public:
+    explicit Levee(bool& drapeau) : drapeau_(drapeau) { drapeau_ = true; }
+    ~Levee() { drapeau_ = false; }
+    Levee(const Levee&) = delete;
+    Levee& operator=(const Levee&) = delete;
+
+private:
+    bool& drapeau_;
+};
+
 } // namespace
 
 void Poteaux::CalculetDessine(bool dessin)
 {
     // Printing lets the window system run between its pages: a drawing
-    // request then would replace the document being printed.
-    if (dessin && WDessin::Impression_En_Cours()) {
+    // request then would replace the document being printed. A request
+    // refuses a second one that would start inside its own dialogs.
+    if (requeteEnCours_ || (dessin && WDessin::Impression_En_Cours())) {
         platform::Beep();
         return;
     }
+    const Levee enCours(requeteEnCours_);
     // On a condensed sheet a new name (letter case aside) is the next
     // column; the fourth starts a new sheet.
     if (Module1::Fl_Dessin_Cond) {
@@ -56,6 +74,16 @@ void Poteaux::CalculetDessine(bool dessin)
     if (dessin) {
         column.Donnees_sup();
         column.ChoixAciers();
+        // Above a slenderness of 35 the corner bars carry all the steel, and
+        // the diameter grows with it past the largest bar sold: no sheet is
+        // drawn with bars that do not exist. The results stay shown.
+        const std::int64_t fi = std::max({column.Fi_resist, column.Fi_Supa, column.Fi_Supb});
+        if (fi > TPoteau::Fi_Maxi()) {
+            Saisie::Refus("La section est trop petite pour ses aciers : il faudrait des barres de " +
+                          std::to_string(fi) + " mm, au-del\u00e0 des " + std::to_string(TPoteau::Fi_Maxi()) +
+                          " mm de la plus grosse barre");
+            return;
+        }
         Dessine_Poteaux(OptionsDessinecran().Checked(), OptionsDessinimp().Checked());
     }
 }

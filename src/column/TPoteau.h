@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class DialDonnees_sup;
+
 class TPoteau {
 public:
     virtual ~TPoteau() = default;
@@ -18,7 +20,8 @@ public:
 
     // Loads, then the calculation mode checked in the Options menu; the
     // results go to the main window. False when nothing could be calculated
-    // (design without a load): the request ends there.
+    // (design without a load) or a result was too large to show: the request
+    // ends there.
     virtual bool Calcul();
     // Reads and checks the main window's inputs; false once an error was shown.
     virtual bool Lit_Donnees();
@@ -58,6 +61,10 @@ public:
     virtual std::int64_t Cal_Fi(double aire, std::int64_t n);
     // A diameter raised to the bar series; kind 1 a longitudinal bar, else a tie.
     virtual std::int64_t Test_Fi(std::int64_t d, std::int64_t kind);
+    // The largest bar of the series in use, mm: no larger one can be bought.
+    static std::int64_t Fi_Maxi();
+    // Whether a diameter (mm) is a bar of the series in use.
+    bool Fi_Serie(std::int64_t d);
     // The elevation and section scales (cm per m) and the section's
     // orientation that fit the page of Module1::FDessin under the pen's y,
     // at WDModule1::rex points per cm; never below 0.1.
@@ -80,6 +87,13 @@ public:
     // the pitches Coupe_Acier leaves in SubDessin::dx and dy.
     virtual void Coupe_Repere_Rond();
     virtual void Coupe_Repere_Rect();
+
+    // The supplementary data as the dialog holds them, with the height between
+    // the levels and the beam depth derived from them.
+    void Relit_Donnees_sup(const DialDonnees_sup& d);
+    // Chooses the bars, then whether the confinement ties fit in the height
+    // the ties fill; false once the user was told how many do.
+    bool FrettagesAcceptes();
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m

@@ -63,6 +63,18 @@ std::int64_t TPoteau::Test_Fi(std::int64_t d, std::int64_t kind)
     return r;
 }
 
+std::int64_t TPoteau::Fi_Maxi()
+{
+    return Module1::Norme_Din ? 28 : 40;
+}
+
+bool TPoteau::Fi_Serie(std::int64_t d)
+{
+    // A bar of the series is the one the series gives for the next smaller
+    // whole diameter.
+    return d >= 6 && d <= Fi_Maxi() && Test_Fi(d - 1, 0) == d;
+}
+
 std::int64_t TPoteau::Cal_Fi(double aire, std::int64_t n)
 {
     // sqrt(q) is the radius in cm of one bar of the area; twenty times it is

@@ -6,6 +6,7 @@
 #include "app/Module1.h"
 #include "column/CalculBAEL.h"
 #include "column/Poteaux.h"
+#include "column/Saisie.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/MessageBox.h"
@@ -13,13 +14,114 @@
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// What a column can be, beyond the checks of the coded errors. Loads are
+// held in MN; the free length is that of one storey or a tall hall, not a
+// tower; a buckling coefficient is about 0.5 to 2. Within these, every
+// result is a finite number.
+constexpr double kChargeMaxi = 10000;
+constexpr double kLongueurMaxi = 100;
+constexpr double kCoefMaxi = 10;
+// A side of a few centimetres already carries nothing; under 2 cm the reduced
+// section (1 cm off each face) would vanish or turn negative.
+constexpr double kCoteMini = 0.05;
 
 double Valeur(const platform::TextField& field)
 {
     return platform::ParseNumber(field.Text());
+}
+
+using Champ = std::pair<const platform::TextField*, std::string>;
+
+// The side fields of the shape chosen, with the names the user sees beside them.
+std::vector<Champ> ChampsCotes(Poteaux& w)
+{
+    switch (w.PopupMenu3().SelectedRow()) {
+    case 0:
+        return {{&w.EditField8(), "a=b"}};
+    case 1:
+        return {{&w.EditField9(), "\u00d8"}};
+    case 2:
+        return {{&w.EditField10(), "a"}, {&w.EditField11(), "b"}};
+    default:
+        return {};
+    }
+}
+
+// The main window's numeric fields that this request reads.
+std::vector<Champ> ChampsNumeriques(Poteaux& w)
+{
+    std::vector<Champ> champs = {{&w.EditField2(), "G"},  {&w.EditField3(), "Q"},
+                                 {&w.EditField4(), "Fc28"}, {&w.EditField5(), "Fe"},
+                                 {&w.EditField6(), "Coefficient de flambement"}, {&w.EditField7(), "Lo"}};
+    if (!w.OptionsDimensionnement().Checked()) {
+        const std::vector<Champ> cotes = ChampsCotes(w);
+        champs.insert(champs.end(), cotes.begin(), cotes.end());
+    }
+    if (w.OptionsCalculcharge().Checked())
+        champs.push_back({&w.EditField12(), "A"});
+    return champs;
+}
+
+// The bounds of what a column can be, after the coded checks: a negative
+// load would give a negative ultimate load, shown as a result, and values
+// beyond any column's give results too large to show, or infinite.
+bool DansLesBornes(Poteaux& w, bool dimensionnement)
+{
+    for (const auto& [charge, libelle] : {std::pair{Module1::G, "G"}, std::pair{Module1::Q, "Q"}}) {
+        if (charge < 0) {
+            Saisie::Refus(std::string("La charge ") + libelle + " ne peut pas \u00eatre n\u00e9gative");
+            return false;
+        }
+        if (charge > kChargeMaxi) {
+            Saisie::Refus(std::string("La charge ") + libelle + " d\u00e9passe ce qu'un poteau peut porter");
+            return false;
+        }
+    }
+    if (Module1::Cf > kCoefMaxi) {
+        Saisie::Refus("Le coef. de flambement doit \u00eatre d'au plus " + Module1::rtoa(kCoefMaxi, 0));
+        return false;
+    }
+    if (Valeur(w.EditField7()) > kLongueurMaxi) {
+        Saisie::Refus("Lo doit \u00eatre d'au plus " + Module1::rtoa(kLongueurMaxi, 0) + " m");
+        return false;
+    }
+    if (dimensionnement)
+        return true;
+    // Each side as typed, before a rectangle's two are put in order.
+    for (const auto& [champ, libelle] : ChampsCotes(w)) {
+        const double cote = Valeur(*champ);
+        if (cote < kCoteMini || cote > CalculBAEL::kCoteMaxi) {
+            Saisie::Refus("\u00ab " + libelle + " \u00bb doit \u00eatre compris entre " + Module1::rtoa(kCoteMini, 2) +
+                          " et " + Module1::rtoa(CalculBAEL::kCoteMaxi, 0) + " m");
+            return false;
+        }
+    }
+    return true;
+}
+
+// A result too long for its label would show cut at the label's edge, as
+// another number: it is replaced by the mark of a result not to be used and
+// the user told why; nothing is drawn from it.
+bool ResultatsLisibles(Poteaux& w)
+{
+    bool lisibles = true;
+    for (const auto& [resultat, libelle] : {std::pair{&w.StaticNu(), "Nu"}, std::pair{&w.StaticB(), "B"},
+                                            std::pair{&w.StaticLenda(), "Lenda"}, std::pair{&w.StaticA(), "A"}}) {
+        if (!resultat->Visible() || resultat->TextFits())
+            continue;
+        resultat->SetText("\u2260\u2260\u2260\u2260\u2260");
+        if (lisibles)
+            Saisie::Refus(std::string(libelle) + " est trop grand pour \u00eatre affich\u00e9 : les donn\u00e9es "
+                                                 "d\u00e9passent ce qu'un poteau peut \u00eatre");
+        lisibles = false;
+    }
+    return lisibles;
 }
 
 } // namespace
@@ -30,6 +132,13 @@ bool TPoteau::Lit_Donnees()
     const bool dimensionnement = w.OptionsDimensionnement().Checked();
     // Loads typed in tonnes are held in MN, 1 t counted as 0.01 MN.
     const double diviseur = w.ChargesEnTonnes().Checked() ? 100 : 1;
+
+    // A text that is not wholly a number ("O.5", the letter O) would read as
+    // another number, shown as if the user had typed it: it is refused before
+    // anything is read. A blank field keeps its meaning (0).
+    for (const auto& [champ, libelle] : ChampsNumeriques(w))
+        if (!Saisie::Nombre(*champ, libelle))
+            return false;
 
     Nom_Poteau = w.EditField1().Text();
     Module1::G = w.EditField2().Text().empty() ? 0 : Valeur(w.EditField2()) / diviseur;
@@ -87,7 +196,7 @@ bool TPoteau::Lit_Donnees()
             return false;
         }
     }
-    return true;
+    return DansLesBornes(w, dimensionnement);
 }
 
 namespace {
@@ -249,7 +358,7 @@ bool TPoteau::Calcul()
     // and the user must be told so, as in the other two modes.
     if (r.acierDonne.elance)
         Module1::Erreur(CalculBAEL::kErreurElancement);
-    return true;
+    return ResultatsLisibles(w);
 }
 
 void TPoteau::Cal_SAcier()

@@ -1,5 +1,6 @@
 #include "platform/Label.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace platform {
@@ -42,6 +43,13 @@ void Label::SetTextAlign(TextAlign align)
 void Label::SetSelectable(bool on)
 {
     label(widget())->setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
+bool Label::TextFits() const
+{
+    const QLabel* l = label(widget());
+    const int room = l->contentsRect().width() - 2 * l->margin();
+    return QFontMetrics(l->font()).horizontalAdvance(QString::fromStdString(text_)) <= room;
 }
 
 } // namespace platform

@@ -17,6 +17,9 @@ public:
     bool Multiline() const { return multiline_; }
     void SetTextAlign(TextAlign align);
     void SetSelectable(bool on);
+    // Whether the text shows whole on one line inside the label's width, in
+    // the font it is drawn with: a number cut at the edge reads as another.
+    bool TextFits() const;
 
 private:
     std::string text_;

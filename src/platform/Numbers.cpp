@@ -132,10 +132,11 @@ long long DecimalOrder(const std::string& number)
 }
 
 // ParseNumber's reading; tooLarge tells a number beyond the double range
-// from a zero.
-double ReadNumber(const std::string& text, bool& tooLarge)
+// from a zero, and `used` is the count of characters the number took.
+double ReadNumber(const std::string& text, bool& tooLarge, size_t& used)
 {
     tooLarge = false;
+    used = 0;
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && IsBlank(*p))
@@ -164,6 +165,7 @@ double ReadNumber(const std::string& text, bool& tooLarge)
     }
     if (mantissaDigits == 0)
         return 0.0;
+    used = static_cast<size_t>(p - text.data());
     // The exponent belongs to the number only when it has digits: "2e" and
     // "2e+" are 2 followed by text.
     if (p != end && (*p == 'e' || *p == 'E')) {
@@ -178,6 +180,7 @@ double ReadNumber(const std::string& text, bool& tooLarge)
             while (q != end && IsDigit(*q))
                 exponent += *q++;
             number += exponent;
+            used = static_cast<size_t>(q - text.data());
         }
     }
 
@@ -220,14 +223,32 @@ std::string ShortestText(double x)
 double ParseNumber(const std::string& text)
 {
     bool tooLarge = false;
-    return ReadNumber(text, tooLarge);
+    size_t used = 0;
+    return ReadNumber(text, tooLarge, used);
 }
 
 bool NumberTooLarge(const std::string& text)
 {
     bool tooLarge = false;
-    ReadNumber(text, tooLarge);
+    size_t used = 0;
+    ReadNumber(text, tooLarge, used);
     return tooLarge;
+}
+
+std::optional<double> ParseTypedNumber(const std::string& text)
+{
+    bool tooLarge = false;
+    size_t used = 0;
+    const double value = ReadNumber(text, tooLarge, used);
+    for (size_t i = used; i < text.size(); ++i)
+        if (!IsBlank(text[i]))
+            return std::nullopt;
+    // Blank text is no number at all, and reads as the empty field it looks.
+    if (used == 0)
+        return 0.0;
+    if (tooLarge)
+        return std::nullopt;
+    return value;
 }
 
 std::int64_t WholeNumber(double x)

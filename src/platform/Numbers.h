@@ -37,6 +37,13 @@ double ParseNumber(const std::string& text);
 // ParseNumber gives as 0.
 bool NumberTooLarge(const std::string& text);
 
+// The number that text typed by the user is as a whole: blanks around it are
+// ignored and either decimal mark is taken, as ParseNumber does, but
+// anything else left over ("O.5", "2.5.3", "1,2,3", "nan"), or a number too
+// large for a double, gives std::nullopt, for the caller to refuse instead of
+// reading a number the user did not type. Blank text gives 0.
+std::optional<double> ParseTypedNumber(const std::string& text);
+
 // x cut toward zero to a whole 64-bit number (25.9 gives 25, -0.5 gives 0),
 // the way typed whole numbers are taken. A value that no 64-bit whole number
 // holds gives 0, never an undefined conversion: a check for a positive

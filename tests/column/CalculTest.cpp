@@ -190,7 +190,7 @@ TEST_F(Calculation, DesignWithoutLoadEndsTheRequest)
     EXPECT_EQ(W().StaticNu().Text(), "0.0000") << "no admissible load of the earlier section";
     EXPECT_EQ(Module1::Nu, 0);
 
-    Type(Inputs{.g = "0.3", .q = "-0.3", .a = ""}, "P2");
+    Type(Inputs{.g = "0", .q = "0", .a = ""}, "P2");
     Column().Nbbar_resist = -1;
     EXPECT_EQ(Press(W().PushButton2()), Strings{"E10"}) << "no dialog, nothing drawn";
     EXPECT_EQ(Column().Nbbar_resist, -1) << "no bars chosen";
@@ -199,12 +199,13 @@ TEST_F(Calculation, DesignWithoutLoadEndsTheRequest)
 TEST_F(Calculation, DesignStopsAtTheLargestSideWithAMessage)
 {
     Choose("OptionsDimensionnement");
-    // 1.35 G overflows: the steel needed is infinite for every side.
-    Type(Inputs{.g = "1.7e308", .q = "0", .a = ""});
+    // The largest load a column is taken to carry needs more than 10 m.
+    Type(Inputs{.g = "10000", .q = "0", .a = ""});
     const Strings seen = Calculer();
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], "E9");
     EXPECT_NE(seen[1].find("10 m"), std::string::npos) << seen[1];
+    EXPECT_NE(seen[2].find("Nu est trop grand"), std::string::npos) << seen[2];
     EXPECT_EQ(W().EditField8().Text(), "10.00");
     EXPECT_NEAR(Column().a, 10, 1e-9);
     EXPECT_EQ(W().StaticA().Text(), kMark);

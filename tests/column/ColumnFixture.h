@@ -12,6 +12,7 @@
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,16 @@ protected:
     {
         Poteaux& w = W();
         return {w.StaticNu().Text(), w.StaticB().Text(), w.StaticLenda().Text(), w.StaticA().Text()};
+    }
+
+    // What a window's text fields show, by name.
+    static std::map<std::string, std::string> FieldTexts(const platform::Window& w)
+    {
+        std::map<std::string, std::string> texts;
+        for (const auto& c : w.Controls())
+            if (auto* f = dynamic_cast<platform::TextField*>(c.get()))
+                texts[f->Name()] = f->Text();
+        return texts;
     }
 
     static inline const std::string kMark = "\u2260\u2260\u2260\u2260\u2260";

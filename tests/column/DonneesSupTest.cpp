@@ -34,16 +34,6 @@ protected:
         Answer(std::move(answer));
         W().PushButton2().Press();
     }
-
-    // What the dialog's fields show, by name.
-    static std::map<std::string, std::string> Texts(const Dialog& d)
-    {
-        std::map<std::string, std::string> texts;
-        for (const auto& c : d.Controls())
-            if (auto* f = dynamic_cast<platform::TextField*>(c.get()))
-                texts[f->Name()] = f->Text();
-        return texts;
-    }
 };
 
 TEST_F(SupplementaryData, DefaultsOfANewColumnAreShown)
@@ -52,7 +42,7 @@ TEST_F(SupplementaryData, DefaultsOfANewColumnAreShown)
     std::string selected;
     std::map<std::string, bool> state;
     Dessiner([&](Dialog& d) {
-        texts = Texts(d);
+        texts = FieldTexts(d);
         selected = d.EditField1().SelectedText();
         state = {{"CheckBox1", d.CheckBox1().Value()},       {"CheckBox2", d.CheckBox2().Value()},
                  {"CheckBox2 enabled", d.CheckBox2().Enabled()}, {"CheckBox3", d.CheckBox3().Value()},
@@ -104,7 +94,7 @@ TEST_F(SupplementaryData, DessinerChoosesTheBarsFromTheDialogsData)
 TEST_F(SupplementaryData, TypedValuesAreTakenBackConvertedAndKeptForTheNextRequest)
 {
     Dessiner([](Dialog& d) {
-        d.EditField1().SetText("2.7"); // whole numbers drop their fraction
+        d.EditField1().SetText("2");
         d.EditField2().SetText("1,5");
         d.EditField12().SetText("4.5");
         d.EditField3().SetText("4");
@@ -115,7 +105,7 @@ TEST_F(SupplementaryData, TypedValuesAreTakenBackConvertedAndKeptForTheNextReque
         d.EditField8().SetText("0.5"); // at most 0.4
         d.EditField9().SetText("2");
         d.EditField10().SetText("3");
-        d.EditField11().SetText("12.9");
+        d.EditField11().SetText("12.9"); // a spacing in whole centimetres
         d.EditField13().SetText("8");
         d.CheckBox3().SetValue(true);
         d.EditField14().SetText("-3"); // a chamfer has no sign
@@ -151,7 +141,7 @@ TEST_F(SupplementaryData, TypedValuesAreTakenBackConvertedAndKeptForTheNextReque
     std::map<std::string, std::string> texts;
     bool staggered = false, beam = false, beamEnabled = false, chamferEnabled = false, fixed = false;
     Dessiner([&](Dialog& d) {
-        texts = Texts(d);
+        texts = FieldTexts(d);
         staggered = d.CheckBox2().Value();
         beam = d.RadioButton4().Value();
         beamEnabled = d.RadioButton4().Enabled();
@@ -293,10 +283,11 @@ TEST_F(SupplementaryData, CoupeKeepsTheDataThenOpensTheSectionOptionsOfTheSameCo
 
 TEST_F(SupplementaryData, ReturnInAnyFieldEndsTheDialogAsDaccord)
 {
-    for (const char* name : {"EditField1", "EditField5", "EditField13"}) {
+    for (const auto& [name, text] : {std::pair{"EditField1", "7"}, std::pair{"EditField5", "0.7"},
+                                     std::pair{"EditField13", "8"}}) {
         bool hidden = false;
         Dessiner([&](Dialog& d) {
-            d.ControlNamed<platform::TextField>(name).SetText("7");
+            d.ControlNamed<platform::TextField>(name).SetText(text);
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
             QCoreApplication::sendEvent(d.ControlNamed<platform::TextField>(name).widget(), &key);
             hidden = !d.Visible();
@@ -304,7 +295,7 @@ TEST_F(SupplementaryData, ReturnInAnyFieldEndsTheDialogAsDaccord)
         EXPECT_TRUE(hidden) << name;
         EXPECT_FALSE(Module1::Button_Coupe);
     }
-    EXPECT_EQ(Module1::Fi_Trans_Util, 7);
+    EXPECT_EQ(Module1::Fi_Trans_Util, 8);
 }
 
 TEST_F(SupplementaryData, TheWindowSystemCannotCloseTheDialog)

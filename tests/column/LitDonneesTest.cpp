@@ -7,6 +7,12 @@ using Strings = std::vector<std::string>;
 
 class Reading : public ColumnFixture {};
 
+// The message of a field whose text is not wholly a number.
+std::string NoNumber(const char* field)
+{
+    return std::string("Le champ \u00ab ") + field + " \u00bb ne contient pas un nombre \u2026!";
+}
+
 struct ReadCase {
     const char* what;
     Inputs in;
@@ -26,8 +32,8 @@ TEST_F(Reading, ChecksInOrderAndShowsOnlyTheFirstViolation)
         {"Fc28 0,9 is 0", with([](Inputs& i) { i.fc28 = "0,9"; }), {"E3"}},
         {"Fc28 negative", with([](Inputs& i) { i.fc28 = "-25"; }), {"E3"}},
         {"Fc28 empty", with([](Inputs& i) { i.fc28 = ""; }), {"E3"}},
-        {"Fc28 not a number", with([](Inputs& i) { i.fc28 = "abc"; }), {"E3"}},
-        {"Fc28 beyond a double", with([](Inputs& i) { i.fc28 = "1e999"; }), {"E3"}},
+        {"Fc28 not a number", with([](Inputs& i) { i.fc28 = "abc"; }), {NoNumber("Fc28")}},
+        {"Fc28 beyond a double", with([](Inputs& i) { i.fc28 = "1e999"; }), {NoNumber("Fc28")}},
         {"Fc28 beyond 64 bits", with([](Inputs& i) { i.fc28 = "1e30"; }), {"E3"}},
         {"Fc28 just beyond 64 bits", with([](Inputs& i) { i.fc28 = "9223372036854775808"; }), {"E3"}},
         {"Fe 240", with([](Inputs& i) { i.fe = "240"; }), {}},
@@ -43,7 +49,8 @@ TEST_F(Reading, ChecksInOrderAndShowsOnlyTheFirstViolation)
         {"Fe before coefficient", with([](Inputs& i) { i.fe = "600"; i.cf = ""; }), {"E4"}},
         {"Lo 0", with([](Inputs& i) { i.l0 = "0"; }), {"E6"}},
         {"Lo negative", with([](Inputs& i) { i.l0 = "-3"; }), {"E6"}},
-        {"Lo infinite", with([](Inputs& i) { i.l0 = "1e400"; }), {"E6"}},
+        {"Lo infinite", with([](Inputs& i) { i.l0 = "1e400"; }), {NoNumber("Lo")}},
+        {"a text before the coded checks", with([](Inputs& i) { i.fc28 = ""; i.a = "x"; }), {NoNumber("a=b")}},
         {"coefficient before Lo", with([](Inputs& i) { i.cf = "0"; i.l0 = "0"; }), {"E5"}},
         {"square side empty", with([](Inputs& i) { i.a = ""; }), {"E7"}},
         {"square side negative", with([](Inputs& i) { i.a = "-0.3"; }), {"E7"}},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,32 @@ TEST_F(NumbersTest, ParseNumberGivesNoNegativeZero)
 {
     EXPECT_FALSE(std::signbit(ParseNumber("-0")));
     EXPECT_FALSE(std::signbit(ParseNumber("-0,000")));
+}
+
+// A typed number is the whole text or nothing: the letter O read as zero,
+// or a second mark, would give a number the user did not type.
+TEST_F(NumbersTest, ParseTypedNumberTakesOnlyAWholeNumber)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"", 0.0},         {"   ", 0.0},       {" 0.5 ", 0.5},     {"0,5", 0.5},     {"-2.5", -2.5},
+        {"+3", 3.0},       {"1e3", 1000.0},    {".5", 0.5},        {"5.", 5.0},      {"\t12\n", 12.0},
+        {"1e-400", 0.0},   {"O.5", {}},        {"0.5x", {}},       {"2.5.3", {}},    {"1,2,3", {}},
+        {"1 000", {}},     {"nan", {}},        {"inf", {}},        {"-", {}},        {"1e400", {}},
+        {"e5", {}},        {"2e", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto got = ParseTypedNumber(c.text);
+        ASSERT_EQ(got.has_value(), c.value.has_value());
+        if (got)
+            EXPECT_EQ(*got, *c.value);
+    }
+    EXPECT_FALSE(ParseTypedNumber(std::string(10000, '9')).has_value()) << "beyond a double";
+    EXPECT_EQ(ParseTypedNumber(std::string(10000, '0')), 0.0);
+    EXPECT_FALSE(std::signbit(*ParseTypedNumber("-0")));
 }
 
 // Tells the numbers ParseNumber gives as 0 because no double holds them from
