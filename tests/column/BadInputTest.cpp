@@ -334,19 +334,31 @@ TEST_F(BadInput, EveryBadTextInEveryFieldIsRefusedOrHarmless)
 {
     const std::string bad[] = {"",     "abc", "nan",  "inf", "1e400", "-0", std::string(10000, '9'),
                                "0,5",  "0.5", "  ",   "1,5.", "-1",   "1e-400"};
-    const char* mainFields[] = {"EditField2", "EditField3", "EditField4", "EditField5",
-                                "EditField6", "EditField7", "EditField8"};
-    for (const char* field : mainFields)
+    // Each field with the shape that shows it; the steel section A in the
+    // capacity mode that reads it.
+    const struct {
+        const char* field;
+        int shape;
+        bool capacite;
+    } mainFields[] = {{"EditField2", 0, false},  {"EditField3", 0, false},  {"EditField4", 0, false},
+                      {"EditField5", 0, false},  {"EditField6", 0, false},  {"EditField7", 0, false},
+                      {"EditField8", 0, false},  {"EditField9", 1, false},  {"EditField10", 2, false},
+                      {"EditField11", 2, false}, {"EditField12", 0, true}};
+    for (const auto& m : mainFields) {
+        Choose(m.capacite ? "OptionsCalculcharge" : "OptionsCalculaciers");
         for (const auto& text : bad) {
-            const std::string what = std::string(field) + " \"" + text.substr(0, 12) + "\"";
+            const std::string what = std::string(m.field) + " \"" + text.substr(0, 12) + "\"";
             Module1::FDessin.reset();
             const Dessin r = Dessiner([](Dialog&) {}, [&] {
-                Type(Inputs{});
-                W().ControlNamed<platform::TextField>(field).SetText(text);
+                Type(Inputs{.shape = m.shape, .a = "0.3", .b = "0.4"});
+                W().EditField12().SetText("5");
+                W().ControlNamed<platform::TextField>(m.field).SetText(text);
             });
             EXPECT_LE(r.showings, 1) << what;
             ExpectScreenAndSheetSound(what);
         }
+    }
+    Choose("OptionsCalculaciers");
 
     const char* dialogFields[] = {"EditField1", "EditField2", "EditField12", "EditField3", "EditField4",
                                   "EditField5", "EditField6", "EditField7",  "EditField8", "EditField9",
