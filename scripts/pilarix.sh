@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-run}
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core)
+# The toolkit's own dialogs (print, save, page setup) in French.
+[ "$mode" != bench ] && packages+=(qt6-translations-l10n)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev)
 # The printing tests render a printed PDF file to pixels with pdftoppm.
 [ "$mode" = test ] && packages+=(poppler-utils)

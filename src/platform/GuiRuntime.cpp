@@ -1,6 +1,7 @@
 #include "platform/GuiRuntime.h"
 
 #include "platform/SystemFont.h"
+#include "platform/ToolkitTranslations.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ GuiRuntime::GuiRuntime(int& argc, char** argv)
     d->app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplySystemFont();
+    InstallToolkitTranslations();
 }
 
 GuiRuntime::~GuiRuntime()

@@ -127,7 +127,9 @@ void MenuItem::sync()
         return;
     QAction* a = view_->action;
     a->setSeparator(IsSeparator());
-    QString caption = qt(text_);
+    // A separator is a plain line: the styles draw a separator's text beside
+    // it, so the "-" that marks it is not passed on.
+    QString caption = IsSeparator() ? QString() : qt(text_);
     caption.replace("&", "&&");
     a->setText(caption);
     a->setShortcut(keySequence(shortcut_));

@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 
+#include <QButtonGroup>
 #include <QRadioButton>
 
 namespace platform {
@@ -10,10 +11,18 @@ namespace {
 
 // Qt's own exclusivity takes the buttons of every nested widget as one group;
 // ours follows the containers, so the widget only refuses to be deselected
-// by a click.
+// by a click. Each button is alone in a group that excludes nothing: Qt then
+// leaves the others alone, and the button stays auto-exclusive, which is what
+// makes screen readers announce it as a radio button and not a check box.
 class RadioWidget : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    explicit RadioWidget(QWidget* parent)
+        : QRadioButton(parent)
+    {
+        auto* group = new QButtonGroup(this);
+        group->setExclusive(false);
+        group->addButton(this);
+    }
 
 protected:
     void nextCheckState() override { setChecked(true); }
@@ -27,7 +36,6 @@ RadioButton::RadioButton(Window& window, const std::string& name)
     : Control(window, name)
 {
     auto* r = new RadioWidget(parentWidget());
-    r->setAutoExclusive(false);
     QObject::connect(r, &QRadioButton::toggled, [this](bool on) {
         if (on)
             deselectOthers();

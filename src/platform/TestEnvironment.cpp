@@ -2,6 +2,7 @@
 
 #include "platform/SystemFont.h"
 #include "platform/TestHooks.h"
+#include "platform/ToolkitTranslations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,7 @@ TestEnvironment::TestEnvironment(int& argc, char** argv)
     d->app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplySystemFont();
+    InstallToolkitTranslations();
 }
 
 TestEnvironment::~TestEnvironment()

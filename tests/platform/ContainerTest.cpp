@@ -8,6 +8,7 @@
 #include "platform/TextField.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QWidget>
 
 namespace {
@@ -95,6 +96,18 @@ TEST_F(RadioGroupTest, DisabledButtonsKeepTheirSelectionAndCodeMayStillSet)
     EXPECT_EQ(Selected(), "Beam");
     R("Beam").SetValue(false);
     EXPECT_EQ(Selected(), "");
+}
+
+TEST_F(RadioGroupTest, ScreenReadersAreToldRadioButtonsNotCheckBoxes)
+{
+    auto& box = w->Create<platform::CheckBox>("Tick");
+    auto role = [](const platform::Control& c) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget());
+        return a ? a->role() : QAccessible::NoRole;
+    };
+    for (const char* name : {"Free", "Fixed", "Slab", "Beam", "Left", "Right"})
+        EXPECT_EQ(role(R(name)), QAccessible::RadioButton) << name;
+    EXPECT_EQ(role(box), QAccessible::CheckBox);
 }
 
 // ---------------------------------------------------------------------------

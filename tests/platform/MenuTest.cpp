@@ -306,6 +306,7 @@ TEST_F(MenuViewTest, ActionsShowTextShortcutSeparatorVisibilityAndMark)
     EXPECT_TRUE(wrap->shortcut().isEmpty());
 
     EXPECT_TRUE(sep->isSeparator());
+    EXPECT_TRUE(sep->text().isEmpty()) << "a separator shows no dash";
     EXPECT_FALSE(open->isSeparator());
 
     EXPECT_FALSE(recent->isVisible());

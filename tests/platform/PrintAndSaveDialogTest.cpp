@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -98,6 +100,31 @@ TEST_F(PrintAndSaveDialogs, SaveDialogAnswersTheChosenFileOrNothing)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->Path(), "/tmp/liste.txt");
     EXPECT_EQ(TestHooks::SaveDialogs(), (std::vector<std::string>{"Métré", "Liste"}));
+}
+
+} // namespace
+
+namespace {
+
+// The toolkit's own dialogs and their buttons read as the rest of the
+// program, once the system holds their French catalogue (Debian's
+// qt6-translations-l10n, installed with the other packages).
+TEST(ToolkitDialogs, SpeakFrenchWhenTheCatalogueIsInstalled)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+        GTEST_SKIP() << "no French catalogue for the toolkit on this system";
+    const struct {
+        const char* context;
+        const char* english;
+        const char* french;
+    } texts[] = {
+        {"QFileDialog", "Save As", "Enregistrer sous"},
+        {"QPrintDialog", "Print", "Imprimer"},
+        {"QPlatformTheme", "Cancel", "Annuler"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(QCoreApplication::translate(t.context, t.english).remove('&').toStdString(), t.french)
+            << t.context << " " << t.english;
 }
 
 } // namespace
