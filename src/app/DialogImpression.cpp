@@ -22,11 +22,11 @@ Suivi_Impression& DialogImpression::Suivi()
 
 void DialogImpression::Layout()
 {
-    // A small box without a title bar on the original; here a tool window,
-    // which stays over the main window and takes no place in the task bar.
+    // A small box without a title bar, which stays over the main window and
+    // takes no place in the task bar; its title is never shown.
     SetTitle("Untitled");
-    SetKind(Kind::Floating);
-    SetSize(252, 65);
+    SetKind(Kind::PlainBox);
+    SetSize(296, 65);
     SetCloseBox(true);
     SetMinimizeBox(true);
 }
@@ -44,11 +44,12 @@ void DialogImpression::_CreateControls0()
         const char* caption;
     };
     const LabelSpec labels[] = {
-        {"StaticText1", 13, 13, 226, "Pour stopper l'impression, tapez Commande :"},
-        {"StaticText2", 13, 39, 90, "Impression page :"},
-        {"StaticText3", 109, 39, 30, ""},
-        {"StaticText4", 145, 39, 20, "sur"},
-        {"StaticText5", 171, 39, 30, ""},
+        // The keys that the printing loop watches for (CancelKeystroke).
+        {"StaticText1", 13, 13, 270, "Pour stopper l'impression, tapez \u00c9chap ou Ctrl+."},
+        {"StaticText2", 13, 39, 102, "Impression page :"},
+        {"StaticText3", 121, 39, 30, ""},
+        {"StaticText4", 157, 39, 20, "sur"},
+        {"StaticText5", 183, 39, 30, ""},
     };
     int tab = 0;
     for (const auto& l : labels) {

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -79,6 +80,17 @@ protected:
         QWidget::hideEvent(e);
         if (onHidden)
             onHidden();
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        QWidget::paintEvent(e);
+        // A window without a frame of the window manager's draws its own
+        // edge, which sets it off from what lies behind.
+        if (owner_.WindowKind() == Window::Kind::PlainBox) {
+            QPainter painter(this);
+            painter.setPen(palette().color(QPalette::Dark));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
     void changeEvent(QEvent* e) override
     {
@@ -156,14 +168,20 @@ void Window::SetSize(int width, int height)
     d->content->setFixedSize(width, height);
 }
 
+// A position is that of the content's top-left corner on the screen, which
+// a window manager leaves where it is asked to be. move() would place the
+// frame instead, whose size is not known before the window manager has
+// framed the window: a position read back as the frame's and restored as the
+// content's would creep by a title bar at every start.
 void Window::SetPosition(int left, int top)
 {
     positioned_ = true;
-    d->top->move(left, top);
+    d->layout->activate(); // the window's fixed size, before it is first shown
+    d->top->setGeometry(QRect(QPoint(left, top), d->top->size()));
 }
 
-int Window::Left() const { return d->top->x(); }
-int Window::Top() const { return d->top->y(); }
+int Window::Left() const { return d->top->geometry().x(); }
+int Window::Top() const { return d->top->geometry().y(); }
 
 void Window::SetCloseBox(bool on)
 {
@@ -185,8 +203,11 @@ void Window::applyFlags()
     case Kind::MovableModal:
     case Kind::Modal: flags = Qt::Dialog; break;
     case Kind::Floating: flags = Qt::Tool; break;
+    case Kind::PlainBox: flags = Qt::Tool | Qt::FramelessWindowHint; break;
     }
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags |= Qt::CustomizeWindowHint;
+    if (kind_ != Kind::PlainBox)
+        flags |= Qt::WindowTitleHint;
     if (closeBox_)
         flags |= Qt::WindowCloseButtonHint;
     if (minimizeBox_ && kind_ == Kind::Document)
@@ -348,7 +369,7 @@ void Window::placeOnScreen()
     const QSize decorations = parent ? parent->frameGeometry().size() - parent->size() : QSize(0, 0);
     QRect frame(QPoint(), d->top->size() + decorations);
     frame.moveCenter(over.center());
-    if (kind_ == Kind::Document || kind_ == Kind::Floating)
+    if (kind_ == Kind::Document || kind_ == Kind::Floating || kind_ == Kind::PlainBox)
         frame.moveTop(std::max(avail.top(), over.center().y() - frame.height() / 2 - avail.height() / 6));
     d->top->move(frame.topLeft());
 }

@@ -19,7 +19,9 @@ class PushButton;
 
 class Window : public std::enable_shared_from_this<Window> {
 public:
-    enum class Kind { Document, MovableModal, Modal, Floating };
+    // Floating: stays over the other windows of the program, out of the task
+    // bar. PlainBox: likewise, with a plain border and no title bar.
+    enum class Kind { Document, MovableModal, Modal, Floating, PlainBox };
 
     Window();
     virtual ~Window();
@@ -35,6 +37,8 @@ public:
     void SetSize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // Screen position of the content area's top-left corner, inside any
+    // frame the window manager adds.
     void SetPosition(int left, int top);
     int Left() const;
     int Top() const;

@@ -1,6 +1,7 @@
 // The progress window of printing: its layout, and what it shows while the
 // application prints a drawing.
 #include "support/AppFixture.h"
+#include "support/TextFits.h"
 
 #include "app/DialogImpression.h"
 #include "drawing/document/Objet_Dessin.h"
@@ -38,21 +39,21 @@ public:
 TEST_F(PrintProgress, TheWindowHasItsFiveLabelsAndIsNotModal)
 {
     DialogImpression& w = DialogImpression::Instance();
-    EXPECT_EQ(w.Width(), 252);
+    EXPECT_EQ(w.Width(), 296);
     EXPECT_EQ(w.Height(), 65);
     EXPECT_EQ(w.Title(), "Untitled");
-    EXPECT_EQ(w.WindowKind(), platform::Window::Kind::Floating);
+    EXPECT_EQ(w.WindowKind(), platform::Window::Kind::PlainBox);
     EXPECT_TRUE(w.Visible()) << "shown when made";
     const struct {
         platform::Label& label;
         int left, top, width;
         const char* text;
     } labels[] = {
-        {w.StaticText1(), 13, 13, 226, "Pour stopper l'impression, tapez Commande :"},
-        {w.StaticText2(), 13, 39, 90, "Impression page :"},
-        {w.StaticText3(), 109, 39, 30, ""},
-        {w.StaticText4(), 145, 39, 20, "sur"},
-        {w.StaticText5(), 171, 39, 30, ""},
+        {w.StaticText1(), 13, 13, 270, "Pour stopper l'impression, tapez \u00c9chap ou Ctrl+."},
+        {w.StaticText2(), 13, 39, 102, "Impression page :"},
+        {w.StaticText3(), 121, 39, 30, ""},
+        {w.StaticText4(), 157, 39, 20, "sur"},
+        {w.StaticText5(), 183, 39, 30, ""},
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.label.Name());
@@ -61,7 +62,9 @@ TEST_F(PrintProgress, TheWindowHasItsFiveLabelsAndIsNotModal)
         EXPECT_EQ(l.label.Width(), l.width);
         EXPECT_EQ(l.label.Height(), 16);
         EXPECT_EQ(l.label.Text(), l.text);
+        EXPECT_TRUE(testsupport::ShowsWholeText(l.label));
     }
+    EXPECT_LE(w.StaticText1().Left() + w.StaticText1().Width(), w.Width());
     EXPECT_TRUE(platform::TestHooks::ModalLog().empty());
     w.Close();
 }

@@ -588,3 +588,32 @@ TEST_F(ModalTest, DisabledButtonIgnoresPressAndClick)
 }
 
 } // namespace
+
+namespace {
+
+// A position is the content's corner, whether or not a frame is around it:
+// what is read back and stored is what restores the window to the same
+// place (the offscreen display frames windows too).
+TEST_F(WindowLifecycleTest, PositionIsTheContentsCornerBeforeAndAfterShowing)
+{
+    auto first = MakeWindow("W");
+    first->SetVisibleOnOpen(false);
+    first->Open();
+    first->SetPosition(40, 50);
+    first->Show();
+    EXPECT_EQ(first->topWidget()->geometry().topLeft(), QPoint(40, 50));
+    EXPECT_EQ(QPoint(first->Left(), first->Top()), QPoint(40, 50));
+
+    first->SetPosition(70, 80);
+    EXPECT_EQ(first->topWidget()->geometry().topLeft(), QPoint(70, 80));
+
+    // The next start restores what this one stored.
+    auto next = MakeWindow("W");
+    next->SetVisibleOnOpen(false);
+    next->Open();
+    next->SetPosition(first->Left(), first->Top());
+    next->Show();
+    EXPECT_EQ(next->topWidget()->frameGeometry(), first->topWidget()->frameGeometry());
+}
+
+} // namespace
