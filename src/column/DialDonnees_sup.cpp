@@ -85,7 +85,7 @@ void DialDonnees_sup::_CreateControls0()
     captioned<platform::PushButton>(*this, "PushButton1", 416, 149, 75, 20, "D'accord", 0).SetDefault(true);
     label(*this, "StaticText1", 8, 16, 60, 16, "Nombre =", 1);
     field(*this, "EditField1", 145, 13, 80, 2);
-    captioned<platform::CheckBox>(*this, "CheckBox1", 261, 16, 135, 20, "Attentes crois\u00e9es", 3);
+    captioned<platform::CheckBox>(*this, "CheckBox1", 261, 16, 135, 20, "Attentes cross\u00e9es", 3);
     captioned<platform::RadioButton>(*this, "RadioButton1", 145, 285, 51, 20, "libre", 4);
     label(*this, "StaticText2", 8, 43, 110, 16, "Niveau bas (m) =", 5);
     field(*this, "EditField2", 145, 40, 80, 6);

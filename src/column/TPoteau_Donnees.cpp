@@ -138,6 +138,7 @@ void TPoteau::Donnees_sup()
     DialDonnees_sup& d = DialDonnees_sup::Instance();
     d.EditField1().SetText(Module1::rtoa(static_cast<double>(Nombre), 0));
     d.EditField1().SetSelectionLength(255); // typing replaces the count
+    d.EditField1().SetFocus();
     d.EditField2().SetText(Module1::rtoa(Niv_Bas, 3));
     d.EditField12().SetText(Module1::rtoa(Niv_Haut, 3));
     d.EditField3().SetText(Module1::rtoa(Arase, 3));

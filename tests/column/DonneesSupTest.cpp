@@ -6,6 +6,7 @@
 #include "platform/CheckBox.h"
 #include "platform/Panel.h"
 #include "platform/RadioButton.h"
+#include "support/TextFits.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -40,10 +41,12 @@ TEST_F(SupplementaryData, DefaultsOfANewColumnAreShown)
 {
     std::map<std::string, std::string> texts;
     std::string selected;
+    std::string focus;
     std::map<std::string, bool> state;
     Dessiner([&](Dialog& d) {
         texts = FieldTexts(d);
         selected = d.EditField1().SelectedText();
+        focus = d.FocusControl() ? d.FocusControl()->Name() : "";
         state = {{"CheckBox1", d.CheckBox1().Value()},       {"CheckBox2", d.CheckBox2().Value()},
                  {"CheckBox2 enabled", d.CheckBox2().Enabled()}, {"CheckBox3", d.CheckBox3().Value()},
                  {"EditField14 enabled", d.EditField14().Enabled()}, {"RadioButton1", d.RadioButton1().Value()},
@@ -59,6 +62,7 @@ TEST_F(SupplementaryData, DefaultsOfANewColumnAreShown)
                          {"EditField9", "1"},     {"EditField10", "0"},     {"EditField11", "15"},
                          {"EditField13", "6"},    {"EditField14", "0.0"}}));
     EXPECT_EQ(selected, "1") << "typing replaces the count";
+    EXPECT_EQ(focus, "EditField1") << "the count is typed over at once";
     EXPECT_EQ(state, (std::map<std::string, bool>{
                          {"CheckBox1", true}, {"CheckBox2", false}, {"CheckBox2 enabled", true},
                          {"CheckBox3", false}, {"EditField14 enabled", false}, {"RadioButton1", true},
@@ -437,7 +441,7 @@ TEST_F(SupplementaryData, LayoutControlsAndTabOrder)
     } some[] = {
         {"PushButton1", 416, 149, 75, 20, "D'accord"},
         {"PushButton2", 416, 186, 75, 20, "Coupe ..."},
-        {"CheckBox1", 261, 16, 135, 20, "Attentes crois\u00e9es"},
+        {"CheckBox1", 261, 16, 135, 20, "Attentes cross\u00e9es"},
         {"CheckBox2", 261, 39, 135, 20, "Attentes d\u00e9cal\u00e9es"},
         {"CheckBox3", 261, 95, 96, 20, "Chanfreins ="},
         {"RadioButton1", 145, 285, 51, 20, "libre"},
@@ -465,6 +469,8 @@ TEST_F(SupplementaryData, LayoutControlsAndTabOrder)
         else if (auto* l = dynamic_cast<const platform::Label*>(&c))
             caption = l->Text();
         EXPECT_EQ(caption, s.caption) << s.name;
+        if (!caption.empty())
+            EXPECT_TRUE(testsupport::ShowsWholeText(c)) << s.name;
     }
     EXPECT_EQ(d.RadioButton3().ParentGroup(), &d.Placard1());
     EXPECT_EQ(d.RadioButton4().ParentGroup(), &d.Placard1());
