@@ -65,6 +65,19 @@ void WMetre::CreateControls()
 
 void WMetre::_CreateControls0()
 {
+    // A building's steel runs to tens of tonnes: every quantity up to
+    // 999999.99, in the list and in the totals, shows whole. The list spans
+    // the window to give its columns that room (the vertical scroll bar
+    // included), and the entry row, the captions and the totals stand under
+    // and over the columns they belong to.
+    constexpr int kListLeft = 2;
+    constexpr int kColumn[4] = {40, 48, 66, 66};
+    int x[4];
+    x[0] = kListLeft + 1; // inside the list's border
+    for (int c = 1; c < 4; ++c)
+        x[c] = x[c - 1] + kColumn[c - 1];
+    constexpr int kCellMargin = 3; // a cell's text starts this far in
+
     int tab = 0;
     auto label = [&](const char* name, const char* text, int left, int top, int width, bool visible = true) {
         auto& l = Create<platform::Label>(name);
@@ -73,37 +86,38 @@ void WMetre::_CreateControls0()
         l.SetVisible(visible);
         l.SetTabIndex(tab++);
     };
-    auto field = [&](const char* name, int left, int width) {
+    auto field = [&](const char* name, int column) {
         auto& f = Create<platform::TextField>(name);
-        f.SetBounds(left, 222, width, 22);
+        f.SetBounds(x[column] + 1, 199, kColumn[column] - 2, 22);
         f.SetTabIndex(tab++);
     };
-    label("StaticText1", "Nom", 65, 2, 30);
-    field("EditField1", 67, 34);
-    field("EditField2", 103, 29);
-    field("EditField3", 134, 49);
-    field("EditField4", 185, 44);
+    label("StaticText1", "Nom", x[0] + kCellMargin, 0, 30);
+    field("EditField1", 0);
+    field("EditField2", 1);
+    field("EditField3", 2);
+    field("EditField4", 3);
     auto& button = Create<platform::PushButton>("PushButton1");
-    button.SetBounds(4, 220, 58, 22);
+    button.SetBounds(4, 225, 58, 22);
     button.SetCaption("Ajouter");
     button.SetDefault(true);
     button.SetTabIndex(tab++);
     auto& list = Create<platform::ListBox>("ListBox1");
-    list.SetBounds(65, 20, 175, 200);
+    list.SetBounds(kListLeft, 20, 236, 176);
     list.SetColumnCount(4);
-    list.SetColumnWidths({35, 30, 50, 45});
+    list.SetColumnWidths({kColumn[0], kColumn[1], kColumn[2], kColumn[3]});
     list.SetTabIndex(tab++);
     label("StaticText16", "Modifier", 6, 175, 49, false);
     label("StaticText17", "Ajouter", 7, 192, 49, false);
-    label("StaticText2", "Nb", 102, 2, 29);
-    label("StaticText3", "Acier", 135, 2, 38);
-    label("StaticText4", "B\u00e9ton", 183, 2, 38);
-    label("StaticText5", "Totaux :", 84, 246, 45);
-    label("StaticText6", "", 129, 246, 40);
-    label("StaticText7", "", 178, 246, 40);
-    label("StaticText8", "Ratio :", 84, 267, 45);
-    label("StaticText9", "", 129, 267, 40);
-    label("StaticText10", "kg/m3", 178, 267, 36);
+    label("StaticText2", "Nb", x[1] + kCellMargin, 0, 29);
+    label("StaticText3", "Acier", x[2] + kCellMargin, 0, 38);
+    label("StaticText4", "B\u00e9ton", x[3] + kCellMargin, 0, 38);
+    const int valueWidth = kColumn[2] - kCellMargin;
+    label("StaticText5", "Totaux :", 4, 253, x[2] - 4);
+    label("StaticText6", "", x[2] + kCellMargin, 253, valueWidth);
+    label("StaticText7", "", x[3] + kCellMargin, 253, valueWidth);
+    label("StaticText8", "Ratio :", 4, 275, x[2] - 4);
+    label("StaticText9", "", x[2] + kCellMargin, 275, valueWidth);
+    label("StaticText10", "kg/m3", x[3] + kCellMargin, 275, 36);
 
     button.Pressed = [this] { PushButton1_Pressed(); };
     list.MouseExit = [this] { ListBox1_MouseExit(); };

@@ -122,6 +122,8 @@ private:
     void _CreateControls0();
     // Ends the modification under way: the button adds again.
     void FinModification();
+    // Widens the printed columns w so that the totals fit under them.
+    void LargeursPourTotaux(platform::Graphics& g, std::int64_t (&w)[4]) const;
 
     // The wait cursor shown for the pointer over the list, to be given back.
     bool curseurListe_ = false;

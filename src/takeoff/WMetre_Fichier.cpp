@@ -9,6 +9,8 @@
 #include "platform/SaveDialog.h"
 #include "platform/TextOutputStream.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -37,6 +39,17 @@ std::string Nom(std::string texte)
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
     return texte;
+}
+
+// The name the save dialog proposes: the window's title, which is the last
+// file's name after a save, as a plain-text file that other programs open.
+std::string NomPropose(const std::string& titre)
+{
+    const std::string extension = ".txt";
+    auto minuscule = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    std::string fin = titre.size() >= extension.size() ? titre.substr(titre.size() - extension.size()) : "";
+    std::transform(fin.begin(), fin.end(), fin.begin(), minuscule);
+    return fin == extension ? titre : titre + extension;
 }
 
 } // namespace
@@ -68,7 +81,7 @@ void WMetre::Calcul_Totaux()
 void WMetre::Enregistre_Fichier()
 {
     if (!Myfile)
-        Myfile = platform::ShowSaveDialog(Title(), "text");
+        Myfile = platform::ShowSaveDialog(NomPropose(Title()), "text");
     if (!Myfile)
         return;
 

@@ -13,6 +13,8 @@
 #include "platform/RuntimeErrors.h"
 #include "takeoff/PointsGraphics.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Page {
@@ -75,6 +77,8 @@ void WMetre::Dessine_Liste(platform::Graphics& g, bool sauts_de_page, bool totau
             if (t > w[c])
                 w[c] = t;
         }
+    if (totaux)
+        LargeursPourTotaux(g, w);
     const std::int64_t W = w[0] + w[1] + w[2] + w[3] + 60;
 
     if (W < L) {
@@ -124,6 +128,20 @@ void WMetre::Dessine_Liste(platform::Graphics& g, bool sauts_de_page, bool totau
             }
         }
     }
+}
+
+// The totals stand under the steel and concrete columns and are often wider
+// than any row of them (a building's steel runs to tens of tonnes); "Totaux :"
+// and "Ratio :" stand where the name and count columns are. The columns are
+// widened until nothing runs into its neighbour.
+void WMetre::LargeursPourTotaux(platform::Graphics& g, std::int64_t (&w)[4]) const
+{
+    auto largeur = [&g](const std::string& texte) { return static_cast<std::int64_t>(g.StringWidth(texte)); };
+    w[2] = std::max(w[2], largeur(StaticText6().Text()));
+    w[3] = std::max(w[3], largeur(StaticText7().Text()));
+    const std::int64_t legende = std::max(largeur("Totaux :"), largeur("Ratio :"));
+    if (w[0] + w[1] + 20 < legende)
+        w[0] = legende - w[1] - 20;
 }
 
 void WMetre::Dessine_ligne(platform::Graphics& g, std::int64_t ligne, std::int64_t x, std::int64_t y, std::int64_t w0,

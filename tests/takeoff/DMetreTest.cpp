@@ -120,7 +120,7 @@ TEST_F(DMetreTest, SaveNeverSavedAsksForAFile)
     platform::TestHooks::AnswerNextModal(Choisit(1));
     platform::TestHooks::AnswerNextSave(Fichier("neuf.txt"));
     metre->Close();
-    EXPECT_EQ(platform::TestHooks::SaveDialogs(), (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton"}));
+    EXPECT_EQ(platform::TestHooks::SaveDialogs(), (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton.txt"}));
     EXPECT_EQ(Lignes(Fichier("neuf.txt")), 3);
 }
 
@@ -133,7 +133,7 @@ TEST_F(DMetreTest, SaveUnderProposesTheLastFilesName)
     platform::TestHooks::AnswerNextSave(Fichier("second.txt"));
     metre->Close();
     EXPECT_EQ(platform::TestHooks::SaveDialogs(),
-              (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton", "premier.txt"}));
+              (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton.txt", "premier.txt"}));
     EXPECT_EQ(Lignes(Fichier("premier.txt")), 3);
     EXPECT_EQ(Lignes(Fichier("second.txt")), 4);
 }

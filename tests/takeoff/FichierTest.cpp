@@ -75,7 +75,7 @@ TEST_F(FichierTest, FileOfTheExampleLineByLine)
     DeuxLignes();
     platform::TestHooks::AnswerNextSave(Fichier("metre.txt"));
     metre->Enregistre_Fichier();
-    EXPECT_EQ(platform::TestHooks::SaveDialogs(), (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton"}));
+    EXPECT_EQ(platform::TestHooks::SaveDialogs(), (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton.txt"}));
     EXPECT_EQ(Lit(Fichier("metre.txt")), (std::vector<std::string>{"P1\t2\t10.5\t0.4", "P2\t3\t5.25\t0.3",
                                                                     "\tTotaux : \t36.75\t1.7",
                                                                     "\tRatio : \t21.62\tkg/m3"}));

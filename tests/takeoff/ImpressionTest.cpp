@@ -129,6 +129,22 @@ TEST_F(ImpressionTest, OneRow)
     EXPECT_EQ(Imprime(), attendu);
 }
 
+TEST_F(ImpressionTest, TotalsWiderThanTheirColumnsWidenThemAndTheLegendKeepsItsRoom)
+{
+    // Tens of tonnes of steel: totals of 999999.99 under a short row.
+    metre->ListBox1().AddRow({"P", "1", "5.00", "0.5"});
+    metre->StaticText6().SetText("999999.99");
+    metre->StaticText7().SetText("999999.99");
+    metre->StaticText9().SetText("1.00");
+    // "Totaux :" is 80 wide: the steel column moves to 80, and each total
+    // ends before the next column starts. The block, 300 wide, is alone
+    // across the page: an empty line before the totals.
+    EXPECT_EQ(Imprime(), (std::vector<std::string>{T("M\u00e9tr\u00e9", 0, 20), T("P", 0, 41), T("1", 60, 41),
+                                                   T("5.00", 80, 41), T("0.5", 180, 41), T("Totaux :", 0, 86),
+                                                   T("999999.99", 80, 86), T("999999.99", 180, 86),
+                                                   T("Ratio :", 0, 101), T("1.00 kg/m3", 80, 101)}));
+}
+
 TEST_F(ImpressionTest, TwoRowsRunDownTheFirstBlock)
 {
     Lignes(2);

@@ -5,6 +5,7 @@
 #include "app/Module1.h"
 #include "column/TPoteau.h"
 #include "platform/Application.h"
+#include "support/TextFits.h"
 
 namespace {
 
@@ -80,6 +81,29 @@ TEST_F(MetreTest, AddedRowsGoLastMarkTheListAndUpdateTheTotals)
     Entree("P3", "1", "1", "1");
     metre->PressReturn();
     EXPECT_EQ(metre->ListBox1().RowCount(), 3);
+}
+
+TEST_F(MetreTest, QuantitiesUpTo999999_99ShowWholeInTheListAndTheTotals)
+{
+    Ajoute("P1", "1", "999999.99", "999999.99");
+    Ajoute("P2", "999999", "0", "0");
+    EXPECT_EQ(Totaux(), (std::vector<std::string>{"999999.99", "999999.99", "1.00"}));
+    const platform::ListBox& liste = metre->ListBox1();
+    EXPECT_LE(testsupport::ColumnsAndScrollBarWidth(liste), liste.Width());
+    for (int r = 0; r < 2; ++r)
+        for (int c = 1; c < 4; ++c)
+            EXPECT_TRUE(testsupport::CellShowsWhole(liste, r, c)) << "row " << r << " column " << c;
+
+    // Each line of the totals: whole texts, side by side without overlap.
+    const std::vector<std::vector<const platform::Label*>> lignes = {
+        {&metre->StaticText5(), &metre->StaticText6(), &metre->StaticText7()},
+        {&metre->StaticText8(), &metre->StaticText9(), &metre->StaticText10()}};
+    for (const auto& ligne : lignes)
+        for (size_t i = 0; i < ligne.size(); ++i) {
+            SCOPED_TRACE(ligne[i]->Name());
+            EXPECT_TRUE(testsupport::ShowsWholeText(*ligne[i]));
+            EXPECT_LE(ligne[i]->Left() + ligne[i]->Width(), i + 1 < ligne.size() ? ligne[i + 1]->Left() : 240);
+        }
 }
 
 TEST_F(MetreTest, DrawingFillsTheEntryRowOfTheHiddenWindowAndAddsNothing)
