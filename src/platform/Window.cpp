@@ -206,10 +206,13 @@ void Window::applyFlags()
     case Kind::PlainBox: flags = Qt::Tool | Qt::FramelessWindowHint; break;
     }
     flags |= Qt::CustomizeWindowHint;
-    if (kind_ != Kind::PlainBox)
+    // A plain box has no title bar to hold buttons; asking for one would
+    // give it a frame again.
+    if (kind_ != Kind::PlainBox) {
         flags |= Qt::WindowTitleHint;
-    if (closeBox_)
-        flags |= Qt::WindowCloseButtonHint;
+        if (closeBox_)
+            flags |= Qt::WindowCloseButtonHint;
+    }
     if (minimizeBox_ && kind_ == Kind::Document)
         flags |= Qt::WindowMinimizeButtonHint;
     const bool wasVisible = d->top->isVisible();

@@ -616,4 +616,28 @@ TEST_F(WindowLifecycleTest, PositionIsTheContentsCornerBeforeAndAfterShowing)
     EXPECT_EQ(next->topWidget()->frameGeometry(), first->topWidget()->frameGeometry());
 }
 
+// What the window manager is asked for: the windows have fixed sizes, so
+// never a maximise box; a close box only where the window has one; a plain
+// box no title bar at all.
+TEST_F(WindowLifecycleTest, WindowManagerIsAskedForTheBoxesTheWindowHas)
+{
+    using Kind = platform::Window::Kind;
+    for (Kind kind : {Kind::Document, Kind::MovableModal, Kind::Modal, Kind::Floating, Kind::PlainBox})
+        for (bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + (closeBox ? " with close box" : ""));
+            auto w = MakeWindow("W");
+            w->SetKind(kind);
+            w->SetCloseBox(closeBox);
+            w->SetMinimizeBox(true);
+            w->Show();
+            const Qt::WindowFlags flags = w->topWidget()->windowFlags();
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+            EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), closeBox && kind != Kind::PlainBox);
+            EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), kind == Kind::PlainBox);
+            EXPECT_EQ(w->topWidget()->minimumSize(), w->topWidget()->maximumSize()) << "fixed size";
+            w->Hide();
+        }
+}
+
 } // namespace
+
