@@ -139,7 +139,9 @@ void WMetre::LargeursPourTotaux(platform::Graphics& g, std::int64_t (&w)[4]) con
     auto largeur = [&g](const std::string& texte) { return static_cast<std::int64_t>(g.StringWidth(texte)); };
     w[2] = std::max(w[2], largeur(StaticText6().Text()));
     w[3] = std::max(w[3], largeur(StaticText7().Text()));
-    const std::int64_t legende = std::max(largeur("Totaux :"), largeur("Ratio :"));
+    // The captions with the blank that parts them from their value, as the
+    // take-off file writes them.
+    const std::int64_t legende = std::max(largeur("Totaux : "), largeur("Ratio : "));
     if (w[0] + w[1] + 20 < legende)
         w[0] = legende - w[1] - 20;
 }

@@ -16,11 +16,18 @@
 namespace {
 
 // Every character 10 points wide, so that the texts of a row give the column
-// widths 50, 10, 40 and 30 of the examples.
+// widths 50, 10, 40 and 30 of the examples; a blank, narrow in a proportional
+// font, 5.
 class LargeurFixe : public platform::RecordingGraphics {
 public:
     using RecordingGraphics::RecordingGraphics;
-    double StringWidth(const std::string& text) override { return 10.0 * static_cast<double>(text.size()); }
+    double StringWidth(const std::string& text) override
+    {
+        double width = 0;
+        for (char c : text)
+            width += c == ' ' ? 5.0 : 10.0;
+        return width;
+    }
 };
 
 // "text" x,y for every string, "page" for every new page.
@@ -136,9 +143,9 @@ TEST_F(ImpressionTest, TotalsWiderThanTheirColumnsWidenThemAndTheLegendKeepsItsR
     metre->StaticText6().SetText("999999.99");
     metre->StaticText7().SetText("999999.99");
     metre->StaticText9().SetText("1.00");
-    // "Totaux :" is 80 wide: the steel column moves to 80, and each total
-    // ends before the next column starts. The block, 300 wide, is alone
-    // across the page: an empty line before the totals.
+    // "Totaux : " is 80 wide with its blank: the steel column moves to 80,
+    // and each total ends before the next column starts. The block, 300
+    // wide, is alone across the page: an empty line before the totals.
     EXPECT_EQ(Imprime(), (std::vector<std::string>{T("M\u00e9tr\u00e9", 0, 20), T("P", 0, 41), T("1", 60, 41),
                                                    T("5.00", 80, 41), T("0.5", 180, 41), T("Totaux :", 0, 86),
                                                    T("999999.99", 80, 86), T("999999.99", 180, 86),
