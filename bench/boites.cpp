@@ -2,7 +2,6 @@
 // printer's zoom, as a column sheet prints them: the time per object of the
 // ovals' chords (the bars of a section), the rounded rectangles' quarter arcs
 // (the ties), thin and thick, and the texts with their measured box.
-#include "app/Module1.h"
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_String.h"
@@ -138,7 +137,7 @@ int main(int argc, char** argv)
 {
     platform::TestEnvironment environment(argc, argv);
     WDModule1::Init_Defauts();
-    Module1::grey = platform::Color::RGB(126, 126, 126);
+    WDModule1::Gris_Illisible = platform::Color::RGB(126, 126, 126);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

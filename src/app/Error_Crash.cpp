@@ -7,7 +7,6 @@
 #include "platform/TextOutputStream.h"
 
 #include <cstdlib>
-#include <typeinfo>
 
 
 namespace Error_Crash {
@@ -33,32 +32,7 @@ bool writeLog(const platform::FolderItem& folder, const std::string& text)
 
 std::string KindName(const std::exception_ptr& err)
 {
-    // Tested from the most special kind to the most general.
-    try {
-        if (err)
-            std::rethrow_exception(err);
-    } catch (const platform::NilObjectException&) {
-        return "NilObjectException";
-    } catch (const platform::IllegalCastException&) {
-        return "IllegalCastException";
-    } catch (const std::bad_cast&) {
-        return "IllegalCastException";
-    } catch (const platform::StackOverflowException&) {
-        return "stackOverflowException";
-    } catch (const platform::TypeMismatchException&) {
-        return "typeMismatchException";
-    } catch (const platform::OutOfBoundsException&) {
-        return "OutOfBoundsException";
-    } catch (const std::out_of_range&) {
-        return "OutOfBoundsException";
-    } catch (const platform::EndException&) {
-        return "EndException";
-    } catch (const std::exception&) {
-        return "RuntimeException";
-    } catch (...) {
-        return "UnknownException";
-    }
-    return "UnknownException";
+    return platform::RuntimeErrorName(err);
 }
 
 std::string LogText(const std::string& kindName, const std::string& where)

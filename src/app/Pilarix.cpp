@@ -7,6 +7,7 @@
 #include "app/Nom.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
+#include "drawing/document/DrawingCrash.h"
 #include "drawing/settings/Pref_DRVEX.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
@@ -27,6 +28,8 @@ std::unique_ptr<Pilarix> Pilarix::Create()
     WDModule1::Reset();
     // Printing shows its progress in the application's window.
     Suivi_Impression::Remplace(&DialogImpression::Suivi);
+    // An unexpected error in the drawing engine ends in the crash report.
+    DrawingCrash::SetHandler(&Error_Crash::Crash);
     std::unique_ptr<Pilarix> app(new Pilarix());
     app->DeclareFileType({"text", "", "TEXT", "R*ch", "", true});
     app->Constructor();
@@ -83,6 +86,7 @@ void Pilarix::Event_Opening()
     site.Close();
 
     Module1::grey = platform::Color::RGB(126, 126, 126);
+    WDModule1::Gris_Illisible = Module1::grey;
 
     Lit_Preferences();
     Init_Defauts_DRVEX();

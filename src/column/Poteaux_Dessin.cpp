@@ -130,6 +130,9 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
     if (ecran)
         dessin.Enregistre_Fichier("Temp_Dessin.DRVX", partage.SettingsString());
     // Printing and the file tell their own failures; the entry row is filled
-    // whatever became of them.
-    WMetre::Instance().AjouteAuto();
+    // whatever became of them. The take-off prints on the page of this sheet.
+    WMetre& metre = WMetre::Instance();
+    metre.Largeur_Page = dessin.Largeur_Dessin;
+    metre.Hauteur_Page = dessin.Hauteur_Dessin;
+    metre.AjouteAuto(column.Nom_Poteau, column.Nombre, column.Pda, column.VBeton);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Run-time error kinds of the framework. Checked accessors throw them; the
 // drawing engine catches them per operation and hands them to the crash report.
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +52,10 @@ public:
     explicit EndException(const std::string& message = "end")
         : RuntimeException(message) {}
 };
+
+// The framework's name for the kind of error held by err, as the crash
+// report writes it: "NilObjectException", "OutOfBoundsException", ...
+std::string RuntimeErrorName(const std::exception_ptr& err);
 
 // Dereference that reports a missing object as the framework does.
 template <class T>

@@ -1,7 +1,6 @@
 #include "takeoff/WMetre.h"
 
 #include "app/Module1.h"
-#include "column/TPoteau.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 #include "platform/Label.h"
@@ -210,14 +209,12 @@ void WMetre::Ajoute_ligne()
     Est_Modifie = true;
 }
 
-void WMetre::AjouteAuto()
+void WMetre::AjouteAuto(const std::string& nom, std::int64_t nombre, double pda, double vbeton)
 {
-    const TPoteau& poteau =
-        platform::Deref(platform::At(Module1::MPoteaux, Module1::Num_Poteau).get(), "no current column");
-    EditField1().SetText(poteau.Nom_Poteau);
-    EditField2().SetText(std::to_string(poteau.Nombre));
-    EditField3().SetText(Module1::rtoa(poteau.Pda, 3));
-    EditField4().SetText(Module1::rtoa(poteau.VBeton, 3));
+    EditField1().SetText(nom);
+    EditField2().SetText(std::to_string(nombre));
+    EditField3().SetText(Module1::rtoa(pda, 3));
+    EditField4().SetText(Module1::rtoa(vbeton, 3));
     EditField1().SetFocus();
 }
 

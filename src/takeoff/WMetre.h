@@ -101,11 +101,17 @@ public:
     // The print dialog, then the list on as many pages as it needs.
     void Imprime_Metre();
 
-    // Fills the entry row with the current column's name, count, steel mass
-    // and concrete volume, after a drawing; adds no row.
-    void AjouteAuto();
+    // Fills the entry row with the name, count, steel mass (kg) and concrete
+    // volume (m3) of the column just drawn; adds no row.
+    void AjouteAuto(const std::string& nom, std::int64_t nombre, double pda, double vbeton);
 
     double VBeton = 0; // m3, total of the list
+    // The page of the last drawing, in points, handed over by the drawing
+    // sheet; the printing lays the list out on it. Before any drawing, or
+    // for a drawing whose page setup gave no size, the shared page setup
+    // gives the page.
+    std::int64_t Largeur_Page = 0;
+    std::int64_t Hauteur_Page = 0;
     double PAcier = 0; // kg, total of the list
     double Fm = 0;
     // The file the take-off was last saved to.

@@ -3,7 +3,6 @@
 #include "takeoff/WMetre.h"
 
 #include "app/Module1.h"
-#include "drawing/document/WDessin.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
@@ -24,13 +23,12 @@ struct Page {
 
 // The page of the last drawing, as its page setup was then; before any
 // drawing, that of the shared page setup.
-Page PageDuMetre()
+Page PageDuMetre(const WMetre& metre)
 {
-    if (const WDessin* dessin = Module1::FDessin.get())
-        // A document whose page setup could not be read has no page size;
-        // the shared setup then gives one, so the strips have a width.
-        if (dessin->Largeur_Dessin > 0 && dessin->Hauteur_Dessin > 0)
-            return {dessin->Largeur_Dessin, dessin->Hauteur_Dessin};
+    // A document whose page setup could not be read has no page size; the
+    // shared setup then gives one, so the strips have a width.
+    if (metre.Largeur_Page > 0 && metre.Hauteur_Page > 0)
+        return {metre.Largeur_Page, metre.Hauteur_Page};
     const platform::PageSetup& setup = platform::Deref(Module1::MyPSetup.get(), "no page setup");
     return {static_cast<std::int64_t>(setup.PageWidth()), static_cast<std::int64_t>(setup.PageHeight())};
 }
@@ -58,7 +56,7 @@ void WMetre::Dessine_Liste(platform::Graphics& g, bool sauts_de_page, bool totau
 {
     const platform::ListBox& liste = ListBox1();
     const std::int64_t R = liste.RowCount();
-    const Page page = PageDuMetre();
+    const Page page = PageDuMetre(*this);
     const std::int64_t L = page.largeur;
     const std::int64_t H = page.hauteur;
 

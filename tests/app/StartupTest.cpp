@@ -1,10 +1,14 @@
 #include "support/AppFixture.h"
 
+#include "app/Error_Crash.h"
 #include "app/Nom.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
+#include "drawing/document/TTexture.h"
+#include "drawing/settings/WDModule1.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
+#include "platform/TextInputStream.h"
 
 #include <algorithm>
 
@@ -74,6 +78,7 @@ TEST_F(Startup, BuildsSharedStateColumnsAndTheMainWindow)
     EXPECT_NE(Module1::MyPSetup, nullptr);
     EXPECT_EQ(Module1::FDessin, nullptr);
     EXPECT_EQ(Module1::grey, platform::Color::RGB(126, 126, 126));
+    EXPECT_EQ(WDModule1::Gris_Illisible, Module1::grey) << "the engine draws small texts in the same grey";
     EXPECT_EQ(Module1::Num_Poteau, 0);
     EXPECT_FALSE(Module1::Fl_Dessin_Cond);
     EXPECT_FALSE(Module1::Norme_Din);
@@ -141,6 +146,29 @@ TEST_F(Startup, ClosingTheMainWindowQuitsOnce)
     platform::SharedInstance<Poteaux>::Existing()->RequestClose(false);
     EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
     EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+}
+
+// Once started, an unexpected error in the drawing engine ends in the
+// application's crash report.
+TEST_F(Startup, AnEngineErrorEndsInTheCrashReport)
+{
+    StartApp();
+    const platform::FolderItem folder =
+        platform::FolderItem(platform::TestEnvironment::Home()).Child("engine-crash");
+    folder.CreateAsFolder();
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Application, folder.Path());
+    int code = 0;
+    try {
+        TTexture().Fichier_Texte(nullptr);
+        ADD_FAILURE() << "the crash report returned";
+    } catch (const platform::TestExit& exit) {
+        code = exit.code;
+    }
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Application, std::nullopt);
+    EXPECT_NE(code, 0);
+    auto log = platform::TextInputStream::Open(folder.Child("ERRORLOG"));
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->ReadAll(), Error_Crash::LogText("NilObjectException", "TTexture:Fichier_Texte") + "\n");
 }
 
 TEST(ColumnRecord, InitialisingWithoutItsWallsIsAMissingObject)

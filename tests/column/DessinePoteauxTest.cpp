@@ -60,13 +60,18 @@ TEST_F(DessinePoteaux, ScreenWritesTheSheetOpensItAndFillsTheTakeOffRow)
     EXPECT_EQ(client->LPoints[1].y, static_cast<double>(d.Hauteur_Dessin - 10));
     EXPECT_NEAR(client->LPoints[0].x, static_cast<double>(d.Largeur_Dessin) - 10, 1.5);
 
-    // The take-off row holds the column's quantities.
+    // The take-off row holds the column's quantities, and the take-off
+    // prints on the sheet's page.
     const TPoteau& p = Column();
     EXPECT_GT(p.Pda, 0);
     WMetre& m = WMetre::Instance();
     EXPECT_EQ(m.EditField1().Text(), "P1");
+    EXPECT_EQ(m.EditField2().Text(), std::to_string(p.Nombre));
     EXPECT_EQ(m.EditField3().Text(), Module1::rtoa(p.Pda, 3));
     EXPECT_EQ(m.EditField4().Text(), Module1::rtoa(p.VBeton, 3));
+    EXPECT_GT(d.Largeur_Dessin, 0);
+    EXPECT_EQ(m.Largeur_Page, d.Largeur_Dessin);
+    EXPECT_EQ(m.Hauteur_Page, d.Hauteur_Dessin);
 }
 
 TEST_F(DessinePoteaux, PrinterPrintsAndWritesNoFileAndANewRequestReplacesTheSheet)

@@ -1,8 +1,9 @@
 #pragma once
 // While alive, the drawing engine's crash reports are recorded here instead
-// of ending the process: the kind of error and the operation's context text.
-#include "app/Error_Crash.h"
+// of going to the handler in place: the kind of error and the operation's
+// context text.
 #include "drawing/document/DrawingCrash.h"
+#include "platform/RuntimeErrors.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ public:
     CrashCapture()
     {
         previous_ = DrawingCrash::SetHandler([this](const std::exception_ptr& err, const std::string& where) {
-            reports_.push_back({Error_Crash::KindName(err), where});
+            reports_.push_back({platform::RuntimeErrorName(err), where});
         });
     }
     ~CrashCapture() { DrawingCrash::SetHandler(previous_); }

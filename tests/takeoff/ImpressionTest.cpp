@@ -2,7 +2,6 @@
 // print job through the print dialog.
 #include "MetreFixture.h"
 
-#include "drawing/document/WDessin.h"
 #include "platform/Application.h"
 #include "platform/PageSetup.h"
 #include "platform/RecordingGraphics.h"
@@ -61,18 +60,11 @@ protected:
         Page(540, 720);
     }
 
-    void TearDown() override
-    {
-        Module1::FDessin.reset();
-        MetreTest::TearDown();
-    }
-
-    // The page of the last drawing.
+    // The page of the last drawing, as the drawing sheet hands it over.
     void Page(std::int64_t largeur, std::int64_t hauteur)
     {
-        Module1::FDessin = WDessin::Create();
-        Module1::FDessin->Largeur_Dessin = largeur;
-        Module1::FDessin->Hauteur_Dessin = hauteur;
+        metre->Largeur_Page = largeur;
+        metre->Hauteur_Page = hauteur;
     }
 
     // n rows "Pnnnn", "1", "2.00", "0.5": the widths 50, 10, 40, 30.
@@ -245,7 +237,7 @@ TEST_F(ImpressionTest, PageBreakOnTheLastLinePutsTheTotalsFirstOnTheNewPage)
 
 TEST_F(ImpressionTest, WithoutADrawingThePageIsThatOfTheSharedPageSetup)
 {
-    Module1::FDessin.reset();
+    Page(0, 0);
     const auto L = static_cast<long>(Module1::MyPSetup->PageWidth());
     // A block just under half the page: two blocks across, two lines each,
     // the totals at 86 (one block would give three lines and 101).
@@ -262,7 +254,7 @@ TEST_F(ImpressionTest, WithoutADrawingThePageIsThatOfTheSharedPageSetup)
 // list prints once from its left edge instead of dividing by that width.
 TEST_F(ImpressionTest, PageWithNoWidthPrintsTheListOnce)
 {
-    Module1::FDessin.reset();
+    Page(0, 0);
     Lignes(2);
     const double papier = Module1::MyPSetup->PaperWidth();
     auto attendu = Titre();

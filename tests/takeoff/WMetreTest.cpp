@@ -2,8 +2,6 @@
 // drawing, and the modification and deletion of rows.
 #include "MetreFixture.h"
 
-#include "app/Module1.h"
-#include "column/TPoteau.h"
 #include "platform/Application.h"
 #include "support/TextFits.h"
 
@@ -108,13 +106,7 @@ TEST_F(MetreTest, QuantitiesUpTo999999_99ShowWholeInTheListAndTheTotals)
 
 TEST_F(MetreTest, DrawingFillsTheEntryRowOfTheHiddenWindowAndAddsNothing)
 {
-    Module1::Num_Poteau = 2;
-    TPoteau& poteau = *Module1::MPoteaux[2];
-    poteau.Nom_Poteau = "P3";
-    poteau.Nombre = 4;
-    poteau.Pda = 45.25;
-    poteau.VBeton = 0.35;
-    metre->AjouteAuto();
+    metre->AjouteAuto("P3", 4, 45.25, 0.35);
     EXPECT_EQ(Champs(), (std::vector<std::string>{"P3", "4", "45.250", "0.350"}));
     EXPECT_EQ(metre->FocusControl(), &metre->EditField1());
     EXPECT_FALSE(metre->Visible());
@@ -122,17 +114,10 @@ TEST_F(MetreTest, DrawingFillsTheEntryRowOfTheHiddenWindowAndAddsNothing)
     EXPECT_FALSE(metre->Est_Modifie);
 
     // A second drawing overwrites the first; a negative count keeps its sign.
-    Module1::Num_Poteau = 0;
-    TPoteau& autre = *Module1::MPoteaux[0];
-    autre.Nom_Poteau = "P1";
-    autre.Nombre = -1;
-    autre.Pda = 0;
-    autre.VBeton = 1.5;
-    metre->AjouteAuto();
+    metre->AjouteAuto("P1", -1, 0, 1.5);
     EXPECT_EQ(Champs(), (std::vector<std::string>{"P1", "-1", "0.000", "1.500"}));
 
-    Module1::Num_Poteau = 2;
-    metre->AjouteAuto();
+    metre->AjouteAuto("P3", 4, 45.25, 0.35);
     metre->PushButton1().Press();
     EXPECT_EQ(Liste(), (Lignes{{"P3", "4", "45.25", "0.35"}}));
 }
@@ -228,12 +213,7 @@ TEST_F(ModificationTest, RefusedCountKeepsTheModification)
 TEST_F(ModificationTest, DrawingDuringAModificationReplacesThatRow)
 {
     list().DoubleClick(2);
-    TPoteau& poteau = *Module1::MPoteaux[Module1::Num_Poteau];
-    poteau.Nom_Poteau = "P9";
-    poteau.Nombre = 7;
-    poteau.Pda = 1.5;
-    poteau.VBeton = 0.25;
-    metre->AjouteAuto();
+    metre->AjouteAuto("P9", 7, 1.5, 0.25);
     EXPECT_EQ(metre->PushButton1().Caption(), "Modifier");
     metre->PushButton1().Press();
     EXPECT_EQ(Liste()[2], (std::vector<std::string>{"P9", "7", "1.50", "0.25"}));

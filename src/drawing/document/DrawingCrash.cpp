@@ -1,7 +1,5 @@
 #include "drawing/document/DrawingCrash.h"
 
-#include "app/Error_Crash.h"
-
 #include <utility>
 
 namespace DrawingCrash {
@@ -23,8 +21,6 @@ void Report(const std::exception_ptr& err, const std::string& where)
     ++reports;
     if (const Handler& handler = Current())
         handler(err, where);
-    else
-        Error_Crash::Crash(err, where);
 }
 
 unsigned long long Reports()

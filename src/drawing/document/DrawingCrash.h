@@ -1,9 +1,10 @@
 #pragma once
-// Where the drawing engine hands an unexpected run-time error: by default the
-// application's crash report, which ends the program. Tests put a handler of
-// their own in its place to see which operation failed (its context text,
-// "WDessin:Add_Line") without the process ending; the operation then returns
-// with its neutral result, as it would after a crash report that returned.
+// Where the drawing engine hands an unexpected run-time error. The
+// application puts its crash report, which ends the program, in place at
+// start-up; until then, and in tests, the error is only counted and the
+// operation returns with its neutral result. Tests put a handler of their own
+// in place to see which operation failed (its context text,
+// "WDessin:Add_Line") without the process ending.
 #include <exception>
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ void Report(const std::exception_ptr& err, const std::string& where);
 unsigned long long Reports();
 
 // Puts handler in place and returns the one it replaces; an empty handler
-// brings the crash report back.
+// brings back the default, which only counts.
 Handler SetHandler(Handler handler);
 
 } // namespace DrawingCrash

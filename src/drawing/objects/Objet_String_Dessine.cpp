@@ -3,7 +3,6 @@
 // fill colour; a grey box for a text too small to read.
 #include "drawing/objects/Objet_String.h"
 
-#include "app/Module1.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/FigureShape.h"
@@ -125,8 +124,8 @@ void Objet_String::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo
     if (!(taille > kTailleLisible)) {
         platform::FigureShape boite;
         Bords(boite, X, Y);
-        boite.FillColor = Module1::grey;
-        boite.BorderColor = Module1::grey;
+        boite.FillColor = WDModule1::Gris_Illisible;
+        boite.BorderColor = WDModule1::Gris_Illisible;
         g.DrawShape(boite, 0, 0);
         return;
     }

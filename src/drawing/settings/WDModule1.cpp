@@ -253,6 +253,7 @@ void Reset()
     Tab_Textures.assign(10, nullptr);
     Tab_ConstrainAngle.clear();
     mColors.assign(1, platform::Color{});
+    Gris_Illisible = platform::Color{};
     GTabx.clear();
     GTaby.clear();
     Activ_FDessin.reset();

@@ -75,6 +75,9 @@ inline std::vector<double> Tab_ConstrainAngle;
 
 // Colour number (0-255) to colour; one entry until the palette is filled.
 inline std::vector<platform::Color> mColors(1);
+// Colour of the box drawn in place of a text too small to read; the
+// application sets it at start-up.
+inline platform::Color Gris_Illisible;
 
 // The texture under construction by the hatching and texture operations:
 // elements 2m and 2m+1 are the ends of segment m.
@@ -95,7 +98,8 @@ void Reset();
 
 // The start-up defaults: the three arrows, the palette, the dimension, grid,
 // unit and text-with-arrow settings, the style tables and the hatch width.
-// rex, Activ_FDessin, GTabx, GTaby and Cote_Flag_nozero are not touched.
+// rex, Activ_FDessin, GTabx, GTaby, Cote_Flag_nozero and Gris_Illisible are
+// not touched.
 void Init_Defauts();
 
 // The constrain angles and the four style tables with their built-in

@@ -7,8 +7,7 @@
 #include "drawing/document/TPointille.h"
 #include "drawing/document/TTexture.h"
 
-#include "app/Error_Crash.h"
-#include "platform/Application.h"
+#include "drawing/CrashCapture.h"
 #include "platform/FolderItem.h"
 #include "platform/TestEnvironment.h"
 #include "platform/TestHooks.h"
@@ -140,19 +139,12 @@ TEST_F(TTextureTest, SegmentsKeepTheirOrderAndReadBack)
 
 TEST_F(TTextureTest, WritingWithoutAStreamIsReportedAsACrash)
 {
-    platform::Application app;
+    CrashCapture crashes;
     TTexture t;
-    int code = 0;
-    try {
-        t.Fichier_Texte(nullptr);
-        ADD_FAILURE() << "the crash report returned";
-    } catch (const platform::TestExit& exit) {
-        code = exit.code;
-    }
-    EXPECT_NE(code, 0);
-    auto log = platform::TextInputStream::Open(root.Child("ERRORLOG"));
-    ASSERT_TRUE(log);
-    EXPECT_EQ(log->ReadAll(), Error_Crash::LogText("NilObjectException", "TTexture:Fichier_Texte") + "\n");
+    t.Fichier_Texte(nullptr);
+    ASSERT_EQ(crashes.Reports().size(), 1u);
+    EXPECT_EQ(crashes.Reports()[0].kind, "NilObjectException");
+    EXPECT_EQ(crashes.Reports()[0].where, "TTexture:Fichier_Texte");
 }
 
 } // namespace

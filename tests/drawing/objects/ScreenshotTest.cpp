@@ -2,7 +2,6 @@
 // off-screen picture on the screen's scale and on a printer's, compared with
 // the reference pictures kept beside this file. A picture that differs is
 // left in the build folder for a look.
-#include "app/Module1.h"
 #include "drawing/CrashCapture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/PrinterPage.h"
@@ -76,7 +75,7 @@ protected:
         WDModule1::Reset();
         WDModule1::Init_Defauts();
         // As the application sets it at start-up: the box of a text too small.
-        Module1::grey = platform::Color::RGB(126, 126, 126);
+        WDModule1::Gris_Illisible = platform::Color::RGB(126, 126, 126);
         doc = WDessin::Create();
         doc->MyPSetup = std::make_shared<platform::PageSetup>();
         doc->Init_Dessin();
@@ -85,7 +84,7 @@ protected:
     void TearDown() override
     {
         doc->Close();
-        Module1::grey = platform::Color{};
+        WDModule1::Gris_Illisible = platform::Color{};
         WDModule1::Reset();
         platform::TestHooks::Reset();
     }

@@ -1,11 +1,11 @@
 // The text's drawing: the text shape and its place, the grey box of a text
 // too small to read, the fill box, the reduction of the angle, and turned
 // texts on printer pages through a transparent picture.
-#include "app/Module1.h"
 #include "drawing/DocumentFixture.h"
 #include "drawing/objects/Objet_String.h"
 #include "drawing/objects/PrinterPage.h"
 #include "drawing/objects/StrokeLog.h"
+#include "drawing/settings/WDModule1.h"
 #include "platform/Picture.h"
 #include "platform/RecordingGraphics.h"
 
@@ -29,11 +29,11 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        Module1::grey = platform::Color::RGB(126, 126, 126);
+        WDModule1::Gris_Illisible = platform::Color::RGB(126, 126, 126);
     }
     void TearDown() override
     {
-        Module1::grey = platform::Color{};
+        WDModule1::Gris_Illisible = platform::Color{};
         DocumentFixture::TearDown();
     }
 

@@ -1,8 +1,7 @@
 // Finding the CAD preference file, and files that are cut short, damaged or
-// unreadable: none of them may keep the program from starting sanely.
+// unreadable: none of them may leave the settings unsane.
 #include "PrefFile.h"
 
-#include "support/AppFixture.h"
 #include "platform/TestHooks.h"
 
 #include <gtest/gtest.h>
@@ -319,55 +318,6 @@ TEST_F(PrefTest, BinaryGarbageLeavesSaneSettings)
         SCOPED_TRACE("round " + std::to_string(round));
         ExpectSane(pointille, textures);
     }
-}
-
-class PrefStartup : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        folder = platform::FolderItem(platform::TestEnvironment::Home())
-                     .Child("startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        folder.CreateAsFolder();
-        platform::FolderItem::OverrideForTest(platform::FolderItem::Preferences, folder.Path());
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        platform::FolderItem::OverrideForTest(platform::FolderItem::Preferences, std::nullopt);
-    }
-    platform::FolderItem folder{"/"};
-};
-
-TEST_F(PrefStartup, TheProgramStartsWithTheSettingsOfTheNewestFile)
-{
-    auto out = platform::TextOutputStream::Create(folder.Child("DravexPrefV3.10"));
-    ASSERT_TRUE(out);
-    out->Write(Marked(6, 42));
-    ASSERT_TRUE(out->Close());
-    StartApp();
-    EXPECT_FALSE(platform::TestHooks::ExitCode().has_value());
-    EXPECT_EQ(WDModule1::Cote_L1, 42);
-    EXPECT_EQ(WDModule1::G_Unite, 100);
-    EXPECT_EQ(WDModule1::mColors.size(), 256u);
-}
-
-TEST_F(PrefStartup, ADamagedFileNeverStopsTheProgram)
-{
-    PrefFile file = Full(k350);
-    file.Line(LineOf("G_Echelle", k350)) = "-1e999";
-    file.Line(LineOf("G_Unite", k350)) = "\xFF\xFE";
-    file.Line(kCountLine[k350]) = "1e300";
-    auto out = platform::TextOutputStream::Create(folder.Child("DravexPrefV3.50"));
-    ASSERT_TRUE(out);
-    out->Write(file.Cut(kCountLine[k350] + 2) + "\x01\x02\xFF");
-    ASSERT_TRUE(out->Close());
-    StartApp();
-    EXPECT_FALSE(platform::TestHooks::ExitCode().has_value());
-    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
-    EXPECT_EQ(WDModule1::G_Echelle, 1.0);
-    EXPECT_EQ(WDModule1::G_Unite, 1.0);
-    EXPECT_EQ(WDModule1::Tab_ConstrainAngle, (std::vector<double>{0, 45, 90, 135}));
 }
 
 } // namespace
