@@ -34,31 +34,6 @@ std::string Objet_Line::Contexte_Erreur(std::string_view operation) const
     return {};
 }
 
-void Objet_Line::Event_DoAEp_Trait(double width)
-{
-    Ep_Trait = width;
-}
-
-void Objet_Line::Event_DoACLine(std::int64_t colour)
-{
-    CLine = colour;
-}
-
-void Objet_Line::Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2)
-{
-    Change_Pointille(IsPointille, SPointille, on, dl1, de1, dl2, de2);
-}
-
-bool Objet_Line::Event_DoRIsPointille()
-{
-    return IsPointille;
-}
-
-std::shared_ptr<TPointille> Objet_Line::Event_DoRSPointille()
-{
-    return SPointille;
-}
-
 void Objet_Line::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,
                                  double zoom, bool redraw)
 {

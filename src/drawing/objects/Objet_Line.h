@@ -2,7 +2,7 @@
 // A straight segment from LPoints[0] (its start) to LPoints[1] (its end),
 // with a width, a colour, an optional dash pattern and an optional arrow
 // style for its ends. Its record in the drawing file is type "1".
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Trait.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,17 +10,9 @@
 #include <string_view>
 
 class TFleche;
-class TPointille;
 
-class Objet_Line : public Objet_Dessin {
+class Objet_Line : public Objet_Trait<Objet_Dessin> {
 public:
-    // Points.
-    double Ep_Trait = 0;
-    // Colour number 0-255.
-    std::int64_t CLine = 0;
-    bool IsPointille = false;
-    // Kept when dashing is switched off.
-    std::shared_ptr<TPointille> SPointille;
     // None: no arrow head at either end.
     std::shared_ptr<TFleche> Fleche;
 
@@ -46,11 +38,6 @@ protected:
     void Event_DoRotate(double cx, double cy, double angle) override;
     void Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx, double fy,
                        bool scaleSize) override;
-    void Event_DoAEp_Trait(double width) override;
-    void Event_DoACLine(std::int64_t colour) override;
-    void Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2) override;
-    bool Event_DoRIsPointille() override;
-    std::shared_ptr<TPointille> Event_DoRSPointille() override;
 
     std::string Contexte_Erreur(std::string_view operation) const override;
 

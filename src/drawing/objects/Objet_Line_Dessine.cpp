@@ -4,8 +4,7 @@
 
 #include "drawing/document/TFleche.h"
 #include "drawing/document/WDessin.h"
-#include "drawing/objects/Dessine_Pointille.h"
-#include "drawing/settings/WDModule1.h"
+#include "drawing/objects/Contour.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"
 
@@ -28,12 +27,10 @@ void Objet_Line::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo
 
 void Objet_Line::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
-    g.SetForeColor(platform::At(WDModule1::mColors, CLine));
-    double w = Ep_Trait * zoom;
-    if (1 > w)
-        w = 1;
-    const bool pointille =
-        Dessine_Pointille::Commence_Contour(IsPointille, SPointille.get(), zoom, "dashed line without a pattern");
+    Couleur_Trait(g);
+    Contour contour(Largeur(zoom));
+    const double w = contour.Largeur();
+    const bool pointille = Commence_Pointille(zoom, "dashed line without a pattern");
 
     const Point& p0 = platform::At(LPoints, 0);
     const Point& p1 = platform::At(LPoints, 1);
@@ -44,12 +41,11 @@ void Objet_Line::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, 
     const double X1p = (p1.x + dxo) * zoom;
     const double Y1p = (p1.y + dyo) * zoom;
 
-    if (w < 2) {
+    if (!contour.Epais()) {
         // A thin line gets no ends of its own, round pen or not.
-        if (pointille)
-            Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, X0p, Y0p, X1p, Y1p, zoom);
-        else
-            g.DrawLine(std::round(X0p), std::round(Y0p), std::round(X1p), std::round(Y1p));
+        contour.Ajoute(X0p, Y0p);
+        contour.Ajoute(X1p, Y1p);
+        contour.Trace(g, pointille, zoom);
     } else {
         const double h = w / 2;
         const double dx = p1.x - p0.x;
@@ -98,20 +94,14 @@ void Objet_Line::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, 
         const double A1y = A0y + DY;
         const double B1x = B0x + DX;
         const double B1y = B0y + DY;
-
-        std::vector<double> coins;
-        if (pointille) {
-            Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, A0x, A0y, B0x, B0y, A1x, A1y, B1x, B1y, zoom,
-                                                                   w);
-        } else {
-            coins = {std::round(A0x), std::round(A0y), std::round(A1x), std::round(A1y),
-                     std::round(B1x), std::round(B1y), std::round(B0x), std::round(B0y)};
-            g.FillPolygon(coins);
-        }
+        contour.Ajoute(A0x, A0y, B0x, B0y);
+        contour.Ajoute(A1x, A1y, B1x, B1y);
+        contour.Trace(g, pointille, zoom);
 
         if (rond) {
             // Behind the start, from side B round to side A; beyond the end,
             // from side A round to side B.
+            std::vector<double> coins;
             const auto demiDisque = [&](double cx, double cy, double theta0, double debutX, double debutY,
                                         double finX, double finY) {
                 coins.assign({std::round(debutX), std::round(debutY)});

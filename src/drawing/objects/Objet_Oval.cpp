@@ -27,41 +27,6 @@ std::string Objet_Oval::Contexte_Erreur(std::string_view operation) const
     return Objet_4Poignees::Contexte_Erreur(operation);
 }
 
-void Objet_Oval::Event_DoAEp_Trait(double width)
-{
-    Ep_Trait = width;
-}
-
-void Objet_Oval::Event_DoACLine(std::int64_t colour)
-{
-    CLine = colour;
-}
-
-void Objet_Oval::Event_DoACFond(std::int64_t colour)
-{
-    CFond = colour;
-}
-
-void Objet_Oval::Event_DoARempli(bool filled)
-{
-    Rempli = filled;
-}
-
-void Objet_Oval::Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2)
-{
-    Change_Pointille(IsPointille, SPointille, on, dl1, de1, dl2, de2);
-}
-
-bool Objet_Oval::Event_DoRIsPointille()
-{
-    return IsPointille;
-}
-
-std::shared_ptr<TPointille> Objet_Oval::Event_DoRSPointille()
-{
-    return SPointille;
-}
-
 void Objet_Oval::Event_DoRotate(double cx, double cy, double angle)
 {
     // Turning the two corners would give the ellipse inscribed in the box of

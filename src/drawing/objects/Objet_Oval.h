@@ -2,26 +2,13 @@
 // The axis-parallel ellipse inscribed in the box of its two corners, outlined
 // and optionally filled. Its record in the drawing file is type "3".
 #include "drawing/objects/Objet_4Poignees.h"
+#include "drawing/objects/Objet_Contour.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-class TPointille;
-
-class Objet_Oval : public Objet_4Poignees {
+class Objet_Oval : public Objet_Contour<Objet_4Poignees> {
 public:
-    // Outline width, points.
-    double Ep_Trait = 0;
-    bool Rempli = false;
-    // Outline and fill colour numbers 0-255.
-    std::int64_t CLine = 0;
-    std::int64_t CFond = 0;
-    bool IsPointille = false;
-    // Kept when dashing is switched off.
-    std::shared_ptr<TPointille> SPointille;
-
     // The fill, then the outline as a chain of chords, each within a tenth
     // of a device unit of the larger device half-axis: thin lines under two
     // device units of width, a ring of quadrilaterals from two on; dashed
@@ -41,13 +28,6 @@ protected:
     // stays the same circle at any angle and a quarter turn of an ellipse is
     // exact. The caller boxes the oval afterwards.
     void Event_DoRotate(double cx, double cy, double angle) override;
-    void Event_DoAEp_Trait(double width) override;
-    void Event_DoACLine(std::int64_t colour) override;
-    void Event_DoACFond(std::int64_t colour) override;
-    void Event_DoARempli(bool filled) override;
-    void Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2) override;
-    bool Event_DoRIsPointille() override;
-    std::shared_ptr<TPointille> Event_DoRSPointille() override;
 
     std::string Contexte_Erreur(std::string_view operation) const override;
 

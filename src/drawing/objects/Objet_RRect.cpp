@@ -1,7 +1,6 @@
 #include "drawing/objects/Objet_RRect.h"
 
 #include "drawing/document/NumberText.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextOutputStream.h"
@@ -28,41 +27,6 @@ std::string Objet_RRect::Contexte_Erreur(std::string_view operation) const
     if (const char* where = Contexte_Dans(kContextes, operation))
         return where;
     return {};
-}
-
-std::shared_ptr<TPointille> Objet_RRect::Event_DoRSPointille()
-{
-    return SPointille;
-}
-
-bool Objet_RRect::Event_DoRIsPointille()
-{
-    return IsPointille;
-}
-
-void Objet_RRect::Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2)
-{
-    Change_Pointille(IsPointille, SPointille, on, dl1, de1, dl2, de2);
-}
-
-void Objet_RRect::Event_DoARempli(bool filled)
-{
-    Rempli = filled;
-}
-
-void Objet_RRect::Event_DoACFond(std::int64_t colour)
-{
-    CFond = colour;
-}
-
-void Objet_RRect::Event_DoACLine(std::int64_t colour)
-{
-    CLine = colour;
-}
-
-void Objet_RRect::Event_DoAEp_Trait(double width)
-{
-    Ep_Trait = width;
 }
 
 void Objet_RRect::Event_DoScale(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, double fx,

@@ -3,29 +3,17 @@
 // its box puts in order, each corner a quarter of an ellipse Diam1 wide and
 // Diam2 high. Its record in the drawing file is type "4". It cannot be
 // turned: a turn leaves it as it is.
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Contour.h"
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-class TPointille;
-
-class Objet_RRect : public Objet_Dessin {
+class Objet_RRect : public Objet_Contour<Objet_Dessin> {
 public:
-    // Outline width, points.
-    double Ep_Trait = 0;
-    bool Rempli = false;
     // Vertical and horizontal diameters of the corners, points, stored as
     // given even when larger than the box.
     double Diam2 = 0;
     double Diam1 = 0;
-    std::int64_t CLine = 0;
-    std::int64_t CFond = 0;
-    bool IsPointille = false;
-    // Kept when dashing is switched off.
-    std::shared_ptr<TPointille> SPointille;
 
     // The fill, then the outline from the box: four sides and four quarter
     // ellipses of chords, clockwise on the page from the end of the top-left
@@ -35,13 +23,6 @@ public:
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
 
 protected:
-    std::shared_ptr<TPointille> Event_DoRSPointille() override;
-    bool Event_DoRIsPointille() override;
-    void Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2) override;
-    void Event_DoARempli(bool filled) override;
-    void Event_DoACFond(std::int64_t colour) override;
-    void Event_DoACLine(std::int64_t colour) override;
-    void Event_DoAEp_Trait(double width) override;
     // About the drawing's origin; the corner diameters scale with the box,
     // each by the size of its direction's factor. The object is drawn
     // afterwards.

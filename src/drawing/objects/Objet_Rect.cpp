@@ -1,6 +1,5 @@
 #include "drawing/objects/Objet_Rect.h"
 
-#include "drawing/document/TPointille.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextOutputStream.h"
@@ -18,41 +17,6 @@ std::string Objet_Rect::Contexte_Erreur(std::string_view operation) const
     if (const char* where = Contexte_Dans(kContextes, operation))
         return where;
     return Objet_4Poignees::Contexte_Erreur(operation);
-}
-
-std::shared_ptr<TPointille> Objet_Rect::Event_DoRSPointille()
-{
-    return SPointille;
-}
-
-bool Objet_Rect::Event_DoRIsPointille()
-{
-    return IsPointille;
-}
-
-void Objet_Rect::Event_DoAISPointille(bool on, double dl1, double de1, double dl2, double de2)
-{
-    Change_Pointille(IsPointille, SPointille, on, dl1, de1, dl2, de2);
-}
-
-void Objet_Rect::Event_DoARempli(bool filled)
-{
-    Rempli = filled;
-}
-
-void Objet_Rect::Event_DoACFond(std::int64_t colour)
-{
-    CFond = colour;
-}
-
-void Objet_Rect::Event_DoACLine(std::int64_t colour)
-{
-    CLine = colour;
-}
-
-void Objet_Rect::Event_DoAEp_Trait(double width)
-{
-    Ep_Trait = width;
 }
 
 void Objet_Rect::Event_DoFichier_Texte2(platform::TextOutputStream* flux)

@@ -1,16 +1,12 @@
-// The rectangle's drawing: its fill, then its four sides, thin or thick,
-// solid or dashed.
+// The rectangle's drawing: its fill, then its four sides.
 #include "drawing/objects/Objet_Rect.h"
 
-#include "drawing/document/TPointille.h"
-#include "drawing/objects/Dessine_Pointille.h"
-#include "drawing/settings/WDModule1.h"
+#include "drawing/objects/Contour.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
@@ -20,26 +16,15 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo
 void Objet_Rect::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom)
 {
     const double ech = zoom;
-    double w = Ep_Trait * ech;
-    if (1 > w)
-        w = 1;
     const double dxo = static_cast<double>(xo);
     const double dyo = static_cast<double>(yo);
 
     // The fill follows the box; origin and size are rounded each by itself.
-    if (Rempli) {
-        g.SetForeColor(platform::At(WDModule1::mColors, CFond));
+    Remplit(g, [&] {
         g.FillRect(std::round((dxo + Min_x) * ech), std::round((dyo + Min_y) * ech), std::round(ech * (Max_x - Min_x)),
                    std::round(ech * (Max_y - Min_y)));
-    }
-    g.SetForeColor(platform::At(WDModule1::mColors, CLine));
-
-    bool pointille = false;
-    if (IsPointille) {
-        const TPointille& motif = platform::Deref(SPointille.get(), "dashed rectangle without a pattern");
-        Dessine_Pointille::Init_Dessin_Pointille(&motif);
-        pointille = !motif.TropPetit(ech);
-    }
+    });
+    const bool pointille = Commence_Pointille(ech, "dashed rectangle without a pattern");
 
     // The outline follows the corners, in whatever order they stand.
     const Point& p0 = platform::At(LPoints, 0);
@@ -54,37 +39,20 @@ void Objet_Rect::Trace(platform::Graphics& g, std::int64_t xo, std::int64_t yo, 
     const double B = std::max(y0, y1);
 
     // Top left to right, right side down, bottom right to left, left side
-    // up: a dash cut by a corner runs on along the next side.
-    if (w < 2) {
-        const double cotes[4][4] = {{L, T, R, T}, {R, T, R, B}, {R, B, L, B}, {L, B, L, T}};
-        for (const auto& c : cotes) {
-            if (pointille)
-                Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, c[0], c[1], c[2], c[3], ech);
-            else
-                g.DrawLine(std::round(c[0]), std::round(c[1]), std::round(c[2]), std::round(c[3]));
-        }
-        return;
+    // up: a dash cut by a corner runs on along the next side. A thick
+    // outline lies between the outer and the inner rectangle, half the width
+    // to each side, its sides meeting along the corners' diagonals.
+    Contour contour(Largeur(ech));
+    const double Q = contour.Largeur() / 2;
+    const double coins[5][2] = {{L, T}, {R, T}, {R, B}, {L, B}, {L, T}};
+    const double cote[5][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+    for (int k = 0; k < 5; ++k) {
+        const double x = coins[k][0];
+        const double y = coins[k][1];
+        if (contour.Epais())
+            contour.Ajoute(x + cote[k][0] * Q, y + cote[k][1] * Q, x - cote[k][0] * Q, y - cote[k][1] * Q);
+        else
+            contour.Ajoute(x, y);
     }
-
-    // Between the outer and the inner rectangle, half the width to each side
-    // of the outline; the four pieces meet along the corners' diagonals.
-    const double Q = w / 2;
-    const double cotes[4][8] = {
-        {L - Q, T - Q, R + Q, T - Q, R - Q, T + Q, L + Q, T + Q},
-        {R + Q, T - Q, R + Q, B + Q, R - Q, B - Q, R - Q, T + Q},
-        {R + Q, B + Q, L - Q, B + Q, L + Q, B - Q, R - Q, B - Q},
-        {L - Q, B + Q, L - Q, T - Q, L + Q, T + Q, L + Q, B - Q},
-    };
-    std::vector<double> coins(8);
-    for (const auto& c : cotes) {
-        if (pointille) {
-            // Start edge (outer, inner), then end edge (outer, inner).
-            Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, c[0], c[1], c[6], c[7], c[2], c[3], c[4], c[5],
-                                                                   ech, w);
-        } else {
-            for (int k = 0; k < 8; ++k)
-                coins[static_cast<size_t>(k)] = std::round(c[k]);
-            g.FillPolygon(coins);
-        }
-    }
+    contour.Trace(g, pointille, ech);
 }

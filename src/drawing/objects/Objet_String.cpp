@@ -150,31 +150,7 @@ void Objet_String::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
 
 bool Objet_String::Event_DoExtremite_Near(double tol2)
 {
-    const Point& p0 = platform::At(LPoints, 0);
-    const Point& p1 = platform::At(LPoints, 1);
-    const double ax = std::pow(Geometrie::M_x - p0.x, 2);
-    const double bx = std::pow(Geometrie::M_x - p1.x, 2);
-    const double ay = std::pow(Geometrie::M_y - p0.y, 2);
-    const double by = std::pow(Geometrie::M_y - p1.y, 2);
-    const struct {
-        double x, y, d2;
-        int ix, iy;
-    } coins[] = {
-        {p0.x, p0.y, ax + ay, 0, 0},
-        {p1.x, p1.y, bx + by, 1, 1},
-        {p0.x, p1.y, ax + by, 0, 1},
-        {p1.x, p0.y, bx + ay, 1, 0},
-    };
-    for (const auto& c : coins) {
-        if (Modif && x_modif == c.ix && y_modif == c.iy)
-            continue;
-        if (tol2 >= c.d2) {
-            Geometrie::M_x = c.x;
-            Geometrie::M_y = c.y;
-            return true;
-        }
-    }
-    return false;
+    return Coin_Proche(tol2);
 }
 
 void Objet_String::Event_DoDeplace(double dx, double dy, platform::Graphics* g, std::int64_t xo, std::int64_t yo,

@@ -1,0 +1,71 @@
+#include "drawing/objects/Contour.h"
+
+#include "drawing/objects/Dessine_Pointille.h"
+#include "platform/Graphics.h"
+
+#include <cmath>
+
+Contour::Contour(double w) : w_(w) {}
+
+void Contour::Troncon()
+{
+    if (debuts_.empty() || debuts_.back() != points_.size())
+        debuts_.push_back(points_.size());
+}
+
+void Contour::Ajoute(double x, double y)
+{
+    if (debuts_.empty())
+        debuts_.push_back(0);
+    points_.push_back({x, y});
+}
+
+void Contour::Ajoute(double ax, double ay, double bx, double by)
+{
+    Ajoute(ax, ay);
+    points_.push_back({bx, by});
+}
+
+void Contour::Trace(platform::Graphics& g, bool pointille, double ech) const
+{
+    for (std::size_t k = 0; k < debuts_.size(); ++k) {
+        const std::size_t fin = k + 1 < debuts_.size() ? debuts_[k + 1] : points_.size();
+        if (Epais())
+            Trace_Epais(g, debuts_[k], fin, pointille, ech);
+        else
+            Trace_Fin(g, debuts_[k], fin, pointille, ech);
+    }
+}
+
+void Contour::Trace_Fin(platform::Graphics& g, std::size_t debut, std::size_t fin, bool pointille,
+                        double ech) const
+{
+    for (std::size_t i = debut + 1; i < fin; ++i) {
+        const Point& p = points_[i - 1];
+        const Point& q = points_[i];
+        if (pointille)
+            Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, p.x, p.y, q.x, q.y, ech);
+        else
+            g.DrawLine(std::round(p.x), std::round(p.y), std::round(q.x), std::round(q.y));
+    }
+}
+
+void Contour::Trace_Epais(platform::Graphics& g, std::size_t debut, std::size_t fin, bool pointille,
+                          double ech) const
+{
+    std::vector<double> coins(8);
+    for (std::size_t i = debut + 2; i + 1 < fin; i += 2) {
+        const Point& a0 = points_[i - 2];
+        const Point& b0 = points_[i - 1];
+        const Point& a1 = points_[i];
+        const Point& b1 = points_[i + 1];
+        if (pointille) {
+            Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, a0.x, a0.y, b0.x, b0.y, a1.x, a1.y, b1.x, b1.y,
+                                                                   ech, w_);
+        } else {
+            coins = {std::round(a0.x), std::round(a0.y), std::round(a1.x), std::round(a1.y),
+                     std::round(b1.x), std::round(b1.y), std::round(b0.x), std::round(b0.y)};
+            g.FillPolygon(coins);
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#include "drawing/objects/Objet_Trait.h"
+
+#include "drawing/objects/Dessine_Pointille.h"
+#include "drawing/objects/Objet_4Poignees.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/Graphics.h"
+#include "platform/RuntimeErrors.h"
+
+template <class Base>
+double Objet_Trait<Base>::Largeur(double ech) const
+{
+    const double w = Ep_Trait * ech;
+    return 1 > w ? 1 : w;
+}
+
+template <class Base>
+void Objet_Trait<Base>::Couleur_Trait(platform::Graphics& g) const
+{
+    g.SetForeColor(platform::At(WDModule1::mColors, CLine));
+}
+
+template <class Base>
+bool Objet_Trait<Base>::Commence_Pointille(double ech, const char* sansMotif) const
+{
+    return Dessine_Pointille::Commence_Contour(IsPointille, SPointille.get(), ech, sansMotif);
+}
+
+template class Objet_Trait<Objet_Dessin>;
+template class Objet_Trait<Objet_4Poignees>;
