@@ -8,6 +8,7 @@
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
 #include "drawing/document/DrawingCrash.h"
+#include "drawing/document/WDessin.h"
 #include "drawing/settings/Pref_DRVEX.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
@@ -88,6 +89,7 @@ void Pilarix::Event_Opening()
     Module1::grey = platform::Color::RGB(126, 126, 126);
     WDModule1::Gris_Illisible = Module1::grey;
 
+    WDessin::Retire_Restes(Poteaux::Fichier_Dessin);
     Lit_Preferences();
     Init_Defauts_DRVEX();
     Lit_Pref_DRVEX();

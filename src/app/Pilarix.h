@@ -41,6 +41,9 @@ protected:
     void Constructor();
 
 private:
+    // Writes "PilxPref"; false when the file could not be written whole,
+    // and then the last good file is kept.
+    bool Ecrit_Options();
     void _ApplicationAddMenuHandlers();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/FolderItem.h"
 #include "platform/MenuItem.h"
+#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "platform/PopupMenu.h"
 #include "platform/RuntimeErrors.h"
@@ -81,9 +82,18 @@ int onScreen(std::int64_t position, int extent, int screenExtent)
 
 void Pilarix::Ecrit_Preferences()
 {
+    if (!Ecrit_Options())
+        // The options would be lost unseen: the next start would show the
+        // defaults, or the options of the last file that was written whole.
+        platform::MessageBox("Les options n'ont pas pu \u00eatre enregistr\u00e9es dans le fichier "
+                             "\u00ab PilxPref \u00bb.");
+}
+
+bool Pilarix::Ecrit_Options()
+{
     auto out = platform::TextOutputStream::Create(preferencesFile());
     if (!out)
-        return;
+        return false;
     const auto placement = WMetre::LastPlacement().value_or(WMetre::Placement{});
     out->WriteLine(Module1::Norme_Din ? "1" : "0");
     out->WriteLine(Module1::Fl_Dessin_Cond ? "1" : "0");
@@ -101,7 +111,7 @@ void Pilarix::Ecrit_Preferences()
     out->WriteLine(placement.visible ? "1" : "0");
     for (const char* unused : {"15", "70", "80", "70"})
         out->WriteLine(unused);
-    out->Close();
+    return out->Close();
 }
 
 void Pilarix::Init_Preferences()
@@ -121,6 +131,7 @@ void Pilarix::Init_Preferences()
 void Pilarix::Lit_Preferences()
 {
     const platform::FolderItem file = preferencesFile();
+    platform::TextOutputStream::RemoveLeftovers(file);
     auto in = file.Exists() ? platform::TextInputStream::Open(file, kMaxBytes) : nullptr;
     if (!in) {
         Init_Preferences();

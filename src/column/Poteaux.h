@@ -23,6 +23,8 @@ public:
     Poteaux();
     // The one main window: made and opened by the first call.
     static Poteaux& Instance();
+    // The drawing file that "Dessiner" hands to the CAD application.
+    static constexpr const char* Fichier_Dessin = "Temp_Dessin.DRVX";
 
     // Controls, in creation order.
     platform::PushButton& PushButton1() const;

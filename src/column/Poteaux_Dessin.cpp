@@ -128,7 +128,7 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
     if (imprimante)
         dessin.Imprime_Dessin();
     if (ecran)
-        dessin.Enregistre_Fichier("Temp_Dessin.DRVX", partage.SettingsString());
+        dessin.Enregistre_Fichier(Fichier_Dessin, partage.SettingsString());
     // Printing and the file tell their own failures; the entry row is filled
     // whatever became of them. The take-off prints on the page of this sheet.
     WMetre& metre = WMetre::Instance();

@@ -7,9 +7,11 @@
 #include "platform/TextField.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
+#include "support/FileSizeLimit.h"
 #include "takeoff/WMetre.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 #include <string>
@@ -232,6 +234,52 @@ TEST_F(Preferences, QuitWritesEighteenLinesAndTheNextRunComesBackTheSame)
 
     Quit();
     EXPECT_EQ(Read().size(), 18u) << "written anew, not appended";
+}
+
+TEST_F(Preferences, AFailedWriteAtQuitIsToldAndKeepsTheLastGoodFile)
+{
+    StartApp();
+    Quit();
+    const Lines good = Read();
+    ASSERT_EQ(good.size(), 18u);
+
+    StartApp();
+    const State before = Current();
+    app->ChooseMenuItem("PoteauxAutres");
+    Module1::Fi_Trans_Util = 0;
+    {
+        FileSizeLimit full;
+        ASSERT_TRUE(full.Active());
+        Quit();
+    }
+    EXPECT_EQ(platform::TestHooks::MessageBoxes(),
+              Lines{"Les options n'ont pas pu \u00eatre enregistr\u00e9es dans le fichier \u00ab PilxPref \u00bb."});
+    EXPECT_EQ(Read(), good);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(preferences.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing beside the file";
+
+    SetUp(); // the menu bar as it is built, as at a new start
+    StartApp();
+    EXPECT_EQ(Current(), before) << "the next start shows the options of the last good file";
+}
+
+TEST_F(Preferences, HalfWrittenCopiesLeftByAKilledProgramAreRemovedAtStartUp)
+{
+    namespace fs = std::filesystem;
+    const platform::FolderItem dravex = preferences.Child("Documents").Child("Dravex");
+    ASSERT_TRUE(dravex.CreateAsFolder());
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Documents, dravex.Parent().Path());
+    for (const auto& f : {preferences.Child("PilxPref.Ab3dE9"), dravex.Child("Temp_Dessin.DRVX.x7Yq0Z"),
+                          dravex.Child("Temp_Dessin.DRVX")})
+        std::ofstream(f.Path()) << "1\n";
+
+    StartApp();
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Documents, std::nullopt);
+    EXPECT_FALSE(preferences.Child("PilxPref.Ab3dE9").Exists());
+    EXPECT_FALSE(dravex.Child("Temp_Dessin.DRVX.x7Yq0Z").Exists());
+    EXPECT_TRUE(dravex.Child("Temp_Dessin.DRVX").Exists()) << "the file itself stays";
 }
 
 TEST_F(Preferences, TheTakeoffWindowIsSavedAsItWasWhenTheQuitBegan)

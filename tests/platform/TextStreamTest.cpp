@@ -1,6 +1,7 @@
 #include "platform/FolderItem.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,64 @@ TEST_F(TextStreamTest, DiscardKeepsTheEarlierFileAndLeavesNothingBehind)
     ASSERT_TRUE(out);
     out->Discard();
     EXPECT_FALSE(fresh.Exists());
+}
+
+TEST_F(TextStreamTest, AFullDiskKeepsTheEarlierFileForShortAndLongTexts)
+{
+    // A short text is still in the stream's buffer when it is closed; a long
+    // one has gone out to the disk before.
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"short", "a text of a few lines\nthat does not fit\n"},
+        {"long", std::string(100 * 1024, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FolderItem file = Root().Child("plan.txt");
+        WriteBytes(file, "the last good file\n");
+        bool closed = true;
+        {
+            FileSizeLimit full;
+            ASSERT_TRUE(full.Active());
+            auto out = TextOutputStream::Create(file);
+            ASSERT_TRUE(out);
+            out->Write(c.text);
+            closed = out->Close();
+            EXPECT_FALSE(out->Close()) << "the same answer again";
+            EXPECT_NE(out->ErrorText(), "");
+            EXPECT_NE(out->ErrorNumber(), 0);
+        }
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(ReadBytes(file), "the last good file\n");
+        EXPECT_EQ(QDir(temp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.txt"})
+            << "no temporary file is left behind";
+    }
+}
+
+TEST_F(TextStreamTest, LeftoversOfAKilledWriteAreRemovedAndNothingElse)
+{
+    const FolderItem file = Root().Child("PilxPref");
+    WriteBytes(file, "kept");
+    const char* leftovers[] = {"PilxPref.a1B2c3", "PilxPref.QWERTY"};
+    const char* others[] = {"PilxPref.txt", "PilxPref.a1B2c3d", "PilxPref.a1-2c3", "Other.a1B2c3", "xPilxPref.a1B2c3"};
+    for (const char* name : leftovers)
+        WriteBytes(Root().Child(name), "cut sh");
+    for (const char* name : others)
+        WriteBytes(Root().Child(name), "kept");
+    ASSERT_TRUE(Root().Child("PilxPref.folder").CreateAsFolder());
+
+    TextOutputStream::RemoveLeftovers(file);
+
+    QStringList expected = {"PilxPref", "PilxPref.folder"};
+    for (const char* name : others)
+        expected << name;
+    expected.sort();
+    QStringList names = QDir(temp_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    EXPECT_EQ(names, expected);
+    TextOutputStream::RemoveLeftovers(Root().Child("missing").Child("PilxPref")); // no folder: nothing happens
 }
 
 TEST_F(TextStreamTest, CreateFailsWhereNoFileCanBe)

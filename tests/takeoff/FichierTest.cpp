@@ -3,6 +3,9 @@
 
 #include "platform/FolderItem.h"
 #include "platform/TestEnvironment.h"
+#include "support/FileSizeLimit.h"
+
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -176,6 +179,44 @@ TEST_F(FichierTest, FailedSaveShowsAMessageKeepsTheRowsUnsavedAndAsksForAFileNex
     EXPECT_EQ(metre->Title(), "metre.txt");
     metre->Enregistre_Fichier();
     EXPECT_EQ(platform::TestHooks::SaveDialogs().size(), 3u);
+}
+
+TEST_F(FichierTest, AFullDiskKeepsTheSavedFileAndTheRowsUnsaved)
+{
+    // A short file is still in the buffer when it is closed; a long one has
+    // gone out to the disk before.
+    const struct {
+        const char* name;
+        int rows;
+    } cases[] = {{"short", 1}, {"long", 800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TestHooks::Reset();
+        DeuxLignes();
+        const std::string chemin = Fichier(std::string(c.name) + ".txt");
+        platform::TestHooks::AnswerNextSave(chemin);
+        metre->Enregistre_Fichier();
+        const std::vector<std::string> enregistre = Lit(chemin);
+        ASSERT_EQ(enregistre.size(), metre->ListBox1().RowCount() + 2u);
+
+        for (int i = 0; i < c.rows; ++i)
+            Ajoute("Poteau de rive " + std::to_string(i), "2", "10.50", "0.40");
+        {
+            FileSizeLimit plein;
+            ASSERT_TRUE(plein.Active());
+            metre->Enregistre_Fichier();
+        }
+        EXPECT_EQ(platform::TestHooks::MessageBoxes(),
+                  std::vector<std::string>{"Le m\u00e9tr\u00e9 n'a pas pu \u00eatre enregistr\u00e9 dans le fichier "
+                                           "\u00ab " + std::string(c.name) + ".txt \u00bb."});
+        EXPECT_TRUE(metre->Est_Modifie);
+        EXPECT_FALSE(metre->Myfile.has_value()) << "the next save asks for a file";
+        EXPECT_EQ(Lit(chemin), enregistre);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Path()),
+                                std::filesystem::directory_iterator()),
+                  &c - cases + 1)
+            << "no temporary file beside the saved ones";
+    }
 }
 
 TEST_F(FichierTest, ClipboardTextOfARealList)

@@ -110,6 +110,9 @@ public:
     virtual void Enregistre_Fichier(const std::string& name, const std::string& setup);
     // Does nothing.
     virtual void Enregistre_Fichier(bool longVersion);
+    // Removes the half-written copies of the drawing file name that a
+    // program killed while writing it left in the folder "Dravex".
+    static void Retire_Restes(const std::string& name);
 
     // Prints the page on the printer chosen in the print dialog, cut into
     // tiles of the printable page at the printer's resolution, with the

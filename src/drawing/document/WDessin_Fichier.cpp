@@ -46,6 +46,11 @@ void WDessin::Enregistre_Fichier(bool)
 {
 }
 
+void WDessin::Retire_Restes(const std::string& name)
+{
+    platform::TextOutputStream::RemoveLeftovers(platform::FolderItem::DocumentsFolder().Child(kDossier).Child(name));
+}
+
 void WDessin::Enregistre_Fichier(const std::string& name, const std::string& setup)
 {
     Enregistre_Fichier(name, setup, false);

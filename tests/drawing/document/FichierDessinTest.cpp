@@ -23,6 +23,7 @@
 #include "platform/RuntimeErrors.h"
 #include "platform/TestEnvironment.h"
 #include "platform/TextOutputStream.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -684,6 +685,36 @@ TEST_F(FichierDessin, AFailureToPutTheFileInPlaceIsToldWithTheSystemsMessage)
     EXPECT_FALSE(Fichier().Exists());
     EXPECT_EQ(Contenu(ailleurs.Child("Temp_Dessin.DRVX")), "last good file\n");
     EXPECT_TRUE(crashes.Reports().empty());
+}
+
+TEST_F(FichierDessin, AFullDiskIsToldKeepsTheLastGoodFileAndOpensNothing)
+{
+    // A short file is still in the buffer when it is closed; a long one has
+    // gone out to the disk before.
+    const struct {
+        const char* name;
+        int objets;
+    } cases[] = {{"short", 0}, {"long", 2000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TestHooks::Reset();
+        ASSERT_TRUE(Dossier().CreateAsFolder());
+        Ecrit(Fichier(), "last good file\n");
+        auto doc = Document();
+        for (int i = 0; i < c.objets; ++i)
+            Ajoute(*doc, kArc);
+        {
+            FileSizeLimit plein;
+            ASSERT_TRUE(plein.Active());
+            doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man");
+        }
+        ASSERT_EQ(platform::TestHooks::MessageBoxes().size(), 1u);
+        EXPECT_EQ(platform::TestHooks::MessageBoxes()[0].rfind("an IO exception occurred : ", 0), 0u);
+        EXPECT_EQ(Contenu(Fichier()), "last good file\n");
+        EXPECT_EQ(Noms(), Lines{"Temp_Dessin.DRVX"}) << "no temporary file left beside it";
+        EXPECT_TRUE(platform::TestHooks::OpenedDocuments().empty());
+        EXPECT_TRUE(crashes.Reports().empty());
+    }
 }
 
 TEST_F(FichierDessin, AnOpeningRefusedByTheDesktopIsToldAfterAWholeFile)
