@@ -31,10 +31,10 @@ inline constexpr std::array<const char*, 4> Noms_Fichiers = {
 // is taken for a damaged file, and reading stops there.
 inline constexpr std::int64_t Max_Angles = 10000;
 inline constexpr std::int64_t Max_Segments = 100000;
-// A file larger than this is not opened: a file the reader can use in full
-// under the counts above stays far below it, and loading one of gigabytes
-// would only exhaust the memory.
-inline constexpr std::uintmax_t Max_Octets = std::uintmax_t{256} << 20;
+// A file larger than this is not opened, and counts as unreadable. A real
+// file is a few kilobytes; the whole file is read at start-up, which one of
+// hundreds of megabytes (within the counts above) would hold up for seconds.
+inline constexpr std::uintmax_t Max_Octets = std::uintmax_t{4} << 20;
 
 enum class Lecture {
     Aucun_Fichier, // no candidate in the folder

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <random>
@@ -204,6 +205,38 @@ TEST_F(PrefTest, APipeADeviceOrAHugeFileUnderTheNameIsNotRead)
         EXPECT_EQ(WDModule1::G_Echelle, 1.0);
     }
     ::unlink(folder.Child("DravexPrefV3.50").Path().c_str());
+}
+
+TEST_F(PrefTest, StartUpReadsAFewMegabytesAtMost)
+{
+    // A real file is a few kilobytes: the bound keeps the start-up quick
+    // whatever file stands under the name.
+    EXPECT_LE(Pref_DRVEX::Max_Octets, std::uintmax_t{8} << 20);
+    std::string text = Marked(k350, 350);
+    const auto padded = [&text](std::uintmax_t size) {
+        std::string bytes = text;
+        while (bytes.size() < size)
+            bytes += std::string(std::min<std::uintmax_t>(size - bytes.size(), 80) - 1, 'x') + "\n";
+        bytes.resize(size, '\n');
+        return bytes;
+    };
+    const struct {
+        std::uintmax_t size;
+        Lecture lecture;
+        std::int64_t cote;
+    } cases[] = {
+        {Pref_DRVEX::Max_Octets, Lecture::Complete, 350},
+        {Pref_DRVEX::Max_Octets + 1, Lecture::Illisible, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        WDModule1::Reset();
+        WDModule1::Init_Defauts();
+        WriteFile("DravexPrefV3.50", padded(c.size));
+        EXPECT_EQ(std::filesystem::file_size(folder.Child("DravexPrefV3.50").Path()), c.size);
+        EXPECT_EQ(Pref_DRVEX::Lit_Pref_DRVEX(), c.lecture);
+        EXPECT_EQ(WDModule1::Cote_L1, c.cote);
+    }
 }
 
 class PrefCut : public PrefTest, public ::testing::WithParamInterface<size_t> {};
