@@ -2,6 +2,7 @@
 
 #include "platform/SystemFont.h"
 #include "platform/ToolkitTranslations.h"
+#include "platform/WindowWidgets.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ GuiRuntime::GuiRuntime(int& argc, char** argv)
 
 GuiRuntime::~GuiRuntime()
 {
+    ReleaseWindowWidgets();
     delete d;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/TestEnvironment.h"
 
 #include "platform/SystemFont.h"
+#include "platform/WindowWidgets.h"
 #include "platform/TestHooks.h"
 #include "platform/ToolkitTranslations.h"
 
@@ -44,6 +45,7 @@ TestEnvironment::TestEnvironment(int& argc, char** argv)
 
 TestEnvironment::~TestEnvironment()
 {
+    ReleaseWindowWidgets();
     delete d;
 }
 

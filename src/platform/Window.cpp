@@ -8,6 +8,7 @@
 #include "platform/PushButton.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TestHooks.h"
+#include "platform/WindowWidgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -108,7 +110,23 @@ private:
     Window& owner_;
 };
 
+// The top widgets of every window made, for ReleaseWindowWidgets; an entry
+// turns null when its widget is deleted.
+std::vector<QPointer<QWidget>>& windowWidgets()
+{
+    static std::vector<QPointer<QWidget>> widgets;
+    return widgets;
+}
+
 } // namespace
+
+void ReleaseWindowWidgets()
+{
+    auto widgets = std::move(windowWidgets());
+    windowWidgets().clear();
+    for (const auto& w : widgets)
+        delete w.data();
+}
 
 struct Window::Impl {
     QPointer<WindowWidget> top;
@@ -123,6 +141,9 @@ Window::Window()
 {
     auto* top = new WindowWidget(*this);
     d->top = top;
+    auto& widgets = windowWidgets();
+    std::erase_if(widgets, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    widgets.emplace_back(top);
     d->layout = new QVBoxLayout(top);
     d->layout->setContentsMargins(0, 0, 0, 0);
     d->layout->setSpacing(0);
@@ -140,8 +161,8 @@ Window::Window()
 
 Window::~Window()
 {
-    // A window kept by a static accessor may outlive the application object,
-    // which has taken its widgets down with it.
+    // A window kept by a static accessor may outlive the application object;
+    // its widgets were released before that object went (ReleaseWindowWidgets).
     if (d->top && QCoreApplication::instance())
         delete d->top.data();
 }
