@@ -212,7 +212,7 @@ TEST_F(PrefTest, StartUpReadsAFewMegabytesAtMost)
     // A real file is a few kilobytes: the bound keeps the start-up quick
     // whatever file stands under the name.
     EXPECT_LE(Pref_DRVEX::Max_Octets, std::uintmax_t{8} << 20);
-    std::string text = Marked(k350, 350);
+    const std::string text = Marked(k350, 350);
     const auto padded = [&text](std::uintmax_t size) {
         std::string bytes = text;
         while (bytes.size() < size)
