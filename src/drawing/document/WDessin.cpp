@@ -11,6 +11,7 @@
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Picture.h"
 #include "drawing/objects/Objet_Polygon.h"
+#include "drawing/objects/Objet_Spline.h"
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_String.h"
@@ -354,6 +355,23 @@ void WDessin::Add_Polygon(double x, double y, double width, std::int64_t lineCol
         Ajoute_Objet(polygone);
     } catch (const std::exception&) {
         Rapporte("WDessin:Add_Polygon");
+    }
+}
+
+void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double width, std::int64_t lineColour,
+                         std::int64_t fillColour, bool filled)
+{
+    try {
+        auto spline = std::make_shared<Objet_Spline>();
+        spline->Ep_Trait = width;
+        spline->CLine = Couleur_Calque(lineColour);
+        spline->CFond = fillColour;
+        spline->Rempli = filled;
+        spline->Ech_Obj = Echelle;
+        spline->LPoints = {Point{x1, y1}, Point{x2, y2}, Point{x2, y2}};
+        Ajoute_Objet(spline);
+    } catch (const std::exception&) {
+        Rapporte("WDessin:Add_Spline");
     }
 }
 

@@ -88,6 +88,9 @@ public:
     // A polygon holding its first vertex; Add_PointToPolygon adds the others.
     virtual void Add_Polygon(double x, double y, double width, std::int64_t lineColour, std::int64_t fillColour,
                              bool filled);
+    // A spline through (x1, y1) and (x2, y2) twice: three control points.
+    virtual void Add_Spline(double x1, double y1, double x2, double y2, double width, std::int64_t lineColour,
+                            std::int64_t fillColour, bool filled);
     // A vertex appended to the last object when it is a polygon; anything
     // else is left alone. The polygon's box follows.
     virtual void Add_PointToPolygon(double x, double y);

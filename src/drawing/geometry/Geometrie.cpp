@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 // The functions take plain values and no object, so nothing in them can raise
 // a run-time error: they need no crash handler.
@@ -205,6 +206,25 @@ bool Intersection2_Ligne_Ligne(double X, double A, double B, bool nonVertical,
         CY1 = A2 * X + B2;
     }
     return true;
+}
+
+bool Point_Dans_Contour(double x, double y, const std::vector<Point>& points)
+{
+    // A ray from the point towards +x: each edge that crosses the ray's line
+    // to the right of the point flips the answer. An edge counts its lower
+    // end and not its upper one, so a ray through a vertex counts once.
+    bool dedans = false;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Point& a = points[j];
+        const Point& b = points[i];
+        if ((a.y > y) == (b.y > y))
+            continue;
+        const double xCroise = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
+        if (x < xCroise)
+            dedans = !dedans;
+    }
+    return dedans;
 }
 
 } // namespace Geometrie

@@ -5,6 +5,17 @@
 
 #include <cmath>
 
+namespace {
+
+// A piece with a coordinate that is not a number or is infinite (a zoom of 0
+// or a point far out) is left out: the device cannot place it.
+bool Fini(const Point& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+} // namespace
+
 Contour::Contour(double w) : w_(w) {}
 
 void Contour::Troncon()
@@ -43,6 +54,8 @@ void Contour::Trace_Fin(platform::Graphics& g, std::size_t debut, std::size_t fi
     for (std::size_t i = debut + 1; i < fin; ++i) {
         const Point& p = points_[i - 1];
         const Point& q = points_[i];
+        if (!Fini(p) || !Fini(q))
+            continue;
         if (pointille)
             Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(g, p.x, p.y, q.x, q.y, ech);
         else
@@ -59,6 +72,8 @@ void Contour::Trace_Epais(platform::Graphics& g, std::size_t debut, std::size_t 
         const Point& b0 = points_[i - 1];
         const Point& a1 = points_[i];
         const Point& b1 = points_[i + 1];
+        if (!Fini(a0) || !Fini(b0) || !Fini(a1) || !Fini(b1))
+            continue;
         if (pointille) {
             Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(g, a0.x, a0.y, b0.x, b0.y, a1.x, a1.y, b1.x, b1.y,
                                                                    ech, w_);

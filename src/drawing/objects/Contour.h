@@ -36,7 +36,8 @@ public:
 
     // Strokes every run in g's current colour: solid pieces rounded to whole
     // device units, or dashed through the dashed renderer, which the object
-    // has started (pattern lengths in points, times ech).
+    // has started (pattern lengths in points, times ech). A piece with a
+    // coordinate that is not finite is left out.
     void Trace(platform::Graphics& g, bool pointille, double ech) const;
 
 private:

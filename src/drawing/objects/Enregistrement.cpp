@@ -21,6 +21,15 @@ void Deux_Points(platform::TextOutputStream& out, const std::vector<Point>& poin
     }
 }
 
+void Liste_Points(platform::TextOutputStream& out, const std::vector<Point>& points)
+{
+    out.WriteLine(std::to_string(static_cast<std::int64_t>(points.size()) - 1));
+    for (const Point& p : points) {
+        out.WriteLine(NumberText::FromDouble(p.x));
+        out.WriteLine(NumberText::FromDouble(p.y));
+    }
+}
+
 void Entete(platform::TextOutputStream& out, const char* type, double epTrait, double echObj, std::int64_t cLine,
             const std::vector<Point>& points)
 {

@@ -22,6 +22,10 @@ const char* Drapeau(bool on);
 // x then y of LPoints 0 and 1, one number a line.
 void Deux_Points(platform::TextOutputStream& out, const std::vector<Point>& points);
 
+// The upper bound of a vertex list (-1 when empty), then x and y of each
+// vertex, one number a line.
+void Liste_Points(platform::TextOutputStream& out, const std::vector<Point>& points);
+
 // The opening of an outlined object's record: its type, its width, its
 // scale, its colour number, then its two points.
 void Entete(platform::TextOutputStream& out, const char* type, double epTrait, double echObj, std::int64_t cLine,

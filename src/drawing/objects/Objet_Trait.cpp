@@ -14,9 +14,15 @@ double Objet_Trait<Base>::Largeur(double ech) const
 }
 
 template <class Base>
+platform::Color Objet_Trait<Base>::Couleur(std::int64_t n) const
+{
+    return platform::At(WDModule1::mColors, n);
+}
+
+template <class Base>
 void Objet_Trait<Base>::Couleur_Trait(platform::Graphics& g) const
 {
-    g.SetForeColor(platform::At(WDModule1::mColors, CLine));
+    g.SetForeColor(Couleur(CLine));
 }
 
 template <class Base>

@@ -5,6 +5,8 @@
 // with. Built for Objet_Dessin and Objet_4Poignees.
 #include "drawing/document/Objet_Dessin.h"
 
+#include "platform/Color.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -36,6 +38,9 @@ protected:
     // The outline's device width at scale ech: never under one unit, never
     // rounded.
     double Largeur(double ech) const;
+    // The palette's colour for colour number n; one outside the palette is a
+    // run-time error unless the class says otherwise.
+    virtual platform::Color Couleur(std::int64_t n) const;
     // Sets g's colour to the line colour.
     void Couleur_Trait(platform::Graphics& g) const;
     // Whether the outline is drawn dashed at scale ech, the dashed renderer
