@@ -8,6 +8,7 @@
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Picture.h"
 #include "drawing/objects/Objet_Polygon.h"
+#include "drawing/objects/Objet_Spline.h"
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_String.h"
@@ -216,6 +217,7 @@ TEST_F(Creation, AnActiveLayerImposingItsColourReplacesTheLineColourOnly)
         [&] { doc->Add_RRect(0, 0, 1, 1, 1, 1, 1, 7, 3, false); },
         [&] { doc->Add_String("a", 0, 10, 10, 0, false, false, false, 7, 3, "Sans", false, 0); },
         [&] { doc->Add_Polygon(0, 0, 1, 7, 3, false); },
+        [&] { doc->Add_Spline(0, 0, 1, 1, 1, 7, 3, false); },
     };
     const auto colours = [](const Objet_Dessin& o) -> std::pair<std::int64_t, std::int64_t> {
         if (auto* l = dynamic_cast<const Objet_Line*>(&o))
@@ -230,6 +232,8 @@ TEST_F(Creation, AnActiveLayerImposingItsColourReplacesTheLineColourOnly)
             return {s->CLine, s->CFond};
         if (auto* p = dynamic_cast<const Objet_Polygon*>(&o))
             return {p->CLine, p->CFond};
+        if (auto* sp = dynamic_cast<const Objet_Spline*>(&o))
+            return {sp->CLine, sp->CFond};
         return {-1, -1};
     };
 
@@ -248,7 +252,7 @@ TEST_F(Creation, AnActiveLayerImposingItsColourReplacesTheLineColourOnly)
             EXPECT_EQ(o.Num_Layer, 1);
         }
     }
-    EXPECT_EQ(doc->Dim_Liste, 12);
+    EXPECT_EQ(doc->Dim_Liste, 2 * static_cast<std::int64_t>(creators.size()));
 }
 
 TEST_F(Creation, TextStyleCodesAreDistinctForEveryCombination)
@@ -356,6 +360,31 @@ TEST_F(Creation, DashingTakesDrawingObjectsByIndexOnly)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
+TEST_F(Creation, ASplineGoesThroughItsFirstPointAndTwiceItsSecondAndTakesNoVertex)
+{
+    doc->Echelle = 20;
+    doc->Add_Spline(1, 2, 3, 4, 0.75, 7, 2, true);
+    auto& spline = Last<Objet_Spline>();
+    EXPECT_EQ(spline.LPoints, (std::vector<Point>{{1, 2}, {3, 4}, {3, 4}}));
+    EXPECT_EQ(spline.Ep_Trait, 0.75);
+    EXPECT_EQ(spline.CLine, 7);
+    EXPECT_EQ(spline.CFond, 2);
+    EXPECT_TRUE(spline.Rempli);
+    EXPECT_EQ(spline.Ech_Obj, 20);
+    // Boxed over its curve, computed on the way.
+    EXPECT_EQ(spline.LocalPoints.front(), (Point{1, 2}));
+    EXPECT_EQ(spline.LocalPoints.back(), (Point{3, 4}));
+    EXPECT_EQ(Box(spline)[0], 1);
+    // A spline is no polygon: no vertex is added to it.
+    doc->Add_PointToPolygon(50, 50);
+    EXPECT_EQ(spline.LPoints.size(), 3u);
+    // Dashing the last object reaches it.
+    doc->Pointille_Object(4, 2, 0, 0);
+    EXPECT_TRUE(spline.IsPointille);
+    EXPECT_TRUE(crashes.Reports().empty());
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
 TEST_F(Creation, APolygonGrowsVertexByVertexAndItsBoxFollows)
 {
     doc->Add_Polygon(30, 40, 0.5, 7, 2, true);
@@ -444,6 +473,7 @@ TEST_F(Creation, AFailedCreationIsReportedAndLeavesTheListAsItWas)
         {"WDessin:Add_RRect", [&] { doc->Add_RRect(0, 0, 1, 1, 1, 1, 1, 7, 0, false); }},
         {"WDessin:Add_String", [&] { doc->Add_String("a", 0, 0, 10, 0, false, false, false, 7, 0, "", false, 0); }},
         {"WDessin:Add_Polygon", [&] { doc->Add_Polygon(0, 0, 1, 7, 0, false); }},
+        {"WDessin:Add_Spline", [&] { doc->Add_Spline(0, 0, 1, 1, 1, 7, 0, false); }},
     };
     doc->Add_Line(0, 0, 1, 1, 1, 7, false, false);
     // An active layer that does not exist.

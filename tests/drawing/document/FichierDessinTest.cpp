@@ -717,6 +717,41 @@ TEST_F(FichierDessin, AFullDiskIsToldKeepsTheLastGoodFileAndOpensNothing)
     }
 }
 
+TEST_F(FichierDessin, AWriteFailureAroundPolygonAndSplineRecordsIsToldByTheWriterAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(Dossier().CreateAsFolder());
+    Ecrit(Fichier(), "last good file\n");
+    const platform::FolderItem ailleurs = documents.Child("Dravex ailleurs");
+    auto doc = Document();
+    // The folder goes away while the first record is written: every write
+    // after it, the polygon's and the spline's included, goes nowhere.
+    Ajoute(*doc, kArc)->PendantEcriture = [&] { fs::rename(Dossier().Path(), ailleurs.Path()); };
+    doc->Add_Polygon(0, 0, 1, 7, 0, false);
+    doc->Add_PointToPolygon(10, 10);
+    doc->Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
+    doc->Pointille_Object(6, 3, 0, 0);
+    doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man");
+
+    ASSERT_EQ(platform::TestHooks::MessageBoxes().size(), 1u);
+    EXPECT_EQ(platform::TestHooks::MessageBoxes()[0].rfind("an IO exception occurred : ", 0), 0u);
+    EXPECT_TRUE(crashes.Reports().empty());
+    EXPECT_EQ(Contenu(ailleurs.Child("Temp_Dessin.DRVX")), "last good file\n");
+
+    // The records whole when nothing fails, read back by the strict reader.
+    fs::rename(ailleurs.Path(), Dossier().Path());
+    doc->Liste_Objet.erase(doc->Liste_Objet.begin() + 1);
+    doc->Dim_Liste = doc->Dim_Liste - 1;
+    doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man");
+    const auto fichier = LecteurFichierDessin::Lit(Fichier().Path());
+    ASSERT_EQ(fichier.objets.size(), 2u);
+    EXPECT_EQ(fichier.objets[0].type, 7);
+    EXPECT_EQ(fichier.objets[0].Whole("n"), 1);
+    EXPECT_EQ(fichier.objets[1].type, 9);
+    EXPECT_EQ(fichier.objets[1].Whole("n"), 2);
+    EXPECT_TRUE(fichier.objets[1].Flag("IsPointille"));
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
 TEST_F(FichierDessin, AnOpeningRefusedByTheDesktopIsToldAfterAWholeFile)
 {
     platform::TestHooks::RefuseNextOpen();

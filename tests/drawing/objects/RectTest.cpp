@@ -139,17 +139,8 @@ TEST_F(RectDrawing, ADashedOutlineRunsOnAroundTheCornersFromTheTopLeft)
     r.AISPointille(true, 70, 20, 0, 0);
     Draw(r, 1);
     // Dash 70, gap 20: the dash begun on the top side turns the corner.
-    // (The renderer's second dash of length 0 leaves dots where dashes
-    // begin or end: they are left out here.)
-    Strings traits;
-    for (const std::string& l : g.Log()) {
-        const auto fleche = l.find(" -> ");
-        const auto fin = l.find(" colour");
-        if (l.substr(5, fleche - 5) != l.substr(fleche + 4, fin - fleche - 4))
-            traits.push_back(l);
-    }
-    EXPECT_EQ(traits, (Strings{Line(0, 0, 70, 0), Line(90, 0, 100, 0), Line(100, 0, 100, 50),
-                                Line(100, 50, 90, 50), Line(70, 50, 0, 50), Line(0, 30, 0, 0)}));
+    EXPECT_EQ(StrokeLog::Traits(g.Log()), (Strings{Line(0, 0, 70, 0), Line(90, 0, 100, 0), Line(100, 0, 100, 50),
+                                                   Line(100, 50, 90, 50), Line(70, 50, 0, 50), Line(0, 30, 0, 0)}));
 
     // Gaps under one device unit at this zoom: solid.
     r.AISPointille(true, 70, 0.5, 0, 0.5);

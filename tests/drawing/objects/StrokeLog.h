@@ -25,6 +25,22 @@ inline std::string Line(double x1, double y1, double x2, double y2, const std::s
            Num(pen);
 }
 
+// The lines of the log that have a length: a dashed renderer whose second
+// dash is 0 leaves dots where dashes begin or end.
+inline std::vector<std::string> Traits(const std::vector<std::string>& log)
+{
+    std::vector<std::string> traits;
+    for (const std::string& l : log) {
+        if (l.rfind("line ", 0) != 0)
+            continue;
+        const auto fleche = l.find(" -> ");
+        const auto fin = l.find(" colour");
+        if (l.substr(5, fleche - 5) != l.substr(fleche + 4, fin - fleche - 4))
+            traits.push_back(l);
+    }
+    return traits;
+}
+
 // The corners of every polygon filled, in order, as flat x, y lists.
 inline std::vector<std::vector<double>> Fills(const platform::RecordingGraphics& g)
 {
