@@ -1,8 +1,9 @@
-// One of each box-shaped object and text, drawn by a document into an
-// off-screen picture on the screen's scale and on a printer's, compared with
-// the reference pictures kept beside this file. A picture that differs is
-// left in the build folder for a look.
+// One of each box-shaped object, text, polygon and spline, drawn by a
+// document into an off-screen picture on the screen's scale and on a
+// printer's, compared with the reference pictures kept beside this file. A
+// picture that differs is left in the build folder for a look.
 #include "drawing/CrashCapture.h"
+#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/PrinterPage.h"
 #include "drawing/settings/WDModule1.h"
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr double kLargeur = 200;
-constexpr double kHauteur = 140;
+constexpr double kHauteur = 200;
 constexpr double kZoomImprimante = 300.0 / 72;
 
 // Whether two pictures show the same drawing: the same size, and at most one
@@ -116,6 +117,20 @@ protected:
         // White text turned on a black box: it must show on paper too.
         d.Add_Rect(135, 112, 195, 136, 0, 7, 7, true);
         d.Add_String("Blanc", 165, 128, 11, 1, true, false, false, 0, 0, police, false, -15);
+
+        // A closed polygon, thick and filled; an open one, thick and dashed,
+        // with a sharp turn; a closed spline, thick, dashed and filled.
+        d.Add_Polygon(10, 150, 2, 5, 3, true);
+        for (const Point& p : {Point{60, 150}, Point{60, 190}, Point{35, 170}, Point{10, 190}, Point{10, 150}})
+            d.Add_PointToPolygon(p.x, p.y);
+        d.Add_Polygon(70, 190, 1.5, 7, 0, false);
+        for (const Point& p : {Point{85, 150}, Point{100, 190}, Point{110, 155}})
+            d.Add_PointToPolygon(p.x, p.y);
+        d.Pointille_Object(4, 2, 0, 0);
+        d.Add_Spline(0, 0, 0, 0, 2, 12, 9, true);
+        d.Liste_Objet.back()->LPoints = {{120, 190}, {140, 150}, {190, 160}, {175, 192}, {120, 190}};
+        d.Liste_Objet.back()->Min_Max();
+        d.Pointille_Object(6, 3, 0, 0);
     }
 
     // The document drawn at zoom on a white picture of the page's size,
@@ -177,10 +192,10 @@ TEST_F(Screenshot, TheComparisonSeesAMovedObjectAndAMarkedPicture)
     EXPECT_FALSE(Pareilles(*Rendu(*autre, 1, false), *reference));
     autre->Close();
 
-    // A mark of six by six pixels.
+    // A mark of eight by eight pixels, more than a thousandth of the picture.
     auto marque = Rendu(*doc, 1, false);
     marque->graphics().SetForeColor(platform::Color::RGB(255, 0, 255));
-    marque->graphics().FillRect(150, 90, 6, 6);
+    marque->graphics().FillRect(150, 90, 8, 8);
     EXPECT_FALSE(Pareilles(*marque, *reference));
 
     // Another size.
