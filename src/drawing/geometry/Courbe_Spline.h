@@ -15,6 +15,12 @@ namespace Geometrie {
 // indices 0 to n (unit spacing); 0 at both ends.
 std::vector<double> Derivees_Secondes(const std::vector<double>& valeurs);
 
+// Drops every point that lies within 0.1 of the chord from the point kept
+// before it to the point after it (inside the chord's box), the chord
+// reaching further each time one goes. The first, the last but one and the
+// last point always stay.
+void Eclaircit(std::vector<Point>& points);
+
 // The flattened, thinned curve through the control points, drawing units.
 // It starts at the first control point and ends at the last; one control
 // point gives that point alone, none gives no point.

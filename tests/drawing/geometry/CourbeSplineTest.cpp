@@ -1,6 +1,7 @@
 // The spline's curve: the natural cubic through the control points on an
 // index parameter, 40 points a span, thinned on their chords.
 #include "drawing/geometry/Courbe_Spline.h"
+#include "drawing/geometry/Geometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,46 @@ TEST(CourbeSpline, TheCurvesOfTheWorkedExamples)
     EXPECT_EQ(pile.size(), 3u);
     for (const Point& p : pile)
         EXPECT_NEAR(p.x, 5, 1e-12);
+}
+
+// The thinning as the rule states it: from each kept point, the next one is
+// removed while it lies on the chord to the one after, the list shrinking
+// as it goes.
+Points EclaircitPasAPas(Points p)
+{
+    std::size_t k = 0;
+    while (p.size() >= 4 && k < p.size() - 3) {
+        if (Geometrie::Point_In_Line(p[k + 1].x, p[k + 1].y, p[k].x, p[k].y, p[k + 2].x, p[k + 2].y, 0.1))
+            p.erase(p.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        else
+            ++k;
+    }
+    return p;
+}
+
+TEST(CourbeSpline, ThinningInOnePassKeepsWhatRemovingPointByPointKeeps)
+{
+    std::mt19937 rng(11);
+    // Points on lines, on gentle and sharp curves, repeated, with steps of
+    // about the tolerance, so that every branch of the rule is taken.
+    std::uniform_real_distribution<double> pas(-0.3, 0.3);
+    for (int essai = 0; essai < 2000; ++essai) {
+        Points p;
+        double x = 0, y = 0;
+        const int n = essai % 60;
+        for (int i = 0; i < n; ++i) {
+            switch (rng() % 4) {
+            case 0: x += 1; break;
+            case 1: x += 1; y += pas(rng); break;
+            case 2: break;
+            default: x += pas(rng); y += pas(rng); break;
+            }
+            p.push_back({x, y});
+        }
+        Points une = p;
+        Geometrie::Eclaircit(une);
+        ASSERT_EQ(une, EclaircitPasAPas(p)) << essai;
+    }
 }
 
 TEST(CourbeSpline, TheCurveRunsFromTheFirstControlPointToTheLastTheSameEachTime)
