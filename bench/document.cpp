@@ -3,10 +3,9 @@
 // box before any drawing (the objects themselves draw nothing here, so the
 // pass is the culling alone).
 #include "drawing/document/WDessin.h"
-#include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
 #include "platform/RecordingGraphics.h"
-#include "platform/TestEnvironment.h"
+#include "support/EngineBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,10 +56,5 @@ BENCHMARK(BM_Dessine_All)->Arg(100000);
 
 int main(int argc, char** argv)
 {
-    platform::TestEnvironment environment(argc, argv);
-    WDModule1::Init_Defauts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithDrawingSettings(argc, argv);
 }

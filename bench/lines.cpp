@@ -3,9 +3,8 @@
 // dash, with its corner fix-up), and of solid lines for comparison.
 #include "drawing/document/TPointille.h"
 #include "drawing/objects/Objet_Line.h"
-#include "drawing/settings/WDModule1.h"
 #include "platform/RecordingGraphics.h"
-#include "platform/TestEnvironment.h"
+#include "support/EngineBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,10 +75,5 @@ BENCHMARK(BM_Solid_Thin)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    platform::TestEnvironment environment(argc, argv);
-    WDModule1::Init_Defauts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithDrawingSettings(argc, argv);
 }

@@ -4,10 +4,9 @@
 // a spline's curve through 1 000 control points.
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
-#include "drawing/settings/WDModule1.h"
 #include "platform/Picture.h"
 #include "platform/RecordingGraphics.h"
-#include "platform/TestEnvironment.h"
+#include "support/EngineBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,10 +101,5 @@ BENCHMARK(BM_CalculSpline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    platform::TestEnvironment environment(argc, argv);
-    WDModule1::Init_Defauts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithDrawingSettings(argc, argv);
 }

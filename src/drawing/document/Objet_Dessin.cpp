@@ -502,48 +502,43 @@ void Objet_Dessin::Reboite_Et_Redessine(platform::Graphics* g, std::int64_t xo, 
         Dessine(platform::Deref(g, "no drawing context"), xo, yo, zoom);
 }
 
+bool Objet_Dessin::Attire(double tol2, double x, double y)
+{
+    const double dx = Geometrie::M_x - x;
+    const double dy = Geometrie::M_y - y;
+    if (!(tol2 >= dx * dx + dy * dy))
+        return false;
+    Geometrie::M_x = x;
+    Geometrie::M_y = y;
+    return true;
+}
+
 bool Objet_Dessin::Milieu_Proche(double tol2)
 {
     const Point& p0 = platform::At(LPoints, 0);
     const Point& p1 = platform::At(LPoints, 1);
-    const double mx = (p1.x + p0.x) / 2;
-    const double my = (p1.y + p0.y) / 2;
-    const double dx = Geometrie::M_x - mx;
-    const double dy = Geometrie::M_y - my;
-    if (tol2 >= dx * dx + dy * dy) {
-        Geometrie::M_x = mx;
-        Geometrie::M_y = my;
-        return true;
-    }
-    return false;
+    return Attire(tol2, (p1.x + p0.x) / 2, (p1.y + p0.y) / 2);
 }
 
 bool Objet_Dessin::Coin_Proche(double tol2)
 {
     const Point& p0 = platform::At(LPoints, 0);
     const Point& p1 = platform::At(LPoints, 1);
-    const double ax = (Geometrie::M_x - p0.x) * (Geometrie::M_x - p0.x);
-    const double bx = (Geometrie::M_x - p1.x) * (Geometrie::M_x - p1.x);
-    const double ay = (Geometrie::M_y - p0.y) * (Geometrie::M_y - p0.y);
-    const double by = (Geometrie::M_y - p1.y) * (Geometrie::M_y - p1.y);
     const struct {
-        double x, y, d2;
+        double x, y;
         int ix, iy;
     } coins[] = {
-        {p0.x, p0.y, ax + ay, 0, 0},
-        {p1.x, p1.y, bx + by, 1, 1},
-        {p0.x, p1.y, ax + by, 0, 1},
-        {p1.x, p0.y, bx + ay, 1, 0},
+        {p0.x, p0.y, 0, 0},
+        {p1.x, p1.y, 1, 1},
+        {p0.x, p1.y, 0, 1},
+        {p1.x, p0.y, 1, 0},
     };
     for (const auto& c : coins) {
         // The corner being dragged never attracts itself.
         if (Modif && x_modif == c.ix && y_modif == c.iy)
             continue;
-        if (tol2 >= c.d2) {
-            Geometrie::M_x = c.x;
-            Geometrie::M_y = c.y;
+        if (Attire(tol2, c.x, c.y))
             return true;
-        }
     }
     return false;
 }

@@ -206,6 +206,9 @@ protected:
     double Diagonale_Deux_Points(double factor) const;
     // The object boxed again, then drawn when redraw; g must be there then.
     void Reboite_Et_Redessine(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom, bool redraw);
+    // Moves the snap point to (x, y) when its squared distance from it is
+    // tol2 or less, and says whether it did.
+    static bool Attire(double tol2, double x, double y);
     // Snaps to the midpoint of points 0 and 1 when its squared distance
     // from the snap point is tol2 or less.
     bool Milieu_Proche(double tol2);

@@ -346,11 +346,7 @@ void WDessin::Add_Polygon(double x, double y, double width, std::int64_t lineCol
 {
     try {
         auto polygone = std::make_shared<Objet_Polygon>();
-        polygone->Ep_Trait = width;
-        polygone->CLine = Couleur_Calque(lineColour);
-        polygone->CFond = fillColour;
-        polygone->Rempli = filled;
-        polygone->Ech_Obj = Echelle;
+        Style_Sommets(*polygone, width, lineColour, fillColour, filled);
         polygone->LPoints = {Point{x, y}};
         Ajoute_Objet(polygone);
     } catch (const std::exception&) {
@@ -363,11 +359,7 @@ void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double widt
 {
     try {
         auto spline = std::make_shared<Objet_Spline>();
-        spline->Ep_Trait = width;
-        spline->CLine = Couleur_Calque(lineColour);
-        spline->CFond = fillColour;
-        spline->Rempli = filled;
-        spline->Ech_Obj = Echelle;
+        Style_Sommets(*spline, width, lineColour, fillColour, filled);
         spline->LPoints = {Point{x1, y1}, Point{x2, y2}, Point{x2, y2}};
         Ajoute_Objet(spline);
     } catch (const std::exception&) {
@@ -423,6 +415,16 @@ std::int64_t WDessin::Couleur_Calque(std::int64_t colour) const
 {
     const Layer& calque = platform::Deref(platform::At(Tab_Layers, Actif_Layer).get(), "no active layer");
     return calque.Fl_Color ? calque.Couleur : colour;
+}
+
+void WDessin::Style_Sommets(Objet_BasePolygon& objet, double width, std::int64_t lineColour,
+                            std::int64_t fillColour, bool filled) const
+{
+    objet.Ep_Trait = width;
+    objet.CLine = Couleur_Calque(lineColour);
+    objet.CFond = fillColour;
+    objet.Rempli = filled;
+    objet.Ech_Obj = Echelle;
 }
 
 void WDessin::Ajoute_Objet(const std::shared_ptr<Objet_Dessin>& objet)

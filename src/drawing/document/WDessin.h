@@ -27,6 +27,7 @@ class Picture;
 }
 class Layer;
 class Layout;
+class Objet_BasePolygon;
 class Objet_Dessin;
 
 class WDessin : public std::enable_shared_from_this<WDessin> {
@@ -198,6 +199,10 @@ private:
     // box and is appended. The count rises only once the object is in the
     // list, so a creation that fails leaves the count and the list agreeing.
     void Ajoute_Objet(const std::shared_ptr<Objet_Dessin>& objet);
+    // The style of a new polygon or spline, its line colour by the layer's
+    // rule, and the document's scale.
+    void Style_Sommets(Objet_BasePolygon& objet, double width, std::int64_t lineColour, std::int64_t fillColour,
+                       bool filled) const;
 
     bool closed_ = false;
 };

@@ -102,14 +102,8 @@ bool Objet_BasePolygon::Event_DoExtremite_Near(double tol2)
     for (std::size_t i = 0; i < LPoints.size(); ++i) {
         if (Modif && static_cast<std::int64_t>(i) == x_modif)
             continue;
-        const Point& p = LPoints[i];
-        const double dx = Geometrie::M_x - p.x;
-        const double dy = Geometrie::M_y - p.y;
-        if (tol2 >= dx * dx + dy * dy) {
-            Geometrie::M_x = p.x;
-            Geometrie::M_y = p.y;
+        if (Attire(tol2, LPoints[i].x, LPoints[i].y))
             return true;
-        }
     }
     return false;
 }

@@ -86,13 +86,8 @@ bool Objet_Line::Event_DoExtremite_Near(double tol2)
         if (Modif && x_modif == i)
             continue;
         const Point& p = platform::At(LPoints, i);
-        const double dx = Geometrie::M_x - p.x;
-        const double dy = Geometrie::M_y - p.y;
-        if (tol2 >= dx * dx + dy * dy) {
-            Geometrie::M_x = p.x;
-            Geometrie::M_y = p.y;
+        if (Attire(tol2, p.x, p.y))
             return true;
-        }
     }
     return false;
 }

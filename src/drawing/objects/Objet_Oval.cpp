@@ -90,15 +90,9 @@ bool Objet_Oval::Event_DoExtremite_Near(double tol2)
     const double xm = (p1.x + p0.x) / 2;
     const double ym = (p1.y + p0.y) / 2;
     const Point candidats[] = {{xm, p0.y}, {xm, p1.y}, {p0.x, ym}, {p1.x, ym}};
-    for (const Point& c : candidats) {
-        const double dx = Geometrie::M_x - c.x;
-        const double dy = Geometrie::M_y - c.y;
-        if (tol2 >= dx * dx + dy * dy) {
-            Geometrie::M_x = c.x;
-            Geometrie::M_y = c.y;
+    for (const Point& c : candidats)
+        if (Attire(tol2, c.x, c.y))
             return true;
-        }
-    }
     return false;
 }
 

@@ -1,6 +1,5 @@
 #include "drawing/objects/Objet_Polygon.h"
 
-#include "drawing/geometry/Geometrie.h"
 
 #include <cstddef>
 
@@ -41,15 +40,8 @@ bool Objet_Polygon::Event_DoClic_On(double x, double y, double tol)
 bool Objet_Polygon::Event_DoCentre_Near(double tol2)
 {
     for (std::size_t i = 1; i < LPoints.size(); ++i) {
-        const double mx = (LPoints[i].x + LPoints[i - 1].x) / 2;
-        const double my = (LPoints[i].y + LPoints[i - 1].y) / 2;
-        const double dx = Geometrie::M_x - mx;
-        const double dy = Geometrie::M_y - my;
-        if (tol2 >= dx * dx + dy * dy) {
-            Geometrie::M_x = mx;
-            Geometrie::M_y = my;
+        if (Attire(tol2, (LPoints[i].x + LPoints[i - 1].x) / 2, (LPoints[i].y + LPoints[i - 1].y) / 2))
             return true;
-        }
     }
     return false;
 }

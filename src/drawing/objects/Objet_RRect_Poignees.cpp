@@ -25,12 +25,7 @@ bool Objet_RRect::Event_DoExtremite_Near(double tol2)
     const double cy = Min_y + Diam2 / 2;
     if (Modif && x_modif == 2 && y_modif == 2)
         return false;
-    if (tol2 >= (Geometrie::M_x - cx) * (Geometrie::M_x - cx) + (Geometrie::M_y - cy) * (Geometrie::M_y - cy)) {
-        Geometrie::M_x = cx;
-        Geometrie::M_y = cy;
-        return true;
-    }
-    return false;
+    return Attire(tol2, cx, cy);
 }
 
 bool Objet_RRect::Event_DoClic_On_Poignees(double x, double y, double tol)

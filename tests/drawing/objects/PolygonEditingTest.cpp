@@ -182,6 +182,13 @@ TEST_F(PolygonEditing, ASplinesCurveFollowsEveryTransformButATurn)
     EXPECT_EQ(s.LocalPoints, avant);
     s.Min_Max();
     EXPECT_NE(s.LocalPoints, avant);
+
+    // Far from the origin on the negative side, the box is the curve's own.
+    Objet_Spline loin = Objet<Objet_Spline>({{-300, -200}, {-250, -260}, {-200, -200}});
+    EXPECT_EQ(Box(loin)[0], -300);
+    EXPECT_EQ(Box(loin)[1], -260);
+    EXPECT_EQ(Box(loin)[2], -200);
+    EXPECT_EQ(Box(loin)[3], -200);
 }
 
 TEST_F(PolygonEditing, TheFirstHandleHoldingThePointIsPickedAndTheKeyDoublesItsVertex)

@@ -119,12 +119,14 @@ TEST_F(PolygonRecords, EveryVariantReadsBackFieldByField)
             EXPECT_EQ(r.Number("y" + std::to_string(i)), c.points[i].y);
         }
         EXPECT_EQ(r.Flag("IsPointille"), c.dashed);
-        if (c.dashed)
+        if (c.dashed) {
             EXPECT_EQ((std::vector<double>{r.Number("dl1"), r.Number("de1"), r.Number("dl2"), r.Number("de2")}),
                       (std::vector<double>{6, 3, 0, 1.5}));
+        }
         EXPECT_EQ(r.Flag("IsGrouped"), c.grouped);
-        if (c.grouped)
+        if (c.grouped) {
             EXPECT_EQ(r.Whole("Num_Group"), 11);
+        }
         EXPECT_EQ(r.Whole("Num_Layer"), 2);
     }
     EXPECT_TRUE(crashes.Reports().empty());
