@@ -25,8 +25,10 @@ function(pilarix_library name dir)
   endif()
 endfunction()
 
-# One test executable per test folder, run by ctest headless. A folder with
-# no tests yet gives no executable.
+# One test executable per test folder, run by ctest headless as one process:
+# nearly all of a test's time is the window system starting, so a process per
+# test case would spend the suite's time starting Qt. A failing case is named
+# in the output ctest shows on failure (a crash, by the last case it started).
 function(pilarix_test name dir)
   cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
   pilarix_sources(srcs ${dir} ${ARG_RECURSE})
@@ -36,8 +38,8 @@ function(pilarix_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE pilarix_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  include(GoogleTest)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    TIMEOUT 900)
 endfunction()

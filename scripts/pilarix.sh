@@ -24,6 +24,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
+# Paths relative to the project, so that a compiler cache serves any clone.
+export CCACHE_BASEDIR="$PWD"
 case "$mode" in
   run)
     cmake -S . -B build -G Ninja -DPILARIX_TESTS=OFF >/dev/null
@@ -31,7 +33,8 @@ case "$mode" in
     exec ./build/src/Pilarix
     ;;
   test)
-    cmake -S . -B build-tests -G Ninja -DPILARIX_TESTS=ON >/dev/null
+    # The tests run under the sanitizers; the program itself is built plain.
+    cmake -S . -B build-tests -G Ninja -DPILARIX_TESTS=ON -DPILARIX_SANITIZE=ON >/dev/null
     cmake --build build-tests -j "$jobs"
     cd build-tests
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
