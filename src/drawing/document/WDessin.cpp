@@ -7,6 +7,7 @@
 #include "drawing/document/ScratchGraphics.h"
 #include "drawing/document/TFleche.h"
 #include "drawing/document/TPointille.h"
+#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Picture.h"
@@ -15,6 +16,7 @@
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_String.h"
+#include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
@@ -367,6 +369,40 @@ void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double widt
     }
 }
 
+void WDessin::Add_Arc(double cx, double cy, double radius, double start, double sweep, double width,
+                      std::int64_t lineColour, std::int64_t fillColour, bool filled)
+{
+    try {
+        auto arc = std::make_shared<Objet_Arc>();
+        Style_Sommets(*arc, width, lineColour, fillColour, filled);
+        arc->LPoints = {Point{cx, cy}, Point{radius, start}, Point{sweep, 0}};
+        Ajoute_Objet(arc);
+    } catch (const std::exception&) {
+        Rapporte("WDessin:Add_Arc");
+    }
+}
+
+void WDessin::Add_Texture()
+{
+    std::vector<double>& xs = WDModule1::GTabx;
+    std::vector<double>& ys = WDModule1::GTaby;
+    try {
+        if (xs.size() >= 2) {
+            auto texture = std::make_shared<Objet_Texture>();
+            texture->Constructor();
+            texture->Ech_Obj = Echelle;
+            texture->CLine = Couleur_Calque(texture->CLine);
+            texture->Tabx = xs;
+            texture->Taby = ys;
+            Ajoute_Objet(texture);
+        }
+    } catch (const std::exception&) {
+        Rapporte("WDessin:Add_Texture");
+    }
+    xs.clear();
+    ys.clear();
+}
+
 void WDessin::Add_PointToPolygon(double x, double y)
 {
     auto* polygone = dynamic_cast<Objet_Polygon*>(platform::At(Liste_Objet, Dim_Liste).get());
@@ -417,7 +453,7 @@ std::int64_t WDessin::Couleur_Calque(std::int64_t colour) const
     return calque.Fl_Color ? calque.Couleur : colour;
 }
 
-void WDessin::Style_Sommets(Objet_BasePolygon& objet, double width, std::int64_t lineColour,
+void WDessin::Style_Sommets(Objet_Contour<Objet_Dessin>& objet, double width, std::int64_t lineColour,
                             std::int64_t fillColour, bool filled) const
 {
     objet.Ep_Trait = width;

@@ -27,7 +27,8 @@ class Picture;
 }
 class Layer;
 class Layout;
-class Objet_BasePolygon;
+template <class Base>
+class Objet_Contour;
 class Objet_Dessin;
 
 class WDessin : public std::enable_shared_from_this<WDessin> {
@@ -92,6 +93,13 @@ public:
     // A spline through (x1, y1) and (x2, y2) twice: three control points.
     virtual void Add_Spline(double x1, double y1, double x2, double y2, double width, std::int64_t lineColour,
                             std::int64_t fillColour, bool filled);
+    // An arc of centre (cx, cy) from start degrees over sweep degrees
+    // (signed, positive clockwise on the page), stored as given.
+    virtual void Add_Arc(double cx, double cy, double radius, double start, double sweep, double width,
+                         std::int64_t lineColour, std::int64_t fillColour, bool filled);
+    // The texture under construction (WDModule1::GTabx, GTaby) made into a
+    // texture object when it holds a segment; both arrays are emptied.
+    virtual void Add_Texture();
     // A vertex appended to the last object when it is a polygon; anything
     // else is left alone. The polygon's box follows.
     virtual void Add_PointToPolygon(double x, double y);
@@ -199,9 +207,9 @@ private:
     // box and is appended. The count rises only once the object is in the
     // list, so a creation that fails leaves the count and the list agreeing.
     void Ajoute_Objet(const std::shared_ptr<Objet_Dessin>& objet);
-    // The style of a new polygon or spline, its line colour by the layer's
-    // rule, and the document's scale.
-    void Style_Sommets(Objet_BasePolygon& objet, double width, std::int64_t lineColour, std::int64_t fillColour,
+    // The style of a new polygon, spline or arc, its line colour by the
+    // layer's rule, and the document's scale.
+    void Style_Sommets(Objet_Contour<Objet_Dessin>& objet, double width, std::int64_t lineColour, std::int64_t fillColour,
                        bool filled) const;
 
     bool closed_ = false;
