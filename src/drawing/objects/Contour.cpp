@@ -3,6 +3,7 @@
 #include "drawing/objects/Dessine_Pointille.h"
 #include "platform/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,6 +67,19 @@ void Contour::Trace_Fin(platform::Graphics& g, std::size_t debut, std::size_t fi
 void Contour::Trace_Epais(platform::Graphics& g, std::size_t debut, std::size_t fin, bool pointille,
                           double ech) const
 {
+    if (un_polygone_ && !pointille) {
+        std::vector<double> coins;
+        coins.reserve(fin - debut);
+        for (std::size_t i = debut; i < fin; i += 2)
+            coins.insert(coins.end(), {std::round(points_[i].x), std::round(points_[i].y)});
+        for (std::size_t i = fin; i-- > debut;) {
+            if ((i - debut) % 2 == 1)
+                coins.insert(coins.end(), {std::round(points_[i].x), std::round(points_[i].y)});
+        }
+        if (coins.size() >= 8 && std::all_of(coins.begin(), coins.end(), [](double v) { return std::isfinite(v); }))
+            g.FillPolygon(coins);
+        return;
+    }
     std::vector<double> coins(8);
     for (std::size_t i = debut + 2; i + 1 < fin; i += 2) {
         const Point& a0 = points_[i - 2];

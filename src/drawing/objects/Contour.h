@@ -27,6 +27,11 @@ public:
     double Largeur() const { return w_; }
     bool Epais() const { return w_ >= 2; }
 
+    // A solid thick run is then filled as one polygon, side A from first to
+    // last pair and side B back, instead of piece by piece: for an outline
+    // whose pieces never cross (an arc's ring), one fill however many pieces.
+    void Un_Polygone() { un_polygone_ = true; }
+
     // Starts a new run; the first point added starts one by itself.
     void Troncon();
     // The next point along the middle of a thin outline.
@@ -45,6 +50,7 @@ private:
     void Trace_Epais(platform::Graphics& g, std::size_t debut, std::size_t fin, bool pointille, double ech) const;
 
     double w_;
+    bool un_polygone_ = false;
     std::vector<Point> points_;
     // Index in points_ of each run's first point.
     std::vector<std::size_t> debuts_;

@@ -288,9 +288,11 @@ void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo,
 
         Contour trace(Largeur(zoom));
         if (trace.Epais()) {
-            // No lower bound on the inner radius: half a width beyond the
+            // One ring sector from the start edge to the end edge, square
+            // across at both. No lower bound on the inner radius: half a width beyond the
             // radius puts the inner side across the centre.
             const double h = Ep_Trait / 2;
+            trace.Un_Polygone();
             for (double a : angles) {
                 const Point interieur = D(a, r - h);
                 const Point exterieur = D(a, r + h);

@@ -340,15 +340,35 @@ TEST_F(ArcObject, PieThenThickRingThenDashes)
     EXPECT_EQ(g.Log()[0].find("colour 0,0,0"), std::string::npos) << g.Log()[0];
     EXPECT_NE(g.Log().back().find("colour 0,0,0"), std::string::npos);
 
-    // Thick: one four-cornered piece per chord, inner and outer radius.
+    // Thick and solid: one ring sector, the inner corners from start to end,
+    // then the outer ones back.
     Objet_Arc epais = Arc(0, 0, 100, 0, 90);
     epais.Ep_Trait = 2;
     platform::RecordingGraphics t;
     epais.Dessine(t, 0, 0, 1);
-    const auto pieces = StrokeLog::Fills(t);
-    ASSERT_EQ(pieces.size(), 18u);
-    EXPECT_EQ(pieces[0], (std::vector<double>{99, 0, 99, 9, 101, 9, 101, 0}));
+    const auto anneau = StrokeLog::Fills(t);
+    ASSERT_EQ(anneau.size(), 1u);
+    ASSERT_EQ(anneau[0].size(), 4u * (17 + 2));
+    const std::vector<double> debut(anneau[0].begin(), anneau[0].begin() + 4);
+    const std::vector<double> fin(anneau[0].end() - 4, anneau[0].end());
+    EXPECT_EQ(debut, (std::vector<double>{99, 0, 99, 9}));
+    EXPECT_EQ(fin, (std::vector<double>{101, 9, 101, 0}));
+    EXPECT_EQ(anneau[0][36], 0);
+    EXPECT_EQ(anneau[0][37], 99);
+    EXPECT_EQ(anneau[0][38], 0);
+    EXPECT_EQ(anneau[0][39], 101);
     EXPECT_EQ(Lignes(t), 0u);
+    // A zero sweep: four corners without area.
+    Objet_Arc nul = Arc(0, 0, 100, 0, 0);
+    nul.Ep_Trait = 2;
+    platform::RecordingGraphics z;
+    nul.Dessine(z, 0, 0, 1);
+    EXPECT_EQ(StrokeLog::Fills(z), (std::vector<std::vector<double>>{{99, 0, 99, 0, 101, 0, 101, 0}}));
+    // Thick and dashed: the pieces go to the thick dashed renderer.
+    epais.AISPointille(true, 6, 3, 6, 3);
+    platform::RecordingGraphics td;
+    epais.Dessine(td, 0, 0, 1);
+    EXPECT_GT(StrokeLog::Fills(td).size(), 10u);
 
     // Dashed: two thirds of the arc's length inked by a pattern 6 on, 3
     // off, running on across the chords; too small a pattern is drawn solid.
