@@ -15,6 +15,7 @@
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_String.h"
+#include "drawing/settings/WDModule1.h"
 #include "platform/Base64.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -769,6 +770,44 @@ TEST_F(FichierDessin, TheOneFlagFormWritesNothing)
     doc->Enregistre_Fichier(false);
     EXPECT_FALSE(Dossier().Exists());
     EXPECT_TRUE(platform::TestHooks::OpenedDocuments().empty());
+}
+
+TEST_F(FichierDessin, ArcsAndTexturesOfTheDocumentReadBack)
+{
+    auto doc = Document();
+    doc->Echelle = 50;
+    doc->Add_Arc(100, 200.5, 25, 300, -45, 0.5, 3, 4, true);
+    doc->Pointille_Object(2, 1, 0.5, 1);
+    WDModule1::GTabx = {0, 10.25, 5, 5};
+    WDModule1::GTaby = {0, 0, -2, 8};
+    doc->Add_Texture();
+    doc->Liste_Objet.back()->IsGrouped = true;
+    doc->Liste_Objet.back()->Num_Group = {6};
+
+    doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man");
+
+    const auto f = LecteurFichierDessin::Lit(Fichier().Path());
+    ASSERT_EQ(f.objets.size(), 2u);
+    const auto& arc = f.objets[0];
+    EXPECT_EQ(arc.type, 8);
+    EXPECT_EQ(arc.Number("Ech_Obj"), 50);
+    EXPECT_EQ(arc.Number("cy"), 200.5);
+    EXPECT_EQ(arc.Number("Debut"), 300);
+    EXPECT_EQ(arc.Number("Balayage"), -45);
+    EXPECT_EQ(arc.Whole("CFond"), 4);
+    EXPECT_TRUE(arc.Flag("Rempli"));
+    EXPECT_EQ(arc.Number("dl2"), 0.5);
+    EXPECT_FALSE(arc.Flag("IsGrouped"));
+    const auto& texture = f.objets[1];
+    EXPECT_EQ(texture.type, 10);
+    EXPECT_EQ(texture.Whole("CLine"), 7);
+    EXPECT_EQ(texture.Number("Ep_Trait"), WDModule1::Epaisseur_Hachure);
+    EXPECT_EQ(texture.Whole("n"), 3);
+    EXPECT_EQ(texture.Number("Tabx1"), 10.25);
+    EXPECT_EQ(texture.Number("Taby2"), -2);
+    EXPECT_FALSE(texture.Flag("IsPointille"));
+    EXPECT_EQ(texture.Whole("Num_Group"), 6);
+    EXPECT_TRUE(crashes.Reports().empty());
 }
 
 } // namespace
