@@ -216,6 +216,17 @@ void WDessin::Init_Dessin()
     }
 }
 
+std::shared_ptr<TFleche> WDessin::Fleche_Defaut()
+{
+    // A copy of the default arrow: changing it later leaves the line's.
+    const TFleche& defaut = platform::Deref(WDModule1::DFleche.get(), "no default arrow");
+    auto fleche = std::make_shared<TFleche>();
+    fleche->Type = defaut.Type;
+    fleche->Angle = defaut.Angle;
+    fleche->Longueur = defaut.Longueur;
+    return fleche;
+}
+
 void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width, std::int64_t colour,
                        bool arrowLeft, bool arrowRight)
 {
@@ -226,12 +237,7 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width,
         ligne->Ech_Obj = Echelle;
         ligne->LPoints = {Point{x1, y1}, Point{x2, y2}};
         if (arrowLeft || arrowRight) {
-            // A copy of the default arrow: changing it later leaves this line's.
-            const TFleche& defaut = platform::Deref(WDModule1::DFleche.get(), "no default arrow");
-            auto fleche = std::make_shared<TFleche>();
-            fleche->Type = defaut.Type;
-            fleche->Angle = defaut.Angle;
-            fleche->Longueur = defaut.Longueur;
+            auto fleche = Fleche_Defaut();
             fleche->A_gauche = arrowLeft;
             fleche->A_droite = arrowRight;
             ligne->Fleche = fleche;

@@ -30,6 +30,7 @@ class Layout;
 template <class Base>
 class Objet_Contour;
 class Objet_Dessin;
+class TFleche;
 
 class WDessin : public std::enable_shared_from_this<WDessin> {
 public:
@@ -113,6 +114,43 @@ public:
     virtual void Selectionne_Objet();
     // Empties the selection; the document's scale becomes the active layer's.
     virtual void Deselect_All();
+
+    // Editing (src/drawing/editing). The selection list names exactly the
+    // objects whose Selected flag is set, each once; a grouped object is
+    // selected and deselected with every object of its group number.
+    //
+    // Selects object index (1 to Dim_Liste), or its whole group in index
+    // order; an object already selected is not listed again. flag is unused.
+    virtual void Selectionne_Objet(std::int64_t index, bool flag);
+    // Deselects the entry at position (1 to NbSelected) of the selection
+    // list, or every entry of its group. A position beyond the current count
+    // (its entry went with its group earlier in the caller's walk) is left.
+    virtual void Deselectionne_Objet(std::int64_t position);
+    // Object 0's two points become the corners of the selection's box; (0, 0)
+    // twice for an empty selection.
+    virtual void Calcul_RectSelect();
+    // Inverts the selection of the admitted objects wholly inside the box of
+    // object n, then drops every partly selected group.
+    virtual void Select_In_Rect(std::int64_t n);
+    // Selects exactly the admitted objects, in index order.
+    virtual void Select_All();
+    // Removes object index (1 to Dim_Liste); the objects above move down and
+    // the selection is renumbered.
+    virtual void Delete_Objet(std::int64_t index);
+    // Moves the selected objects by (dx, dy) points.
+    virtual void Liste_Move(double dx, double dy, bool redraw);
+    // Mirror the selection about the middle of its box, left to right
+    // (DoMirrorH) or top to bottom (DoMirrorV).
+    virtual void DoMirrorH();
+    virtual void DoMirrorV();
+    // Switch the arrow head at the end (start) of every selected line; a line
+    // without arrow style gets its own, from the default arrow.
+    virtual void ArrowRight_Change(bool on);
+    virtual void ArrowLeft_Change(bool on);
+    // Appends a layer named "Layer" and a number no layer bears.
+    virtual void New_Layer();
+    // Appends a deep copy of object index (0 to Dim_Liste), unselected.
+    virtual void Clone_Objet(std::int64_t index, bool flag);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and
@@ -211,6 +249,22 @@ private:
     // layer's rule, and the document's scale.
     void Style_Sommets(Objet_Contour<Objet_Dessin>& objet, double width, std::int64_t lineColour, std::int64_t fillColour,
                        bool filled) const;
+    // Takes the entry at position out of the selection list, clearing its
+    // object's flag.
+    void Retire_Selection(std::int64_t position);
+    // The selection list rebuilt from the flags of objects 1 to Dim_Liste.
+    void Liste_Selection_Des_Drapeaux();
+    // Removes the entries of partly selected groups, from the last position
+    // to the first.
+    void Retire_Groupes_Partiels();
+    // Sets the end flag (A_droite when right, else A_gauche) of every
+    // selected line's arrow style, making one from the default arrow where a
+    // line has none.
+    void Change_Fleches(bool right, bool on, const char* where);
+    // A new arrow style of a line's own holding the default arrow's type,
+    // angle and length, both ends off.
+    static std::shared_ptr<TFleche> Fleche_Defaut();
+    void Mirror(bool horizontal, const char* where);
 
     bool closed_ = false;
 };

@@ -1,0 +1,57 @@
+#pragma once
+// A headless document for the editing tests, with shorthands to build a
+// drawing of lines, group objects and set up a selection list.
+#include "drawing/DocumentFixture.h"
+#include "drawing/DocumentInvariants.h"
+#include "drawing/document/Objet_Dessin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class EditingFixture : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        doc = NewDocument();
+    }
+
+    // count short lines, object i from (10 i, 10 i) to (10 i + 5, 10 i + 5).
+    void Lines(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            doc->Add_Line(10 * i, 10 * i, 10 * i + 5, 10 * i + 5, 1, 7, false, false);
+    }
+
+    Objet_Dessin& Obj(std::int64_t i) { return *doc->Liste_Objet.at(static_cast<size_t>(i)); }
+
+    void Group(std::int64_t number, std::initializer_list<std::int64_t> members)
+    {
+        for (auto i : members) {
+            Obj(i).IsGrouped = true;
+            Obj(i).Num_Group[0] = number;
+        }
+    }
+
+    // The selection list given as it stands, the flags following it.
+    void Listed(std::initializer_list<std::int64_t> indices)
+    {
+        doc->Liste_Selected = {0};
+        for (auto i : indices) {
+            doc->Liste_Selected.push_back(i);
+            Obj(i).Selected = true;
+        }
+        doc->NbSelected = static_cast<std::int64_t>(indices.size());
+    }
+
+    std::vector<std::int64_t> Selection() const
+    {
+        return {doc->Liste_Selected.begin() + 1, doc->Liste_Selected.end()};
+    }
+
+    std::shared_ptr<WDessin> doc;
+};
