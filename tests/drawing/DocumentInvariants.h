@@ -19,6 +19,7 @@
 #include "drawing/document/Layer.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Arc.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,12 @@
 
 namespace DocumentInvariants {
 
-// Whether an object's LPoints are drawing coordinates its box must contain.
-// An arc keeps its radius and angles there: exclude its class here once it
-// exists.
-inline bool PointsAreCoordinates(const Objet_Dessin&)
+// Whether an object's LPoints are drawing coordinates its box must contain:
+// an arc keeps its radius and angles there, and its box is that of the drawn
+// part, which need not hold the centre.
+inline bool PointsAreCoordinates(const Objet_Dessin& objet)
 {
-    return true;
+    return dynamic_cast<const Objet_Arc*>(&objet) == nullptr;
 }
 
 inline ::testing::AssertionResult Check(const WDessin& doc)

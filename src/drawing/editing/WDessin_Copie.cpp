@@ -4,6 +4,7 @@
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/TFleche.h"
 #include "drawing/document/TPointille.h"
+#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Picture.h"
@@ -12,10 +13,12 @@
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/objects/Objet_String.h"
+#include "drawing/objects/Objet_Texture.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -43,13 +46,18 @@ std::shared_ptr<Objet_Dessin> Copie(const Objet_Dessin& source)
         // Computed anew from the copied control points by Min_Max.
         copie->LocalPoints.clear();
     }
+    if constexpr (std::is_same_v<T, Objet_Arc>) {
+        // An arc's option belongs to the source alone (a text's is copied).
+        copie->Option1 = 0;
+    }
     return copie;
 }
 
 std::shared_ptr<Objet_Dessin> Copie_Classe(const Objet_Dessin& source)
 {
     for (auto copie : {Copie<Objet_Line>, Copie<Objet_Rect>, Copie<Objet_RRect>, Copie<Objet_Oval>,
-                       Copie<Objet_String>, Copie<Objet_Polygon>, Copie<Objet_Spline>, Copie<Objet_Picture>})
+                       Copie<Objet_String>, Copie<Objet_Polygon>, Copie<Objet_Spline>, Copie<Objet_Picture>,
+                       Copie<Objet_Arc>, Copie<Objet_Texture>})
         if (auto objet = copie(source))
             return objet;
     throw platform::RuntimeException("no copy rule for this kind of object");

@@ -4,6 +4,7 @@
 #include "drawing/document/ObjetEssai.h"
 #include "drawing/document/TFleche.h"
 #include "drawing/document/TPointille.h"
+#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Picture.h"
 #include "drawing/objects/Objet_Polygon.h"
@@ -11,6 +12,8 @@
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/objects/Objet_String.h"
+#include "drawing/objects/Objet_Texture.h"
+#include "drawing/settings/WDModule1.h"
 #include "platform/Picture.h"
 
 #include <gmock/gmock.h>
@@ -184,6 +187,41 @@ TEST_F(Copie, PolygonAndSplineCopiesOwnTheirVertices)
     EXPECT_EQ(copie.LocalPoints, attendu.LocalPoints);
     EXPECT_EQ(copie.LPoints, spline.LPoints);
     spline.Min_Max();
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Copie, ArcAndTextureCopiesOwnTheirPointsArraysAndPattern)
+{
+    doc->Add_Arc(50, 50, 10, 30, 120, 2, 5, 9, true);
+    doc->Pointille_Object(6, 3, 1, 3);
+    auto& source_arc = dynamic_cast<Objet_Arc&>(Obj(doc->Dim_Liste));
+    source_arc.Option1 = 4;
+    const auto index_arc = doc->Dim_Liste;
+    auto& arc = Clone<Objet_Arc>(index_arc);
+    const auto& source = dynamic_cast<const Objet_Arc&>(Obj(index_arc));
+    EXPECT_EQ(arc.LPoints, source.LPoints);
+    EXPECT_EQ(arc.Option1, 0);
+    EXPECT_EQ(arc.Ep_Trait, 2);
+    EXPECT_TRUE(arc.Rempli);
+    EXPECT_EQ(arc.CLine, 5);
+    EXPECT_EQ(arc.CFond, 9);
+    ASSERT_TRUE(arc.IsPointille && arc.SPointille);
+    EXPECT_NE(arc.SPointille, source.SPointille);
+    arc.LPoints[1].x = 99;
+    EXPECT_EQ(source.LPoints[1].x, 10);
+
+    WDModule1::GTabx = {0, 10, 5, 5};
+    WDModule1::GTaby = {0, 0, -5, 5};
+    doc->Add_Texture();
+    const auto index_texture = doc->Dim_Liste;
+    auto& texture = Clone<Objet_Texture>(index_texture);
+    const auto& source_texture = dynamic_cast<const Objet_Texture&>(Obj(index_texture));
+    EXPECT_EQ(texture.Tabx, source_texture.Tabx);
+    EXPECT_EQ(texture.Taby, source_texture.Taby);
+    EXPECT_EQ(texture.CLine, source_texture.CLine);
+    EXPECT_EQ(texture.Ep_Trait, source_texture.Ep_Trait);
+    texture.Tabx[0] = 77;
+    EXPECT_EQ(source_texture.Tabx[0], 0);
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
 }
 
