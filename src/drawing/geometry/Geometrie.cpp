@@ -208,23 +208,4 @@ bool Intersection2_Ligne_Ligne(double X, double A, double B, bool nonVertical,
     return true;
 }
 
-bool Point_Dans_Contour(double x, double y, const std::vector<Point>& points)
-{
-    // A ray from the point towards +x: each edge that crosses the ray's line
-    // to the right of the point flips the answer. An edge counts its lower
-    // end and not its upper one, so a ray through a vertex counts once.
-    bool dedans = false;
-    const std::size_t n = points.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const Point& a = points[j];
-        const Point& b = points[i];
-        if ((a.y > y) == (b.y > y))
-            continue;
-        const double xCroise = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
-        if (x < xCroise)
-            dedans = !dedans;
-    }
-    return dedans;
-}
-
 } // namespace Geometrie

@@ -60,11 +60,6 @@ void Rotate_Point(double cx, double cy, double x, double y, double angle);
 // the second.
 void PointPlusProche(double x, double y, double x1, double y1, double x2, double y2);
 
-// Whether (x, y) lies inside the outline through points, closed from the
-// last point back to the first, by the even-odd rule: a point inside a loop
-// that the outline goes round twice is outside.
-bool Point_Dans_Contour(double x, double y, const std::vector<Point>& points);
-
 // Crossing of the infinite lines through (x1, y1)-(x2, y2) and
 // (x3, y3)-(x4, y4), into CX1, CY1. Parallel lines meet only at a shared end
 // point.

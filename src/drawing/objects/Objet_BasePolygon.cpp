@@ -177,7 +177,8 @@ void Objet_BasePolygon::Trace_Contour(platform::Graphics& g, std::int64_t xo, st
     trace.Trace(g, pointille, zoom);
 }
 
-bool Objet_BasePolygon::Touche(double x, double y, double tol, const std::vector<Point>& points) const
+bool Objet_BasePolygon::Touche(double x, double y, double tol, const std::vector<Point>& points,
+                                Test_Dedans dedans) const
 {
     if (!Test_PtInObjet(x, y, tol))
         return false;
@@ -201,7 +202,10 @@ bool Objet_BasePolygon::Touche(double x, double y, double tol, const std::vector
             actif->Ref_Perp_Poly = static_cast<std::int64_t>(i);
         return true;
     }
-    return Rempli && Geometrie::Point_Dans_Contour(x, y, points);
+    if (!Rempli)
+        return false;
+    Geometrie::Construc_TabEquaDroite(points);
+    return dedans(x, y, points, Geometrie::Boite{Min_x, Min_y, Max_x, Max_y});
 }
 
 void Objet_BasePolygon::Enregistre(platform::TextOutputStream* flux, const char* type) const

@@ -3,6 +3,7 @@
 // polygon and spline. It moves, turns, mirrors and scales the vertices,
 // offers a handle on each and snaps to them; its subclasses say which points
 // are drawn, boxed and hit. Never made itself.
+#include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/objects/Objet_Contour.h"
 
 #include <cstdint>
@@ -68,9 +69,11 @@ protected:
     // Whether (x, y) lies within tol of an edge between consecutive points
     // (within the box of the edge grown by tol, and nearer than tol to its
     // line), the first edge hit telling the active document its number; or,
-    // for a filled object, inside the outline closed from the last point to
-    // the first. The object's box grown by tol is tried first.
-    bool Touche(double x, double y, double tol, const std::vector<Point>& points) const;
+    // for a filled object, inside the outline by dedans (the polygon's or the
+    // spline's test), after building the edge table from the same points.
+    // The object's box grown by tol is tried first.
+    using Test_Dedans = bool (*)(double, double, const std::vector<Point>&, const Geometrie::Boite&);
+    bool Touche(double x, double y, double tol, const std::vector<Point>& points, Test_Dedans dedans) const;
     // The record of type "7" or "9": the style, the vertices, the dash and
     // group blocks.
     void Enregistre(platform::TextOutputStream* flux, const char* type) const;

@@ -34,7 +34,7 @@ void Objet_Polygon::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
 
 bool Objet_Polygon::Event_DoClic_On(double x, double y, double tol)
 {
-    return Touche(x, y, tol, LPoints);
+    return Touche(x, y, tol, LPoints, Geometrie::Point_In_Polygon);
 }
 
 bool Objet_Polygon::Event_DoCentre_Near(double tol2)

@@ -32,7 +32,7 @@ void Objet_Spline::CalculSpline(double)
 
 bool Objet_Spline::Event_DoClic_On(double x, double y, double tol)
 {
-    return Touche(x, y, tol, LocalPoints);
+    return Touche(x, y, tol, LocalPoints, Geometrie::Point_In_Spline);
 }
 
 void Objet_Spline::Event_DoMin_Max()

@@ -129,25 +129,4 @@ TEST(ContourMitre, AnOutlineThatTurnsStraightBackEndsSquareThereAndNeverReachesT
     EXPECT_TRUE(Proche(q[1].D, {200, 97}));
 }
 
-TEST(PointDansContour, TheEvenOddRuleClosesTheOutlineFromItsLastPoint)
-{
-    const Points triangle = {{0, 0}, {10, 0}, {0, 10}};
-    // A loop gone round twice: the inner square is outside.
-    const Points double_carre = {{0, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20},
-                                 {10, 10}};
-    const struct {
-        const Points* points;
-        double x, y;
-        bool dedans;
-    } cases[] = {
-        {&triangle, 2, 2, true},   {&triangle, 6, 6, false}, // beyond the closing edge
-        {&triangle, -1, 1, false}, {&triangle, 4.9, 5, true},
-        {&double_carre, 5, 5, true}, {&double_carre, 15, 15, false},
-        {&double_carre, 25, 15, true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Geometrie::Point_Dans_Contour(c.x, c.y, *c.points), c.dedans) << c.x << "," << c.y;
-    EXPECT_FALSE(Geometrie::Point_Dans_Contour(1, 1, {}));
-}
-
 } // namespace

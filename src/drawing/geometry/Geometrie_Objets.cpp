@@ -1,0 +1,160 @@
+#include "drawing/geometry/Geometrie_Objets.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/objects/Objet_Polygon.h"
+#include "drawing/objects/Objet_Spline.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace Geometrie {
+
+namespace {
+
+template <class T>
+const T& Requis(const T* p, const char* quoi)
+{
+    if (p == nullptr)
+        throw std::invalid_argument(quoi);
+    return *p;
+}
+
+Boite BoiteDe(const Objet_Dessin& o)
+{
+    return Boite{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
+}
+
+// The points of obj that must lie inside a container.
+const std::vector<Point>& PointsEssai(const Objet_Dessin& obj)
+{
+    if (const auto* spline = dynamic_cast<const Objet_Spline*>(&obj))
+        return spline->LocalPoints;
+    return obj.LPoints;
+}
+
+template <class Dedans>
+bool ToutDedans(const Objet_Dessin& obj, Dedans dedans)
+{
+    for (const Point& p : PointsEssai(obj))
+        if (!dedans(p))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void Construc_TabEquaDroite(const Objet_Polygon* polygon)
+{
+    try {
+        Construc_TabEquaDroite(Requis(polygon, "no polygon").LPoints);
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Construc_TabEquaDroite");
+    }
+}
+
+void Construc_TabEquaDroite(const Objet_Spline* spline)
+{
+    try {
+        Construc_TabEquaDroite(Requis(spline, "no spline").LocalPoints);
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Construc_TabEquaDroite");
+    }
+}
+
+bool Point_In_Polygon(double x, double y, const Objet_Dessin* polygon)
+{
+    try {
+        const Objet_Dessin& p = Requis(polygon, "no polygon");
+        return Point_In_Polygon(x, y, p.LPoints, BoiteDe(p));
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Point_In_Polygon");
+        return false;
+    }
+}
+
+bool Point_In_Spline(double x, double y, const Objet_Spline* spline)
+{
+    try {
+        const Objet_Spline& s = Requis(spline, "no spline");
+        return Point_In_Spline(x, y, s.LocalPoints, BoiteDe(s));
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Point_In_Spline");
+        return false;
+    }
+}
+
+bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon)
+{
+    try {
+        const auto* poly = dynamic_cast<const Objet_Polygon*>(&Requis(polygon, "no polygon"));
+        if (poly == nullptr)
+            throw std::invalid_argument("the container is not a polygon");
+        const Objet_Dessin& o = Requis(obj, "no object");
+        Construc_TabEquaDroite(poly);
+        return ToutDedans(o, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, poly); });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Polygon");
+        return false;
+    }
+}
+
+bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline)
+{
+    try {
+        const Objet_Spline& s = Requis(spline, "no spline");
+        const Objet_Dessin& o = Requis(obj, "no object");
+        Construc_TabEquaDroite(&s);
+        return ToutDedans(o, [&](const Point& p) { return Point_In_Spline(p.x, p.y, &s); });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Spline");
+        return false;
+    }
+}
+
+bool Intersection_Ligne_Ligne(const Objet_Dessin* ligne1, const Objet_Dessin* ligne2)
+{
+    try {
+        const std::vector<Point>& l1 = Requis(ligne1, "no first line").LPoints;
+        const std::vector<Point>& l2 = Requis(ligne2, "no second line").LPoints;
+        const Point& p0 = l1.at(0);
+        const Point& p1 = l1.at(1);
+        const Point& q0 = l2.at(0);
+        const Point& q1 = l2.at(1);
+        const bool nonVertical1 = std::abs(p0.x - p1.x) > 1e-6;
+        const bool nonVertical2 = std::abs(q0.x - q1.x) > 1e-6;
+        const double m1 = nonVertical1 ? (p1.y - p0.y) / (p1.x - p0.x) : 0;
+        const double b1 = nonVertical1 ? p0.y - m1 * p0.x : 0;
+        const double m2 = nonVertical2 ? (q1.y - q0.y) / (q1.x - q0.x) : 0;
+        const double b2 = nonVertical2 ? q0.y - m2 * q0.x : 0;
+        if (std::abs(m1 - m2) < 1e-8 && nonVertical1 == nonVertical2) {
+            for (const Point* p : {&p0, &p1}) {
+                if (*p == q0 || *p == q1) {
+                    CX1 = p->x;
+                    CY1 = p->y;
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (nonVertical1 && nonVertical2) {
+            CX1 = (b2 - b1) / (m1 - m2);
+            CY1 = m2 == 0 ? b2 : m1 * CX1 + b1;
+        } else if (nonVertical2) {
+            CX1 = p0.x;
+            CY1 = m2 * p0.x + b2;
+        } else {
+            CX1 = q0.x;
+            CY1 = m1 * q0.x + b1;
+        }
+        return true;
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Intersection_Ligne_Ligne");
+        return false;
+    }
+}
+
+} // namespace Geometrie

@@ -1,0 +1,185 @@
+#include "drawing/geometry/Point_In_Polygon.h"
+
+#include "drawing/geometry/Geometrie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace Geometrie {
+
+namespace {
+
+constexpr double kPiSur4 = 0.7853981633974483;
+constexpr double kTroisPiSur4 = 2.356194490192345;
+constexpr double kCinqPiSur4 = 3.9269908169872414;
+constexpr double kSeptPiSur4 = 5.497787143782138;
+
+// The ray: along x or y, towards growing or falling values. "across" is the
+// coordinate constant on the ray's line, "along" the one that runs with it.
+class Rayon {
+public:
+    Rayon(double x, double y, const Boite& boite)
+        : x_(x), y_(y)
+    {
+        const double theta = Angle2Pt((boite.Min_x + boite.Max_x) / 2, (boite.Min_y + boite.Max_y) / 2, x, y);
+        if (theta <= kPiSur4 || theta > kSeptPiSur4) {
+            surX_ = true;
+            croissant_ = true;
+        } else if (theta <= kTroisPiSur4) {
+            surX_ = false;
+            croissant_ = true;
+        } else if (theta <= kCinqPiSur4) {
+            surX_ = true;
+            croissant_ = false;
+        } else {
+            surX_ = false;
+            croissant_ = false;
+        }
+    }
+
+    double Travers(const Point& q) const { return surX_ ? q.y : q.x; }
+    double Long(const Point& q) const { return surX_ ? q.x : q.y; }
+    double Travers() const { return surX_ ? y_ : x_; }
+    bool AuDela(double a) const
+    {
+        const double p = surX_ ? x_ : y_;
+        return croissant_ ? a > p : a < p;
+    }
+    // The ray's line in equation form: the horizontal y = y_ or the vertical x = x_.
+    double X() const { return x_; }
+    double B() const { return surX_ ? y_ : 0; }
+    bool NonVertical() const { return surX_; }
+    double Croisement() const { return surX_ ? CX1 : CY1; }
+
+private:
+    double x_;
+    double y_;
+    bool surX_ = true;
+    bool croissant_ = true;
+};
+
+} // namespace
+
+void Construc_TabEquaDroite(const std::vector<Point>& points)
+{
+    const std::size_t taille = points.size();
+    Tab_EquaDroite.assign(taille, EquationDroite{});
+    for (std::size_t k = 1; k < taille; ++k) {
+        const Point& p0 = points[k - 1];
+        const Point& p1 = points[k];
+        EquationDroite& e = Tab_EquaDroite[k];
+        if (p0.x != p1.x) {
+            e.ad = (p1.y - p0.y) / (p1.x - p0.x);
+            e.bd = p0.y - p0.x * e.ad;
+            e.dd = true;
+        } else {
+            e.ad = p0.x;
+            e.bd = 0;
+            e.dd = false;
+        }
+    }
+}
+
+bool Intersection3_Ligne_Ligne(double X1, double A1, double B1, bool nonVertical1,
+                               double X2, double A2, double B2, bool nonVertical2)
+{
+    if (A1 == A2 && nonVertical1 == nonVertical2)
+        return B1 == B2;
+    if (nonVertical1 && nonVertical2) {
+        CX1 = (B2 - B1) / (A1 - A2);
+        // A horizontal edge gives its own y, free of the rounding of A1 x + B1.
+        CY1 = A2 == 0 ? B2 : A1 * CX1 + B1;
+        return true;
+    }
+    if (!nonVertical1 && nonVertical2) {
+        CX1 = X1;
+        CY1 = X1 * A2 + B2;
+        return true;
+    }
+    if (!nonVertical1) {
+        CX1 = X1;
+        return X1 == X2;
+    }
+    CX1 = X2;
+    CY1 = X2 * A1 + B1;
+    return true;
+}
+
+bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, const Boite& boite)
+{
+    if (points.empty())
+        return false;
+    const std::size_t n = points.size() - 1;
+    const Rayon rayon(x, y, boite);
+    const double pc = rayon.Travers();
+    // The outline as a cycle of vertices. One that repeats its first point as
+    // its last closes with its own edge n; the vertex before vertex 0 is then
+    // P(n - 1), never vertex 0 itself, so that a ray through vertex 0 is
+    // judged by its true neighbours.
+    const bool ferme = points[n] == points[0];
+    const std::size_t m = ferme ? n : n + 1;
+    if (m < 2)
+        return false;
+
+    std::int64_t compte = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        const Point& v = points[i];
+        const Point& w = points[(i + 1) % m];
+        const double vc = rayon.Travers(v);
+        const double wc = rayon.Travers(w);
+        if ((pc > vc && pc >= wc) || (vc > pc && wc >= pc))
+            continue;
+        // An edge along the ray's line crosses nothing: the passage of the
+        // ray along it is judged at the edge that leaves the line.
+        if (vc == pc && wc == pc)
+            continue;
+        if (!rayon.AuDela(rayon.Long(v)) && !rayon.AuDela(rayon.Long(w)))
+            continue;
+        bool coupe;
+        if (i < n) {
+            const EquationDroite& e = Tab_EquaDroite.at(i + 1);
+            coupe = Intersection3_Ligne_Ligne(rayon.X(), 0, rayon.B(), rayon.NonVertical(), v.x, e.ad, e.bd, e.dd);
+        } else {
+            coupe = Intersection2_Ligne_Ligne(rayon.X(), 0, rayon.B(), rayon.NonVertical(), v.x, v.y, w.x, w.y);
+        }
+        if (!coupe || !rayon.AuDela(rayon.Croisement()))
+            continue;
+        if (vc == pc) {
+            // The ray passes through V: it crosses the outline only when the
+            // outline goes on to the other side, judged from the last vertex
+            // before V that lies off the ray's line. The closing edge takes
+            // the rule too, or a ray through its first end would flip the
+            // answer.
+            std::size_t k = i;
+            double uc = pc;
+            for (std::size_t pas = 1; pas < m && uc == pc; ++pas) {
+                k = (k + m - 1) % m;
+                uc = rayon.Travers(points[k]);
+            }
+            if (uc == pc || (uc > pc) == (wc > pc))
+                continue;
+        }
+        ++compte;
+    }
+    return compte % 2 == 1;
+}
+
+bool Point_In_Spline(double x, double y, const std::vector<Point>& courbe, const Boite& boite)
+{
+    if (!(x >= boite.Min_x && x <= boite.Max_x && y >= boite.Min_y && y <= boite.Max_y))
+        return false;
+    return Point_In_Polygon(x, y, courbe, boite);
+}
+
+bool Point_Sur_Arete(double x, double y, const Point& a, const Point& b)
+{
+    const auto jeu = [](double u, double v) { return 1e-9 * std::max({1.0, std::abs(u), std::abs(v)}); };
+    const double jx = jeu(a.x, b.x);
+    const double jy = jeu(a.y, b.y);
+    return x >= std::min(a.x, b.x) - jx && x <= std::max(a.x, b.x) + jx && y >= std::min(a.y, b.y) - jy &&
+           y <= std::max(a.y, b.y) + jy;
+}
+
+} // namespace Geometrie
