@@ -4,8 +4,10 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
+#include "platform/RuntimeErrors.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -28,9 +30,15 @@ Boite BoiteDe(const Objet_Dessin& o)
     return Boite{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
 }
 
-// The points of obj that must lie inside a container.
-const std::vector<Point>& PointsEssai(const Objet_Dessin& obj)
+// The points of obj that must lie inside a container. An arc is tested by
+// the four extreme points of its whole circle, whatever part of it is drawn.
+std::vector<Point> PointsEssai(const Objet_Dessin& obj)
 {
+    if (dynamic_cast<const Objet_Arc*>(&obj)) {
+        const Point& c = platform::At(obj.LPoints, 0);
+        const double r = platform::At(obj.LPoints, 1).x;
+        return {{c.x - r, c.y}, {c.x + r, c.y}, {c.x, c.y - r}, {c.x, c.y + r}};
+    }
     if (const auto* spline = dynamic_cast<const Objet_Spline*>(&obj))
         return spline->LocalPoints;
     return obj.LPoints;

@@ -3,6 +3,7 @@
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
@@ -47,16 +48,8 @@ bool Dans_Ovale(double x, double y, const Objet_Dessin& o)
 bool Dans_Arc(double x, double y, const Objet_Dessin& arc)
 {
     const Point& c = platform::At(arc.LPoints, 0);
-    const double r = platform::At(arc.LPoints, 1).x;
-    if (!(Distance(x, y, c.x, c.y) - 0.000001 <= r))
-        return false;
-    // A rotated or mirrored arc keeps a start angle of 360 or more, which
-    // the range test, wrapping once only, would misplace.
-    double debut = std::fmod(platform::At(arc.LPoints, 1).y, 360.0);
-    if (debut < 0)
-        debut = debut + 360;
-    const double balayage = platform::At(arc.LPoints, 2).x;
-    return Angle_In_Two_Other(Angle2Pt(c.x, c.y, x, y), debut / 180 * kPi, (balayage + debut) / 180 * kPi, 0);
+    const Point& rayon_debut = platform::At(arc.LPoints, 1);
+    return Point_In_Arc(x, y, c.x, c.y, rayon_debut.x, rayon_debut.y, platform::At(arc.LPoints, 2).x);
 }
 
 enum class Role { Aucun, Requis, Sur_Son_Arc };
@@ -123,6 +116,22 @@ bool Point_In_Rect(double x, double y, const Objet_Dessin* obj)
 bool Point_In_Oval(const Point& pt, const Objet_Dessin* obj)
 {
     return Rapporte("Geometrie:Point_In_Oval", [&] { return Dans_Ovale(pt.x, pt.y, platform::Deref(obj)); });
+}
+
+bool Point_In_Line(double x, double y, const Objet_Dessin* lineObj, double tol)
+{
+    return Rapporte("Geometrie:Point_In_Line", [&] {
+        const Objet_Dessin& ligne = platform::Deref(lineObj);
+        if (!Dans_Boite(x, y, ligne))
+            return false;
+        const Point& p0 = platform::At(ligne.LPoints, 0);
+        const Point& p1 = platform::At(ligne.LPoints, 1);
+        if (p0.x == p1.x)
+            return true;
+        const double m = (p1.y - p0.y) / (p1.x - p0.x);
+        const double c = p0.y - p0.x * m;
+        return tol > std::abs(y - m * x - c) / std::sqrt(m * m + 1);
+    });
 }
 
 bool Point_In_Arc(const Point& pt, const Objet_Dessin* arc)

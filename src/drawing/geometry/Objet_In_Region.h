@@ -16,6 +16,10 @@ bool Point_In_Rect(const Point& pt, const Objet_Dessin* obj);
 bool Point_In_Rect(double x, double y, const Objet_Dessin* obj);
 // Boundary included; a box of no width or height holds no point.
 bool Point_In_Oval(const Point& pt, const Objet_Dessin* obj);
+// Within the segment object's stored box (not widened by tol) and nearer
+// than tol to the line through its two ends; a vertical segment by its box
+// alone.
+bool Point_In_Line(double x, double y, const Objet_Dessin* lineObj, double tol);
 // Within the radius + 1e-6 of the arc's centre and in its angular range,
 // ends included; the fill flag is not read.
 bool Point_In_Arc(const Point& pt, const Objet_Dessin* arc);

@@ -3,11 +3,13 @@
 #include "drawing/DocumentFixture.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_Texture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -72,6 +74,45 @@ TEST_F(RegionTests, PointInArcSector)
     Objet_Arc court;
     EXPECT_FALSE(Geometrie::Point_In_Arc(0, 0, &court));
     EXPECT_EQ(crashes.Where(), (std::vector<std::string>{"Geometrie:Point_In_Arc", "Geometrie:Point_In_Arc"}));
+}
+
+TEST_F(RegionTests, PointInLineIsABandWithinTheStoredBox)
+{
+    const auto ligne = [](double x1, double y1, double x2, double y2) {
+        Objet_Line l;
+        l.LPoints = {{x1, y1}, {x2, y2}};
+        l.Min_x = std::min(x1, x2);
+        l.Max_x = std::max(x1, x2);
+        l.Min_y = std::min(y1, y2);
+        l.Max_y = std::max(y1, y2);
+        return l;
+    };
+    const Objet_Line diagonale = ligne(0, 0, 10, 10);
+    const Objet_Line verticale = ligne(5, 0, 5, 10);
+    const Objet_Line horizontale = ligne(0, 5, 10, 5);
+    const struct {
+        const Objet_Line& l;
+        double x, y, tol;
+        bool dedans;
+    } cases[] = {
+        {diagonale, 5, 5.5, 1, true},     // about 0.354 from the line
+        {diagonale, 5, 6.5, 1, false},    // about 1.06
+        {diagonale, 11, 11, 1, false},    // on the line, outside the box
+        {diagonale, 5, 5, 0, false},      // strict: nothing within a tolerance of 0
+        {horizontale, 5, 5, 1e-9, true},  // exactly on it
+        {horizontale, 5, 4.5, 3, false},  // the box of no height decides first
+        {verticale, 5, 7, 0, true},       // by its box alone, whatever tol
+        {verticale, 5.5, 7, 100, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Geometrie::Point_In_Line(c.x, c.y, &c.l, c.tol), c.dedans) << c.x << "," << c.y;
+    EXPECT_TRUE(crashes.Reports().empty());
+
+    Objet_Line courte;
+    courte.LPoints = {{0, 0}};
+    EXPECT_FALSE(Geometrie::Point_In_Line(0, 0, &courte, 1));
+    EXPECT_FALSE(Geometrie::Point_In_Line(0, 0, nullptr, 1));
+    EXPECT_EQ(crashes.Where(), (std::vector<std::string>{"Geometrie:Point_In_Line", "Geometrie:Point_In_Line"}));
 }
 
 TEST_F(RegionTests, ArcsAreJudgedByTheirWholeCircle)

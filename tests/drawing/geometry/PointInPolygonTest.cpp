@@ -4,6 +4,7 @@
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Rect.h"
@@ -359,6 +360,33 @@ TEST(ObjetInPolygon, EveryTestPointMustLieInside)
     EXPECT_TRUE(Objet_In_Polygon(&spline, &carre));
     // The table is left for the container.
     EXPECT_EQ(Tab_EquaDroite.size(), carre.LPoints.size());
+}
+
+TEST(ObjetInPolygon, AnArcIsTestedByTheFourExtremePointsOfItsWholeCircle)
+{
+    const Objet_Polygon carre = Objet<Objet_Polygon>({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+    const Objet_Polygon croix = Objet<Objet_Polygon>({{47, 38}, {53, 38}, {53, 47}, {62, 47}, {62, 53}, {53, 53},
+                                                      {53, 62}, {47, 62}, {47, 53}, {38, 53}, {38, 47}, {47, 47},
+                                                      {47, 38}});
+    const struct {
+        double cx, debut, balayage;
+        const Objet_Polygon& polygone;
+        bool dedans;
+    } cases[] = {
+        {50, 0, 90, carre, true},
+        {50, 200, 45, carre, true},
+        // Most of the circle lies outside the cross; its four extreme points
+        // lie in the cross's arms.
+        {50, 0, 360, croix, true},
+        // The drawn part lies at the left of its circle, well inside, but the
+        // circle's point (105, 50) is outside.
+        {95, 150, 60, carre, false},
+    };
+    for (const auto& c : cases) {
+        Objet_Arc arc;
+        arc.LPoints = {{c.cx, 50}, {10, c.debut}, {c.balayage, 0}};
+        EXPECT_EQ(Objet_In_Polygon(&arc, &c.polygone), c.dedans) << c.cx << " " << c.debut;
+    }
 }
 
 TEST(ObjetInPolygon, AContainerOfAnotherClassGoesToTheCrashReport)
