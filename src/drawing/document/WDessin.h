@@ -132,6 +132,10 @@ public:
     // Inverts the selection of the admitted objects wholly inside the box of
     // object n, then drops every partly selected group.
     virtual void Select_In_Rect(std::int64_t n);
+    // The lasso: the last object, a polygon, inverts the selection of the
+    // admitted objects wholly inside it, partly selected groups are dropped,
+    // the selection rectangle takes the lasso's box and the lasso goes.
+    virtual void Select_In_Polygon();
     // Selects exactly the admitted objects, in index order.
     virtual void Select_All();
     // Removes object index (1 to Dim_Liste); the objects above move down and

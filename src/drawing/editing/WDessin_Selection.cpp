@@ -5,7 +5,8 @@
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/objects/Objet_Spline.h"
+#include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Objet_In_Region.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -27,23 +28,6 @@ Objet_Dessin& Objet(const WDessin& doc, std::int64_t index)
 std::int64_t Groupe(const Objet_Dessin& objet)
 {
     return platform::At(objet.Num_Group, 0);
-}
-
-// The points the rectangle test weighs: a spline's curve, else the defining
-// points.
-const std::vector<Point>& Points_Test(const Objet_Dessin& objet)
-{
-    if (const auto* spline = dynamic_cast<const Objet_Spline*>(&objet))
-        return spline->LocalPoints;
-    return objet.LPoints;
-}
-
-// Every test point within the box, borders included.
-bool Objet_In_Box(const Objet_Dessin& objet, const Objet_Dessin& box)
-{
-    return std::all_of(Points_Test(objet).begin(), Points_Test(objet).end(), [&](const Point& p) {
-        return box.Min_x <= p.x && p.x <= box.Max_x && box.Min_y <= p.y && p.y <= box.Max_y;
-    });
 }
 
 } // namespace
@@ -193,13 +177,42 @@ void WDessin::Select_In_Rect(std::int64_t n)
             Objet_Dessin& objet = Objet(*this, i);
             const Layer& calque = Calque(*this, objet);
             const bool admis = calque.Fl_Actif || (calque.Fl_Visible && Fl_SelectWALayers);
-            if (admis && Objet_In_Box(objet, box))
+            if (admis && Geometrie::Objet_In_Rect(&objet, &box))
                 objet.Selected = !objet.Selected;
         }
         Liste_Selection_Des_Drapeaux();
         Retire_Groupes_Partiels();
     } catch (const std::exception&) {
         Rapporte("WDessin:Select_In_Rect");
+    }
+}
+
+void WDessin::Select_In_Polygon()
+{
+    try {
+        const std::int64_t dernier = Dim_Liste - 1;
+        const Objet_Dessin& lasso = Objet(*this, Dim_Liste);
+        Objet_Dessin& rectangle = Objet(*this, 0);
+        platform::At(rectangle.LPoints, 0) = Point{lasso.Min_x, lasso.Min_y};
+        platform::At(rectangle.LPoints, 1) = Point{lasso.Max_x, lasso.Max_y};
+        rectangle.Min_Max();
+        for (std::int64_t i = 1; i <= dernier; ++i) {
+            Objet_Dessin& objet = Objet(*this, i);
+            const Layer& calque = Calque(*this, objet);
+            const bool admis = calque.Fl_Actif || (calque.Fl_Visible && Fl_AttirWALayers);
+            // The box first: the polygon test builds the lasso's edge table
+            // at every call.
+            if (admis && Geometrie::Objet_In_Rect(&objet, &rectangle) && Geometrie::Objet_In_Polygon(&objet, &lasso))
+                objet.Selected = !objet.Selected;
+        }
+        // The lasso is neither grouped nor a candidate: it can go before the
+        // list is rebuilt, which then never sees it.
+        Liste_Objet.pop_back();
+        Dim_Liste = Dim_Liste - 1;
+        Liste_Selection_Des_Drapeaux();
+        Retire_Groupes_Partiels();
+    } catch (const std::exception&) {
+        Rapporte("WDessin:Select_In_Polygon");
     }
 }
 

@@ -145,6 +145,20 @@ TEST_F(SelectionRect, AnEmptyDrawingSelectsNothing)
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
 }
 
+TEST_F(SelectionRect, AnArcCountsByTheExtremePointsOfItsWholeCircle)
+{
+    // A quarter arc whose drawn part lies in the box, but not its circle's
+    // point (40, 50); its radius and angles are not points.
+    doc->Add_Arc(50, 50, 10, 0, 90, 1, 7, 0, false);
+    Box(45, 45, 70, 70);
+    doc->Select_In_Rect(0);
+    EXPECT_THAT(Selection(), IsEmpty());
+    Box(39, 39, 61, 61);
+    doc->Select_In_Rect(0);
+    EXPECT_THAT(Selection(), ElementsAre(1));
+    Check();
+}
+
 TEST_F(SelectionRect, ASplineCountsByItsCurve)
 {
     // The curve through (0, 0), (30, 40), (70, 40), (100, 0) swells beyond
