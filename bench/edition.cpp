@@ -1,4 +1,5 @@
-// Editing a large drawing: selection by rectangle over every object, and
+// Editing a large drawing: selection by rectangle and by lasso over every
+// object, and
 // deleting half the objects one by one from the highest index down (as the
 // fills remove a run), with no selection and with the other half selected.
 #include "drawing/document/WDessin.h"
@@ -41,6 +42,27 @@ void BM_Select_In_Rect(benchmark::State& state)
     doc->Close();
 }
 BENCHMARK(BM_Select_In_Rect)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A lasso of 400 vertices round the even-numbered half (a zigzag along its
+// lower edge), appended anew for each call, which removes it.
+void BM_Select_In_Polygon(benchmark::State& state)
+{
+    auto doc = Drawing(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc->Add_Polygon(-1, 0, 0.5, 7, 0, false);
+        for (int k = 0; k <= 200; ++k)
+            doc->Add_PointToPolygon(-1 + 3.01 * k, k % 2 == 0 ? 40 : 50);
+        doc->Add_PointToPolygon(610, 0);
+        doc->Liste_Objet.back()->Min_Max();
+        state.ResumeTiming();
+        doc->Select_In_Polygon();
+        benchmark::DoNotOptimize(doc->NbSelected);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    doc->Close();
+}
+BENCHMARK(BM_Select_In_Polygon)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_Delete_Half(benchmark::State& state)
 {
