@@ -15,6 +15,14 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+// BAEL 91, A.8.1.21: above this slenderness only the bars that add to the
+// stiffness in the plane of buckling count in the steel section.
+constexpr double kElancementBarresRaidisseurs = 35;
+
+// Width taken out of a face, besides the two covers, before its intermediate
+// bars are spaced, m.
+constexpr double kLargeurAngles = 0.022;
+
 // The whole numbers up to 2^53 are those a double counts exactly.
 constexpr std::int64_t kCompteMaxi = 9007199254740992;
 
@@ -99,16 +107,16 @@ void TPoteau::ChoixAciers()
     Nbbar_Supa = 0;
     Nbbar_Supb = 0;
     if (Form == 0) {
-        Nbbar_Supa = std::max<std::int64_t>(0, Plancher((a - 2 * Enro - 0.022) / e));
+        Nbbar_Supa = std::max<std::int64_t>(0, Plancher((a - 2 * Enro - kLargeurAngles) / e));
         Nbbar_Supb = Nbbar_Supa;
     } else if (Form == 2) {
-        Nbbar_Supa = std::max<std::int64_t>(0, Plancher((a - 2 * Enro - 0.022) / e));
-        Nbbar_Supb = std::max<std::int64_t>(0, Plancher((b - 2 * Enro - 0.022) / e));
+        Nbbar_Supa = std::max<std::int64_t>(0, Plancher((a - 2 * Enro - kLargeurAngles) / e));
+        Nbbar_Supb = std::max<std::int64_t>(0, Plancher((b - 2 * Enro - kLargeurAngles) / e));
     }
 
     // Above a slenderness of 35 only the bars that stiffen the column count:
     // the corners, and on an elongated rectangle the bars of its long faces.
-    const bool tous = Module1::Lenda <= 35;
+    const bool tous = Module1::Lenda <= kElancementBarresRaidisseurs;
     const bool allonge = !tous && Form == 2 && b / a > 1.1;
     if (tous)
         Nbbar_resist = 2 * Nbbar_Supa + Nbbar_mini + 2 * Nbbar_Supb;
