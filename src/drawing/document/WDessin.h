@@ -156,6 +156,20 @@ public:
     // Appends a deep copy of object index (0 to Dim_Liste), unselected.
     virtual void Clone_Objet(std::int64_t index, bool flag);
 
+    // Shape conversions. Each single-shape conversion replaces the object at
+    // index, which the caller guarantees to be of its class, by a polygon
+    // tracing its outline, at the same index: the painting order and the
+    // selection list stay, and the polygon takes the shape's style by value
+    // (a dash pattern of its own), its layer, selection flag and group.
+    virtual void DoConvertRectToPolygon(std::int64_t index);
+    virtual void DoConvertRRectToPolygon(std::int64_t index);
+    virtual void DoConvertOvalToPolygon(std::int64_t index);
+    // The kind of object, the editing engine's type switch: "O_Line",
+    // "O_Rect", "O_Oval", "O_RRect", "O_String", "O_Arc", "O_Polygon",
+    // "O_Spline", "O_Picture", "O_Texture"; empty for any other class and for
+    // no object.
+    static std::string Return_Type_Objet(const Objet_Dessin* objet);
+
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and
     // opens it in its default application, the CAD application. The file is

@@ -1,0 +1,58 @@
+// The kind tags of the drawing objects.
+#include "drawing/editing/EditingFixture.h"
+
+#include "drawing/document/ObjetEssai.h"
+#include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Line.h"
+#include "drawing/objects/Objet_Oval.h"
+#include "drawing/objects/Objet_Picture.h"
+#include "drawing/objects/Objet_Polygon.h"
+#include "drawing/objects/Objet_RRect.h"
+#include "drawing/objects/Objet_Rect.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "drawing/objects/Objet_String.h"
+#include "drawing/objects/Objet_Texture.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using TypeObjet = EditingFixture;
+
+TEST_F(TypeObjet, EachClassGetsItsOwnTagWhateverItsSharedBase)
+{
+    struct Case {
+        std::shared_ptr<Objet_Dessin> objet;
+        std::string tag;
+    };
+    const Case cases[] = {
+        {std::make_shared<Objet_Line>(), "O_Line"},       {std::make_shared<Objet_Rect>(), "O_Rect"},
+        {std::make_shared<Objet_Oval>(), "O_Oval"},       {std::make_shared<Objet_RRect>(), "O_RRect"},
+        {std::make_shared<Objet_String>(), "O_String"},   {std::make_shared<Objet_Arc>(), "O_Arc"},
+        {std::make_shared<Objet_Polygon>(), "O_Polygon"}, {std::make_shared<Objet_Spline>(), "O_Spline"},
+        {std::make_shared<Objet_Picture>(), "O_Picture"}, {std::make_shared<Objet_Texture>(), "O_Texture"},
+        // Only the ten drawing classes have a tag.
+        {std::make_shared<ObjetEssai>(), ""},             {nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WDessin::Return_Type_Objet(c.objet.get()), c.tag) << c.tag;
+        EXPECT_EQ(WDessin::Return_Type_Objet(c.objet.get()), c.tag) << "asked twice";
+    }
+}
+
+TEST_F(TypeObjet, TheDocumentsObjectsAreTaggedWithoutChange)
+{
+    doc->Add_RRect(0, 0, 50, 20, 5, 5, 1, 7, 0, false);
+    doc->Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
+    doc->Selectionne_Objet(1, false);
+    EXPECT_EQ(WDessin::Return_Type_Objet(doc->Liste_Objet[1].get()), "O_RRect");
+    EXPECT_EQ(WDessin::Return_Type_Objet(doc->Liste_Objet[2].get()), "O_Spline");
+    EXPECT_EQ(doc->NbSelected, 1);
+    EXPECT_TRUE(Obj(1).Selected);
+    EXPECT_TRUE(crashes.Reports().empty());
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+} // namespace
