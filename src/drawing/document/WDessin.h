@@ -164,6 +164,34 @@ public:
     virtual void DoConvertRectToPolygon(std::int64_t index);
     virtual void DoConvertRRectToPolygon(std::int64_t index);
     virtual void DoConvertOvalToPolygon(std::int64_t index);
+    // An open arc becomes the polyline from its start to its end with a
+    // vertex every 0.1 rad; a pie slice the closed polygon from its centre
+    // along the arc and back.
+    virtual void DoConvertArcToPolygon(std::int64_t index);
+    // The spline's curve computed again, as a polygon.
+    virtual void DoConvertSplineToPolygon(std::int64_t index);
+    // Object index (1 to Dim_Liste) converted by its class's conversion
+    // when it has one; anything else is left.
+    virtual void DoConvertObjectToPolygon(std::int64_t index);
+    // Every selected shape converted in place; each chain of selected lines
+    // whose ends meet replaced by one polygon appended to the list, from the
+    // free end of its first line; lines meeting no other selected line and
+    // other objects left as they are. Nothing is selected afterwards.
+    virtual void DoConverttoPolygon();
+    // How the ends (points 0 and 1) of the object at selection position
+    // meet the ends of the other selected lines: 0 not at all, 10 once at
+    // its first end, 11 once at its last, 2 more than once.
+    virtual std::int64_t NbSommetsCommuns(std::int64_t position);
+    // The first selection position from start on holding a line; 0 for none.
+    virtual std::int64_t LineInSelection(std::int64_t start);
+    // Object index (1 to Dim_Liste) replaced by separate lines appended to
+    // the list, on its layer, in its colour, width, dashes and group: a box
+    // by its sides, an oval by 63 chords, a polygon by its edges, a spline
+    // or an arc by the chords of its curve, a texture by its segments.
+    // Lines, texts and pictures are left.
+    virtual void DoConvertObjectToLines(std::int64_t index);
+    // Every selected object converted to lines; nothing selected afterwards.
+    virtual void DoConverttoLines();
     // The kind of object, the editing engine's type switch: "O_Line",
     // "O_Rect", "O_Oval", "O_RRect", "O_String", "O_Arc", "O_Polygon",
     // "O_Spline", "O_Picture", "O_Texture"; empty for any other class and for

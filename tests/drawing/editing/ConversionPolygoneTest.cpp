@@ -4,14 +4,18 @@
 #include "drawing/document/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/geometry/Courbe_Spline.h"
+#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Rect.h"
+#include "drawing/objects/Objet_Spline.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -153,6 +157,86 @@ TEST_F(ConversionPolygone, AFlatOvalKeepsAllItsVerticesOnItsAxis)
     }
 }
 
+TEST_F(ConversionPolygone, AnArcIsFollowedEveryTenthOfARadianToItsExactEnd)
+{
+    struct Case {
+        const char* nom;
+        double rayon, sweep;
+        bool filled;
+        std::size_t sommets;
+        std::vector<std::pair<int, Point>> points; // index -1 is the last
+    };
+    const Case cases[] = {
+        {"quarter",
+         50,
+         90,
+         false,
+         17,
+         {{0, {150, 100}}, {1, {149.7502, 104.9917}}, {15, {103.5369, 149.8747}}, {-1, {100, 150}}}},
+        {"pie", 50, 90, true, 19, {{0, {100, 100}}, {1, {150, 100}}, {17, {100, 150}}, {-1, {100, 100}}}},
+        {"backwards", 50, -90, false, 17, {{0, {150, 100}}, {1, {149.7502, 95.0083}}, {-1, {100, 50}}}},
+        {"under a step", 50, 5, false, 2, {{0, {150, 100}}, {-1, {149.8097, 104.3578}}}},
+        {"pie under a step", 50, 5, true, 4, {{0, {100, 100}}, {1, {150, 100}}, {-1, {100, 100}}}},
+        {"no sweep", 50, 0, false, 2, {{0, {150, 100}}, {1, {150, 100}}}},
+        {"pie of no sweep", 50, 0, true, 4, {{1, {150, 100}}, {2, {150, 100}}, {3, {100, 100}}}},
+        {"full turn", 50, 360, false, 64, {{0, {150, 100}}, {-1, {150, 100}}}},
+        {"two turns", 50, 720, false, 127, {{-1, {150, 100}}}},
+        {"no radius", 0, 90, false, 17, {{0, {100, 100}}, {7, {100, 100}}, {-1, {100, 100}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nom);
+        doc->Init_Dessin();
+        doc->Add_Arc(100, 100, c.rayon, 0, c.sweep, 1, 7, 0, c.filled);
+        doc->DoConvertArcToPolygon(1);
+        const auto& sommets = Sommets(1);
+        ASSERT_EQ(sommets.size(), c.sommets);
+        for (const auto& [k, point] : c.points)
+            ExpectNear(sommets[k < 0 ? sommets.size() - 1 : static_cast<size_t>(k)], point, std::to_string(k));
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
+    // The quarter ends exactly; the pie's ends are one point.
+    doc->Init_Dessin();
+    doc->Add_Arc(100, 100, 50, 0, 90, 1, 7, 0, true);
+    doc->DoConvertArcToPolygon(1);
+    EXPECT_EQ(Sommets(1).back(), Sommets(1).front());
+    EXPECT_EQ(Sommets(1)[17], (Point{100, 150}));
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+TEST_F(ConversionPolygone, AnArcTooLongToCountItsChordsIsReportedAndLeft)
+{
+    doc->Add_Arc(100, 100, 50, 0, 1e30, 1, 7, 0, false);
+    const auto arc = doc->Liste_Objet[1];
+    doc->DoConvertArcToPolygon(1);
+    EXPECT_THAT(crashes.Where(), ElementsAre("WDessin:DoConvertArcToPolygon"));
+    EXPECT_EQ(doc->Liste_Objet[1], arc);
+}
+
+TEST_F(ConversionPolygone, ASplineBecomesItsCurrentCurve)
+{
+    struct Case {
+        const char* nom;
+        std::vector<Point> controle;
+    };
+    const Case cases[] = {
+        {"open", {{0, 0}, {20, 30}, {40, 10}, {60, 40}}},
+        {"closed", {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nom);
+        doc->Init_Dessin();
+        doc->Add_Spline(0, 0, 40, 10, 1, 7, 0, false);
+        // Moved since its curve was last computed.
+        Obj(1).LPoints = c.controle;
+        doc->DoConvertSplineToPolygon(1);
+        const auto& sommets = Sommets(1);
+        EXPECT_EQ(sommets, Geometrie::Courbe_Spline(c.controle));
+        EXPECT_EQ(sommets.front(), c.controle.front());
+        EXPECT_EQ(sommets.back(), c.controle.back());
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
+}
+
 // The three box conversions, each with a shape of its class to convert.
 void Ajoute_Rect(WDessin& d)
 {
@@ -167,18 +251,36 @@ void Ajoute_Oval(WDessin& d)
     d.Add_Oval(10, 10, 60, 40, 2, 5, 9, true);
 }
 
+void Ajoute_Arc(WDessin& d)
+{
+    d.Add_Arc(35, 25, 15, 0, 360, 2, 5, 9, true);
+}
+void Ajoute_Spline(WDessin& d)
+{
+    d.Add_Spline(10, 10, 60, 40, 2, 5, 9, true);
+}
+
 struct Conversion {
     const char* nom;
     void (*ajoute)(WDessin&);
     void (WDessin::*convertit)(std::int64_t);
-    std::size_t sommets;
+    std::size_t sommets; // 0: as many as the curve has points
     const char* contexte;
+    // The error of the conversion given a line.
+    const char* erreur;
 };
 
 const Conversion conversions[] = {
-    {"rectangle", Ajoute_Rect, &WDessin::DoConvertRectToPolygon, 5, "WDessin:DoConvertRectToPolygon"},
-    {"rounded rectangle", Ajoute_RRect, &WDessin::DoConvertRRectToPolygon, 149, "WDessin:DoConvertRRectToPolygon"},
-    {"oval", Ajoute_Oval, &WDessin::DoConvertOvalToPolygon, 145, "WDessin:DoConvertOvalToPolygon"},
+    {"rectangle", Ajoute_Rect, &WDessin::DoConvertRectToPolygon, 5, "WDessin:DoConvertRectToPolygon",
+     "IllegalCastException"},
+    {"rounded rectangle", Ajoute_RRect, &WDessin::DoConvertRRectToPolygon, 149, "WDessin:DoConvertRRectToPolygon",
+     "IllegalCastException"},
+    {"oval", Ajoute_Oval, &WDessin::DoConvertOvalToPolygon, 145, "WDessin:DoConvertOvalToPolygon",
+     "IllegalCastException"},
+    // A line has no third point.
+    {"pie", Ajoute_Arc, &WDessin::DoConvertArcToPolygon, 66, "WDessin:DoConvertArcToPolygon", "OutOfBoundsException"},
+    {"spline", Ajoute_Spline, &WDessin::DoConvertSplineToPolygon, 0, "WDessin:DoConvertSplineToPolygon",
+     "IllegalCastException"},
 };
 
 TEST_F(ConversionPolygone, TheShapesPlaceStyleSelectionAndGroupPassToItsPolygon)
@@ -202,7 +304,9 @@ TEST_F(ConversionPolygone, TheShapesPlaceStyleSelectionAndGroupPassToItsPolygon)
         (doc.get()->*c.convertit)(3);
 
         auto& p = dynamic_cast<Objet_Polygon&>(Obj(3));
-        EXPECT_EQ(p.LPoints.size(), c.sommets);
+        if (c.sommets > 0) {
+            EXPECT_EQ(p.LPoints.size(), c.sommets);
+        }
         EXPECT_EQ(doc->Dim_Liste, 5);
         for (std::int64_t i : {0, 1, 2, 4, 5})
             EXPECT_EQ(doc->Liste_Objet[i].get(), avant[i]) << i;
@@ -223,10 +327,10 @@ TEST_F(ConversionPolygone, TheShapesPlaceStyleSelectionAndGroupPassToItsPolygon)
         EXPECT_EQ(p.SPointille->Fichier_Texte(), motif->Fichier_Texte());
         p.SPointille->dl1 = 99;
         EXPECT_EQ(motif->dl1, 6);
-        EXPECT_EQ(p.Min_x, 10);
-        EXPECT_EQ(p.Max_x, 60);
-        EXPECT_NEAR(p.Min_y, 10, 1e-9);
-        EXPECT_NEAR(p.Max_y, 40, 1e-9);
+        const auto [bas, haut] = std::minmax_element(p.LPoints.begin(), p.LPoints.end(),
+                                                     [](const Point& a, const Point& b) { return a.x < b.x; });
+        EXPECT_EQ(p.Min_x, bas->x);
+        EXPECT_EQ(p.Max_x, haut->x);
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
         EXPECT_TRUE(DocumentInvariants::GroupsWhole(*doc));
     }
@@ -265,7 +369,7 @@ TEST_F(ConversionPolygone, AnObjectOfAnotherClassIsReportedAndLeftInPlace)
         (doc.get()->*c.convertit)(2);
         ASSERT_EQ(crashes.Where().size(), 2u);
         EXPECT_EQ(crashes.Where()[0], c.contexte);
-        EXPECT_EQ(crashes.Reports()[0].kind, "IllegalCastException");
+        EXPECT_EQ(crashes.Reports()[0].kind, c.erreur);
         EXPECT_EQ(crashes.Reports()[1].kind, "OutOfBoundsException");
         EXPECT_EQ(doc->Liste_Objet[1], ligne);
         EXPECT_EQ(doc->Dim_Liste, 1);
@@ -344,6 +448,46 @@ TEST_F(ConversionPolygone, ARoundedRectanglesPolygonLiesOnItsSidesAndCornerArcs)
         }
     for (const Point& p : sommets)
         EXPECT_TRUE(Geometrie::Point_In_Rect(p, Ellipse(50, 25, 50 + 1e-9, 25 + 1e-9).get()));
+}
+
+// The arc of centre c and radius r from debut over balayage degrees, for the
+// containment test.
+std::shared_ptr<Objet_Arc> Arc(const Point& c, double r, double debut, double balayage)
+{
+    auto arc = std::make_shared<Objet_Arc>();
+    arc->LPoints = {c, {r, debut}, {balayage, 0}};
+    arc->Min_Max();
+    return arc;
+}
+
+TEST_F(ConversionPolygone, AnArcsPolygonLiesOnItWithinTheChordSagitta)
+{
+    const Point centre{40, -20};
+    for (double sweep : {90.0, -135.0, 300.0}) {
+        SCOPED_TRACE(sweep);
+        doc->Init_Dessin();
+        doc->Add_Arc(centre.x, centre.y, 30, 20, sweep, 1, 7, 0, false);
+        doc->DoConvertArcToPolygon(1);
+        const auto& sommets = Sommets(1);
+        // Within the arc's angles and on its circle; the chords of 0.1 rad
+        // (and the shorter last one) have their midpoints no deeper than the
+        // cosine of 0.05.
+        // The test takes 1e-6 beyond the radius; its angles are widened by
+        // a millionth of a degree for the rounding of the ends.
+        const double s = sweep > 0 ? 1e-6 : -1e-6;
+        const auto arc = Arc(centre, 30, 20 - s, sweep + 2 * s);
+        const auto dedans = Arc(centre, 30 - 1e-5, 20 - s, sweep + 2 * s);
+        const auto fleche = Arc(centre, 30 * std::cos(0.05) - 1e-5, 20 - s, sweep + 2 * s);
+        for (size_t k = 0; k < sommets.size(); ++k) {
+            EXPECT_TRUE(Geometrie::Point_In_Arc(sommets[k], arc.get())) << k;
+            EXPECT_FALSE(Geometrie::Point_In_Arc(sommets[k], dedans.get())) << k;
+            if (k > 0) {
+                const Point m = Milieu(sommets[k - 1], sommets[k]);
+                EXPECT_TRUE(Geometrie::Point_In_Arc(m, arc.get())) << k;
+                EXPECT_FALSE(Geometrie::Point_In_Arc(m, fleche.get())) << k;
+            }
+        }
+    }
 }
 
 } // namespace

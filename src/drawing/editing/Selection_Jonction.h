@@ -1,0 +1,83 @@
+#pragma once
+// The selection as the joining of lines into polygons walks it: the selected
+// objects by selection position, each line's two ends, and the shared-end
+// code of an object, with its rules (two ends are the same point within
+// 1e-7 on each axis; a contact is an end of the object on an end of another
+// selected line, each line giving at most one per end).
+//
+// The document's own list answers each of these by a walk over the whole
+// selection and renumbers itself at each removal, which makes the joining of
+// n connected lines cost n^2; here the ends are held in a grid of cells as
+// wide as the tolerance allows and the positions in a counting tree, so that
+// every question and every removal costs about log n. The objects removed
+// stay in the document until the caller takes them out.
+#include "drawing/document/Point.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class WDessin;
+
+class Selection_Jonction {
+public:
+    // The document's selection, in its list's order.
+    explicit Selection_Jonction(const WDessin& doc);
+
+    // The number of objects still selected.
+    std::int64_t Nb() const { return vivants_; }
+    // The object index at selection position (1 to Nb()).
+    std::int64_t Index(std::int64_t position) const;
+    bool Est_Ligne(std::int64_t position) const;
+    // The shared-end code of the object at position: 0 no contact, 10 one
+    // at its first end, 11 one at its last end, 2 two or more.
+    std::int64_t NbSommetsCommuns(std::int64_t position) const;
+    // The position of the first selected line with an end at p; 0 for none.
+    std::int64_t Ligne_En(const Point& p) const;
+    // The object at position leaves the selection; with the object's group
+    // number, when it is grouped, every selected object of that number.
+    void Deselectionne(std::int64_t position);
+    // The line at position is joined: it leaves the selection, whose order
+    // becomes the painting order, as the document's deletion leaves it.
+    void Retire_Jointe(std::int64_t position);
+
+private:
+    struct Entree {
+        std::int64_t index = 0;
+        bool ligne = false;
+        // Objects with fewer than two points have the ends they have.
+        int nbExtremites = 0;
+        Point extremites[2];
+        bool groupe = false;
+        std::int64_t numGroupe = 0;
+        bool vivante = true;
+    };
+
+    void Construit(std::vector<Entree> entrees);
+    // The entry at position, found in the counting tree.
+    std::size_t Entree_A(std::int64_t position) const;
+    std::int64_t Position_De(std::size_t entree) const;
+    void Retire(std::size_t entree);
+    // The selected lines, other than entree, with an end at p: at most
+    // limite of them counted.
+    int Contacts(const Point& p, std::size_t entree, int limite) const;
+    // Calls f(entry) for each selected line that may have an end at p (each
+    // once at most per cell visited; some farther off).
+    template <class F>
+    void Candidates(const Point& p, F&& f) const;
+    static std::uint64_t Cle(std::int64_t cx, std::int64_t cy);
+    // The cell of p's coordinate; false for a coordinate that is no finite
+    // number, which Points_egal can find equal to numbers far off.
+    static bool Cellule(double v, std::int64_t& c);
+
+    std::vector<Entree> entrees_;
+    // Counting tree (Fenwick) over the entries still selected.
+    std::vector<std::int64_t> arbre_;
+    std::int64_t vivants_ = 0;
+    // Ends of the selected lines by cell; lines with an end that is not a
+    // finite number are apart, tried against every point.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cellules_;
+    std::vector<std::size_t> horsGrille_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> membres_;
+    bool parIndex_ = false;
+};
