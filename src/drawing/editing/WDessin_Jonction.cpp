@@ -175,8 +175,12 @@ std::int64_t WDessin::NbSommetsCommuns(std::int64_t position)
 {
     try {
         const Objet_Dessin& objet = Objet(*this, platform::At(Liste_Selected, position));
-        const Point& a = platform::At(objet.LPoints, 0);
-        const Point& b = platform::At(objet.LPoints, 1);
+        // An object short of points (a polygon holding its first vertex
+        // only) has the ends it has: the joining must not end the program
+        // over one.
+        const auto touche = [&](std::size_t k, const Point& l0, const Point& l1) {
+            return k < objet.LPoints.size() && (Egal(objet.LPoints[k], l0) || Egal(objet.LPoints[k], l1));
+        };
         std::int64_t code = 0;
         for (std::int64_t i = 1; i <= NbSelected; ++i) {
             if (i == position)
@@ -186,12 +190,12 @@ std::int64_t WDessin::NbSommetsCommuns(std::int64_t position)
                 continue;
             const Point& l0 = platform::At(ligne->LPoints, 0);
             const Point& l1 = platform::At(ligne->LPoints, 1);
-            if (Egal(a, l0) || Egal(a, l1)) {
+            if (touche(0, l0, l1)) {
                 if (code != 0)
                     return 2;
                 code = 10;
             }
-            if (Egal(b, l0) || Egal(b, l1)) {
+            if (touche(1, l0, l1)) {
                 if (code != 0)
                     return 2;
                 code = 11;

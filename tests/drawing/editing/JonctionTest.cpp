@@ -228,6 +228,16 @@ TEST_F(Jonction, SharedEndCodesCountTheContactsWithOtherSelectedLines)
     }
 }
 
+TEST_F(Jonction, APolygonHoldingItsFirstVertexOnlyMeetsLinesByThatVertex)
+{
+    Segments({{0, 0, 10, 0}, {10, 0, 10, 10}});
+    doc->Add_Polygon(10, 10, 1, 7, 0, false);
+    doc->Select_All();
+    EXPECT_EQ(doc->NbSommetsCommuns(3), 10);
+    Convertit();
+    EXPECT_THAT(Decrit(*doc), ElementsAre("O_Polygon (10,10)", "O_Polygon (0,0) (10,0) (10,10)"));
+}
+
 TEST_F(Jonction, LineInSelectionFindsTheNextSelectedLine)
 {
     doc->Add_String("Texte", 30, 30, 12, 0, false, false, false, 7, 0, "Geneva", false, 0);
