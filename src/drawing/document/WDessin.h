@@ -30,6 +30,7 @@ class Layout;
 template <class Base>
 class Objet_Contour;
 class Objet_Dessin;
+class Objet_Spline;
 class TFleche;
 
 class WDessin : public std::enable_shared_from_this<WDessin> {
@@ -197,6 +198,23 @@ public:
     // "O_Spline", "O_Picture", "O_Texture"; empty for any other class and for
     // no object.
     static std::string Return_Type_Objet(const Objet_Dessin* objet);
+
+    // Texture clipping: the texture under construction (WDModule1::GTabx,
+    // GTaby) loses what lies inside a shape (eraseInside) or outside it
+    // (eraseOutside); a segment is removed, shortened to the outline or cut
+    // in pieces, the pieces after the first appended at the end. tol, in
+    // points, is the on-segment distance of the crossings.
+    // The rectangle of the shape's box (a rounded rectangle's corners are
+    // not cut).
+    virtual void CutTextureWithRect(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol);
+    // The ellipse inscribed in the shape's box.
+    virtual void CutTextureWithOval(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol);
+    // The outline of a polygon's vertices or a spline's computed curve,
+    // against Geometrie::Tab_EquaDroite built for it by the caller.
+    virtual void CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInside, bool eraseOutside);
+    virtual void CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside);
+    // An arc's closed sector; Pts_Sol keeps the last segment's crossings.
+    virtual void CutTextureWithArc(const Objet_Dessin* arc, bool eraseInside, bool eraseOutside, double tol);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and

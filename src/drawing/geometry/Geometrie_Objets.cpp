@@ -3,6 +3,7 @@
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Polygon.h"
@@ -23,11 +24,6 @@ const T& Requis(const T* p, const char* quoi)
     if (p == nullptr)
         throw std::invalid_argument(quoi);
     return *p;
-}
-
-Boite BoiteDe(const Objet_Dessin& o)
-{
-    return Boite{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
 }
 
 // The points of obj that must lie inside a container. An arc is tested by
@@ -77,7 +73,7 @@ bool Point_In_Polygon(double x, double y, const Objet_Dessin* polygon)
 {
     try {
         const Objet_Dessin& p = Requis(polygon, "no polygon");
-        return Point_In_Polygon(x, y, p.LPoints, BoiteDe(p));
+        return Point_In_Polygon(x, y, p.LPoints, Boite_Objet(p));
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "Geometrie:Point_In_Polygon");
         return false;
@@ -88,7 +84,7 @@ bool Point_In_Spline(double x, double y, const Objet_Spline* spline)
 {
     try {
         const Objet_Spline& s = Requis(spline, "no spline");
-        return Point_In_Spline(x, y, s.LocalPoints, BoiteDe(s));
+        return Point_In_Spline(x, y, s.LocalPoints, Boite_Objet(s));
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "Geometrie:Point_In_Spline");
         return false;

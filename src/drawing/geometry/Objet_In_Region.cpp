@@ -33,16 +33,12 @@ bool Rapporte(const char* where, F&& test)
 
 bool Dans_Boite(double x, double y, const Objet_Dessin& o)
 {
-    return x >= o.Min_x && x <= o.Max_x && y >= o.Min_y && y <= o.Max_y;
+    return Point_In_Rect(x, y, Boite_Objet(o));
 }
 
 bool Dans_Ovale(double x, double y, const Objet_Dessin& o)
 {
-    const double a = (o.Max_x - o.Min_x) / 2;
-    const double b = (o.Max_y - o.Min_y) / 2;
-    const double dx = x - (o.Min_x + o.Max_x) / 2;
-    const double dy = y - (o.Min_y + o.Max_y) / 2;
-    return dx * dx / a / a + dy * dy / b / b <= 1;
+    return Point_In_Oval(x, y, Boite_Objet(o));
 }
 
 bool Dans_Arc(double x, double y, const Objet_Dessin& arc)
@@ -102,6 +98,25 @@ bool Objet_Dans(const Objet_Dessin& obj, Role Point_Arc::*role, Test&& dans)
 }
 
 } // namespace
+
+Boite Boite_Objet(const Objet_Dessin& obj)
+{
+    return Boite{obj.Min_x, obj.Min_y, obj.Max_x, obj.Max_y};
+}
+
+bool Point_In_Rect(double x, double y, const Boite& b)
+{
+    return x >= b.Min_x && x <= b.Max_x && y >= b.Min_y && y <= b.Max_y;
+}
+
+bool Point_In_Oval(double x, double y, const Boite& b)
+{
+    const double a = (b.Max_x - b.Min_x) / 2;
+    const double h = (b.Max_y - b.Min_y) / 2;
+    const double dx = x - (b.Min_x + b.Max_x) / 2;
+    const double dy = y - (b.Min_y + b.Max_y) / 2;
+    return dx * dx / a / a + dy * dy / h / h <= 1;
+}
 
 bool Point_In_Rect(const Point& pt, const Objet_Dessin* obj)
 {

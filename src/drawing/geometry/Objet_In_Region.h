@@ -6,10 +6,19 @@
 // point is handed to the crash report under "Geometrie:<function>" and the
 // answer is false.
 #include "drawing/document/Point.h"
+#include "drawing/geometry/Point_In_Polygon.h"
 
 class Objet_Dessin;
 
 namespace Geometrie {
+
+// An object's stored box.
+Boite Boite_Objet(const Objet_Dessin& obj);
+
+// The same tests on a box: edges included; the ellipse inscribed in it,
+// boundary included, none in a box of no width or height.
+bool Point_In_Rect(double x, double y, const Boite& boite);
+bool Point_In_Oval(double x, double y, const Boite& boite);
 
 // Edges included.
 bool Point_In_Rect(const Point& pt, const Objet_Dessin* obj);

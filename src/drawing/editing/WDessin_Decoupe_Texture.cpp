@@ -1,0 +1,104 @@
+// Clipping the texture under construction with a shape of the drawing.
+#include "drawing/document/WDessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/geometry/Coupe_Convexe.h"
+#include "drawing/geometry/Coupe_Polygone.h"
+#include "drawing/geometry/Coupe_Secteur.h"
+#include "drawing/geometry/Decoupe_Texture.h"
+#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/RuntimeErrors.h"
+
+#include <exception>
+#include <vector>
+
+namespace {
+
+// Runs a cut of the texture under construction, a run-time error going to
+// the crash report under where.
+template <class F>
+void Sous_Garde(const char* where, F&& coupe)
+{
+    try {
+        coupe();
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), where);
+    }
+}
+
+using Coupeur_Boite = void (*)(const Point& A, const Point& B, const Geometrie::Boite& boite, bool eraseInside,
+                               bool eraseOutside, double tol, Geometrie::Coupe_Paire& sortie);
+
+void Coupe_Boite(Coupeur_Boite coupe, const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol)
+{
+    const Geometrie::Boite boite = Geometrie::Boite_Objet(platform::Deref(shape, "no shape"));
+    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
+                               [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+                                   coupe(A, B, boite, eraseInside, eraseOutside, tol, sortie);
+                               });
+}
+
+void Coupe_Contour(const std::vector<Point>& points, const Geometrie::Dedans& dedans, bool eraseInside,
+                   bool eraseOutside)
+{
+    std::vector<Point> coupes;
+    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
+                               [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+                                   Geometrie::Coupe_Polygone(A, B, points, dedans, eraseInside, eraseOutside,
+                                                             coupes, sortie);
+                               });
+}
+
+} // namespace
+
+void WDessin::CutTextureWithRect(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol)
+{
+    Sous_Garde("WDessin:CutTextureWithRect",
+               [&] { Coupe_Boite(Geometrie::Coupe_Rect, shape, eraseInside, eraseOutside, tol); });
+}
+
+void WDessin::CutTextureWithOval(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol)
+{
+    Sous_Garde("WDessin:CutTextureWithOval",
+               [&] { Coupe_Boite(Geometrie::Coupe_Ovale, shape, eraseInside, eraseOutside, tol); });
+}
+
+void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInside, bool eraseOutside)
+{
+    Sous_Garde("WDessin:CutTextureWithPolygon", [&] {
+        const Objet_Dessin& p = platform::Deref(polygon, "no polygon");
+        const Geometrie::Boite boite = Geometrie::Boite_Objet(p);
+        const auto dedans = [&](double x, double y) { return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite); };
+        Coupe_Contour(p.LPoints, dedans, eraseInside, eraseOutside);
+    });
+}
+
+void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside)
+{
+    Sous_Garde("WDessin:CutTextureWithSpline", [&] {
+        const Objet_Spline& s = platform::Deref(spline, "no spline");
+        const Geometrie::Boite boite = Geometrie::Boite_Objet(s);
+        const auto dedans = [&](double x, double y) { return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite); };
+        Coupe_Contour(s.LocalPoints, dedans, eraseInside, eraseOutside);
+    });
+}
+
+void WDessin::CutTextureWithArc(const Objet_Dessin* arc, bool eraseInside, bool eraseOutside, double tol)
+{
+    Sous_Garde("WDessin:CutTextureWithArc", [&] {
+        const Objet_Dessin& a = platform::Deref(arc, "no arc");
+        const Geometrie::Secteur secteur{platform::At(a.LPoints, 0).x, platform::At(a.LPoints, 0).y,
+                                         platform::At(a.LPoints, 1).x, platform::At(a.LPoints, 1).y,
+                                         platform::At(a.LPoints, 2).x};
+        const double tolPixels = 3 / Coef_Zoom;
+        Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
+                                   [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+                                       Geometrie::Coupe_Secteur(A, B, secteur, eraseInside, eraseOutside, tol,
+                                                                tolPixels, Pts_Sol, sortie);
+                                   });
+    });
+}

@@ -1,0 +1,65 @@
+#include "drawing/geometry/Coupe_Polygone.h"
+
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Point_In_Polygon.h"
+#include "platform/RuntimeErrors.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace Geometrie {
+
+void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Dedans& dedans,
+                    bool eraseInside, bool eraseOutside, std::vector<Point>& coupes, Coupe_Paire& sortie)
+{
+    sortie.Debut(A, B);
+    // The pair's line: y = s x + c, or the vertical x = B.x (a pair of one
+    // point counts as vertical).
+    const bool nonVertical = B.x != A.x;
+    const double s = nonVertical ? (A.y - B.y) / (A.x - B.x) : 0;
+    const double c = nonVertical ? B.y - s * B.x : B.x;
+
+    coupes.clear();
+    const auto retient = [&](const Point& q, const Point& r) {
+        if (Point_Sur_Arete(CX1, CY1, q, r) && Point_Sur_Arete(CX1, CY1, A, B))
+            coupes.push_back(Point{CX1, CY1});
+    };
+    const auto n = static_cast<std::int64_t>(points.size()) - 1;
+    for (std::int64_t j = 1; j <= n; ++j) {
+        const Point& q = points[static_cast<std::size_t>(j - 1)];
+        const Point& r = points[static_cast<std::size_t>(j)];
+        const EquationDroite& e = platform::At(Tab_EquaDroite, j);
+        // An edge along the pair's line answers true with nothing written:
+        // its first vertex stands for the crossing.
+        CX1 = q.x;
+        CY1 = q.y;
+        if (Intersection3_Ligne_Ligne(B.x, s, c, nonVertical, q.x, e.ad, e.bd, e.dd))
+            retient(q, r);
+    }
+    if (n >= 0) {
+        const Point& dernier = points[static_cast<std::size_t>(n)];
+        const Point& premier = points.front();
+        if ((dernier.x != premier.x || dernier.y != premier.y) &&
+            Intersection2_Ligne_Ligne(B.x, s, c, nonVertical, dernier.x, dernier.y, premier.x, premier.y))
+            retient(dernier, premier);
+    }
+
+    if (coupes.empty()) {
+        sortie.retiree = eraseInside ? dedans(B.x, B.y) || dedans(A.x, A.y) : !dedans(B.x, B.y) || !dedans(A.x, A.y);
+        return;
+    }
+    std::stable_sort(coupes.begin(), coupes.end(),
+                     [&](const Point& u, const Point& v) { return Distance(B, u) < Distance(B, v); });
+    for (std::size_t m = 0; m <= coupes.size(); ++m) {
+        const Point& de = m == 0 ? B : coupes[m - 1];
+        const Point& a = m == coupes.size() ? A : coupes[m];
+        const double px = de.x + (a.x - de.x) / 3;
+        const double py = de.y + (a.y - de.y) / 3;
+        if (dedans(px, py) ? !eraseInside : !eraseOutside)
+            sortie.ajouts.push_back({de, a});
+    }
+    sortie.retiree = true;
+}
+
+} // namespace Geometrie
