@@ -204,6 +204,12 @@ public:
     // (eraseOutside); a segment is removed, shortened to the outline or cut
     // in pieces, the pieces after the first appended at the end. tol, in
     // points, is the on-segment distance of the crossings.
+    //
+    // The first selected closed shape (rectangle, rounded rectangle, oval,
+    // arc, polygon or spline) cuts, with the cutter of its class and three
+    // device pixels for tol; nothing happens without one. The edge table is
+    // left empty after a polygon or a spline.
+    virtual void CutTexturewithRO(bool eraseInside, bool eraseOutside);
     // The rectangle of the shape's box (a rounded rectangle's corners are
     // not cut).
     virtual void CutTextureWithRect(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol);

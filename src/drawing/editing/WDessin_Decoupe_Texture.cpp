@@ -7,13 +7,20 @@
 #include "drawing/geometry/Coupe_Polygone.h"
 #include "drawing/geometry/Coupe_Secteur.h"
 #include "drawing/geometry/Decoupe_Texture.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Oval.h"
+#include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 
+#include <cstdint>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,7 +60,44 @@ void Coupe_Contour(const std::vector<Point>& points, const Geometrie::Dedans& de
                                });
 }
 
+bool Forme_Fermee(const std::string& type)
+{
+    return type == "O_Rect" || type == "O_Oval" || type == "O_RRect" || type == "O_Polygon" || type == "O_Spline" ||
+           type == "O_Arc";
+}
+
 } // namespace
+
+void WDessin::CutTexturewithRO(bool eraseInside, bool eraseOutside)
+{
+    Sous_Garde("WDessin:CutTextureWithRO", [&] {
+        const Objet_Dessin* reference = nullptr;
+        for (std::int64_t i = 1; i <= NbSelected && reference == nullptr; ++i) {
+            const Objet_Dessin& objet =
+                platform::Deref(platform::At(Liste_Objet, platform::At(Liste_Selected, i)).get());
+            if (Forme_Fermee(Return_Type_Objet(&objet)))
+                reference = &objet;
+        }
+        if (reference == nullptr)
+            return;
+        const double tol = 3 / Coef_Zoom;
+        if (dynamic_cast<const Objet_Oval*>(reference)) {
+            CutTextureWithOval(reference, eraseInside, eraseOutside, tol);
+        } else if (dynamic_cast<const Objet_Arc*>(reference)) {
+            CutTextureWithArc(reference, eraseInside, eraseOutside, tol);
+        } else if (const auto* polygon = dynamic_cast<const Objet_Polygon*>(reference)) {
+            Geometrie::Construc_TabEquaDroite(polygon);
+            CutTextureWithPolygon(reference, eraseInside, eraseOutside);
+            Geometrie::Tab_EquaDroite.clear();
+        } else if (const auto* spline = dynamic_cast<const Objet_Spline*>(reference)) {
+            Geometrie::Construc_TabEquaDroite(spline);
+            CutTextureWithSpline(spline, eraseInside, eraseOutside);
+            Geometrie::Tab_EquaDroite.clear();
+        } else {
+            CutTextureWithRect(reference, eraseInside, eraseOutside, tol);
+        }
+    });
+}
 
 void WDessin::CutTextureWithRect(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol)
 {
