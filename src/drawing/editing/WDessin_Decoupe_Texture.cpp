@@ -18,6 +18,7 @@
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -52,10 +53,20 @@ void Coupe_Boite(Coupeur_Boite coupe, const Objet_Dessin* shape, bool eraseInsid
 void Coupe_Contour(const std::vector<Point>& points, const Geometrie::Dedans& dedans, bool eraseInside,
                    bool eraseOutside)
 {
+    Geometrie::Boite boite{0, 0, -1, -1};
+    if (!points.empty()) {
+        boite = Geometrie::Boite{points[0].x, points[0].y, points[0].x, points[0].y};
+        for (const Point& p : points) {
+            boite.Min_x = std::min(boite.Min_x, p.x);
+            boite.Min_y = std::min(boite.Min_y, p.y);
+            boite.Max_x = std::max(boite.Max_x, p.x);
+            boite.Max_y = std::max(boite.Max_y, p.y);
+        }
+    }
     std::vector<Point> coupes;
     Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
                                [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
-                                   Geometrie::Coupe_Polygone(A, B, points, dedans, eraseInside, eraseOutside,
+                                   Geometrie::Coupe_Polygone(A, B, points, boite, dedans, eraseInside, eraseOutside,
                                                              coupes, sortie);
                                });
 }

@@ -5,13 +5,27 @@
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 namespace Geometrie {
 
-void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Dedans& dedans,
-                    bool eraseInside, bool eraseOutside, std::vector<Point>& coupes, Coupe_Paire& sortie)
+namespace {
+
+// Whether the span of a1 and a2 meets [b1, b2], with the slack of the
+// crossings' box tests.
+bool Se_Chevauchent(double a1, double a2, double b1, double b2)
+{
+    const double jeu = 1e-9 * std::max({1.0, std::abs(a1), std::abs(a2), std::abs(b1), std::abs(b2)});
+    return std::max(a1, a2) >= b1 - jeu && std::min(a1, a2) <= b2 + jeu;
+}
+
+} // namespace
+
+void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Boite& boite,
+                    const Dedans& dedans, bool eraseInside, bool eraseOutside, std::vector<Point>& coupes,
+                    Coupe_Paire& sortie)
 {
     sortie.Debut(A, B);
     // The pair's line: y = s x + c, or the vertical x = B.x (a pair of one
@@ -25,7 +39,7 @@ void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& po
         if (Point_Sur_Arete(CX1, CY1, q, r) && Point_Sur_Arete(CX1, CY1, A, B))
             coupes.push_back(Point{CX1, CY1});
     };
-    const auto n = static_cast<std::int64_t>(points.size()) - 1;
+    const auto n = Se_Chevauchent(A.x, B.x, boite.Min_x, boite.Max_x) && Se_Chevauchent(A.y, B.y, boite.Min_y, boite.Max_y) ? static_cast<std::int64_t>(points.size()) - 1 : -1;
     for (std::int64_t j = 1; j <= n; ++j) {
         const Point& q = points[static_cast<std::size_t>(j - 1)];
         const Point& r = points[static_cast<std::size_t>(j)];

@@ -15,14 +15,17 @@
 #include "drawing/document/Point.h"
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Decoupe_Texture.h"
+#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <vector>
 
 namespace Geometrie {
 
-// coupes is the caller's scratch list, reused from pair to pair. Leaves a
-// crossing in CX1, CY1.
-void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Dedans& dedans,
-                    bool eraseInside, bool eraseOutside, std::vector<Point>& coupes, Coupe_Paire& sortie);
+// boite holds every point of the outline: a pair whose box does not meet it
+// has no crossing. coupes is the caller's scratch list, reused from pair to
+// pair. Leaves a crossing in CX1, CY1.
+void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Boite& boite,
+                    const Dedans& dedans, bool eraseInside, bool eraseOutside, std::vector<Point>& coupes,
+                    Coupe_Paire& sortie);
 
 } // namespace Geometrie

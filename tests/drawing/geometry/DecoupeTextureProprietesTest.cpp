@@ -20,6 +20,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -372,10 +373,10 @@ Forme Contour(const std::string& nom, const std::vector<Point>& pts)
         return Point_In_Polygon(x, y, pts, boite);
     };
     return {nom,
-            [pts, dedans](const Point& A, const Point& B, bool ei, bool eo, Coupe_Paire& s) {
+            [pts, boite, dedans](const Point& A, const Point& B, bool ei, bool eo, Coupe_Paire& s) {
                 Construc_TabEquaDroite(pts);
                 std::vector<Point> coupes;
-                Coupe_Polygone(A, B, pts, dedans, ei, eo, coupes, s);
+                Coupe_Polygone(A, B, pts, boite, dedans, ei, eo, coupes, s);
             },
             [pts](const Point& A, const Point& B) {
                 std::vector<Point> out;
@@ -524,6 +525,32 @@ TEST(TextureCutters, PlainClippingCutsAtTheCrossingsWithinTheSegmentOnly)
     EXPECT_TRUE(s.retiree);
     Decoupe_Generique({5, 5}, {5, 5}, {}, dansBande, false, true, s);
     EXPECT_FALSE(s.retiree);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextureScan, ACutterFailingHalfWayLeavesThePairsAlreadyCut)
+{
+    // Four pairs at x = 0, 1, 2, 3; the scan meets the last first. The
+    // pair at x = 3 is removed, the one at x = 2 moved and split, and the
+    // cutter fails at x = 1: the pairs below stay as they were.
+    std::vector<double> gx{0, 0, 1, 1, 2, 2, 3, 3};
+    std::vector<double> gy{0, 1, 0, 1, 0, 1, 0, 1};
+    const auto coupe = [](const Point& A, const Point& B, Coupe_Paire& s) {
+        if (A.x == 3) {
+            s.retiree = true;
+        } else if (A.x == 2) {
+            s.enPlace.b = Point{2, 0.5};
+            s.ajouts.push_back({Point{9, 9}, B});
+        } else {
+            throw std::runtime_error("cut");
+        }
+    };
+    EXPECT_THROW(Decoupe_Texture(gx, gy, coupe), std::runtime_error);
+    EXPECT_EQ(gx, (std::vector<double>{0, 0, 1, 1, 2, 2, 9, 2}));
+    EXPECT_EQ(gy, (std::vector<double>{0, 1, 0, 1, 0, 0.5, 9, 1}));
 }
 
 } // namespace
