@@ -221,6 +221,32 @@ public:
     virtual void CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside);
     // An arc's closed sector; Pts_Sol keeps the last segment's crossings.
     virtual void CutTextureWithArc(const Objet_Dessin* arc, bool eraseInside, bool eraseOutside, double tol);
+    // The trimming cutters: the line at index (an Objet_Line) cut at a
+    // closed shape under the trimming command's options. A cutter moves the
+    // line's ends, appends pieces as copies of it and marks for deletion
+    // (Selected set, the selection list left as it is); it deletes nothing.
+    // A line end on the outline counts as neither inside nor outside.
+    //
+    // At the oval inscribed in shape's box, and at shape's box (a rounded
+    // rectangle's corners play no part): the part inside goes
+    // (removeInside) or alone stays; a line whose infinite line misses the
+    // shape is marked with removeOutside; extend grows the line to the
+    // outline. Ends within tol points of the outline are put on it.
+    virtual void CutLinesWithOval(std::int64_t index, const Objet_Dessin* shape, bool removeInside,
+                                  bool removeOutside, bool extend, double tol);
+    virtual void CutLinesWithRect(std::int64_t index, const Objet_Dessin* shape, bool removeInside,
+                                  bool removeOutside, bool extend, double tol);
+    // At the closed outline of a spline's computed curve, or of a polygon's
+    // vertices, against Geometrie::Tab_EquaDroite built from that outline
+    // beforehand: a line crossing it is marked and replaced by its pieces
+    // between crossings, those inside dropped with removeInside, those
+    // outside with removeOutside; a line with no crossing is marked when it
+    // lies inside (removeInside) or outside (otherwise); extend first pushes
+    // the ends on the kept side out to the outline.
+    virtual void CutLinesWithSpline(std::int64_t index, const Objet_Spline* spline, bool removeInside,
+                                    bool removeOutside, bool extend);
+    virtual void CutLinesWithPolygon(std::int64_t index, const Objet_Dessin* poly, bool removeInside,
+                                     bool removeOutside, bool extend);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and

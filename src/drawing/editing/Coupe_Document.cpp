@@ -1,0 +1,83 @@
+#include "drawing/editing/Coupe_Document.h"
+
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/geometry/Coupe_Contour.h"
+#include "drawing/geometry/Coupe_Corde.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/objects/Objet_Line.h"
+#include "platform/RuntimeErrors.h"
+
+#include <string>
+
+namespace Coupe_Document {
+
+namespace {
+
+void Place(Objet_Dessin& ligne, const Point& debut, const Point& fin)
+{
+    Point& p0 = platform::At(ligne.LPoints, 0);
+    Point& p1 = platform::At(ligne.LPoints, 1);
+    if (p0 == debut && p1 == fin)
+        return;
+    p0 = debut;
+    p1 = fin;
+    ligne.Min_Max();
+}
+
+} // namespace
+
+Objet_Dessin& Ligne_A_Couper(WDessin& doc, std::int64_t index)
+{
+    Objet_Dessin& objet = platform::Deref(platform::At(doc.Liste_Objet, index).get());
+    if (index < 1 || dynamic_cast<Objet_Line*>(&objet) == nullptr || objet.LPoints.size() < 2)
+        throw platform::RuntimeException("object " + std::to_string(index) + " is no line to cut");
+    return objet;
+}
+
+void Applique(WDessin& doc, std::int64_t index, const Geometrie::Coupe_Ligne& coupe)
+{
+    Place(Ligne_A_Couper(doc, index), coupe.debut, coupe.fin);
+    for (const Geometrie::Morceau& morceau : coupe.morceaux) {
+        const std::int64_t avant = doc.Dim_Liste;
+        doc.Clone_Objet(index, false);
+        // A copy that failed was reported; the piece must not land on
+        // whatever object is last.
+        if (doc.Dim_Liste != avant + 1)
+            throw platform::RuntimeException("the piece of line " + std::to_string(index) + " was not copied");
+        Place(platform::Deref(platform::At(doc.Liste_Objet, doc.Dim_Liste).get()), morceau.debut, morceau.fin);
+    }
+    if (coupe.marquee)
+        Ligne_A_Couper(doc, index).Selected = true;
+}
+
+void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const std::function<bool()>& croise,
+                      const Geometrie::Options_Coupe& options, double tol)
+{
+    const Objet_Dessin& ligne = Ligne_A_Couper(doc, index);
+    const Point p0 = ligne.LPoints[0];
+    const Point p1 = ligne.LPoints[1];
+    Geometrie::CX1 = p0.x;
+    Geometrie::CY1 = p0.y;
+    Geometrie::CX2 = p1.x;
+    Geometrie::CY2 = p1.y;
+    const bool rencontre = croise();
+    Applique(doc, index,
+             Geometrie::Coupe_Corde(p0, p1, rencontre, Point{Geometrie::CX1, Geometrie::CY1},
+                                    Point{Geometrie::CX2, Geometrie::CY2}, options, tol));
+}
+
+void Coupe_Au_Contour(WDessin& doc, std::int64_t index, const std::vector<Point>& contour,
+                      const std::function<bool(const Point&)>& dedans, const Geometrie::Options_Coupe& options)
+{
+    // The containment test reads the shared edge table: one left by another
+    // outline would answer for that outline.
+    if (Geometrie::Tab_EquaDroite.size() != contour.size())
+        throw platform::RuntimeException("the edge table was not built from the outline");
+    const Objet_Dessin& ligne = Ligne_A_Couper(doc, index);
+    const Point p0 = ligne.LPoints[0];
+    const Point p1 = ligne.LPoints[1];
+    Applique(doc, index, Geometrie::Coupe_Contour(p0, p1, contour, dedans, options));
+}
+
+} // namespace Coupe_Document

@@ -1,0 +1,24 @@
+// Trimming a line at the closed outline of a polygon's vertices.
+#include "drawing/document/WDessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/editing/Coupe_Document.h"
+#include "drawing/geometry/Geometrie_Objets.h"
+#include "platform/RuntimeErrors.h"
+
+#include <exception>
+
+void WDessin::CutLinesWithPolygon(std::int64_t index, const Objet_Dessin* poly, bool removeInside, bool removeOutside,
+                                  bool extend)
+{
+    try {
+        const Objet_Dessin& polygone = platform::Deref(poly, "no polygon");
+        Coupe_Document::Coupe_Au_Contour(
+            *this, index, polygone.LPoints,
+            [&](const Point& p) { return Geometrie::Point_In_Polygon(p.x, p.y, &polygone); },
+            {removeInside, removeOutside, extend});
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithPolygon");
+    }
+}

@@ -1,0 +1,104 @@
+#include "drawing/geometry/Coupe_Contour.h"
+
+#include "drawing/geometry/FindSplineCrossings.h"
+#include "drawing/geometry/Geometrie.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace Geometrie {
+
+namespace {
+
+// The ends of the line on its kept side grow to the nearest crossings
+// beyond them; with one crossing nearest to both, only the end nearer to it
+// is considered.
+void Allonge(Coupe_Ligne& coupe, const SplineCrossings& x, bool garde0, bool garde1)
+{
+    if (x.Outside.empty())
+        return;
+    const Point& c0 = x.Outside[static_cast<std::size_t>(x.iStart)];
+    const Point& c1 = x.Outside[static_cast<std::size_t>(x.iEnd)];
+    if (x.iStart != x.iEnd) {
+        if (garde0)
+            coupe.debut = c0;
+        if (garde1)
+            coupe.fin = c1;
+    } else if (x.dEnd > x.dStart) {
+        if (garde0)
+            coupe.debut = c0;
+    } else if (garde1) {
+        coupe.fin = c1;
+    }
+}
+
+// The places where the line from debut to fin changes side: its ends and
+// the crossings between them in order, none nearer than jeu to the one
+// before it.
+std::vector<Point> Bornes(const Point& debut, const Point& fin, std::vector<Point> croisements, double jeu)
+{
+    std::vector<std::pair<double, Point>> places;
+    places.reserve(croisements.size());
+    for (const Point& c : croisements)
+        places.emplace_back(Distance(debut, c), c);
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Point> bornes{debut};
+    for (const auto& [d, c] : places)
+        if (Distance(bornes.back(), c) > jeu)
+            bornes.push_back(c);
+    if (bornes.size() > 1 && !(Distance(bornes.back(), fin) > jeu))
+        bornes.back() = fin;
+    else
+        bornes.push_back(fin);
+    return bornes;
+}
+
+} // namespace
+
+Coupe_Ligne Coupe_Contour(const Point& p0, const Point& p1, const std::vector<Point>& contour,
+                          const std::function<bool(const Point&)>& dedans, const Options_Coupe& options)
+{
+    Coupe_Ligne coupe{p0, p1, false, {}};
+    const SplineCrossings x = FindSplineCrossings(p0.x, p0.y, p1.x, p1.y, contour);
+    const double jeu = Jeu_Coupe(p0, p1);
+    const auto surContour = [&](const Point& p) {
+        return std::any_of(x.OnSegment.begin(), x.OnSegment.end(),
+                           [&](const Point& c) { return !(Distance(p, c) > jeu); });
+    };
+    // An end on the outline is neither inside nor outside.
+    const bool dedans0 = !surContour(p0) && dedans(p0);
+    const bool dedans1 = !surContour(p1) && dedans(p1);
+    const bool dehors0 = !surContour(p0) && !dedans0;
+    const bool dehors1 = !surContour(p1) && !dedans1;
+
+    if (x.OnSegment.empty()) {
+        const bool va = options.removeInside ? dedans0 && dedans1 : dehors0 && dehors1;
+        if (va)
+            coupe.marquee = true;
+        else if (options.extend)
+            Allonge(coupe, x, true, true);
+        return coupe;
+    }
+
+    if (options.extend) {
+        if (options.removeInside)
+            Allonge(coupe, x, !dedans0, !dedans1);
+        else
+            Allonge(coupe, x, dedans0, dedans1);
+    }
+    const std::vector<Point> bornes = Bornes(coupe.debut, coupe.fin, x.OnSegment, jeu);
+    for (std::size_t i = 0; i + 1 < bornes.size(); ++i) {
+        const Point& a = bornes[i];
+        const Point& b = bornes[i + 1];
+        // A third of the way along: the piece lies wholly on one side.
+        const bool interieur = dedans(Point{a.x + (b.x - a.x) / 3.0, a.y + (b.y - a.y) / 3.0});
+        if (interieur ? !options.removeInside : !options.removeOutside)
+            coupe.morceaux.push_back({a, b});
+    }
+    coupe.marquee = true;
+    return coupe;
+}
+
+} // namespace Geometrie

@@ -1,0 +1,37 @@
+#pragma once
+// The crossings of a line's infinite line with a closed outline of points
+// (a spline's computed curve or a polygon's vertices, closed from the last
+// point back to the first when they differ), sorted into those on the line
+// and those beyond its ends.
+#include "drawing/document/Point.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Geometrie {
+
+struct SplineCrossings {
+    // The crossings between the line's ends, ends included, in the order
+    // found: edge 1 to edge n, then the closing edge.
+    std::vector<Point> OnSegment;
+    // The crossings on the line's extension beyond either end.
+    std::vector<Point> Outside;
+    // The index in Outside of the crossing nearest to the line's first point
+    // and its distance; 0 and 1000000 when none is nearer than that. The
+    // first found wins among equals.
+    std::int64_t iStart = 0;
+    double dStart = 1000000.0;
+    // The same for the line's second point.
+    std::int64_t iEnd = 0;
+    double dEnd = 1000000.0;
+};
+
+// The line through (x1, y1) and (x2, y2) (of no length: the vertical through
+// the point) against every edge of the outline. An edge along the line gives
+// its first point; a parallel one gives nothing. A crossing a rounding slack
+// off an edge's ends or the line's ends still counts, so that a crossing at
+// a vertex is never lost: it is then found once for each edge meeting there.
+// The crossings are computed from the points alone; no shared table is read.
+SplineCrossings FindSplineCrossings(double x1, double y1, double x2, double y2, const std::vector<Point>& contour);
+
+} // namespace Geometrie
