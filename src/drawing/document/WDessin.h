@@ -154,8 +154,6 @@ public:
     virtual void ArrowLeft_Change(bool on);
     // Appends a layer named "Layer" and a number no layer bears.
     virtual void New_Layer();
-    // Appends a deep copy of object index (0 to Dim_Liste), unselected.
-    virtual void Clone_Objet(std::int64_t index, bool flag);
 
     // Shape conversions. Each single-shape conversion replaces the object at
     // index, which the caller guarantees to be of its class, by a polygon
@@ -247,6 +245,9 @@ public:
                                     bool removeOutside, bool extend);
     virtual void CutLinesWithPolygon(std::int64_t index, const Objet_Dessin* poly, bool removeInside,
                                      bool removeOutside, bool extend);
+
+    // Appends a deep copy of object index (0 to Dim_Liste), unselected.
+    virtual void Clone_Objet(std::int64_t index, bool flag);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and
