@@ -248,6 +248,37 @@ public:
 
     // Appends a deep copy of object index (0 to Dim_Liste), unselected.
     virtual void Clone_Objet(std::int64_t index, bool flag);
+    // Construction lines: object index, a line, is laid from a point on the
+    // reference object Liste_Objet[Ref_Perp] (read whole first, so it may be
+    // the target itself) to the pointer (x, y), then boxed and drawn on g.
+    // Where no such line exists (a pointer at a circle's centre, a tangent
+    // from inside, a reference of no size, a polygon edge Ref_Perp_Poly that
+    // the polygon lacks) the target keeps its points, and is boxed and drawn
+    // all the same.
+    //
+    // Perpendicular to a line's infinite line, to edge Ref_Perp_Poly of a
+    // polygon (slid onto the nearer end of the edge when the foot falls
+    // beyond it), to an oval on the side facing the pointer, to an arc (along
+    // the radius through the nearer end when the foot falls off it), or to
+    // the side of any other object's box that the pointer faces.
+    virtual void Ligne_Perpendiculaire(std::int64_t index, double x, double y, platform::Graphics& g);
+    // Tangent to an oval, an arc's circle or any other object's inscribed
+    // ellipse: of the two tangency points the one nearer the last tangency
+    // point found. Off an arc, the line leaves the nearer end of the arc
+    // along the circle's tangent there.
+    virtual void Ligne_Tangente(std::int64_t index, double x, double y, platform::Graphics& g);
+    // Arrangement of the selection; a group's selected members move as one
+    // item, boxed together. Nothing is drawn, and the selection rectangle is
+    // left as the operation found or set it.
+    //
+    // Lines the items up on the selection's left edge, horizontal centre,
+    // right edge, top edge, vertical centre or bottom edge (modes 1 to 6).
+    virtual void DoAlign(std::int64_t mode);
+    // Spaces the items evenly, in the order of their left (top) edges, by
+    // their left edges, horizontal centres, right edges (modes 1 to 3) or top
+    // edges, vertical centres, bottom edges (4 to 6); the first and the last
+    // item keep their places. Two items or fewer stay.
+    virtual void DoDistribute(std::int64_t mode);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and

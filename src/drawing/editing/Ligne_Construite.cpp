@@ -1,0 +1,25 @@
+#include "drawing/editing/Ligne_Construite.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+} // namespace
+
+Arc_Reference Arc_Reference::Lit(const Objet_Dessin& arc)
+{
+    Arc_Reference r;
+    r.centre = platform::At(arc.LPoints, 0);
+    r.rayon = platform::At(arc.LPoints, 1).x;
+    // Degrees in the arc, radians here, converted as the arc's drawing does.
+    r.debut = platform::At(arc.LPoints, 1).y * kPi / 180;
+    r.balayage = platform::At(arc.LPoints, 2).x * kPi / 180;
+    return r;
+}
+
+Point Arc_Reference::A(double angle, double distance) const
+{
+    return {centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle)};
+}
