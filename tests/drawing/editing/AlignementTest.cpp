@@ -90,6 +90,26 @@ TEST_F(Arrangement, AlignmentMovesAGroupAsOne)
     }
 }
 
+TEST_F(Arrangement, AlignmentMovesOnlyTheSelectedMembersOfAGroup)
+{
+    // Group 5: members 100..120 (selected), 130..160 (selected) and
+    // 300..310 (not); group 6: members 60..70 and 80..90; an object at 20..40.
+    Boite(100, 120);
+    Boite(130, 160);
+    Boite(300, 310);
+    Boite(60, 70);
+    Boite(80, 90);
+    Boite(20, 40);
+    Group(5, {1, 2, 3});
+    Group(6, {4, 5});
+    Listed({1, 4, 2, 6, 5});
+    doc->DoAlign(1);
+    EXPECT_EQ(Gauches(), (std::vector<double>{20, 50, 300, 20, 40, 20}));
+    doc->DoAlign(3);
+    EXPECT_EQ(Gauches(), (std::vector<double>{20, 50, 300, 50, 70, 60}));
+    Consistent();
+}
+
 TEST_F(Arrangement, AlignmentAlongYMirrorsAlongX)
 {
     for (std::int64_t mode : {4, 5, 6}) {
