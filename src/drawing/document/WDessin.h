@@ -271,6 +271,10 @@ public:
     // item, boxed together. Nothing is drawn, and the selection rectangle is
     // left as the operation found or set it.
     //
+    // Turns the selection by angle radians (clockwise on the page) about the
+    // middle of its box (commonCentre) or each item about its own; boxes and
+    // non-circular ovals become polygons first.
+    virtual void DoRotate(double angle, bool unused, bool commonCentre);
     // Lines the items up on the selection's left edge, horizontal centre,
     // right edge, top edge, vertical centre or bottom edge (modes 1 to 6).
     virtual void DoAlign(std::int64_t mode);

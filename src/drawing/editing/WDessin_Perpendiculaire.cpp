@@ -6,10 +6,6 @@
 #include "drawing/editing/Ligne_Construite.h"
 #include "drawing/geometry/Construction_Lignes.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/objects/Objet_Arc.h"
-#include "drawing/objects/Objet_Line.h"
-#include "drawing/objects/Objet_Oval.h"
-#include "drawing/objects/Objet_Polygon.h"
 #include "platform/RuntimeErrors.h"
 
 #include <cmath>
@@ -104,27 +100,13 @@ Trace Sur_Boite(const Objet_Dessin& objet, const Point& p)
     return std::nullopt;
 }
 
-// The reference's kind, by the class tests of the shape conversions.
-std::string Type_Reference(const Objet_Dessin& objet)
-{
-    if (dynamic_cast<const Objet_Line*>(&objet))
-        return "O_Line";
-    if (dynamic_cast<const Objet_Oval*>(&objet))
-        return "O_Oval";
-    if (dynamic_cast<const Objet_Arc*>(&objet))
-        return "O_Arc";
-    if (dynamic_cast<const Objet_Polygon*>(&objet))
-        return "O_Polygon";
-    return "";
-}
-
 } // namespace
 
 void WDessin::Ligne_Perpendiculaire(std::int64_t index, double x, double y, platform::Graphics& g)
 {
     const Point p{x, y};
     Construit_Ligne(*this, index, g, "WDessin:Ligne_Perpendiculaire", [&](const Objet_Dessin& reference) -> Trace {
-        const std::string type = Type_Reference(reference);
+        const std::string type = Return_Type_Objet(&reference);
         if (type == "O_Line")
             return Sur_Ligne(reference, p);
         if (type == "O_Polygon")

@@ -169,6 +169,11 @@ TEST_F(Perpendiculaire, BoxReferenceExamples)
     // Corners stored the wrong way round: no range test holds.
     doc->Liste_Objet[0]->LPoints = {{40, 40}, {0, 0}};
     Near(Construit(0, cible, {60, 10}), {{40, 10}, {60, 10}});
+    // A spline is no polygon: its first two control points make the box,
+    // whatever edge number its hit test left.
+    doc->Add_Spline(0, 0, 100, 50, 1, 7, 0, false);
+    doc->Ref_Perp_Poly = 1;
+    Near(Construit(doc->Dim_Liste, cible, {130, 20}), {{100, 20}, {130, 20}});
     EXPECT_THAT(crashes.Where(), IsEmpty());
 }
 
