@@ -284,6 +284,36 @@ public:
     // item keep their places. Two items or fewer stay.
     virtual void DoDistribute(std::int64_t mode);
 
+    // Offsets. Each selected line, arc, oval, rectangle, rounded rectangle,
+    // polygon and spline gets n1 parallel copies on its first side, copy k at
+    // k d1 (k = 1 to n1), then n2 on its second side at k d2; a count below 1
+    // gives none, a negative distance turns to the other side. The first side
+    // is a line's left (walking from its start to its end on the page), the
+    // inside of an arc or a box, and for a polygon the side its trial picks,
+    // the inside of an ordinary closed one. Copies are placed from the source,
+    // appended after every object, unselected and boxed; the sources and the
+    // selection stay as they were. A spline's copies are polygons along its
+    // curve. Nothing is drawn on g, which may be null.
+    virtual void DoParallele(platform::Graphics* g, std::int64_t n1, double d1, std::int64_t n2, double d2);
+    // The offset of object index by kind, with the same counts and steps.
+    virtual void DoParalleleLine(platform::Graphics* g, std::int64_t index, std::int64_t n1, double d1,
+                                 std::int64_t n2, double d2);
+    // Concentric copies; one whose radius comes out below 0 is dropped.
+    virtual void DoParalleleArc(platform::Graphics* g, std::int64_t index, std::int64_t n1, double d1,
+                                std::int64_t n2, double d2);
+    // Boxes shrunk (first side) and grown by k d on every side about the
+    // centre; a rounded rectangle keeps its corner diameters.
+    virtual void DoParalleleRect(platform::Graphics* g, std::int64_t index, std::int64_t n1, double d1,
+                                 std::int64_t n2, double d2);
+    virtual void DoParalleleRRect(platform::Graphics* g, std::int64_t index, std::int64_t n1, double d1,
+                                  std::int64_t n2, double d2);
+    virtual void DoParalleleOval(platform::Graphics* g, std::int64_t index, std::int64_t n1, double d1,
+                                 std::int64_t n2, double d2);
+    // Mitred copies. Without updateBox the copies keep the box of the source.
+    // A polygon of fewer than two vertices has no edge and gets no copy.
+    virtual void DoParallelePolygon(platform::Graphics* g, std::int64_t index, std::int64_t n1, double d1,
+                                    std::int64_t n2, double d2, bool updateBox);
+
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and
     // opens it in its default application, the CAD application. The file is

@@ -1,6 +1,7 @@
 // The edge-equation table, point in polygon and point in spline by ray
 // casting, and object in polygon or spline.
 #include "drawing/CrashCapture.h"
+#include "drawing/geometry/BoiteDe.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Point_In_Polygon.h"
@@ -21,18 +22,6 @@ namespace {
 
 using namespace Geometrie;
 using Points = std::vector<Point>;
-
-Boite BoiteDe(const Points& pts)
-{
-    Boite b{1e300, 1e300, -1e300, -1e300};
-    for (const Point& p : pts) {
-        b.Min_x = std::min(b.Min_x, p.x);
-        b.Min_y = std::min(b.Min_y, p.y);
-        b.Max_x = std::max(b.Max_x, p.x);
-        b.Max_y = std::max(b.Max_y, p.y);
-    }
-    return b;
-}
 
 bool Dedans(double x, double y, const Points& pts)
 {

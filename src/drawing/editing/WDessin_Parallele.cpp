@@ -1,0 +1,223 @@
+// Offsets: parallel copies of the selected objects.
+#include "drawing/document/WDessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/geometry/Decalage_Boite.h"
+#include "drawing/geometry/Decalage_Polygone.h"
+#include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Line.h"
+#include "drawing/objects/Objet_Oval.h"
+#include "drawing/objects/Objet_Polygon.h"
+#include "drawing/objects/Objet_RRect.h"
+#include "drawing/objects/Objet_Rect.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "platform/Application.h"
+#include "platform/RuntimeErrors.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// A long run of copies lets the window system breathe between them.
+void Cede()
+{
+    if (platform::Application* application = platform::Application::Instance())
+        application->DoEvents();
+}
+
+Objet_Dessin& Objet(const WDessin& doc, std::int64_t index)
+{
+    return platform::Deref(platform::At(doc.Liste_Objet, index).get());
+}
+
+// Makes the copies of object index, n1 on the first side, then n2 on the
+// second. place gets the source, the fresh copy and the signed distance e of
+// the copy, k d1 on the first side and -(k d2) on the second, k converted to
+// a double and the product formed once: every copy is measured from the
+// source. place answers whether the copy stays; one that stays is
+// deselected and boxed when finish says so, one that does not is taken off
+// the end of the list again.
+template <class Placement>
+void Copies(WDessin& doc, std::int64_t index, std::int64_t n1, double d1, std::int64_t n2, double d2,
+            bool finish, Placement place)
+{
+    for (int side = 0; side < 2; ++side) {
+        const std::int64_t n = side == 0 ? n1 : n2;
+        const double d = side == 0 ? d1 : d2;
+        for (std::int64_t k = 1; k <= n; ++k) {
+            const std::int64_t before = doc.Dim_Liste;
+            doc.Clone_Objet(index, false);
+            // A copy that failed was reported by the copy operation; going on
+            // would reshape whatever object is last.
+            if (doc.Dim_Liste != before + 1)
+                return;
+            Objet_Dessin& copie = Objet(doc, doc.Dim_Liste);
+            const double e = static_cast<double>(k) * d;
+            if (!place(Objet(doc, index), copie, side == 0 ? e : -e)) {
+                doc.Liste_Objet.pop_back();
+                doc.Dim_Liste = doc.Dim_Liste - 1;
+            } else if (finish) {
+                copie.Selected = false;
+                copie.Min_Max();
+            }
+            Cede();
+        }
+    }
+}
+
+// The box objects: shrunk by e on every side.
+void Boites(WDessin& doc, std::int64_t index, std::int64_t n1, double d1, std::int64_t n2, double d2,
+            const char* where)
+{
+    try {
+        Copies(doc, index, n1, d1, n2, d2, true, [](const Objet_Dessin& source, Objet_Dessin& copie, double e) {
+            const auto coins = Geometrie::Boite_Decalee(platform::At(source.LPoints, 0),
+                                                        platform::At(source.LPoints, 1), e);
+            platform::At(copie.LPoints, 0) = coins.p0;
+            platform::At(copie.LPoints, 1) = coins.p1;
+            return true;
+        });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), where);
+    }
+}
+
+// Until the document converts splines itself: the spline at t replaced by a
+// polygon through its curve, with its style and layer, in no group.
+void Convertit_Spline(WDessin& doc, std::int64_t t)
+{
+    auto& spline = dynamic_cast<Objet_Spline&>(Objet(doc, t));
+    spline.CalculSpline(1.0);
+    auto polygone = std::make_shared<Objet_Polygon>();
+    static_cast<Objet_BasePolygon&>(*polygone) = spline;
+    polygone->LPoints = spline.LocalPoints;
+    polygone->IsGrouped = false;
+    polygone->Num_Group = {0};
+    polygone->Min_Max();
+    platform::At(doc.Liste_Objet, t) = polygone;
+}
+
+// A spline is offset through a temporary polygon along its curve, a copy
+// converted at the end of the list and taken out again, so that its copies
+// are polygons that follow the places of the objects already there.
+void Decale_Spline(WDessin& doc, platform::Graphics* g, std::int64_t m, const Objet_Spline& spline, std::int64_t n1,
+                   double d1, std::int64_t n2, double d2)
+{
+    // One control point makes no curve to follow.
+    if (spline.LPoints.size() < 2)
+        return;
+    const std::int64_t before = doc.Dim_Liste;
+    doc.Clone_Objet(m, false);
+    if (doc.Dim_Liste != before + 1)
+        return;
+    const std::int64_t t = doc.Dim_Liste;
+    Convertit_Spline(doc, t);
+    doc.DoParallelePolygon(g, t, n1, d1, n2, d2, true);
+    // Not Delete_Objet: that renumbers the selection in painting order, and
+    // the selection must stay as it was. Nothing selected lies beyond t.
+    doc.Liste_Objet.erase(doc.Liste_Objet.begin() + t);
+    doc.Dim_Liste = doc.Dim_Liste - 1;
+}
+
+} // namespace
+
+void WDessin::DoParalleleLine(platform::Graphics*, std::int64_t index, std::int64_t n1, double d1, std::int64_t n2,
+                              double d2)
+{
+    try {
+        Copies(*this, index, n1, d1, n2, d2, true, [](const Objet_Dessin& source, Objet_Dessin& copie, double e) {
+            const auto ligne =
+                Geometrie::Decale_Arete(platform::At(source.LPoints, 0), platform::At(source.LPoints, 1), e);
+            platform::At(copie.LPoints, 0) = ligne.debut;
+            platform::At(copie.LPoints, 1) = ligne.fin;
+            return true;
+        });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:DoParalleleLine");
+    }
+}
+
+void WDessin::DoParalleleArc(platform::Graphics*, std::int64_t index, std::int64_t n1, double d1, std::int64_t n2,
+                             double d2)
+{
+    try {
+        Copies(*this, index, n1, d1, n2, d2, true, [](const Objet_Dessin& source, Objet_Dessin& copie, double e) {
+            double& rayon = platform::At(copie.LPoints, 1).x;
+            rayon = platform::At(source.LPoints, 1).x - e;
+            // A copy of radius 0 stays: it is the centre.
+            return !(rayon < 0);
+        });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:DoParalleleArc");
+    }
+}
+
+void WDessin::DoParalleleRect(platform::Graphics*, std::int64_t index, std::int64_t n1, double d1, std::int64_t n2,
+                              double d2)
+{
+    Boites(*this, index, n1, d1, n2, d2, "WDessin:DoParalleleRect");
+}
+
+void WDessin::DoParalleleRRect(platform::Graphics*, std::int64_t index, std::int64_t n1, double d1,
+                               std::int64_t n2, double d2)
+{
+    Boites(*this, index, n1, d1, n2, d2, "WDessin:DoParalleleRRect");
+}
+
+void WDessin::DoParalleleOval(platform::Graphics*, std::int64_t index, std::int64_t n1, double d1, std::int64_t n2,
+                              double d2)
+{
+    Boites(*this, index, n1, d1, n2, d2, "WDessin:DoParalleleOval");
+}
+
+void WDessin::DoParallelePolygon(platform::Graphics*, std::int64_t index, std::int64_t n1, double d1,
+                                 std::int64_t n2, double d2, bool updateBox)
+{
+    try {
+        const auto* polygone = dynamic_cast<const Objet_Polygon*>(&Objet(*this, index));
+        if (!polygone)
+            throw platform::IllegalCastException("not a polygon");
+        // With no edge there is no direction to offset along.
+        if (polygone->LPoints.size() < 2)
+            return;
+        const double sens =
+            Fl_DoObjPara ? 1
+                         : Geometrie::Sens_Decalage(polygone->LPoints, {polygone->Min_x, polygone->Min_y,
+                                                                        polygone->Max_x, polygone->Max_y});
+        Copies(*this, index, n1, d1, n2, d2, updateBox,
+               [sens](const Objet_Dessin& source, Objet_Dessin& copie, double e) {
+                   Geometrie::Place_Sommets_Decales(source.LPoints, sens * e, copie.LPoints);
+                   return true;
+               });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:DoParallelePolygon");
+    }
+}
+
+void WDessin::DoParallele(platform::Graphics* g, std::int64_t n1, double d1, std::int64_t n2, double d2)
+{
+    try {
+        for (std::int64_t i = 1; i <= NbSelected; ++i) {
+            const std::int64_t m = platform::At(Liste_Selected, i);
+            Objet_Dessin& objet = Objet(*this, m);
+            if (dynamic_cast<Objet_Line*>(&objet))
+                DoParalleleLine(g, m, n1, d1, n2, d2);
+            else if (dynamic_cast<Objet_Arc*>(&objet))
+                DoParalleleArc(g, m, n1, d1, n2, d2);
+            else if (dynamic_cast<Objet_Oval*>(&objet))
+                DoParalleleOval(g, m, n1, d1, n2, d2);
+            else if (dynamic_cast<Objet_Polygon*>(&objet))
+                DoParallelePolygon(g, m, n1, d1, n2, d2, true);
+            else if (auto* spline = dynamic_cast<Objet_Spline*>(&objet))
+                Decale_Spline(*this, g, m, *spline, n1, d1, n2, d2);
+            else if (dynamic_cast<Objet_Rect*>(&objet))
+                DoParalleleRect(g, m, n1, d1, n2, d2);
+            else if (dynamic_cast<Objet_RRect*>(&objet))
+                DoParalleleRRect(g, m, n1, d1, n2, d2);
+        }
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:DoParallele");
+    }
+}
