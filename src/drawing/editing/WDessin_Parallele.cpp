@@ -84,24 +84,10 @@ void Boites(WDessin& doc, std::int64_t index, std::int64_t n1, double d1, std::i
     }
 }
 
-// Until the document converts splines itself: the spline at t replaced by a
-// polygon through its curve, with its style and layer, in no group.
-void Convertit_Spline(WDessin& doc, std::int64_t t)
-{
-    auto& spline = dynamic_cast<Objet_Spline&>(Objet(doc, t));
-    spline.CalculSpline(1.0);
-    auto polygone = std::make_shared<Objet_Polygon>();
-    static_cast<Objet_BasePolygon&>(*polygone) = spline;
-    polygone->LPoints = spline.LocalPoints;
-    polygone->IsGrouped = false;
-    polygone->Num_Group = {0};
-    polygone->Min_Max();
-    platform::At(doc.Liste_Objet, t) = polygone;
-}
-
 // A spline is offset through a temporary polygon along its curve, a copy
 // converted at the end of the list and taken out again, so that its copies
-// are polygons that follow the places of the objects already there.
+// are polygons that follow the places of the objects already there. Like
+// every copy, they keep the spline's layer and group.
 void Decale_Spline(WDessin& doc, platform::Graphics* g, std::int64_t m, const Objet_Spline& spline, std::int64_t n1,
                    double d1, std::int64_t n2, double d2)
 {
@@ -113,7 +99,7 @@ void Decale_Spline(WDessin& doc, platform::Graphics* g, std::int64_t m, const Ob
     if (doc.Dim_Liste != before + 1)
         return;
     const std::int64_t t = doc.Dim_Liste;
-    Convertit_Spline(doc, t);
+    doc.DoConvertSplineToPolygon(t);
     doc.DoParallelePolygon(g, t, n1, d1, n2, d2, true);
     // Not Delete_Objet: that renumbers the selection in painting order, and
     // the selection must stay as it was. Nothing selected lies beyond t.

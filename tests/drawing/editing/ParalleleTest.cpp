@@ -381,7 +381,8 @@ TEST_F(Parallele, ASplineIsOffsetAsAPolygonAlongItsCurveThatThenGoes)
         EXPECT_EQ(copie->LPoints, *attendu) << i;
         EXPECT_EQ(copie->Ep_Trait, 2);
         EXPECT_EQ(copie->CLine, 5);
-        EXPECT_FALSE(copie->IsGrouped);
+        EXPECT_TRUE(copie->IsGrouped);
+        EXPECT_EQ(copie->Num_Group[0], 4);
     }
     EXPECT_EQ(&Obj(3), &spline);
     SelectionIntacte({3}, 2);
