@@ -313,6 +313,38 @@ public:
     // A polygon of fewer than two vertices has no edge and gets no copy.
     virtual void DoParallelePolygon(platform::Graphics* g, std::int64_t index, std::int64_t n1, double d1,
                                     std::int64_t n2, double d2, bool updateBox);
+    // Hatching and texture fills (src/drawing/editing). They build the
+    // texture under construction, WDModule1::GTabx and GTaby, by appending
+    // segments; coordinates, spacings and tolerances in points, hatch angles
+    // in radians (positive for lines rising to the right on the page).
+    //
+    // The parts of the segment (x1, y1)-(x2, y2) inside a boundary: a
+    // polygon or a spline (its computed curve), whose edge table
+    // Geometrie::Tab_EquaDroite the caller has built; an arc's closed sector,
+    // an oval's ellipse, a rectangle's box (any other object by its box).
+    // tol: within it a crossing lies on the segment.
+    virtual void AddToTextureWithPolygon(const Objet_Dessin* poly, double x1, double y1, double x2, double y2);
+    virtual void AddToTextureWithSpline(const Objet_Dessin* spline, double x1, double y1, double x2, double y2);
+    virtual void AddToTextureWithArc(const Objet_Dessin* arc, double tol, double x1, double y1, double x2, double y2);
+    virtual void AddToTextureWithOval(const Objet_Dessin* shape, double tol, double x1, double y1, double x2,
+                                      double y2);
+    virtual void AddToTextureWithRect(const Objet_Dessin* shape, double tol, double x1, double y1, double x2,
+                                      double y2);
+    // Hatch lines over the box, one family at angle (two at right angles
+    // with cross), spaced space1, or space1 and space2 in turn when space2 is
+    // greater than 0; Hachure_Oval keeps each line's chord of the ellipse of
+    // shape. A spacing that would lay more than a million lines is refused
+    // with a message, and nothing changes.
+    virtual void Hachure_Rect(double minx, double miny, double maxx, double maxy, double angle, double space1,
+                              double space2, bool cross);
+    virtual void Hachure_Oval(double minx, double miny, double maxx, double maxy, double angle, double space1,
+                              double space2, bool cross, const Objet_Dessin* shape);
+    // Motif patternIndex of WDModule1::Tab_Textures repeated over the box,
+    // kept inside object boundaryIndex. Ends with the selection list and the
+    // edge table empty. More than a million cells are refused with a
+    // message, and nothing changes.
+    virtual void Texture_Rect(double x1, double y1, double x2, double y2, std::int64_t patternIndex,
+                              std::int64_t boundaryIndex);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and

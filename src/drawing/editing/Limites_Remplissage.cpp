@@ -1,0 +1,33 @@
+#include "drawing/editing/Limites_Remplissage.h"
+
+#include "drawing/geometry/Balayage_Hachures.h"
+#include "platform/MessageBox.h"
+
+#include <cmath>
+
+namespace Limites_Remplissage {
+
+namespace {
+
+constexpr double kMaximum = 1000000;
+
+} // namespace
+
+bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double space1, double space2, bool cross)
+{
+    if (!(Geometrie::Nombre_Hachures(boite, angle, space1, space2, cross) > kMaximum))
+        return false;
+    platform::MessageBox("Hachurage impossible : cet espacement donnerait plus d'un million de lignes.");
+    return true;
+}
+
+bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy)
+{
+    const double cellules = (std::floor(w / sx) + 1) * (std::floor(h / sy) + 1);
+    if (!(cellules > kMaximum))
+        return false;
+    platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de cellules.");
+    return true;
+}
+
+} // namespace Limites_Remplissage

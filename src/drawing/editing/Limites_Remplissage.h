@@ -1,0 +1,19 @@
+#pragma once
+// The bound on the work of a hatch or a texture fill: beyond a million hatch
+// lines or motif cells the spacing or the motif is far too fine for the
+// shape (most likely typed in the wrong unit), and the fill would hold the
+// program for minutes and fill memory. Each test tells the user when it
+// refuses.
+#include "drawing/geometry/Point_In_Polygon.h"
+
+namespace Limites_Remplissage {
+
+// True, after the message, when hatching the box would lay more than a
+// million lines.
+bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double space1, double space2, bool cross);
+
+// True, after the message, when tiling a box of width w and height h with
+// steps sx, sy would place more than a million cells.
+bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy);
+
+} // namespace Limites_Remplissage

@@ -1,0 +1,78 @@
+// Hatch lines over a box, whole or cut to an oval, into the texture under
+// construction.
+#include "drawing/document/WDessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/geometry/Balayage_Hachures.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Morceaux_Dans_Forme.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/Application.h"
+#include "platform/RuntimeErrors.h"
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+// The walk lets the window system run after each step.
+void Cede()
+{
+    if (platform::Application* application = platform::Application::Instance())
+        application->DoEvents();
+}
+
+// The walk over the box, each line handed to trait, unless the spacing is
+// refused; Nb_groupe counts the walks made.
+void Hachure(WDessin& doc, const Geometrie::Boite& boite, double angle, double space1, double space2, bool cross,
+             const std::function<void(const Point&, const Point&)>& trait)
+{
+    if (space1 > 0 && Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross))
+        return;
+    if (Geometrie::Hachures_Boite(boite, angle, space1, space2, cross, trait, Cede))
+        doc.Nb_groupe = doc.Nb_groupe + 1;
+}
+
+} // namespace
+
+void WDessin::Hachure_Rect(double minx, double miny, double maxx, double maxy, double angle, double space1,
+                           double space2, bool cross)
+{
+    try {
+        Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
+                [](const Point& a, const Point& b) {
+                    Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, a.x, a.y, b.x, b.y);
+                });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:Hachure_Rect");
+    }
+}
+
+void WDessin::Hachure_Oval(double minx, double miny, double maxx, double maxy, double angle, double space1,
+                           double space2, bool cross, const Objet_Dessin* shape)
+{
+    try {
+        const Objet_Dessin& ovale = platform::Deref(shape, "no oval");
+        const Geometrie::Boite ellipse{ovale.Min_x, ovale.Min_y, ovale.Max_x, ovale.Max_y};
+        // An ellipse of no width or height has no chord: its crossings would
+        // come from a division by a zero half-axis.
+        const bool plate = !(ellipse.Max_x > ellipse.Min_x && ellipse.Max_y > ellipse.Min_y);
+        Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
+                [&](const Point& a, const Point& b) {
+                    if (plate)
+                        return;
+                    Geometrie::CX1 = a.x;
+                    Geometrie::CY1 = a.y;
+                    Geometrie::CX2 = b.x;
+                    Geometrie::CY2 = b.y;
+                    if (Geometrie::Intersection_Ligne_Oval(ellipse))
+                        Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, Geometrie::CX1,
+                                                  Geometrie::CY1, Geometrie::CX2, Geometrie::CY2);
+                });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:Hachure_Oval");
+    }
+}

@@ -1,0 +1,83 @@
+// A texture motif repeated over a box, kept inside a boundary object.
+#include "drawing/document/WDessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/document/TTexture.h"
+#include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Oval.h"
+#include "drawing/objects/Objet_Polygon.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/RuntimeErrors.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int64_t patternIndex,
+                           std::int64_t boundaryIndex)
+{
+    try {
+        const double tol = 3 / Coef_Zoom;
+        const TTexture& motif = platform::Deref(platform::At(WDModule1::Tab_Textures, patternIndex).get());
+        const double sx = motif.Pasdeduplication.x;
+        const double sy = motif.Pasdeduplication.y;
+        const double w = x2 - x1;
+        const double h = y2 - y1;
+        const Objet_Dessin* bord = &platform::Deref(platform::At(Liste_Objet, boundaryIndex).get(), "no boundary");
+        const bool pave = sx > 0 && sy > 0 && w > 0 && h > 0;
+        if (pave && Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
+            return;
+
+        const auto* polygone = dynamic_cast<const Objet_Polygon*>(bord);
+        const auto* spline = dynamic_cast<const Objet_Spline*>(bord);
+        if (polygone)
+            Geometrie::Construc_TabEquaDroite(polygone);
+        else if (spline)
+            Geometrie::Construc_TabEquaDroite(spline);
+
+        if (pave) {
+            const auto nx = static_cast<std::int64_t>(w / sx);
+            const auto ny = static_cast<std::int64_t>(h / sy);
+            Nb_groupe = Nb_groupe + 1;
+            std::function<void(double, double, double, double)> garde;
+            if (dynamic_cast<const Objet_Oval*>(bord))
+                garde = [&](double a, double b, double c, double d) { AddToTextureWithOval(bord, tol, a, b, c, d); };
+            else if (dynamic_cast<const Objet_Arc*>(bord))
+                garde = [&](double a, double b, double c, double d) { AddToTextureWithArc(bord, tol, a, b, c, d); };
+            else if (polygone)
+                garde = [&](double a, double b, double c, double d) { AddToTextureWithPolygon(bord, a, b, c, d); };
+            else if (spline)
+                garde = [&](double a, double b, double c, double d) { AddToTextureWithSpline(bord, a, b, c, d); };
+            else
+                garde = [&](double a, double b, double c, double d) { AddToTextureWithRect(bord, tol, a, b, c, d); };
+            // The cell origins are accumulated step by step from one step
+            // before the box, each column starting its rows afresh.
+            double cx = x1 - sx;
+            for (std::int64_t j = 0; j <= nx; ++j) {
+                cx = cx + sx;
+                double cy = y1 - sy;
+                for (std::int64_t k = 0; k <= ny; ++k) {
+                    cy = cy + sy;
+                    for (const TLine& s : motif.TabLines)
+                        garde(s.Pt1.x + cx, s.Pt1.y + cy, s.Pt2.x + cx, s.Pt2.y + cy);
+                }
+            }
+        }
+        // The selection ends empty, flags included: a flag left set with its
+        // entry gone would name a selected object the list does not hold.
+        for (std::size_t i = 1; i < Liste_Selected.size(); ++i)
+            if (const auto& objet = platform::At(Liste_Objet, Liste_Selected[i]))
+                objet->Selected = false;
+        NbSelected = 0;
+        Liste_Selected.assign(1, 0);
+        Geometrie::Tab_EquaDroite.clear();
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:Texture_Rect");
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The parts of one segment of a texture motif that lie inside a closed
+// shape, appended to a texture under construction: two arrays tabx, taby in
+// which entries 2m and 2m + 1 are the ends of segment m. A piece from P to Q
+// is appended as P.x to tabx, P.y to taby, Q.x to tabx, Q.y to taby. Nothing
+// already in the arrays is read or changed.
+//
+// The line crossings go through the result registers CX1, CY1, CX2, CY2,
+// which are left as the last crossing left them.
+#include "drawing/document/Point.h"
+#include "drawing/geometry/Point_In_Polygon.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Geometrie {
+
+// Appends the segment from (x1, y1) to (x2, y2).
+void Ajoute_Segment(std::vector<double>& tabx, std::vector<double>& taby, double x1, double y1, double x2,
+                    double y2);
+
+// An outline through points (edge k from point k - 1 to point k, closed from
+// the last point back to the first when they differ), with Tab_EquaDroite
+// built from the same points. The segment is cut at each crossing with an
+// edge (in the edge's box, up to the rounding of a crossing at a vertex, and
+// in the segment's box), the crossings ordered by distance from (x1, y1);
+// a piece from S to T is kept when dedans holds at its probe
+// S + (T - S) / diviseur. With no crossing the segment is kept whole when
+// either end is inside.
+void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
+                           const std::function<bool(double, double)>& dedans, double x1, double y1, double x2,
+                           double y2, std::vector<double>& tabx, std::vector<double>& taby);
+
+// An arc's closed sector: centre (cx, cy), radius r, start angle debut and
+// signed sweep balayage in degrees.
+struct Secteur {
+    double cx = 0;
+    double cy = 0;
+    double r = 0;
+    double debut = 0;
+    double balayage = 0;
+};
+
+// The pieces inside the sector, from the crossings of the segment's line
+// with the sector's outline (left in Pts_Sol). tol is the on-segment
+// tolerance of the hits; troisPx, three device pixels in points, that of the
+// radius crossings and of the tests of which radius crossing is the nearer.
+// At most two pieces.
+void Morceaux_Dans_Secteur(const Secteur& secteur, double tol, double troisPx, double x1, double y1, double x2,
+                           double y2, std::vector<Point>& Pts_Sol, std::vector<double>& tabx,
+                           std::vector<double>& taby);
+
+// The piece inside the ellipse inscribed in boite: the whole segment when
+// both ends are inside, the chord when both crossings lie on the segment
+// (within tol of it), else from the inside end to the crossing on the
+// segment. An ellipse of no width or height holds nothing.
+void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, double x2, double y2,
+                        std::vector<double>& tabx, std::vector<double>& taby);
+
+// The piece inside the rectangle boite, whose sides are taken from the
+// corners c0 and c1 (as the shape holds them), edges included.
+void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, double tol, double x1, double y1,
+                       double x2, double y2, std::vector<double>& tabx, std::vector<double>& taby);
+
+} // namespace Geometrie

@@ -1,0 +1,390 @@
+// The parts of a motif segment kept inside a polygon or spline outline, an
+// arc's sector, an oval and a rectangle.
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Morceaux_Dans_Forme.h"
+#include "drawing/geometry/Point_In_Polygon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Geometrie;
+using Points = std::vector<Point>;
+
+struct Seg {
+    double x1, y1, x2, y2;
+};
+
+// The texture under construction as a list of segments.
+struct Texture {
+    std::vector<double> x, y;
+
+    std::vector<Seg> Segments() const
+    {
+        EXPECT_EQ(x.size(), y.size());
+        EXPECT_EQ(x.size() % 2, 0u);
+        std::vector<Seg> s;
+        for (std::size_t i = 0; i + 1 < x.size(); i += 2)
+            s.push_back({x[i], y[i], x[i + 1], y[i + 1]});
+        return s;
+    }
+};
+
+std::string Texte(const std::vector<Seg>& segs)
+{
+    std::ostringstream o;
+    for (const Seg& s : segs)
+        o << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ") ";
+    return o.str();
+}
+
+::testing::AssertionResult Memes(const std::vector<Seg>& obtenus, const std::vector<Seg>& attendus, double eps = 1e-6)
+{
+    bool ok = obtenus.size() == attendus.size();
+    for (std::size_t i = 0; ok && i < obtenus.size(); ++i) {
+        const Seg& a = obtenus[i];
+        const Seg& b = attendus[i];
+        ok = std::abs(a.x1 - b.x1) < eps && std::abs(a.y1 - b.y1) < eps && std::abs(a.x2 - b.x2) < eps &&
+             std::abs(a.y2 - b.y2) < eps;
+    }
+    if (ok)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << Texte(obtenus) << "\nexpected " << Texte(attendus);
+}
+
+Boite BoiteDe(const Points& pts)
+{
+    Boite b{1e300, 1e300, -1e300, -1e300};
+    for (const Point& p : pts) {
+        b.Min_x = std::min(b.Min_x, p.x);
+        b.Min_y = std::min(b.Min_y, p.y);
+        b.Max_x = std::max(b.Max_x, p.x);
+        b.Max_y = std::max(b.Max_y, p.y);
+    }
+    return b;
+}
+
+// The polygon operation's call: edge table built, probe at a third.
+std::vector<Seg> DansPolygone(const Points& pts, Seg s, std::vector<double> avant = {})
+{
+    Construc_TabEquaDroite(pts);
+    const Boite b = BoiteDe(pts);
+    Texture t{avant, avant};
+    Morceaux_Dans_Contour(
+        pts, 3, [&](double x, double y) { return Point_In_Polygon(x, y, pts, b); }, s.x1, s.y1, s.x2, s.y2, t.x,
+        t.y);
+    return t.Segments();
+}
+
+const Points kCarre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const Points kCarreFerme = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+// A U open at the top: the notch runs from x 10 to 20, down to y 10.
+const Points kSommet = {{4, 4}};
+const Points kU = {{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}};
+
+TEST(PieceInPolygon, WorkedSegments)
+{
+    const struct {
+        const Points* poly;
+        Seg s;
+        std::vector<Seg> attendu;
+    } cases[] = {
+        {&kCarre, {2, 2, 8, 5}, {{2, 2, 8, 5}}},
+        {&kCarre, {12, 0, 20, 5}, {}},
+        {&kCarre, {-5, 5, 5, 5}, {{0, 5, 5, 5}}},      // enters through the closing edge
+        {&kCarreFerme, {-5, 5, 5, 5}, {{0, 5, 5, 5}}}, // the same through its own edge
+        {&kCarre, {5, 5, 5, 15}, {{5, 5, 5, 10}}},
+        {&kCarre, {15, 3, -5, 3}, {{10, 3, 0, 3}}}, // in the segment's own direction
+        {&kCarre, {3, 3, 3, 3}, {{3, 3, 3, 3}}},    // a point inside: a pair of no length
+        {&kCarre, {13, 3, 13, 3}, {}},
+        // Both ends inside the U, across its notch: two pieces, each its own pair.
+        {&kU, {5, 20, 25, 20}, {{5, 20, 10, 20}, {20, 20, 25, 20}}},
+        {&kU, {5, 5, 25, 5}, {{5, 5, 25, 5}}},
+        {&kSommet, {0, 0, 9, 9}, {}}, // one vertex: no edge, no inside
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Memes(DansPolygone(*c.poly, c.s), c.attendu)) << Texte({c.s});
+}
+
+TEST(PieceInPolygon, AppendsAfterWhatTheTextureHolds)
+{
+    const auto segs = DansPolygone(kCarre, {2, 2, 8, 5}, {7, 7});
+    ASSERT_EQ(segs.size(), 2u);
+    EXPECT_TRUE(Memes({segs[1]}, {{2, 2, 8, 5}}));
+    EXPECT_EQ(segs[0].x1, 7);
+}
+
+TEST(PieceInPolygon, ThroughAVertexTheCrossingCountsOnBothEdges)
+{
+    // The diagonal meets vertex (0, 0) on the first edge and on the closing
+    // one: the pieces either side are cut there, and the one between the two
+    // copies has no length.
+    const auto segs = DansPolygone(kCarreFerme, {-5, -5, 5, 5});
+    ASSERT_FALSE(segs.empty());
+    EXPECT_TRUE(Memes({segs.back()}, {{0, 0, 5, 5}}));
+    for (std::size_t i = 0; i + 1 < segs.size(); ++i)
+        EXPECT_TRUE(Memes({segs[i]}, {{0, 0, 0, 0}}));
+}
+
+TEST(PieceInPolygon, ACrossingAtAVertexIsNotLostToRounding)
+{
+    // The line y = 50 / 3 passes through the vertex (1, 50 / 3); its
+    // crossings with the two edges that meet there are computed a hair
+    // beyond the vertex, outside both edges' boxes. Lost, they left the
+    // segment uncut there, and the piece kept ran from x = -10, outside.
+    const Points triangle = {{60, 0}, {1, 50.0 / 3}, {53, 200}};
+    const auto segs = DansPolygone(triangle, {-10, 50.0 / 3, 100, 50.0 / 3});
+    ASSERT_EQ(segs.size(), 1u) << Texte(segs);
+    EXPECT_NEAR(segs[0].x1, 1, 1e-9);
+    EXPECT_NEAR(segs[0].x2, 60 - 7 * (50.0 / 3) / 200, 1e-9);
+}
+
+// Random outlines, star-shaped about their centre, and random segments: the
+// middle of every kept piece is inside by the containment test, and the middle
+// of every stretch of the segment left out is outside.
+template <class Dedans>
+void Verifie_Partition(const Seg& s, const std::vector<Seg>& pieces, Dedans dedans, int essai)
+{
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    const auto t = [&](double x, double y) { return ((x - s.x1) * dx + (y - s.y1) * dy) / l2; };
+    std::vector<std::pair<double, double>> gardes;
+    for (const Seg& p : pieces) {
+        const double mx = (p.x1 + p.x2) / 2, my = (p.y1 + p.y2) / 2;
+        if (std::hypot(p.x2 - p.x1, p.y2 - p.y1) > 1e-9) {
+            EXPECT_TRUE(dedans(mx, my)) << essai << " kept " << Texte({p});
+        }
+        gardes.push_back(std::minmax(t(p.x1, p.y1), t(p.x2, p.y2)));
+    }
+    std::sort(gardes.begin(), gardes.end());
+    double debut = 0;
+    gardes.push_back({1, 1});
+    for (const auto& [a, b] : gardes) {
+        if (a - debut > 1e-9) {
+            const double m = (debut + a) / 2;
+            EXPECT_FALSE(dedans(s.x1 + m * dx, s.y1 + m * dy)) << essai << " left out " << debut << ".." << a;
+        }
+        debut = std::max(debut, b);
+    }
+}
+
+Points Etoile(std::mt19937& gen)
+{
+    std::uniform_real_distribution<double> rayon(3, 20);
+    std::uniform_int_distribution<int> nombre(3, 14);
+    const int n = nombre(gen);
+    Points pts;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        const double r = rayon(gen);
+        pts.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    if (n % 2 == 0)
+        pts.push_back(pts.front()); // closed by its own last edge
+    return pts;
+}
+
+Seg SegmentAuHasard(std::mt19937& gen)
+{
+    std::uniform_real_distribution<double> u(-25, 25);
+    std::uniform_int_distribution<int> genre(0, 3);
+    Seg s{u(gen), u(gen), u(gen), u(gen)};
+    if (genre(gen) == 0)
+        s.x2 = s.x1;
+    else if (genre(gen) == 0)
+        s.y2 = s.y1;
+    return s;
+}
+
+TEST(PieceInPolygon, KeptPiecesAreInsideAndLeftStretchesOutsideOnRandomOutlines)
+{
+    std::mt19937 gen(28);
+    for (int essai = 0; essai < 3000; ++essai) {
+        const Points pts = Etoile(gen);
+        const Seg s = SegmentAuHasard(gen);
+        const Boite b = BoiteDe(pts);
+        // The polygon's probe at a third, the spline's at the middle with its
+        // box test first.
+        const bool spline = essai % 2 == 1;
+        const auto dedans = [&](double x, double y) {
+            return spline ? Point_In_Spline(x, y, pts, b) : Point_In_Polygon(x, y, pts, b);
+        };
+        Construc_TabEquaDroite(pts);
+        Texture t;
+        Morceaux_Dans_Contour(pts, spline ? 2 : 3, dedans, s.x1, s.y1, s.x2, s.y2, t.x, t.y);
+        Verifie_Partition(s, t.Segments(), dedans, essai);
+    }
+}
+
+TEST(PieceInPolygon, AnOutlineWithoutPointsIsARunTimeError)
+{
+    Texture t;
+    EXPECT_ANY_THROW(Morceaux_Dans_Contour(
+        {}, 3, [](double, double) { return true; }, 0, 0, 1, 1, t.x, t.y));
+    EXPECT_TRUE(t.x.empty());
+}
+
+// The quarter sector and the sector with a gap between -45 and 45 degrees.
+const Secteur kQuart{0, 0, 100, 0, 90};
+const Secteur kBreche{0, 0, 100, 45, 270};
+
+std::vector<Seg> DansSecteur(const Secteur& s, Seg seg, double tol = 3)
+{
+    Texture t;
+    std::vector<Point> sol;
+    Morceaux_Dans_Secteur(s, tol, 3, seg.x1, seg.y1, seg.x2, seg.y2, sol, t.x, t.y);
+    return t.Segments();
+}
+
+TEST(PieceInSector, WorkedSegments)
+{
+    const double c45 = 70.71067811865476, s60 = 86.60254037844386;
+    const struct {
+        const Secteur* s;
+        Seg seg;
+        std::vector<Seg> attendu;
+    } cases[] = {
+        {&kQuart, {20, 10, 40, 30}, {{20, 10, 40, 30}}},
+        {&kQuart, {-50, -10, -10, -50}, {}},
+        {&kQuart, {50, 50, 120, 120}, {{50, 50, c45, c45}}},
+        {&kQuart, {50, -20, 50, 150}, {{50, s60, 50, 0}}},
+        {&kQuart, {-50, 50, 50, -50}, {{0, 0, 0, 0}}},
+        {&kBreche, {60, 70, 60, -70}, {{60, -60, 60, -70}, {60, 70, 60, 60}}},
+        {&kBreche, {60, -70, 60, 70}, {{60, 60, 60, 70}, {60, -70, 60, -60}}},
+        {&kBreche, {60, 120, 60, -120}, {{60, 60, 60, 80}, {60, -80, 60, -60}}},
+        {&kBreche, {60, 70, 60, 0}, {{60, 70, 60, 60}}},
+        {&kBreche, {60, 70, 60, -120}, {{60, -60, 60, -80}, {60, 70, 60, 60}}},
+        {&kBreche, {60, 120, 60, 0}, {{60, 80, 60, 60}}},
+        {&kBreche, {-150, 10, 150, 10}, {{-99.498743710662, 10, 10, 10}}},
+        // From the centre into the quarter: the hits are one crossing of the
+        // arc and the centre twice, a list the tables leave open; the piece
+        // runs from the centre to the end.
+        {&kQuart, {0, 0, 30, 40}, {{0, 0, 30, 40}}},
+        {&kQuart, {0, 0, 90, 120}, {{0, 0, 60, 80}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Memes(DansSecteur(*c.s, c.seg), c.attendu)) << Texte({c.seg});
+}
+
+TEST(PieceInSector, KeptPiecesAreInsideAndLeftStretchesOutsideOnRandomSectors)
+{
+    std::mt19937 gen(2802);
+    std::uniform_real_distribution<double> u(-10, 10), rayon(3, 20), debut(-360, 360), balayage(-350, 350);
+    for (int essai = 0; essai < 3000; ++essai) {
+        const Secteur s{u(gen), u(gen), rayon(gen), debut(gen), balayage(gen)};
+        const Seg seg = SegmentAuHasard(gen);
+        Texture t;
+        std::vector<Point> sol;
+        Morceaux_Dans_Secteur(s, 1e-6, 1e-6, seg.x1, seg.y1, seg.x2, seg.y2, sol, t.x, t.y);
+        const auto segs = t.Segments();
+        EXPECT_LE(segs.size(), 2u);
+        Verifie_Partition(
+            seg, segs, [&](double x, double y) { return Point_In_Arc(x, y, s.cx, s.cy, s.r, s.debut, s.balayage); },
+            essai);
+    }
+}
+
+std::vector<Seg> DansOvale(const Boite& b, Seg s, double tol = 3)
+{
+    Texture t;
+    Morceau_Dans_Ovale(b, tol, s.x1, s.y1, s.x2, s.y2, t.x, t.y);
+    return t.Segments();
+}
+
+TEST(PieceInOval, WorkedSegments)
+{
+    // The circle of centre (5, 5) and radius 5.
+    const Boite cercle{0, 0, 10, 10};
+    const struct {
+        Seg s;
+        double tol;
+        std::vector<Seg> attendu;
+    } cases[] = {
+        {{3, 4, 6, 6}, 3, {{3, 4, 6, 6}}},
+        {{0, 5, 10, 5}, 3, {{0, 5, 10, 5}}}, // both ends on the ellipse
+        {{5, 5, 15, 5}, 3, {{5, 5, 10, 5}}},
+        {{15, 5, 5, 5}, 3, {{5, 5, 10, 5}}}, // from the inside end, against the segment
+        {{-5, 5, 15, 5}, 3, {{10, 5, 0, 5}}}, // the chord from the crossing of larger x
+        {{5, -5, 5, 15}, 3, {{5, 0, 5, 10}}}, // a vertical chord from its upper end
+        {{-5, 5, -1, 5}, 3, {}},              // stops short of the ellipse
+        {{0, -3, 10, -1}, 3, {}},             // the line misses
+        {{0, 0, 10, 0}, 3, {}},               // the line only touches
+        {{5, 5, 15, 5}, 0, {}},               // no crossing is within 0 of the line
+        {{4, 4, 6, 6}, 0, {{4, 4, 6, 6}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Memes(DansOvale(cercle, c.s, c.tol), c.attendu)) << Texte({c.s});
+}
+
+TEST(PieceInOval, AHorizontalPieceKeepsItsCrossingOnItsOwnLine)
+{
+    // Computed from the centre and shifted back, the crossing came out at y
+    // 0.09999999999999998, off the segment's box of no height: the piece was
+    // lost.
+    const auto segs = DansOvale(Boite{0, 0, 10, 1}, {5, 0.1, 12, 0.1});
+    ASSERT_EQ(segs.size(), 1u);
+    EXPECT_EQ(segs[0].y2, 0.1);
+    EXPECT_NEAR(segs[0].x2, 8, 1e-9);
+}
+
+TEST(PieceInOval, AnOvalOfNoWidthOrHeightHoldsNothing)
+{
+    for (const Boite& b : {Boite{5, 0, 5, 10}, Boite{0, 5, 10, 5}, Boite{5, 5, 5, 5}})
+        for (const Seg& s : {Seg{5, -5, 5, 15}, Seg{-5, 5, 15, 5}, Seg{5, 5, 5, 5}})
+            EXPECT_TRUE(DansOvale(b, s).empty()) << Texte({s});
+}
+
+std::vector<Seg> DansRect(Seg s, double tol = 3)
+{
+    Texture t;
+    Morceau_Dans_Rect(Boite{0, 0, 10, 10}, {0, 0}, {10, 10}, tol, s.x1, s.y1, s.x2, s.y2, t.x, t.y);
+    return t.Segments();
+}
+
+TEST(PieceInRect, WorkedSegments)
+{
+    const struct {
+        Seg s;
+        double tol;
+        std::vector<Seg> attendu;
+    } cases[] = {
+        {{2, 2, 8, 5}, 3, {{2, 2, 8, 5}}},
+        {{0, 0, 10, 0}, 3, {{0, 0, 10, 0}}},
+        {{12, 0, 20, 5}, 3, {}},
+        {{-20, 5, -10, 5}, 3, {}},
+        {{20, 5, -10, 5}, 3, {{0, 5, 10, 5}}},
+        {{-10, 5, 20, 5}, 3, {{0, 5, 10, 5}}},
+        {{5, 20, 5, -10}, 3, {{5, 0, 5, 10}}},
+        {{5, 5, 15, 5}, 3, {{5, 5, 10, 5}}},
+        {{15, 5, 5, 5}, 3, {{10, 5, 5, 5}}},
+        {{5, 5, 15, 9}, 3, {{5, 5, 10, 7}}},
+        {{-5, 2, 15, 8}, 3, {{0, 3.5, 10, 6.5}}},
+        {{10, 5, -10, 5}, 3, {{0, 5, 10, 5}}},
+        {{10, 5, 20, 5}, 3, {{10, 5, 10, 5}}},
+        {{20, 5, 10, 5}, 3, {{10, 5, 10, 5}}},
+        {{-5, 5, 5, -5}, 3, {{0, 0, 0, 0}}},
+        {{5, 0, 20, 0}, 3, {{5, 0, 10, 0}}},
+        {{0, 5, 0, 20}, 3, {{0, 5, 0, 10}}},
+        {{20, 0, 30, 0}, 3, {}},
+        {{3, 3, 3, 3}, 3, {{3, 3, 3, 3}}},
+        {{3, 13, 3, 13}, 3, {}},
+        // Through two corners: the corner met on two sides counts once.
+        {{-5, 15, 15, -5}, 3, {{0, 10, 10, 0}}},
+        {{-5, 15, 5, 5}, 3, {{0, 10, 5, 5}}},
+        {{-4, -2, 16, 8}, 3, {{0, 0, 10, 5}}},
+        {{5, 5, 15, 5}, 0, {}},
+        {{5, 5, 5, -10}, 0, {{5, 5, 5, 0}}},
+        {{2, 2, 8, 5}, 0, {{2, 2, 8, 5}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Memes(DansRect(c.s, c.tol), c.attendu)) << Texte({c.s}) << " tol " << c.tol;
+}
+
+} // namespace
