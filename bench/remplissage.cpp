@@ -1,0 +1,79 @@
+// Hatching and texture fills: a motif tiled over a large rectangle and kept
+// inside it, and 1 000 hatch lines at 45 degrees over a box.
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/document/TTexture.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/PageSetup.h"
+#include "support/EngineBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::shared_ptr<WDessin> Document()
+{
+    auto doc = WDessin::Create();
+    doc->MyPSetup = std::make_shared<platform::PageSetup>();
+    doc->Init_Dessin();
+    return doc;
+}
+
+void Vide()
+{
+    WDModule1::GTabx.clear();
+    WDModule1::GTaby.clear();
+}
+
+// A rectangle of 2 000 by 2 000 points filled with a 10-point motif of two
+// segments, one of which reaches into the next cell: 201 x 201 cells, 80 802
+// placed segments, those along the right and bottom edges cut.
+void BM_Texture_Rect_GrandRectangle(benchmark::State& state)
+{
+    auto doc = Document();
+    doc->Add_Rect(0.5, 0.5, 2000.5, 2000.5, 1, 7, 0, false);
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = Point{10, 10};
+    motif->New_Line(0, 0, 10, 10);
+    motif->New_Line(0, 5, 15, 5);
+    WDModule1::Tab_Textures[0] = motif;
+    const Objet_Dessin& r = *doc->Liste_Objet[1];
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        Vide();
+        doc->Texture_Rect(r.Min_x, r.Min_y, r.Max_x, r.Max_y, 0, 1);
+        pieces = WDModule1::GTabx.size() / 2;
+    }
+    state.counters["pieces"] = static_cast<double>(pieces);
+    state.SetItemsProcessed(state.iterations() * 201 * 201 * 2);
+    Vide();
+    doc->Close();
+}
+BENCHMARK(BM_Texture_Rect_GrandRectangle)->Unit(benchmark::kMillisecond);
+
+// 1 000 lines at 45 degrees over a box 1 000 points wide and high.
+void BM_Hachure_Rect_MilleLignes(benchmark::State& state)
+{
+    auto doc = Document();
+    const double espacement = 1000 * std::sqrt(2.0) / 1000.5;
+    std::size_t lignes = 0;
+    for (auto _ : state) {
+        Vide();
+        doc->Hachure_Rect(0, 0, 1000, 1000, M_PI / 4, espacement, 0, false);
+        lignes = WDModule1::GTabx.size() / 2;
+    }
+    state.counters["lines"] = static_cast<double>(lignes);
+    Vide();
+    doc->Close();
+}
+BENCHMARK(BM_Hachure_Rect_MilleLignes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithDrawingSettings(argc, argv);
+}
