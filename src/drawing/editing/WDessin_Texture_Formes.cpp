@@ -6,6 +6,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
+#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
@@ -13,11 +14,6 @@
 #include <exception>
 
 namespace {
-
-Geometrie::Boite BoiteDe(const Objet_Dessin& o)
-{
-    return Geometrie::Boite{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
-}
 
 template <class F>
 void Garde(const char* where, F&& operation)
@@ -71,7 +67,7 @@ void WDessin::AddToTextureWithArc(const Objet_Dessin* arc, double tol, double x1
 void WDessin::AddToTextureWithOval(const Objet_Dessin* shape, double tol, double x1, double y1, double x2, double y2)
 {
     Garde("WDessin:AddToTextureWithOval", [&] {
-        Geometrie::Morceau_Dans_Ovale(BoiteDe(platform::Deref(shape, "no oval")), tol, x1, y1, x2, y2,
+        Geometrie::Morceau_Dans_Ovale(Geometrie::Boite_Objet(platform::Deref(shape, "no oval")), tol, x1, y1, x2, y2,
                                       WDModule1::GTabx, WDModule1::GTaby);
     });
 }
@@ -80,7 +76,7 @@ void WDessin::AddToTextureWithRect(const Objet_Dessin* shape, double tol, double
 {
     Garde("WDessin:AddToTextureWithRect", [&] {
         const Objet_Dessin& s = platform::Deref(shape, "no rectangle");
-        Geometrie::Morceau_Dans_Rect(BoiteDe(s), platform::At(s.LPoints, 0), platform::At(s.LPoints, 1), tol, x1,
+        Geometrie::Morceau_Dans_Rect(Geometrie::Boite_Objet(s), platform::At(s.LPoints, 0), platform::At(s.LPoints, 1), tol, x1,
                                      y1, x2, y2, WDModule1::GTabx, WDModule1::GTaby);
     });
 }

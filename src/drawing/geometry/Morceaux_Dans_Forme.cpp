@@ -2,6 +2,7 @@
 
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Objet_In_Region.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -67,20 +68,6 @@ void Ordonne(std::vector<Point>& croisements, double x1, double y1)
                 std::swap(distances[i], distances[j]);
                 std::swap(croisements[i], croisements[j]);
             }
-}
-
-bool Dans_Ovale(const Boite& b, double x, double y)
-{
-    const double a = (b.Max_x - b.Min_x) / 2;
-    const double h = (b.Max_y - b.Min_y) / 2;
-    const double dx = x - (b.Min_x + b.Max_x) / 2;
-    const double dy = y - (b.Min_y + b.Max_y) / 2;
-    return dx * dx / a / a + dy * dy / h / h <= 1;
-}
-
-bool Dans_Boite(const Boite& b, double x, double y)
-{
-    return x >= b.Min_x && x <= b.Max_x && y >= b.Min_y && y <= b.Max_y;
 }
 
 } // namespace
@@ -264,8 +251,8 @@ void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, do
     CY2 = y2;
     if (!Intersection_Ligne_Oval(boite))
         return;
-    const bool dedans1 = Dans_Ovale(boite, x1, y1);
-    const bool dedans2 = Dans_Ovale(boite, x2, y2);
+    const bool dedans1 = Point_In_Oval(x1, y1, boite);
+    const bool dedans2 = Point_In_Oval(x2, y2, boite);
     if (dedans1 && dedans2) {
         Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
         return;
@@ -287,8 +274,8 @@ void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, dou
     CY1 = y1;
     CX2 = x2;
     CY2 = y2;
-    const bool dedans1 = Dans_Boite(boite, x1, y1);
-    const bool dedans2 = Dans_Boite(boite, x2, y2);
+    const bool dedans1 = Point_In_Rect(x1, y1, boite);
+    const bool dedans2 = Point_In_Rect(x2, y2, boite);
     if (dedans1 && dedans2) {
         Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
         return;
