@@ -1,5 +1,6 @@
 // Hatching and texture fills: a motif tiled over a large rectangle and kept
-// inside it, and 1 000 hatch lines at 45 degrees over a box.
+// inside it, and 1 000 hatch lines at 45 degrees over a box and over a
+// polygon of 10 000 vertices.
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/TTexture.h"
 #include "drawing/document/WDessin.h"
@@ -70,6 +71,33 @@ void BM_Hachure_Rect_MilleLignes(benchmark::State& state)
     doc->Close();
 }
 BENCHMARK(BM_Hachure_Rect_MilleLignes)->Unit(benchmark::kMicrosecond);
+
+// A closed star of 10 000 vertices about (500, 500), alternately 300 and 450
+// points from its centre, hatched at 45 degrees with 1 000 lines over its
+// box grown by 5 and clipped to it.
+void BM_Hachure_Polygon_10000Sommets(benchmark::State& state)
+{
+    auto doc = Document();
+    doc->Add_Polygon(950, 500, 1, 7, 0, false);
+    for (int i = 1; i <= 10000; ++i) {
+        const double a = 2 * M_PI * i / 10000;
+        const double r = i % 2 == 0 ? 450 : 300;
+        doc->Add_PointToPolygon(500 + r * std::cos(a), 500 + r * std::sin(a));
+    }
+    const Objet_Dessin& p = *doc->Liste_Objet[1];
+    const double cote = p.Max_x - p.Min_x + 10;
+    const double espacement = cote * std::sqrt(2.0) / 1000.5;
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        Vide();
+        doc->Hachure_Polygon(p.Min_x, p.Min_y, p.Max_x, p.Max_y, M_PI / 4, espacement, 0, false, 1);
+        pieces = WDModule1::GTabx.size() / 2;
+    }
+    state.counters["pieces"] = static_cast<double>(pieces);
+    Vide();
+    doc->Close();
+}
+BENCHMARK(BM_Hachure_Polygon_10000Sommets)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -345,6 +345,24 @@ public:
     // message, and nothing changes.
     virtual void Texture_Rect(double x1, double y1, double x2, double y2, std::int64_t patternIndex,
                               std::int64_t boundaryIndex);
+    // The same kept inside object boundaryIndex: a polygon or a spline
+    // hatched over its box grown by 5 points, an arc over its box, then
+    // clipped to the shape alone (not the rest of its group); the selection
+    // ends empty.
+    virtual void Hachure_Polygon(double minx, double miny, double maxx, double maxy, double angle, double space1,
+                                 double space2, bool cross, std::int64_t boundaryIndex);
+    virtual void Hachure_Spline(double minx, double miny, double maxx, double maxy, double angle, double space1,
+                                double space2, bool cross, std::int64_t boundaryIndex);
+    virtual void Hachure_Arc(double minx, double miny, double maxx, double maxy, double angle, double space1,
+                             double space2, bool cross, std::int64_t boundaryIndex);
+    // The commands: every selected closed shape (lines and rounded
+    // rectangles through polygon copies) that lies inside no other is
+    // hatched, or filled with motif patternIndex; the other shapes are cut
+    // out of its fill, which becomes one texture object after the last
+    // object, on the active layer. The selection ends empty; the selected
+    // objects are otherwise unchanged.
+    virtual void DoHachure(double angle, double space1, double space2, bool cross);
+    virtual void DoTextures(std::int64_t patternIndex);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and

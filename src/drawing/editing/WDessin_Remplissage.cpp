@@ -1,0 +1,230 @@
+// The hatching and texture-fill commands: every selected closed shape that
+// lies in no other is filled, the other shapes cut out of its fill, and each
+// fill becomes one texture object.
+#include "drawing/document/WDessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/document/TTexture.h"
+#include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Line.h"
+#include "drawing/objects/Objet_Oval.h"
+#include "drawing/objects/Objet_Polygon.h"
+#include "drawing/objects/Objet_RRect.h"
+#include "drawing/objects/Objet_Rect.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/Application.h"
+#include "platform/RuntimeErrors.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+Objet_Dessin& Objet(const WDessin& doc, std::int64_t index)
+{
+    return platform::Deref(platform::At(doc.Liste_Objet, index).get());
+}
+
+bool Forme_Fermee(const std::string& tag)
+{
+    return tag == "O_Rect" || tag == "O_Oval" || tag == "O_Polygon" || tag == "O_Spline" || tag == "O_Arc";
+}
+
+// Lines and rounded rectangles take part through polygon copies.
+bool Par_Copie(const Objet_Dessin& o)
+{
+    return dynamic_cast<const Objet_Line*>(&o) || dynamic_cast<const Objet_RRect*>(&o);
+}
+
+void Cede()
+{
+    if (platform::Application* application = platform::Application::Instance())
+        application->DoEvents();
+}
+
+void Vide_Selection(WDessin& doc)
+{
+    doc.NbSelected = 0;
+    doc.Liste_Selected.assign(1, 0);
+}
+
+// The selection list holding index alone, its flag set: the shape the
+// texture clipping takes, and no other member of its group.
+void Seule_Selectionnee(WDessin& doc, std::int64_t index)
+{
+    Objet(doc, index).Selected = true;
+    doc.Liste_Selected = {0, index};
+    doc.NbSelected = 1;
+}
+
+// Whether the shape b lies inside the entry e, by e's kind.
+bool Dedans(const Objet_Dessin& b, const Objet_Dessin& e)
+{
+    if (dynamic_cast<const Objet_Rect*>(&e))
+        return Geometrie::Objet_In_Rect(&b, &e);
+    if (dynamic_cast<const Objet_Oval*>(&e))
+        return Geometrie::Objet_In_Oval(&b, &e);
+    if (dynamic_cast<const Objet_Polygon*>(&e))
+        return Geometrie::Objet_In_Polygon(&b, &e);
+    if (const auto* spline = dynamic_cast<const Objet_Spline*>(&e))
+        return Geometrie::Objet_In_Spline(&b, spline);
+    if (dynamic_cast<const Objet_Arc*>(&e))
+        return Geometrie::Objet_In_Arc(&b, &e);
+    return false;
+}
+
+// The boxes a fill of the selection would cover: each selected shape's, and
+// the box of all the selected lines together (they may join into one
+// polygon). margin widens the boxes of the shapes filled through a polygon.
+std::vector<Geometrie::Boite> Boites_A_Remplir(const WDessin& doc, double marge)
+{
+    std::vector<Geometrie::Boite> boites;
+    bool lignes = false;
+    Geometrie::Boite toutes{};
+    for (std::int64_t n = 1; n <= doc.NbSelected; ++n) {
+        const Objet_Dessin& o = Objet(doc, platform::At(doc.Liste_Selected, n));
+        Geometrie::Boite b = Geometrie::Boite_Objet(o);
+        if (dynamic_cast<const Objet_Line*>(&o)) {
+            toutes = lignes ? Geometrie::Boite{std::min(toutes.Min_x, b.Min_x), std::min(toutes.Min_y, b.Min_y),
+                                               std::max(toutes.Max_x, b.Max_x), std::max(toutes.Max_y, b.Max_y)}
+                            : b;
+            lignes = true;
+            continue;
+        }
+        if (!Forme_Fermee(WDessin::Return_Type_Objet(&o)) && !dynamic_cast<const Objet_RRect*>(&o))
+            continue;
+        if (dynamic_cast<const Objet_Polygon*>(&o) || dynamic_cast<const Objet_Spline*>(&o) ||
+            dynamic_cast<const Objet_RRect*>(&o))
+            b = {b.Min_x - marge, b.Min_y - marge, b.Max_x + marge, b.Max_y + marge};
+        boites.push_back(b);
+    }
+    if (lignes)
+        boites.push_back({toutes.Min_x - marge, toutes.Min_y - marge, toutes.Max_x + marge, toutes.Max_y + marge});
+    return boites;
+}
+
+// The frame both commands share; remplit fills the outer shape b (its index,
+// box and kind tag) into the texture under construction.
+void Remplit_Contours(WDessin& doc,
+                      const std::function<void(std::int64_t, const Geometrie::Boite&, const std::string&)>& remplit)
+{
+    // The selection split: shapes into the boundary list, lines and rounded
+    // rectangles replaced in the selection by copies, which become
+    // polygons.
+    const std::int64_t depart = doc.Dim_Liste;
+    std::vector<std::int64_t> bords;
+    bool copies = false;
+    for (std::int64_t n = doc.NbSelected; n >= 1; --n) {
+        const std::int64_t j = platform::At(doc.Liste_Selected, n);
+        Objet_Dessin& o = Objet(doc, j);
+        if (Par_Copie(o)) {
+            const std::int64_t avant = doc.Dim_Liste;
+            doc.Clone_Objet(j, false);
+            if (doc.Dim_Liste != avant + 1)
+                throw platform::RuntimeException("the copy of a selected object failed");
+            o.Selected = false;
+            Objet(doc, doc.Dim_Liste).Selected = true;
+            doc.Liste_Selected[static_cast<std::size_t>(n)] = doc.Dim_Liste;
+            copies = true;
+        } else {
+            bords.push_back(j);
+            o.Selected = false;
+            doc.Liste_Selected.erase(doc.Liste_Selected.begin() + n);
+            doc.NbSelected = doc.NbSelected - 1;
+        }
+    }
+    if (copies)
+        doc.DoConverttoPolygon();
+    const std::int64_t prepare = doc.Dim_Liste;
+    for (std::int64_t i = depart + 1; i <= prepare; ++i)
+        bords.push_back(i);
+    for (std::int64_t n = 1; n <= doc.NbSelected; ++n)
+        Objet(doc, platform::At(doc.Liste_Selected, n)).Selected = false;
+    Vide_Selection(doc);
+
+    for (std::size_t m = 0; m < bords.size(); ++m) {
+        const std::int64_t b = bords[m];
+        Vide_Selection(doc);
+        const Objet_Dessin& forme = Objet(doc, b);
+        const Geometrie::Boite boite = Geometrie::Boite_Objet(forme);
+        const std::string tag = WDessin::Return_Type_Objet(&forme);
+        if (Forme_Fermee(tag)) {
+            bool exterieur = true;
+            for (std::size_t e = 0; e < bords.size() && exterieur; ++e)
+                exterieur = e == m || !Dedans(forme, Objet(doc, bords[e]));
+            if (exterieur) {
+                remplit(b, boite, tag);
+                for (std::size_t e = 0; e < bords.size(); ++e) {
+                    if (e == m)
+                        continue;
+                    Seule_Selectionnee(doc, bords[e]);
+                    doc.CutTexturewithRO(true, false);
+                }
+            }
+        }
+        doc.Add_Texture();
+        Cede();
+    }
+
+    for (std::int64_t i = 1; i <= doc.Dim_Liste; ++i)
+        Objet(doc, i).Selected = false;
+    Vide_Selection(doc);
+    for (std::int64_t i = prepare; i > depart; --i)
+        doc.Delete_Objet(i);
+}
+
+} // namespace
+
+void WDessin::DoHachure(double angle, double space1, double space2, bool cross)
+{
+    try {
+        if (space1 > 0)
+            for (const Geometrie::Boite& b : Boites_A_Remplir(*this, 5))
+                if (Limites_Remplissage::Hachures_Trop_Denses(b, angle, space1, space2, cross))
+                    return;
+        Remplit_Contours(*this, [&](std::int64_t b, const Geometrie::Boite& x, const std::string& tag) {
+            if (tag == "O_Rect")
+                Hachure_Rect(x.Min_x, x.Min_y, x.Max_x, x.Max_y, angle, space1, space2, cross);
+            else if (tag == "O_Oval")
+                Hachure_Oval(x.Min_x, x.Min_y, x.Max_x, x.Max_y, angle, space1, space2, cross, &Objet(*this, b));
+            else if (tag == "O_Polygon")
+                Hachure_Polygon(x.Min_x, x.Min_y, x.Max_x, x.Max_y, angle, space1, space2, cross, b);
+            else if (tag == "O_Spline")
+                Hachure_Spline(x.Min_x, x.Min_y, x.Max_x, x.Max_y, angle, space1, space2, cross, b);
+            else
+                Hachure_Arc(x.Min_x, x.Min_y, x.Max_x, x.Max_y, angle, space1, space2, cross, b);
+        });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:DoHachure");
+    }
+}
+
+void WDessin::DoTextures(std::int64_t patternIndex)
+{
+    try {
+        const TTexture& motif = platform::Deref(platform::At(WDModule1::Tab_Textures, patternIndex).get());
+        const double sx = motif.Pasdeduplication.x;
+        const double sy = motif.Pasdeduplication.y;
+        if (sx > 0 && sy > 0)
+            for (const Geometrie::Boite& b : Boites_A_Remplir(*this, 0)) {
+                const double w = b.Max_x - b.Min_x;
+                const double h = b.Max_y - b.Min_y;
+                if (w > 0 && h > 0 && Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
+                    return;
+            }
+        Remplit_Contours(*this, [&](std::int64_t b, const Geometrie::Boite& x, const std::string&) {
+            Texture_Rect(x.Min_x, x.Min_y, x.Max_x, x.Max_y, patternIndex, b);
+        });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:DoTextures");
+    }
+}

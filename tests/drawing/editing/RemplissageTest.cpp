@@ -1,0 +1,414 @@
+// The hatching and texture-fill commands and the hatching of polygons,
+// splines and arcs: which shapes are filled, what is cut out, the texture
+// objects made, and the selection and temporaries after them.
+#include "drawing/document/LecteurFichierDessin.h"
+#include "drawing/document/TTexture.h"
+#include "drawing/editing/EditingFixture.h"
+#include "drawing/geometry/Balayage_Hachures.h"
+#include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Polygon.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "drawing/objects/Objet_Texture.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/FolderItem.h"
+#include "platform/TestEnvironment.h"
+#include "platform/TestHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Seg {
+    Point a, b;
+};
+
+using Dedans = std::function<bool(double, double)>;
+
+class Remplissage : public EditingFixture {
+protected:
+    std::int64_t Rect(double x1, double y1, double x2, double y2)
+    {
+        doc->Add_Rect(x1, y1, x2, y2, 1, 7, 0, false);
+        return doc->Dim_Liste;
+    }
+
+    std::int64_t Polygone(const std::vector<Point>& pts)
+    {
+        doc->Add_Polygon(pts[0].x, pts[0].y, 1, 7, 0, false);
+        for (std::size_t i = 1; i < pts.size(); ++i)
+            doc->Add_PointToPolygon(pts[i].x, pts[i].y);
+        return doc->Dim_Liste;
+    }
+
+    // A closed star of 2n points about (cx, cy), alternately r and R away.
+    std::int64_t Etoile(double cx, double cy, double r, double R, int n)
+    {
+        std::vector<Point> pts;
+        for (int i = 0; i < 2 * n; ++i) {
+            const double a = M_PI * i / n + 0.1;
+            const double d = i % 2 == 0 ? R : r;
+            pts.push_back({cx + d * std::cos(a), cy + d * std::sin(a)});
+        }
+        pts.push_back(pts.front());
+        return Polygone(pts);
+    }
+
+    const Objet_Texture& Texture(std::int64_t index)
+    {
+        const auto* t = dynamic_cast<const Objet_Texture*>(&Obj(index));
+        EXPECT_NE(t, nullptr) << "object " << index << " is no texture";
+        return *t;
+    }
+
+    static std::vector<Seg> Segments(const Objet_Texture& t)
+    {
+        EXPECT_EQ(t.Tabx.size(), t.Taby.size());
+        std::vector<Seg> s;
+        for (std::size_t i = 0; i + 1 < t.Tabx.size(); i += 2)
+            s.push_back({{t.Tabx[i], t.Taby[i]}, {t.Tabx[i + 1], t.Taby[i + 1]}});
+        return s;
+    }
+
+    // Each line that the walk lays over the box: the texture's pieces on it
+    // have their middles inside, and the stretches of the line between them
+    // lie outside. Every piece lies on one of the lines.
+    static void Verifie_Hachures(const std::vector<Seg>& pieces, const Geometrie::Boite& boite, double angle,
+                                 double s1, const Dedans& dedans)
+    {
+        std::vector<Seg> lignes;
+        Geometrie::Hachures_Boite(
+            boite, angle, s1, 0, false, [&](const Point& a, const Point& b) { lignes.push_back({a, b}); }, [] {});
+        std::size_t vues = 0;
+        for (const Seg& l : lignes) {
+            const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y, l2 = dx * dx + dy * dy;
+            const auto t = [&](const Point& p) { return ((p.x - l.a.x) * dx + (p.y - l.a.y) * dy) / l2; };
+            const auto surLigne = [&](const Point& p) {
+                return std::abs((p.x - l.a.x) * dy - (p.y - l.a.y) * dx) / std::sqrt(l2) < 1e-7;
+            };
+            std::vector<std::pair<double, double>> gardes;
+            for (const Seg& p : pieces) {
+                if (!surLigne(p.a) || !surLigne(p.b))
+                    continue;
+                ++vues;
+                if (std::hypot(p.b.x - p.a.x, p.b.y - p.a.y) > 1e-9) {
+                    EXPECT_TRUE(dedans((p.a.x + p.b.x) / 2, (p.a.y + p.b.y) / 2))
+                        << "piece (" << p.a.x << "," << p.a.y << ")-(" << p.b.x << "," << p.b.y << ")";
+                }
+                gardes.push_back(std::minmax(t(p.a), t(p.b)));
+            }
+            std::sort(gardes.begin(), gardes.end());
+            gardes.push_back({1, 1});
+            double debut = 0;
+            for (const auto& [a, b] : gardes) {
+                if ((a - debut) * std::sqrt(l2) > 1e-6) {
+                    const double m = (debut + a) / 2;
+                    EXPECT_FALSE(dedans(l.a.x + m * dx, l.a.y + m * dy))
+                        << "gap at (" << l.a.x + m * dx << "," << l.a.y + m * dy << ")";
+                }
+                debut = std::max(debut, b);
+            }
+        }
+        EXPECT_EQ(vues, pieces.size());
+    }
+};
+
+TEST_F(Remplissage, AnEmptySelectionChangesNothing)
+{
+    Rect(0, 0, 100, 50);
+    WDModule1::GTabx = {1, 2};
+    WDModule1::GTaby = {3, 4};
+    doc->DoHachure(0, 10, 0, false);
+    doc->DoTextures(0);
+    EXPECT_EQ(doc->Dim_Liste, 1);
+    EXPECT_EQ(WDModule1::GTabx.size(), 2u);
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, ARectangleGetsOneTextureOfItsBoxsLines)
+{
+    const std::int64_t r = Rect(0, 0, 100, 50);
+    Listed({r});
+    doc->DoHachure(0, 10, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 2);
+    const auto s = Segments(Texture(2));
+    ASSERT_EQ(s.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(s[i].a.y, 40 - 10.0 * static_cast<double>(i));
+        EXPECT_EQ(s[i].a.x, 0);
+        EXPECT_EQ(s[i].b.x, 100);
+    }
+    EXPECT_EQ(Texture(2).CLine, 7);
+    EXPECT_EQ(Texture(2).Num_Layer, doc->Actif_Layer);
+    EXPECT_FALSE(Obj(r).Selected);
+    EXPECT_EQ(doc->NbSelected, 0);
+    EXPECT_TRUE(WDModule1::GTabx.empty());
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, InnerShapesAreCutOutAndOnlyTheOuterOneIsFilled)
+{
+    const std::int64_t a = Rect(0, 0, 200, 200);
+    const std::int64_t b = Rect(50, 50, 150, 150);
+    const std::int64_t c = Rect(80, 80, 120, 120);
+    Listed({a, b, c});
+    doc->DoHachure(M_PI / 4, 7, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 4); // A only: C is no island
+    const auto s = Segments(Texture(4));
+    ASSERT_GT(s.size(), 30u);
+    const auto inB = [](double x, double y) { return x > 50 && x < 150 && y > 50 && y < 150; };
+    for (const Seg& g : s)
+        EXPECT_FALSE(inB((g.a.x + g.b.x) / 2, (g.a.y + g.b.y) / 2));
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, OverlappingShapesLeaveTheOverlapEmptyAndEqualBoxesFillNothing)
+{
+    const std::int64_t a = Rect(0, 0, 100, 100);
+    const std::int64_t b = Rect(50, 50, 150, 150);
+    Listed({a, b});
+    doc->DoHachure(0.3, 5, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 4);
+    // The last selected first.
+    for (const std::int64_t t : {3, 4})
+        for (const Seg& g : Segments(Texture(t))) {
+            const double x = (g.a.x + g.b.x) / 2, y = (g.a.y + g.b.y) / 2;
+            EXPECT_FALSE(x > 50 && x < 100 && y > 50 && y < 100);
+        }
+    EXPECT_GE(Segments(Texture(3)).front().a.x, 50);
+
+    const std::int64_t c = Rect(300, 300, 400, 400);
+    const std::int64_t d = Rect(300, 300, 400, 400);
+    Listed({c, d});
+    doc->DoHachure(0.3, 5, 0, false);
+    EXPECT_EQ(doc->Dim_Liste, 6);
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, HatchedPolygonsSplinesAndArcsKeepTheirLinesInside)
+{
+    const std::int64_t etoile = Etoile(200, 200, 60, 150, 7);
+    doc->Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
+    auto& spline = dynamic_cast<Objet_Spline&>(Obj(doc->Dim_Liste));
+    spline.LPoints = {{420, 20}, {560, 60}, {600, 200}, {470, 160}, {430, 240}, {420, 20}};
+    spline.Min_Max();
+    const std::int64_t courbe = doc->Dim_Liste;
+    doc->Add_Arc(700, 200, 120, 30, 250, 1, 7, 0, false);
+    const std::int64_t arc = doc->Dim_Liste;
+
+    const struct {
+        std::int64_t index;
+        double marge;
+        Dedans dedans;
+    } cases[] = {
+        {etoile, 5,
+         [&](double x, double y) {
+             Geometrie::Construc_TabEquaDroite(&dynamic_cast<const Objet_Polygon&>(Obj(etoile)));
+             return Geometrie::Point_In_Polygon(x, y, &Obj(etoile));
+         }},
+        {courbe, 5,
+         [&](double x, double y) {
+             Geometrie::Construc_TabEquaDroite(&spline);
+             return Geometrie::Point_In_Spline(x, y, &spline);
+         }},
+        {arc, 0, [&](double x, double y) { return Geometrie::Point_In_Arc(x, y, &Obj(arc)); }},
+    };
+    for (const auto& c : cases) {
+        for (const double angle : {M_PI / 4, -0.4, 0.0, M_PI / 2}) {
+            const std::int64_t avant = doc->Dim_Liste;
+            Listed({c.index});
+            doc->DoHachure(angle, 4.5, 0, false);
+            ASSERT_EQ(doc->Dim_Liste, avant + 1) << c.index;
+            const Objet_Dessin& f = Obj(c.index);
+            Verifie_Hachures(Segments(Texture(doc->Dim_Liste)),
+                             {f.Min_x - c.marge, f.Min_y - c.marge, f.Max_x + c.marge, f.Max_y + c.marge}, angle,
+                             4.5, c.dedans);
+            doc->Delete_Objet(doc->Dim_Liste);
+        }
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, FourLinesClosingASquareAreHatchedThroughATemporaryPolygon)
+{
+    doc->Add_Line(0, 0, 100, 0, 1, 7, false, false);
+    doc->Add_Line(100, 0, 100, 100, 1, 7, false, false);
+    doc->Add_Line(100, 100, 0, 100, 1, 7, false, false);
+    doc->Add_Line(0, 100, 0, 0, 1, 7, false, false);
+    doc->Add_Line(300, 0, 400, 50, 1, 7, false, false); // meets no other
+    Listed({1, 2, 3, 4, 5});
+    doc->DoHachure(M_PI / 4, 10, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 6);
+    const auto s = Segments(Texture(6));
+    EXPECT_GT(s.size(), 10u);
+    for (const Seg& g : s)
+        for (const Point& p : {g.a, g.b})
+            EXPECT_TRUE(p.x >= -1e-9 && p.x <= 100 + 1e-9 && p.y >= -1e-9 && p.y <= 100 + 1e-9);
+    for (std::int64_t i = 1; i <= 5; ++i)
+        EXPECT_EQ(Obj(i).LPoints.size(), 2u) << "line " << i << " stays a line";
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, ARoundedRectangleIsHatchedInsideItsRoundedOutline)
+{
+    doc->Add_RRect(0, 0, 100, 100, 60, 60, 1, 7, 0, false);
+    Listed({1});
+    doc->DoHachure(-M_PI / 4, 3, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 2);
+    for (const Seg& g : Segments(Texture(2)))
+        for (const Point& p : {g.a, g.b}) // clear of the corner's cut
+            EXPECT_GT(std::hypot(p.x, p.y), 10) << p.x << "," << p.y;
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, TexturesTakeTheActiveLayersColourAndTextsFillNothing)
+{
+    doc->Tab_Layers[0]->Couleur = 5;
+    doc->Tab_Layers[0]->Fl_Color = true;
+    const std::int64_t r = Rect(0, 0, 100, 50);
+    doc->Add_String("Poteau", 10, 10, 12, 0, false, false, false, 7, 0, "Geneva", false, 0);
+    Listed({r, 2});
+    doc->DoHachure(0, 10, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 3);
+    EXPECT_EQ(Texture(3).CLine, 5);
+    EXPECT_FALSE(Obj(2).Selected);
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, AGroupedShapeIsClippedToItselfAlone)
+{
+    // Selecting the star would bring its group, or with group number 0
+    // every ungrouped object: the clipping took the first closed shape
+    // among them, the rectangle.
+    const std::int64_t r = Rect(0, 0, 50, 50);
+    const std::int64_t etoile = Etoile(200, 200, 50, 120, 5);
+    for (const std::int64_t groupe : {0, 4}) {
+        Group(groupe, {etoile});
+        if (groupe != 0)
+            Group(groupe, {r, etoile});
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+        const Objet_Dessin& e = Obj(etoile);
+        doc->Hachure_Polygon(e.Min_x, e.Min_y, e.Max_x, e.Max_y, M_PI / 4, 6, 0, false, etoile);
+        ASSERT_FALSE(WDModule1::GTabx.empty());
+        for (const double x : WDModule1::GTabx)
+            EXPECT_GT(x, 60) << "group " << groupe;
+        EXPECT_EQ(doc->NbSelected, 0);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
+}
+
+TEST_F(Remplissage, TheCompanionsHatchTheirShapesBox)
+{
+    const std::int64_t r = Rect(10, 10, 50, 30);
+    const auto lignes = [] {
+        std::vector<double> y = WDModule1::GTaby;
+        std::sort(y.begin(), y.end());
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+        return y;
+    };
+    // An arc's hatch covers exactly the box given, a polygon's the box grown
+    // by 5; the rectangle clips both.
+    doc->Hachure_Arc(10, 10, 50, 30, 0, 4, 0, false, r);
+    EXPECT_EQ(lignes(), (std::vector<double>{14, 14, 18, 18, 22, 22, 26, 26}));
+    doc->Hachure_Polygon(10, 10, 50, 30, 0, 4, 0, false, r);
+    EXPECT_EQ(lignes(), (std::vector<double>{11, 11, 15, 15, 19, 19, 23, 23, 27, 27}));
+    EXPECT_EQ(doc->Nb_groupe, 2);
+    EXPECT_EQ(doc->NbSelected, 0);
+    doc->Hachure_Spline(10, 10, 50, 30, 0, 5, 0, false, 9);
+    EXPECT_EQ(crashes.Where(), std::vector<std::string>{"WDessin:Hachure_Spline"});
+}
+
+TEST_F(Remplissage, AMillionLinesOrCellsAreRefusedAndTheDrawingIsUnchanged)
+{
+    const std::int64_t r = Rect(0, 0, 1000, 1000);
+    doc->Add_Line(0, 0, 2000, 0, 1, 7, false, false);
+    Listed({r, 2});
+    doc->DoHachure(M_PI / 4, 0.001, 0, false);
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = Point{0.5, 0.5};
+    motif->New_Line(0, 0, 0.2, 0.2);
+    WDModule1::Tab_Textures[3] = motif;
+    doc->DoTextures(3);
+    EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 2u);
+    EXPECT_EQ(doc->Dim_Liste, 2);
+    EXPECT_EQ(Selection(), (std::vector<std::int64_t>{r, 2}));
+    EXPECT_TRUE(WDModule1::GTabx.empty());
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, ATextureFillKeepsTheMotifInTheBandBetweenOuterAndInnerShapes)
+{
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = Point{10, 10};
+    motif->New_Line(0, 0, 8, 8);
+    motif->New_Line(0, 5, 12, 5);
+    WDModule1::Tab_Textures[2] = motif;
+    const std::int64_t a = Etoile(150, 150, 80, 140, 6);
+    const std::int64_t b = Rect(120, 120, 180, 180);
+    Listed({b, a});
+    doc->DoTextures(2);
+    ASSERT_EQ(doc->Dim_Liste, 3);
+    Geometrie::Construc_TabEquaDroite(&dynamic_cast<const Objet_Polygon&>(Obj(a)));
+    const auto s = Segments(Texture(3));
+    EXPECT_GT(s.size(), 50u);
+    for (const Seg& g : s) {
+        const double x = (g.a.x + g.b.x) / 2, y = (g.a.y + g.b.y) / 2;
+        EXPECT_TRUE(Geometrie::Point_In_Polygon(x, y, &Obj(a)));
+        EXPECT_FALSE(x > 120 && x < 180 && y > 120 && y < 180);
+    }
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+class RemplissageFichier : public Remplissage {
+protected:
+    void SetUp() override
+    {
+        Remplissage::SetUp();
+        documents = platform::FolderItem(platform::TestEnvironment::Home()).Child("documents").Child("Remplissage");
+        std::filesystem::remove_all(documents.Path());
+        ASSERT_TRUE(documents.CreateAsFolder());
+        platform::FolderItem::OverrideForTest(platform::FolderItem::Documents, documents.Path());
+    }
+    void TearDown() override
+    {
+        platform::FolderItem::OverrideForTest(platform::FolderItem::Documents, std::nullopt);
+        Remplissage::TearDown();
+    }
+    platform::FolderItem documents{"/"};
+};
+
+TEST_F(RemplissageFichier, AHatchedPolygonReadsBackFromTheDrawingFile)
+{
+    const std::int64_t p = Etoile(200, 200, 70, 150, 5);
+    Listed({p});
+    doc->DoHachure(0.5, 6, 3, true);
+    ASSERT_EQ(doc->Dim_Liste, 2);
+    const Objet_Texture& t = Texture(2);
+    doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man");
+    const auto f = LecteurFichierDessin::Lit(documents.Child("Dravex").Child("Temp_Dessin.DRVX").Path());
+    ASSERT_EQ(f.objets.size(), 2u);
+    const auto& r = f.objets[1];
+    ASSERT_EQ(r.type, 10);
+    ASSERT_EQ(r.Whole("n") + 1, static_cast<std::int64_t>(t.Tabx.size()));
+    for (std::size_t i = 0; i < t.Tabx.size(); ++i) {
+        EXPECT_DOUBLE_EQ(r.Number("Tabx" + std::to_string(i)), t.Tabx[i]) << i;
+        EXPECT_DOUBLE_EQ(r.Number("Taby" + std::to_string(i)), t.Taby[i]) << i;
+        EXPECT_TRUE(std::isfinite(t.Tabx[i]) && std::isfinite(t.Taby[i]));
+    }
+    EXPECT_EQ(r.Whole("CLine"), t.CLine);
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+} // namespace
