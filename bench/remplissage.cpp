@@ -72,16 +72,19 @@ void BM_Hachure_Rect_MilleLignes(benchmark::State& state)
 }
 BENCHMARK(BM_Hachure_Rect_MilleLignes)->Unit(benchmark::kMicrosecond);
 
-// A closed star of 10 000 vertices about (500, 500), alternately 300 and 450
-// points from its centre, hatched at 45 degrees with 1 000 lines over its
-// box grown by 5 and clipped to it.
+// A closed polygon of 10 000 vertices about (500, 500), hatched at 45 degrees
+// with 1 000 lines over its box grown by 5 and clipped to it: round (radius
+// 450, one piece a line), or a star whose vertices are alternately 300 and
+// 450 points from its centre (some 370 pieces a line, each judged against
+// every edge).
 void BM_Hachure_Polygon_10000Sommets(benchmark::State& state)
 {
+    const bool etoile = state.range(0) == 1;
     auto doc = Document();
     doc->Add_Polygon(950, 500, 1, 7, 0, false);
     for (int i = 1; i <= 10000; ++i) {
         const double a = 2 * M_PI * i / 10000;
-        const double r = i % 2 == 0 ? 450 : 300;
+        const double r = etoile && i % 2 == 1 ? 300 : 450;
         doc->Add_PointToPolygon(500 + r * std::cos(a), 500 + r * std::sin(a));
     }
     const Objet_Dessin& p = *doc->Liste_Objet[1];
@@ -97,7 +100,7 @@ void BM_Hachure_Polygon_10000Sommets(benchmark::State& state)
     Vide();
     doc->Close();
 }
-BENCHMARK(BM_Hachure_Polygon_10000Sommets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hachure_Polygon_10000Sommets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
