@@ -363,6 +363,12 @@ public:
     // objects are otherwise unchanged.
     virtual void DoHachure(double angle, double space1, double space2, bool cross);
     virtual void DoTextures(std::int64_t patternIndex);
+    // Extends or shortens the line at lineIndex so that it ends on the
+    // object at refIndex (a line, a box, an oval, an arc, or the polygon edge
+    // through (xRef, yRef)); shortened, it keeps the side picked at
+    // (xLine, yLine). A reference line is cut to the same corner.
+    virtual void ProlongAndCutLines(double xLine, double yLine, double xRef, double yRef, std::int64_t lineIndex,
+                                    std::int64_t refIndex);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and

@@ -1,0 +1,133 @@
+// Extending or shortening a line to a reference object.
+#include "drawing/document/WDessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/geometry/Point_Pres_Segment.h"
+#include "platform/RuntimeErrors.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Geometrie::CX1;
+using Geometrie::CX2;
+using Geometrie::CY1;
+using Geometrie::CY2;
+
+// The line L made to end on C. C on L shortens it to the side of the pick:
+// the piece from C to P0 when the pick lies within tol of that piece and no
+// nearer to the other, else the piece from C to P1; a piece of no length is
+// never kept while the other has one. C beyond L moves the end nearer to it,
+// P0 on a tie.
+void Ajuste(Objet_Dessin& L, const Point& C, double px, double py, double tol)
+{
+    Point& P0 = platform::At(L.LPoints, 0);
+    Point& P1 = platform::At(L.LPoints, 1);
+    if (Geometrie::Point_In_Line(C.x, C.y, &L, tol)) {
+        const double d0 = Geometrie::Distance_Point_Segment(px, py, C.x, C.y, P0.x, P0.y);
+        const double d1 = Geometrie::Distance_Point_Segment(px, py, C.x, C.y, P1.x, P1.y);
+        bool gardeP0 = d0 < tol && d0 <= d1;
+        if (gardeP0 && Geometrie::Points_egal(C.x, C.y, P0.x, P0.y))
+            gardeP0 = false;
+        else if (!gardeP0 && Geometrie::Points_egal(C.x, C.y, P1.x, P1.y))
+            gardeP0 = true;
+        (gardeP0 ? P1 : P0) = C;
+    } else {
+        (Geometrie::Distance(C, P0) > Geometrie::Distance(C, P1) ? P1 : P0) = C;
+    }
+    L.Min_Max();
+}
+
+// The crossing of the line (in the registers) with a box or oval outline
+// nearer the pick, when the line meets it.
+std::optional<Point> Plus_Proche(bool touche, double xRef, double yRef)
+{
+    if (!touche)
+        return std::nullopt;
+    Geometrie::PointPlusProche(xRef, yRef, CX1, CY1, CX2, CY2);
+    return Point{CX1, CY1};
+}
+
+// The crossing with the arc's whole circle nearer the pick, when at least one
+// crossing with the circle lies on the arc. Only true crossings count: a line
+// that misses the circle has none, even with an end inside the sector.
+std::optional<Point> Croisement_Arc(const Objet_Dessin& arc, double xRef, double yRef)
+{
+    const Point& c = platform::At(arc.LPoints, 0);
+    const double r = platform::At(arc.LPoints, 1).x;
+    if (!Geometrie::Intersection_Ligne_Oval(Geometrie::Boite{c.x - r, c.y - r, c.x + r, c.y + r}))
+        return std::nullopt;
+    const Point racine1{CX1, CY1};
+    const Point racine2{CX2, CY2};
+    if (!Geometrie::Point_In_Arc(racine1, &arc) && !Geometrie::Point_In_Arc(racine2, &arc))
+        return std::nullopt;
+    Geometrie::PointPlusProche(xRef, yRef, racine1.x, racine1.y, racine2.x, racine2.y);
+    return Point{CX1, CY1};
+}
+
+// The crossing with the first edge, in vertex order, that the pick lies
+// within tol of; an open polygon has no closing edge.
+std::optional<Point> Croisement_Polygone(const Objet_Dessin& ligne, const Objet_Dessin& polygone, double xRef,
+                                         double yRef, double tol)
+{
+    const Point& P0 = platform::At(ligne.LPoints, 0);
+    const Point& P1 = platform::At(ligne.LPoints, 1);
+    const auto& v = polygone.LPoints;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (!Geometrie::Point_Pres_Segment(xRef, yRef, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y, tol))
+            continue;
+        if (!Geometrie::Intersection_Ligne_Ligne(P0.x, P0.y, P1.x, P1.y, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y))
+            return std::nullopt;
+        return Point{CX1, CY1};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void WDessin::ProlongAndCutLines(double xLine, double yLine, double xRef, double yRef, std::int64_t lineIndex,
+                                 std::int64_t refIndex)
+{
+    try {
+        Objet_Dessin& ligne = platform::Deref(platform::At(Liste_Objet, lineIndex).get());
+        if (Return_Type_Objet(&ligne) != "O_Line")
+            return;
+        Objet_Dessin& ref = platform::Deref(platform::At(Liste_Objet, refIndex).get());
+        const std::string type = Return_Type_Objet(&ref);
+        const double tol = 3.0 / Coef_Zoom;
+        CX1 = platform::At(ligne.LPoints, 0).x;
+        CY1 = ligne.LPoints[0].y;
+        CX2 = platform::At(ligne.LPoints, 1).x;
+        CY2 = ligne.LPoints[1].y;
+        std::optional<Point> C;
+        if (type == "O_Line") {
+            if (Geometrie::Intersection_Ligne_Ligne(&ligne, &ref)) {
+                C = Point{CX1, CY1};
+                Ajuste(ref, *C, xRef, yRef, tol);
+            }
+        } else if (type == "O_Rect" || type == "O_RRect") {
+            C = Plus_Proche(Geometrie::Intersection_Ligne_Rect(platform::At(ref.LPoints, 0),
+                                                               platform::At(ref.LPoints, 1)),
+                            xRef, yRef);
+        } else if (type == "O_Oval") {
+            C = Plus_Proche(Geometrie::Intersection_Ligne_Oval(Geometrie::Boite{ref.Min_x, ref.Min_y, ref.Max_x,
+                                                                                ref.Max_y}),
+                            xRef, yRef);
+        } else if (type == "O_Polygon") {
+            C = Croisement_Polygone(ligne, ref, xRef, yRef, tol);
+        } else if (type == "O_Arc") {
+            C = Croisement_Arc(ref, xRef, yRef);
+        }
+        if (C)
+            Ajuste(ligne, *C, xLine, yLine, tol);
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:ProlongAndCutLines");
+    }
+}
