@@ -245,6 +245,13 @@ public:
                                     bool removeOutside, bool extend);
     virtual void CutLinesWithPolygon(std::int64_t index, const Objet_Dessin* poly, bool removeInside,
                                      bool removeOutside, bool extend);
+    // At the closed sector of arc (its curve and its two radii): the inside
+    // goes (removeInside) or alone stays; a line whose infinite line misses
+    // the sector is marked with removeOutside; extend lets the line grow to
+    // the outline. tol is the on-line tolerance of removing the inside, in
+    // points; keeping it, three device pixels. Pts_Sol keeps the crossings.
+    virtual void CutLinesWithArc(std::int64_t index, const Objet_Dessin* arc, bool removeInside,
+                                 bool removeOutside, bool extend, double tol);
 
     // Appends a deep copy of object index (0 to Dim_Liste), unselected.
     virtual void Clone_Objet(std::int64_t index, bool flag);

@@ -1,0 +1,57 @@
+// Trimming one line against the sector of an arc.
+#include "drawing/document/WDessin.h"
+
+#include "drawing/document/DrawingCrash.h"
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/geometry/Coupe_Ligne_Arc.h"
+#include "platform/RuntimeErrors.h"
+
+#include <exception>
+
+namespace {
+
+void Place(Objet_Dessin& ligne, const Point& p0, const Point& p1)
+{
+    platform::At(ligne.LPoints, 0) = p0;
+    platform::At(ligne.LPoints, 1) = p1;
+    ligne.Min_Max();
+}
+
+} // namespace
+
+void WDessin::CutLinesWithArc(std::int64_t index, const Objet_Dessin* arc, bool removeInside, bool removeOutside,
+                              bool extend, double tol)
+{
+    try {
+        const Objet_Dessin& a = platform::Deref(arc);
+        const Geometrie::Secteur secteur{platform::At(a.LPoints, 0), platform::At(a.LPoints, 1).x,
+                                         platform::At(a.LPoints, 1).y, platform::At(a.LPoints, 2).x};
+        Objet_Dessin& ligne = platform::Deref(platform::At(Liste_Objet, index).get());
+        // Removing the inside tests crossings against the line within the
+        // caller's tolerance, keeping it within three pixels at the zoom.
+        const double tolZoom = 3.0 / Coef_Zoom;
+        const Geometrie::Coupe_Ligne coupe =
+            Geometrie::Coupe_Ligne_Arc(platform::At(ligne.LPoints, 0), platform::At(ligne.LPoints, 1), secteur,
+                                       removeInside, removeOutside, extend, removeInside ? tol : tolZoom, tolZoom);
+        Pts_Sol.clear();
+        for (const Geometrie::Croisement& c : coupe.croisements)
+            Pts_Sol.push_back(c.pt);
+        if (coupe.marquee) {
+            ligne.Selected = true;
+            return;
+        }
+        for (const auto& [debut, fin] : coupe.copies) {
+            const std::int64_t avant = Dim_Liste;
+            Clone_Objet(index, false);
+            // A copy that could not be made leaves the list as it was: the
+            // last object is then not the copy and must not be moved.
+            if (Dim_Liste != avant + 1)
+                throw platform::RuntimeException("the piece of a trimmed line could not be copied");
+            Place(platform::Deref(platform::At(Liste_Objet, Dim_Liste).get()), debut, fin);
+        }
+        // The list may have grown: the line is found again by its index.
+        Place(platform::Deref(platform::At(Liste_Objet, index).get()), coupe.p0, coupe.p1);
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithArc");
+    }
+}

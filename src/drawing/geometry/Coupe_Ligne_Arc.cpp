@@ -1,0 +1,388 @@
+#include "drawing/geometry/Coupe_Ligne_Arc.h"
+
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Point_Pres_Segment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace Geometrie {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// Two crossings nearer than this are one, and so are a crossing and an end of
+// the segment: the arc's end lies on its start or end radius and the centre on
+// both, up to rounding.
+constexpr double kConfondus = 1e-6;
+
+bool Confondus(const Point& a, const Point& b)
+{
+    return std::abs(a.x - b.x) < kConfondus && std::abs(a.y - b.y) < kConfondus;
+}
+
+void Ajoute(std::vector<Croisement>& liste, const Point& pt, unsigned nature)
+{
+    for (Croisement& c : liste) {
+        if (Confondus(c.pt, pt)) {
+            c.nature |= nature;
+            return;
+        }
+    }
+    liste.push_back(Croisement{pt, nature});
+}
+
+bool Dedans(const Point& p, const Secteur& s)
+{
+    return Point_In_Arc(p.x, p.y, s.centre.x, s.centre.y, s.rayon, s.debut, s.balayage);
+}
+
+// Of the pairs of an end and an admitted crossing, the closest (squared
+// distances below 1e10): that end moves onto that crossing. Ties keep the
+// pair met first, P0 before P1, the lower crossing first. False when no pair
+// is that close.
+template <class Admis>
+bool Bout_Au_Plus_Proche(Coupe_Ligne& r, const std::vector<Point>& C, Admis admis)
+{
+    double meilleur = 10000000000.0;
+    Point* bout = nullptr;
+    const Point* cible = nullptr;
+    for (Point* e : {&r.p0, &r.p1}) {
+        for (const Point& c : C) {
+            const double d = std::pow(e->x - c.x, 2) + std::pow(e->y - c.y, 2);
+            if (admis(c) && meilleur > d) {
+                meilleur = d;
+                bout = e;
+                cible = &c;
+            }
+        }
+    }
+    if (bout)
+        *bout = *cible;
+    return bout != nullptr;
+}
+
+// The cutter's state: the segment as it stands, the pieces split off and the
+// crossings by their place in the list.
+class Coupe {
+public:
+    Coupe(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements, double tol)
+        : tol_(tol)
+    {
+        r.p0 = p0;
+        r.p1 = p1;
+        r.croisements = croisements;
+        for (const Croisement& c : croisements)
+            C.push_back(c.pt);
+        n = static_cast<int>(C.size()) - 1;
+    }
+
+    // Crossing k exists and lies on the segment as it stands now.
+    bool Sur(int k) const
+    {
+        return k >= 0 && k <= n &&
+               Point_In_Line(C[k].x, C[k].y, r.p0.x, r.p0.y, r.p1.x, r.p1.y, tol_);
+    }
+
+    // The split at the two radius crossings: the segment keeps the piece
+    // from its start to the radius crossing it meets first, a copy the piece
+    // from the other one to its end.
+    void Coupe_Aux_Rayons()
+    {
+        std::pair<Point, Point> copie{r.p0, r.p1};
+        r.p1 = C[2];
+        if (Sur(3)) {
+            r.p1 = C[3];
+            copie.first = C[2];
+        } else {
+            copie.first = C[3];
+        }
+        r.copies.push_back(copie);
+    }
+
+    Coupe_Ligne r;
+    std::vector<Point> C;
+    int n = -1;
+
+private:
+    double tol_;
+};
+
+struct Troncon {
+    Point a;
+    Point b;
+    bool dedans;
+};
+
+// The line through p0 and p1 cut at the crossings: the stretches between
+// neighbouring cuts, in order from p0 to p1, each inside or not by its
+// middle. Only the segment, or the whole line as far as the crossings go.
+std::vector<Troncon> Troncons(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
+                              const Secteur& s, bool ligneEntiere)
+{
+    const double dx = p1.x - p0.x;
+    const double dy = p1.y - p0.y;
+    const double l2 = dx * dx + dy * dy;
+    std::vector<std::pair<double, Point>> bornes{{0, p0}, {1, p1}};
+    for (const Croisement& c : croisements) {
+        const double t = ((c.pt.x - p0.x) * dx + (c.pt.y - p0.y) * dy) / l2;
+        if (ligneEntiere || (t > 0 && t < 1))
+            bornes.push_back({t, c.pt});
+    }
+    std::sort(bornes.begin(), bornes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Troncon> troncons;
+    for (std::size_t i = 0; i + 1 < bornes.size(); ++i) {
+        const Point& a = bornes[i].second;
+        const Point& b = bornes[i + 1].second;
+        if (Confondus(a, b)) {
+            if (!troncons.empty())
+                troncons.back().b = b;
+            continue;
+        }
+        troncons.push_back({a, b, Dedans(Point{(a.x + b.x) / 2, (a.y + b.y) / 2}, s)});
+    }
+    return troncons;
+}
+
+// The segment cut at every crossing along its line, each stretch kept or
+// dropped by whether its middle is inside; kept stretches that meet are one
+// piece, and a piece of no length is none. Without a piece the segment goes.
+// An end counts as inside when the stretch next to it is: an end on the
+// outline is inside only if the segment goes in from it.
+Coupe_Ligne Generique(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
+                      const Secteur& s, bool removeInside, bool extend)
+{
+    Coupe_Ligne r;
+    r.p0 = p0;
+    r.p1 = p1;
+    r.croisements = croisements;
+    const double dx = p1.x - p0.x;
+    const double dy = p1.y - p0.y;
+    const double l2 = dx * dx + dy * dy;
+    if (l2 == 0) {
+        r.marquee = Dedans(p0, s) == removeInside;
+        return r;
+    }
+    std::vector<Troncon> troncons = Troncons(p0, p1, croisements, s, false);
+    // Keeping the inside with extend, a segment reaching in from an end
+    // grows to the outline: the whole inside of its line counts.
+    if (!removeInside && extend && !troncons.empty() && (troncons.front().dedans || troncons.back().dedans))
+        troncons = Troncons(p0, p1, croisements, s, true);
+    std::vector<std::pair<Point, Point>> pieces;
+    bool enCours = false;
+    for (const Troncon& t : troncons) {
+        const bool garde = t.dedans != removeInside;
+        if (garde && enCours)
+            pieces.back().second = t.b;
+        else if (garde)
+            pieces.push_back({t.a, t.b});
+        enCours = garde;
+    }
+
+    if (pieces.empty()) {
+        r.marquee = true;
+        return r;
+    }
+    // Removing the inside of a segment that lies wholly outside, extend
+    // brings its end nearest to a crossing beyond it onto that crossing.
+    if (removeInside && extend && pieces.size() == 1 && pieces[0].first == p0 && pieces[0].second == p1) {
+        std::vector<Point> points;
+        for (const Croisement& c : croisements)
+            points.push_back(c.pt);
+        Bout_Au_Plus_Proche(r, points, [&](const Point& c) {
+            const double t = ((c.x - p0.x) * dx + (c.y - p0.y) * dy) / l2;
+            return t < 0 || t > 1;
+        });
+        return r;
+    }
+    r.p0 = pieces[0].first;
+    r.p1 = pieces[0].second;
+    r.copies.assign(pieces.begin() + 1, pieces.end());
+    return r;
+}
+
+// Removing the inside. Returns false where the crossings on the segment do
+// not agree with which of its ends are inside (a rounding at the outline).
+bool Retire_Dedans(Coupe& k, bool dedans0, bool dedans1, bool extend)
+{
+    Coupe_Ligne& r = k.r;
+    auto& C = k.C;
+    const int n = k.n;
+    std::vector<int> surLigne;
+    for (int i = 0; i <= n; ++i)
+        if (k.Sur(i))
+            surLigne.push_back(i);
+    const int m = static_cast<int>(surLigne.size());
+    // A segment with one end inside crosses the outline an odd number of
+    // times, one with both ends inside or both outside an even number.
+    if ((m % 2 == 1) != (dedans0 != dedans1))
+        return false;
+    if (dedans0 && dedans1) {
+        if (n < 2 || !(k.Sur(2) || k.Sur(3))) {
+            r.marquee = true;
+            return true;
+        }
+        r.p0 = C[2];
+        r.p1 = C[3];
+        return true;
+    }
+    const bool unDedans = dedans0 || dedans1;
+    if (unDedans && m < 2) {
+        (dedans0 ? r.p0 : r.p1) = C[surLigne[0]];
+        return true;
+    }
+    if (unDedans) {
+        if (k.Sur(2) && k.Sur(3))
+            r.copies.push_back({C[2], C[3]});
+        Point& bout = dedans0 ? r.p0 : r.p1;
+        for (int i = 0; i <= 1; ++i)
+            if (k.Sur(i))
+                bout = C[i];
+        return true;
+    }
+    if (m == 0) {
+        if (!extend)
+            return true;
+        if (!Bout_Au_Plus_Proche(r, C, [](const Point&) { return true; }))
+            r.p0 = C[0];
+        return true;
+    }
+    const int premier = surLigne[0];
+    const int second = surLigne[1];
+    std::pair<Point, Point> copie{r.p0, r.p1};
+    r.p1 = C[second];
+    if (k.Sur(premier)) {
+        r.p1 = C[premier];
+        copie.first = C[second];
+    } else {
+        copie.first = C[premier];
+    }
+    r.copies.push_back(copie);
+    if (n == 3 && m == 4)
+        r.copies.push_back({C[2], C[3]});
+    return true;
+}
+
+// Keeping the inside. Returns false where the crossings on the segment do
+// not agree with which of its ends are inside, or a case would need radius
+// crossings that the list lacks.
+bool Garde_Dedans(Coupe& k, bool dedans0, bool dedans1, bool extend)
+{
+    Coupe_Ligne& r = k.r;
+    auto& C = k.C;
+    const int n = k.n;
+    int m = 0;
+    for (int i = 0; i <= n; ++i)
+        m += k.Sur(i) ? 1 : 0;
+    if ((m % 2 == 1) != (dedans0 != dedans1))
+        return false;
+    if (dedans0 && dedans1) {
+        if (extend) {
+            r.p0 = C[0];
+            r.p1 = C[1];
+        }
+        if (n >= 2 && (extend || k.Sur(3)))
+            k.Coupe_Aux_Rayons();
+        return true;
+    }
+    if (dedans0 || dedans1) {
+        Point& dehors = dedans0 ? r.p1 : r.p0;
+        if (extend) {
+            r.p0 = C[0];
+            r.p1 = C[1];
+            if (n >= 2)
+                k.Coupe_Aux_Rayons();
+        } else if (n < 2) {
+            for (int i = 0; i <= 1; ++i)
+                if (k.Sur(i))
+                    dehors = C[i];
+        } else if (!(k.Sur(0) || k.Sur(1))) {
+            dehors = k.Sur(2) ? C[2] : C[3];
+        } else if (k.Sur(2)) {
+            dehors = k.Sur(0) ? C[0] : C[1];
+            k.Coupe_Aux_Rayons();
+        } else {
+            dehors = k.Sur(0) ? C[0] : C[1];
+        }
+        return true;
+    }
+    if (m == 0) {
+        r.marquee = true;
+        return true;
+    }
+    if (k.Sur(0) && k.Sur(1)) {
+        r.p0 = C[0];
+        r.p1 = C[1];
+        if (n == 3)
+            k.Coupe_Aux_Rayons();
+        return true;
+    }
+    if (n != 3)
+        return false;
+    const bool b0 = k.Sur(0);
+    const bool b3 = k.Sur(3);
+    r.p0 = b0 ? C[0] : C[1];
+    r.p1 = b3 ? C[3] : C[2];
+    return true;
+}
+
+} // namespace
+
+std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, const Secteur& s, double tolRayons)
+{
+    std::vector<Croisement> liste;
+    const double cx = s.centre.x;
+    const double cy = s.centre.y;
+    const double r = s.rayon;
+    CX1 = a.x;
+    CY1 = a.y;
+    CX2 = b.x;
+    CY2 = b.y;
+    if (Intersection_Ligne_Oval(Boite{cx - r, cy - r, cx + r, cy + r})) {
+        const Point racines[2] = {{CX1, CY1}, {CX2, CY2}};
+        for (const Point& p : racines)
+            if (Dedans(p, s))
+                Ajoute(liste, p, Sur_Courbe);
+    }
+    const std::pair<double, unsigned> rayons[2] = {{s.debut, Sur_Rayon_Debut},
+                                                   {s.debut + s.balayage, Sur_Rayon_Fin}};
+    for (const auto& [angle, nature] : rayons) {
+        const Point e{r * std::cos(angle / 180 * kPi) + cx, r * std::sin(angle / 180 * kPi) + cy};
+        // The box test alone would miss, by a rounding, a line through the
+        // centre or the arc's end along an axis.
+        if (Intersection_Ligne_Ligne(cx, cy, e.x, e.y, a.x, a.y, b.x, b.y) &&
+            (Point_In_Line(CX1, CY1, cx, cy, e.x, e.y, tolRayons) ||
+             Point_Pres_Segment(CX1, CY1, cx, cy, e.x, e.y, kConfondus)))
+            Ajoute(liste, Point{CX1, CY1}, nature);
+    }
+    return liste;
+}
+
+Coupe_Ligne Coupe_Ligne_Arc(const Point& p0, const Point& p1, const Secteur& s, bool removeInside,
+                            bool removeOutside, bool extend, double tolLigne, double tolRayons)
+{
+    const std::vector<Croisement> croisements = Croisements_Secteur(p0, p1, s, tolRayons);
+    Coupe k(p0, p1, croisements, tolLigne);
+    if (k.n == -1) {
+        k.r.marquee = removeOutside;
+        return k.r;
+    }
+    // The cases of the trimming rules hold for a line that crosses the
+    // outline cleanly, twice or four times. An odd count (a line through a
+    // corner without entering, or a tangent) and a segment ending on the
+    // outline go to the cut by the middles.
+    bool propre = k.n % 2 == 1 && !(p0 == p1);
+    for (const Point& c : k.C)
+        propre = propre && !Confondus(c, p0) && !Confondus(c, p1);
+    if (propre) {
+        const bool dedans0 = Dedans(p0, s);
+        const bool dedans1 = Dedans(p1, s);
+        if (removeInside ? Retire_Dedans(k, dedans0, dedans1, extend) : Garde_Dedans(k, dedans0, dedans1, extend))
+            return k.r;
+    }
+    return Generique(p0, p1, croisements, s, removeInside, extend);
+}
+
+} // namespace Geometrie
