@@ -376,6 +376,12 @@ public:
     // (xLine, yLine). A reference line is cut to the same corner.
     virtual void ProlongAndCutLines(double xLine, double yLine, double xRef, double yRef, std::int64_t lineIndex,
                                     std::int64_t refIndex);
+    // The trimming command: every line (all) or the selected lines cut at
+    // the closed shape selected first, with the cutter of its kind and three
+    // device pixels for tol, then the objects the cuts marked deleted (each
+    // slot taken by the last object), at indices above n when not all, and
+    // the selection emptied. Without a closed shape selected, nothing.
+    virtual void CutLineswithRO(bool all, bool removeInside, bool removeOutside, bool extend, std::int64_t n);
 
     // Writes the drawing file name into the folder "Dravex" of the user's
     // Documents folder, ending with setup (a page setup's settings text), and
@@ -463,6 +469,10 @@ protected:
     virtual void Event_Closing();
 
 private:
+    // The index of the closed shape (rectangle, rounded rectangle, oval,
+    // arc, polygon or spline) selected first, 0 for none: the reference of
+    // the clipping and trimming commands.
+    std::int64_t Forme_Fermee_Selectionnee() const;
     // The line (text) colour of a new object: the active layer's own when it
     // imposes it.
     std::int64_t Couleur_Calque(std::int64_t colour) const;

@@ -71,26 +71,15 @@ void Coupe_Contour(const std::vector<Point>& points, const Geometrie::Dedans& de
                                });
 }
 
-bool Forme_Fermee(const std::string& type)
-{
-    return type == "O_Rect" || type == "O_Oval" || type == "O_RRect" || type == "O_Polygon" || type == "O_Spline" ||
-           type == "O_Arc";
-}
-
 } // namespace
 
 void WDessin::CutTexturewithRO(bool eraseInside, bool eraseOutside)
 {
     Sous_Garde("WDessin:CutTextureWithRO", [&] {
-        const Objet_Dessin* reference = nullptr;
-        for (std::int64_t i = 1; i <= NbSelected && reference == nullptr; ++i) {
-            const Objet_Dessin& objet =
-                platform::Deref(platform::At(Liste_Objet, platform::At(Liste_Selected, i)).get());
-            if (Forme_Fermee(Return_Type_Objet(&objet)))
-                reference = &objet;
-        }
-        if (reference == nullptr)
+        const std::int64_t index = Forme_Fermee_Selectionnee();
+        if (index == 0)
             return;
+        const Objet_Dessin* reference = platform::At(Liste_Objet, index).get();
         const double tol = 3 / Coef_Zoom;
         if (dynamic_cast<const Objet_Oval*>(reference)) {
             CutTextureWithOval(reference, eraseInside, eraseOutside, tol);
