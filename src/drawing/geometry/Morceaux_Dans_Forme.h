@@ -8,6 +8,7 @@
 // The line crossings go through the result registers CX1, CY1, CX2, CY2,
 // which are left as the last crossing left them.
 #include "drawing/document/Point.h"
+#include "drawing/geometry/Coupe_Secteur.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 
 #include <cstdint>
@@ -31,16 +32,6 @@ void Ajoute_Segment(std::vector<double>& tabx, std::vector<double>& taby, double
 void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
                            const std::function<bool(double, double)>& dedans, double x1, double y1, double x2,
                            double y2, std::vector<double>& tabx, std::vector<double>& taby);
-
-// An arc's closed sector: centre (cx, cy), radius r, start angle debut and
-// signed sweep balayage in degrees.
-struct Secteur {
-    double cx = 0;
-    double cy = 0;
-    double r = 0;
-    double debut = 0;
-    double balayage = 0;
-};
 
 // The pieces inside the sector, from the crossings of the segment's line
 // with the sector's outline (left in Pts_Sol). tol is the on-segment

@@ -4,6 +4,7 @@
 // tangent, along and ending on the border, along and across a radius. What
 // must agree is the part of each segment that is kept; the cutters fix the
 // order and the direction of the pieces on their own.
+#include "drawing/geometry/BoiteDe.h"
 #include "drawing/geometry/Coupe_Convexe.h"
 #include "drawing/geometry/Coupe_Polygone.h"
 #include "drawing/geometry/Coupe_Secteur.h"
@@ -358,16 +359,7 @@ TEST(TextureCutters, OvalAgreesWithThePlainClipping)
 
 Forme Contour(const std::string& nom, const std::vector<Point>& pts)
 {
-    const Boite boite = [&] {
-        Boite b{1e300, 1e300, -1e300, -1e300};
-        for (const Point& p : pts) {
-            b.Min_x = std::min(b.Min_x, p.x);
-            b.Min_y = std::min(b.Min_y, p.y);
-            b.Max_x = std::max(b.Max_x, p.x);
-            b.Max_y = std::max(b.Max_y, p.y);
-        }
-        return b;
-    }();
+    const Boite boite = BoiteDe(pts);
     const auto dedans = [pts, boite](double x, double y) {
         Construc_TabEquaDroite(pts);
         return Point_In_Polygon(x, y, pts, boite);

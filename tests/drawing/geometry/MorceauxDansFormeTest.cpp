@@ -1,5 +1,6 @@
 // The parts of a motif segment kept inside a polygon or spline outline, an
 // arc's sector, an oval and a rectangle.
+#include "drawing/geometry/BoiteDe.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
@@ -58,18 +59,6 @@ std::string Texte(const std::vector<Seg>& segs)
     if (ok)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << Texte(obtenus) << "\nexpected " << Texte(attendus);
-}
-
-Boite BoiteDe(const Points& pts)
-{
-    Boite b{1e300, 1e300, -1e300, -1e300};
-    for (const Point& p : pts) {
-        b.Min_x = std::min(b.Min_x, p.x);
-        b.Min_y = std::min(b.Min_y, p.y);
-        b.Max_x = std::max(b.Max_x, p.x);
-        b.Max_y = std::max(b.Max_y, p.y);
-    }
-    return b;
 }
 
 // The polygon operation's call: edge table built, probe at a third.
