@@ -7,6 +7,7 @@
 // The arithmetic keeps the order of its operations: the results shown (and
 // the side the design stops at) depend on the last bit of each double.
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 // What a calculation looks for: the section for the loads, the steel that
@@ -121,7 +122,7 @@ public:
     static constexpr double kMiniPourcentage = 20;
     static constexpr double kMaxiPourcentage = 500;
     static constexpr double kCm2ParM2 = 10000;
-    static constexpr double kPi = 3.141592653589793;
+    static constexpr double kPi = std::numbers::pi;
     // The design tries sides from 0.20 m by 0.01 m, no further than 10 m:
     // columns are far smaller, only loads beyond any building (or an ultimate
     // load that overflows to infinity) reach it, and the loop must end.

@@ -10,10 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // BAEL 91, A.8.1.21: above this slenderness only the bars that add to the
 // stiffness in the plane of buckling count in the steel section.

@@ -11,10 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double kAcier = 1.25; // tie, hoop, pins, closing strokes
 constexpr double kCote = 0.25;
 

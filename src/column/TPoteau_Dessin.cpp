@@ -8,11 +8,12 @@
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 
+#include <numbers>
 #include <string>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 } // namespace
 

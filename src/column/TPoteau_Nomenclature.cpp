@@ -5,10 +5,11 @@
 #include "column/SubDessin.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // Mass of count bars of diameter d (mm) and length l (m), kg: 0.00785 kg per
 // mm2 of section and per m of length.

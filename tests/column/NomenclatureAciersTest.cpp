@@ -6,10 +6,11 @@
 #include "column/TPoteau.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // The 0.30 x 0.30 column of the examples: cover 0.02, four 12 mm bars,
 // main bars 3.24 m, starters neither staggered nor cranked, 13 ties of 6 mm.

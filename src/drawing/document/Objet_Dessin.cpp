@@ -8,11 +8,12 @@
 
 #include <cmath>
 #include <exception>
+#include <numbers>
 #include <utility>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double kPiSur2 = 1.5707963267948966;
 
 } // namespace

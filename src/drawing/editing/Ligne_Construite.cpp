@@ -1,10 +1,11 @@
 #include "drawing/editing/Ligne_Construite.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 } // namespace
 

@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace Geometrie {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double kPiSur2 = 1.5707963267948966;
 
 // The angle's size in whole degrees: 0 lays horizontal lines, 90 vertical.

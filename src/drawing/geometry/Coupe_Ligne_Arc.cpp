@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 namespace Geometrie {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 // Two crossings nearer than this are one, and so are a crossing and an end of
 // the segment: the arc's end lies on its start or end radius and the centre on
 // both, up to rounding.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 
 namespace Geometrie {
 
@@ -17,7 +18,7 @@ namespace {
 // by both radii, an end of the arc met by the circle and its radius, an end
 // of the segment on the boundary.
 constexpr double kConfondus = 1e-7;
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // No two hits and no hit and an end of the segment at one point: the cases
 // take each hit for a crossing of its own between the ends, and an end on

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 // The functions take plain values and no object, so nothing in them can raise
 // a run-time error: they need no crash handler.
@@ -11,7 +12,7 @@ namespace Geometrie {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double kDeuxPi = 6.283185307179586;
 constexpr double kPiSur2 = 1.5707963267948966;
 constexpr double kTroisPiSur2 = 4.71238898038469;

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Geometrie {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // A square root of a value that rounding may have pushed a hair below 0 at a
 // tangent: the tangent point, never not-a-number.

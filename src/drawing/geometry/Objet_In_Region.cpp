@@ -10,13 +10,14 @@
 
 #include <cmath>
 #include <exception>
+#include <numbers>
 #include <vector>
 
 namespace Geometrie {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // Runs a test, a run-time error in it going to the crash report under where
 // and the answer then false.

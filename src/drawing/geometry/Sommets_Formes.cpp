@@ -3,13 +3,14 @@
 #include "platform/RuntimeErrors.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace Geometrie {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+constexpr double Pi = std::numbers::pi;
 
 // The angular step of a rounded corner, and the computed points of each
 // corner: (pi / 2) / 0.044 truncated.
@@ -59,7 +60,7 @@ std::vector<Point> Sommets_RRect(const Point& p0, const Point& p1, double diam1,
     sommets.push_back({xa, p1.y});
     Ajoute_Coin(sommets, 1.5707963267948966, xa, yb, rx, ry, {xa - rx, yb});
     sommets.push_back({p0.x, ya});
-    Ajoute_Coin(sommets, 3.141592653589793, xa, ya, rx, ry, {xa, ya - ry});
+    Ajoute_Coin(sommets, Pi, xa, ya, rx, ry, {xa, ya - ry});
     return sommets;
 }
 

@@ -9,12 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <numbers>
 
 namespace Dessine_Pointille {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double kPiSur2 = 1.5707963267948966;
 // Device units. The sides of a stroke parallel to an axis have boxes of no
 // width, and a corner computed from the axis lands a rounding error off

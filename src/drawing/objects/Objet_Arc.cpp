@@ -10,11 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 // A count of steps beyond this is taken as one turn: every angle has been
 // reached long before, and a sweep of 1e300 degrees would otherwise overflow
 // the count or run for ever.

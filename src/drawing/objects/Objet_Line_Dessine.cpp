@@ -9,11 +9,12 @@
 #include "platform/RuntimeErrors.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double kPiSur2 = 1.5707963267948966;
 // A round end is a half disc of 21 points, 20 steps of pi/20.
 constexpr double kPasDemiDisque = 0.15707963267948966;

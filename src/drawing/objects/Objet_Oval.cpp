@@ -6,11 +6,12 @@
 #include "platform/TextOutputStream.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 } // namespace
 

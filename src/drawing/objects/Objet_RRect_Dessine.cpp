@@ -6,11 +6,12 @@
 #include "platform/Graphics.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr double kPiSur2 = 1.5707963267948966;
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double k3PiSur2 = 4.71238898038469;
 
 } // namespace

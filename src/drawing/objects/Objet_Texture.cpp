@@ -12,10 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // Rounded to whole device units, or nothing when a point is not finite.
 void Remplit_Arrondi(platform::Graphics& g, const std::vector<Point>& points)

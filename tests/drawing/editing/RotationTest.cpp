@@ -10,13 +10,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace {
 
 using ::testing::IsEmpty;
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 class Rotation : public EditingFixture {
 protected:

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -19,7 +20,7 @@ using Geometrie::Pied_Sur_Droite;
 using Geometrie::Pied_Sur_Ellipse;
 using Geometrie::Tangentes_Ellipse;
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 double Rad(double degres)
 {

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
+#include <numbers>
 #include <random>
 #include <sstream>
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 
 using namespace Geometrie;
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 using Piece = std::pair<Point, Point>;
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <numbers>
 #include <ostream>
 #include <random>
 #include <string>
@@ -24,7 +25,7 @@ namespace {
 using namespace Geometrie;
 using Points = std::vector<Point>;
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 int Sens(const Points& pts)
 {

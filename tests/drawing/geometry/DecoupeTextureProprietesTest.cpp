@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -30,7 +31,7 @@ using namespace Geometrie;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 // The kept pieces of one pair.
 std::vector<Troncon> Morceaux(const Coupe_Paire& s)
