@@ -24,13 +24,14 @@ void WDessin::CutLinesWithArc(std::int64_t index, const Objet_Dessin* arc, bool 
 {
     try {
         const Objet_Dessin& a = platform::Deref(arc);
-        const Geometrie::Secteur secteur{platform::At(a.LPoints, 0), platform::At(a.LPoints, 1).x,
-                                         platform::At(a.LPoints, 1).y, platform::At(a.LPoints, 2).x};
+        const Geometrie::Secteur secteur{platform::At(a.LPoints, 0).x, platform::At(a.LPoints, 0).y,
+                                         platform::At(a.LPoints, 1).x, platform::At(a.LPoints, 1).y,
+                                         platform::At(a.LPoints, 2).x};
         Objet_Dessin& ligne = platform::Deref(platform::At(Liste_Objet, index).get());
         // Removing the inside tests crossings against the line within the
         // caller's tolerance, keeping it within three pixels at the zoom.
         const double tolZoom = 3.0 / Coef_Zoom;
-        const Geometrie::Coupe_Ligne coupe =
+        const Geometrie::Ligne_Coupee_Arc coupe =
             Geometrie::Coupe_Ligne_Arc(platform::At(ligne.LPoints, 0), platform::At(ligne.LPoints, 1), secteur,
                                        removeInside, removeOutside, extend, removeInside ? tol : tolZoom, tolZoom);
         Pts_Sol.clear();

@@ -37,7 +37,7 @@ void Ajoute(std::vector<Croisement>& liste, const Point& pt, unsigned nature)
 
 bool Dedans(const Point& p, const Secteur& s)
 {
-    return Point_In_Arc(p.x, p.y, s.centre.x, s.centre.y, s.rayon, s.debut, s.balayage);
+    return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage);
 }
 
 // Of the pairs of an end and an admitted crossing, the closest (squared
@@ -45,7 +45,7 @@ bool Dedans(const Point& p, const Secteur& s)
 // pair met first, P0 before P1, the lower crossing first. False when no pair
 // is that close.
 template <class Admis>
-bool Bout_Au_Plus_Proche(Coupe_Ligne& r, const std::vector<Point>& C, Admis admis)
+bool Bout_Au_Plus_Proche(Ligne_Coupee_Arc& r, const std::vector<Point>& C, Admis admis)
 {
     double meilleur = 10000000000.0;
     Point* bout = nullptr;
@@ -67,9 +67,9 @@ bool Bout_Au_Plus_Proche(Coupe_Ligne& r, const std::vector<Point>& C, Admis admi
 
 // The cutter's state: the segment as it stands, the pieces split off and the
 // crossings by their place in the list.
-class Coupe {
+class Etat_Coupe {
 public:
-    Coupe(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements, double tol)
+    Etat_Coupe(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements, double tol)
         : tol_(tol)
     {
         r.p0 = p0;
@@ -103,7 +103,7 @@ public:
         r.copies.push_back(copie);
     }
 
-    Coupe_Ligne r;
+    Ligne_Coupee_Arc r;
     std::vector<Point> C;
     int n = -1;
 
@@ -111,7 +111,7 @@ private:
     double tol_;
 };
 
-struct Troncon {
+struct Troncon_Arc {
     Point a;
     Point b;
     bool dedans;
@@ -120,7 +120,7 @@ struct Troncon {
 // The line through p0 and p1 cut at the crossings: the stretches between
 // neighbouring cuts, in order from p0 to p1, each inside or not by its
 // middle. Only the segment, or the whole line as far as the crossings go.
-std::vector<Troncon> Troncons(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
+std::vector<Troncon_Arc> Troncons(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
                               const Secteur& s, bool ligneEntiere)
 {
     const double dx = p1.x - p0.x;
@@ -133,7 +133,7 @@ std::vector<Troncon> Troncons(const Point& p0, const Point& p1, const std::vecto
             bornes.push_back({t, c.pt});
     }
     std::sort(bornes.begin(), bornes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Troncon> troncons;
+    std::vector<Troncon_Arc> troncons;
     for (std::size_t i = 0; i + 1 < bornes.size(); ++i) {
         const Point& a = bornes[i].second;
         const Point& b = bornes[i + 1].second;
@@ -152,10 +152,10 @@ std::vector<Troncon> Troncons(const Point& p0, const Point& p1, const std::vecto
 // piece, and a piece of no length is none. Without a piece the segment goes.
 // An end counts as inside when the stretch next to it is: an end on the
 // outline is inside only if the segment goes in from it.
-Coupe_Ligne Generique(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
-                      const Secteur& s, bool removeInside, bool extend)
+Ligne_Coupee_Arc Generique(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
+                           const Secteur& s, bool removeInside, bool extend)
 {
-    Coupe_Ligne r;
+    Ligne_Coupee_Arc r;
     r.p0 = p0;
     r.p1 = p1;
     r.croisements = croisements;
@@ -166,14 +166,14 @@ Coupe_Ligne Generique(const Point& p0, const Point& p1, const std::vector<Croise
         r.marquee = Dedans(p0, s) == removeInside;
         return r;
     }
-    std::vector<Troncon> troncons = Troncons(p0, p1, croisements, s, false);
+    std::vector<Troncon_Arc> troncons = Troncons(p0, p1, croisements, s, false);
     // Keeping the inside with extend, a segment reaching in from an end
     // grows to the outline: the whole inside of its line counts.
     if (!removeInside && extend && !troncons.empty() && (troncons.front().dedans || troncons.back().dedans))
         troncons = Troncons(p0, p1, croisements, s, true);
     std::vector<std::pair<Point, Point>> pieces;
     bool enCours = false;
-    for (const Troncon& t : troncons) {
+    for (const Troncon_Arc& t : troncons) {
         const bool garde = t.dedans != removeInside;
         if (garde && enCours)
             pieces.back().second = t.b;
@@ -206,9 +206,9 @@ Coupe_Ligne Generique(const Point& p0, const Point& p1, const std::vector<Croise
 
 // Removing the inside. Returns false where the crossings on the segment do
 // not agree with which of its ends are inside (a rounding at the outline).
-bool Retire_Dedans(Coupe& k, bool dedans0, bool dedans1, bool extend)
+bool Retire_Dedans(Etat_Coupe& k, bool dedans0, bool dedans1, bool extend)
 {
-    Coupe_Ligne& r = k.r;
+    Ligne_Coupee_Arc& r = k.r;
     auto& C = k.C;
     const int n = k.n;
     std::vector<int> surLigne;
@@ -269,9 +269,9 @@ bool Retire_Dedans(Coupe& k, bool dedans0, bool dedans1, bool extend)
 // Keeping the inside. Returns false where the crossings on the segment do
 // not agree with which of its ends are inside, or a case would need radius
 // crossings that the list lacks.
-bool Garde_Dedans(Coupe& k, bool dedans0, bool dedans1, bool extend)
+bool Garde_Dedans(Etat_Coupe& k, bool dedans0, bool dedans1, bool extend)
 {
-    Coupe_Ligne& r = k.r;
+    Ligne_Coupee_Arc& r = k.r;
     auto& C = k.C;
     const int n = k.n;
     int m = 0;
@@ -334,9 +334,9 @@ bool Garde_Dedans(Coupe& k, bool dedans0, bool dedans1, bool extend)
 std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, const Secteur& s, double tolRayons)
 {
     std::vector<Croisement> liste;
-    const double cx = s.centre.x;
-    const double cy = s.centre.y;
-    const double r = s.rayon;
+    const double cx = s.cx;
+    const double cy = s.cy;
+    const double r = s.r;
     CX1 = a.x;
     CY1 = a.y;
     CX2 = b.x;
@@ -361,11 +361,11 @@ std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, cons
     return liste;
 }
 
-Coupe_Ligne Coupe_Ligne_Arc(const Point& p0, const Point& p1, const Secteur& s, bool removeInside,
-                            bool removeOutside, bool extend, double tolLigne, double tolRayons)
+Ligne_Coupee_Arc Coupe_Ligne_Arc(const Point& p0, const Point& p1, const Secteur& s, bool removeInside,
+                                 bool removeOutside, bool extend, double tolLigne, double tolRayons)
 {
     const std::vector<Croisement> croisements = Croisements_Secteur(p0, p1, s, tolRayons);
-    Coupe k(p0, p1, croisements, tolLigne);
+    Etat_Coupe k(p0, p1, croisements, tolLigne);
     if (k.n == -1) {
         k.r.marquee = removeOutside;
         return k.r;

@@ -4,21 +4,13 @@
 // segment (its new ends, or that it goes) and which pieces split off; the
 // document applies it to its line object and the copies.
 #include "drawing/document/Point.h"
+#include "drawing/geometry/Coupe_Secteur.h"
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace Geometrie {
-
-// An arc as its object stores it: angles in degrees from +x towards +y
-// (clockwise on the page), the sweep signed.
-struct Secteur {
-    Point centre;
-    double rayon = 0;
-    double debut = 0;
-    double balayage = 0;
-};
 
 // Which part of the sector's outline a crossing lies on. A crossing at an end
 // of the arc or at the centre lies on two parts at once and is one crossing.
@@ -37,7 +29,7 @@ struct Croisement {
 // first.
 std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, const Secteur& s, double tolRayons);
 
-struct Coupe_Ligne {
+struct Ligne_Coupee_Arc {
     // The segment goes; its ends are left as they were.
     bool marquee = false;
     // The segment's ends afterwards.
@@ -57,7 +49,7 @@ struct Coupe_Ligne {
 // outline at a corner, or a segment ending on it, is cut at its crossings
 // sorted along it, each piece kept or dropped by its middle, so that no
 // piece is lost, kept twice or of no length.
-Coupe_Ligne Coupe_Ligne_Arc(const Point& p0, const Point& p1, const Secteur& s, bool removeInside,
-                            bool removeOutside, bool extend, double tolLigne, double tolRayons);
+Ligne_Coupee_Arc Coupe_Ligne_Arc(const Point& p0, const Point& p1, const Secteur& s, bool removeInside,
+                                 bool removeOutside, bool extend, double tolLigne, double tolRayons);
 
 } // namespace Geometrie

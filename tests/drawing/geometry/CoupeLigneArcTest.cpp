@@ -24,7 +24,7 @@ constexpr double kPi = std::numbers::pi;
 
 using Piece = std::pair<Point, Point>;
 
-std::string Texte(const Coupe_Ligne& r)
+std::string Texte(const Ligne_Coupee_Arc& r)
 {
     std::ostringstream s;
     s.precision(10);
@@ -51,9 +51,9 @@ struct Cas {
     double decimales;
 };
 
-const Secteur kOuvert100{{100, 100}, 50, 100, 250};
-const Secteur kOuvert60{{100, 100}, 50, 60, 270};
-const Secteur kOuvert30{{100, 100}, 50, 30, 270};
+const Secteur kOuvert100{100, 100, 50, 100, 250};
+const Secteur kOuvert60{100, 100, 50, 60, 270};
+const Secteur kOuvert30{100, 100, 50, 30, 270};
 
 TEST(CoupeLigneArc, WorkedCasesOfTheTrimmingRules)
 {
@@ -108,7 +108,7 @@ TEST(CoupeLigneArc, WorkedCasesOfTheTrimmingRules)
         {"N with removeOutside", kOuvert60, {0, 0}, {10, 0}, false, true, false, true, {{0, 0}, {10, 0}}, {}, 9},
     };
     for (const Cas& c : cas) {
-        const Coupe_Ligne r = Coupe_Ligne_Arc(c.p0, c.p1, c.s, c.removeInside, c.removeOutside, c.extend, 3, 3);
+        const Ligne_Coupee_Arc r = Coupe_Ligne_Arc(c.p0, c.p1, c.s, c.removeInside, c.removeOutside, c.extend, 3, 3);
         const bool bon = r.marquee == c.marquee && Pres(r.p0, c.ligne.first, c.decimales) &&
                          Pres(r.p1, c.ligne.second, c.decimales) && r.copies.size() == c.copies.size() &&
                          std::equal(c.copies.begin(), c.copies.end(), r.copies.begin(), [&](const Piece& a, const Piece& b) {
@@ -121,7 +121,7 @@ TEST(CoupeLigneArc, WorkedCasesOfTheTrimmingRules)
 TEST(CoupeLigneArc, CrossingsAtTheArcsEndsAndCentreAreOneCrossingOfTwoKinds)
 {
     // A quarter sector: its end radius meets the start radius at the centre.
-    const Secteur quart{{0, 0}, 10, 0, 90};
+    const Secteur quart{0, 0, 10, 0, 90};
     const auto parCentre = Croisements_Secteur({-5, -5}, {5, 5}, quart, 3);
     ASSERT_EQ(parCentre.size(), 2u);
     EXPECT_EQ(parCentre[0].nature, unsigned{Sur_Courbe});
@@ -135,13 +135,13 @@ TEST(CoupeLigneArc, ConvexSectorCrossedThroughItsCentreIsNotReadAsAWideOne)
 {
     // Through the centre the two radius crossings coincide: three entries of
     // the list, which the rules read as a sector wider than 180 degrees.
-    const Secteur quart{{0, 0}, 10, 0, 90};
+    const Secteur quart{0, 0, 10, 0, 90};
     const struct {
         bool removeInside;
         Piece attendu;
     } cas[] = {{true, {{-5, -5}, {0, 0}}}, {false, {{0, 0}, {5, 5}}}};
     for (const auto& c : cas) {
-        const Coupe_Ligne r = Coupe_Ligne_Arc({-5, -5}, {5, 5}, quart, c.removeInside, false, false, 3, 3);
+        const Ligne_Coupee_Arc r = Coupe_Ligne_Arc({-5, -5}, {5, 5}, quart, c.removeInside, false, false, 3, 3);
         EXPECT_FALSE(r.marquee);
         EXPECT_TRUE(Pres(r.p0, c.attendu.first, 9) && Pres(r.p1, c.attendu.second, 9)) << Texte(r);
         EXPECT_TRUE(r.copies.empty()) << Texte(r);
@@ -150,7 +150,7 @@ TEST(CoupeLigneArc, ConvexSectorCrossedThroughItsCentreIsNotReadAsAWideOne)
 
 TEST(CoupeLigneArc, SegmentTouchingTheSectorAtAPointKeepsNothingOfNoLength)
 {
-    const Secteur quart{{0, 0}, 10, 0, 90};
+    const Secteur quart{0, 0, 10, 0, 90};
     const struct {
         const char* nom;
         Point p0, p1;
@@ -162,10 +162,10 @@ TEST(CoupeLigneArc, SegmentTouchingTheSectorAtAPointKeepsNothingOfNoLength)
         {"from the centre away from the sector", {0, 0}, {-5, -5}},
     };
     for (const auto& c : cas) {
-        const Coupe_Ligne garde = Coupe_Ligne_Arc(c.p0, c.p1, quart, false, false, false, 3, 3);
+        const Ligne_Coupee_Arc garde = Coupe_Ligne_Arc(c.p0, c.p1, quart, false, false, false, 3, 3);
         EXPECT_TRUE(garde.marquee) << c.nom << ": " << Texte(garde);
         EXPECT_TRUE(garde.copies.empty()) << c.nom;
-        const Coupe_Ligne retire = Coupe_Ligne_Arc(c.p0, c.p1, quart, true, false, false, 3, 3);
+        const Ligne_Coupee_Arc retire = Coupe_Ligne_Arc(c.p0, c.p1, quart, true, false, false, 3, 3);
         EXPECT_FALSE(retire.marquee) << c.nom;
         EXPECT_TRUE(retire.p0 == c.p0 && retire.p1 == c.p1 && retire.copies.empty()) << c.nom << ": " << Texte(retire);
     }
@@ -181,9 +181,9 @@ struct Reference {
 
     bool Dedans(double x, double y) const
     {
-        const double dx = x - s.centre.x;
-        const double dy = y - s.centre.y;
-        if (std::hypot(dx, dy) > s.rayon + 1e-9)
+        const double dx = x - s.cx;
+        const double dy = y - s.cy;
+        if (std::hypot(dx, dy) > s.r + 1e-9)
             return false;
         const double a = std::atan2(dy, dx);
         const double debut = s.debut / 180 * kPi;
@@ -200,19 +200,19 @@ struct Reference {
         std::vector<double> t;
         const double dx = p1.x - p0.x;
         const double dy = p1.y - p0.y;
-        const double fx = p0.x - s.centre.x;
-        const double fy = p0.y - s.centre.y;
+        const double fx = p0.x - s.cx;
+        const double fy = p0.y - s.cy;
         const double a = dx * dx + dy * dy;
         const double b = 2 * (fx * dx + fy * dy);
-        const double c = fx * fx + fy * fy - s.rayon * s.rayon;
+        const double c = fx * fx + fy * fy - s.r * s.r;
         const double d = b * b - 4 * a * c;
         if (d > 0) {
             for (const double r : {(-b - std::sqrt(d)) / (2 * a), (-b + std::sqrt(d)) / (2 * a)})
                 t.push_back(r);
         }
         for (const double angle : {s.debut, s.debut + s.balayage}) {
-            const double ex = s.rayon * std::cos(angle / 180 * kPi);
-            const double ey = s.rayon * std::sin(angle / 180 * kPi);
+            const double ex = s.r * std::cos(angle / 180 * kPi);
+            const double ey = s.r * std::sin(angle / 180 * kPi);
             const double det = dx * (-ey) - dy * (-ex);
             if (std::abs(det) < 1e-12)
                 continue;
@@ -276,7 +276,7 @@ TEST(CoupeLigneArc, KeptPiecesAreExactlyTheInsideOrOutsidePartsOfTheSegment)
     std::uniform_int_distribution<int> forme(0, 4);
     int essais = 0;
     for (int i = 0; i < 20000; ++i) {
-        const Secteur s{{0, 0}, 40, angle(alea), balayage(alea)};
+        const Secteur s{0, 0, 40, angle(alea), balayage(alea)};
         const Point S{40 * std::cos(s.debut / 180 * kPi), 40 * std::sin(s.debut / 180 * kPi)};
         const Point E{40 * std::cos((s.debut + s.balayage) / 180 * kPi),
                       40 * std::sin((s.debut + s.balayage) / 180 * kPi)};
@@ -304,7 +304,7 @@ TEST(CoupeLigneArc, KeptPiecesAreExactlyTheInsideOrOutsidePartsOfTheSegment)
             ++essais;
             // What lies outside goes when the inside is kept, also a line
             // whose extension misses the sector.
-            const Coupe_Ligne r = Coupe_Ligne_Arc(p0, p1, s, removeInside, !removeInside, extend, 3, 3);
+            const Ligne_Coupee_Arc r = Coupe_Ligne_Arc(p0, p1, s, removeInside, !removeInside, extend, 3, 3);
             std::vector<std::pair<double, double>> obtenu;
             if (!r.marquee) {
                 std::vector<Piece> pieces{{r.p0, r.p1}};
