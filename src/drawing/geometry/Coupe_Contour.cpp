@@ -68,10 +68,12 @@ Coupe_Ligne Coupe_Contour(const Point& p0, const Point& p1, const std::vector<Po
                            [&](const Point& c) { return !(Distance(p, c) > jeu); });
     };
     // An end on the outline is neither inside nor outside.
-    const bool dedans0 = !surContour(p0) && dedans(p0);
-    const bool dedans1 = !surContour(p1) && dedans(p1);
-    const bool dehors0 = !surContour(p0) && !dedans0;
-    const bool dehors1 = !surContour(p1) && !dedans1;
+    const bool sur0 = surContour(p0);
+    const bool sur1 = surContour(p1);
+    const bool dedans0 = !sur0 && dedans(p0);
+    const bool dedans1 = !sur1 && dedans(p1);
+    const bool dehors0 = !sur0 && !dedans0;
+    const bool dehors1 = !sur1 && !dedans1;
 
     if (x.OnSegment.empty()) {
         const bool va = options.removeInside ? dedans0 && dedans1 : dehors0 && dehors1;

@@ -35,7 +35,7 @@ private:
 // unless that would leave the line without length; a line of no length has
 // no end to spare.
 std::pair<Point, Point> Extremites_Sur_Contour(const Point& p0, const Point& p1, const Point& c1, const Point& c2,
-                                               double prise, double jeu)
+                                               const Abscisses& s, double prise, double jeu)
 {
     if (!(Distance(p0, p1) > jeu))
         return {p0, p1};
@@ -49,7 +49,6 @@ std::pair<Point, Point> Extremites_Sur_Contour(const Point& p0, const Point& p1,
         else if (d1 <= prise)
             e1 = c;
     }
-    const Abscisses s(p0, p1);
     if (!(s(e1) - s(e0) > jeu))
         return {p0, p1};
     return {e0, e1};
@@ -68,9 +67,9 @@ Coupe_Ligne Coupe_Corde(const Point& p0, const Point& p1, bool rencontre, const 
     const double jeu = Jeu_Coupe(p0, p1);
     // A tolerance that is no number or below the rounding slack is the slack.
     const double prise = tol > jeu ? tol : jeu;
-    const auto [e0, e1] = Extremites_Sur_Contour(p0, p1, c1, c2, prise, jeu);
-
     const Abscisses s(p0, p1);
+    const auto [e0, e1] = Extremites_Sur_Contour(p0, p1, c1, c2, s, prise, jeu);
+
     const double s0 = s(e0);
     const double s1 = s(e1);
     const bool ordre = s(c1) <= s(c2);
