@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace Geometrie {
 
 namespace {
 
-constexpr double kDeuxPi = 6.283185307179586;
+constexpr double kDeuxPi = 2 * std::numbers::pi;
 // Slack on the bounds of an arc: the directions of its own ends, computed
 // back from points, come out within a few units in the last place of 2 pi.
 constexpr double kTolAngle = 1e-12;

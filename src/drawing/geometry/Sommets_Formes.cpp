@@ -54,11 +54,11 @@ std::vector<Point> Sommets_RRect(const Point& p0, const Point& p1, double diam1,
     sommets.reserve(4 * (Points_Coin + 2) + 1);
     sommets.push_back({xa, p0.y});
     sommets.push_back({xb, p0.y});
-    Ajoute_Coin(sommets, 4.71238898038469, xb, ya, rx, ry, {xb + rx, ya});
+    Ajoute_Coin(sommets, 3 * Pi / 2, xb, ya, rx, ry, {xb + rx, ya});
     sommets.push_back({p1.x, yb});
     Ajoute_Coin(sommets, 0, xb, yb, rx, ry, {xb, yb + ry});
     sommets.push_back({xa, p1.y});
-    Ajoute_Coin(sommets, 1.5707963267948966, xa, yb, rx, ry, {xa - rx, yb});
+    Ajoute_Coin(sommets, Pi / 2, xa, yb, rx, ry, {xa - rx, yb});
     sommets.push_back({p0.x, ya});
     Ajoute_Coin(sommets, Pi, xa, ya, rx, ry, {xa, ya - ry});
     return sommets;
@@ -70,7 +70,7 @@ std::vector<Point> Sommets_Oval(const Point& p0, const Point& p1, std::int64_t p
     const double cy = (p1.y + p0.y) / 2;
     const double a = std::abs((p0.x - p1.x) / 2);
     const double b = std::abs((p0.y - p1.y) / 2);
-    const double step = 6.283185307179586 / static_cast<double>(pas);
+    const double step = 2 * Pi / static_cast<double>(pas);
     std::vector<Point> sommets;
     sommets.reserve(static_cast<size_t>(pas) + 1);
     sommets.push_back({cx + a, cy});
