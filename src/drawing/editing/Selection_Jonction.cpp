@@ -15,15 +15,11 @@ namespace {
 // lie in the same cell or in neighbouring ones.
 constexpr double Largeur_Cellule = 1e-6;
 
-bool Egal(const Point& p, const Point& q)
-{
-    return Geometrie::Points_egal(p.x, p.y, q.x, q.y);
-}
-
 template <class E>
 bool Touche(const E& e, const Point& p)
 {
-    return (e.nbExtremites > 0 && Egal(p, e.extremites[0])) || (e.nbExtremites > 1 && Egal(p, e.extremites[1]));
+    return (e.nbExtremites > 0 && Geometrie::Points_egal(p, e.extremites[0])) ||
+           (e.nbExtremites > 1 && Geometrie::Points_egal(p, e.extremites[1]));
 }
 
 } // namespace

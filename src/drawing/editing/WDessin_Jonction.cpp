@@ -27,11 +27,6 @@ Objet_Dessin& Objet(const WDessin& doc, std::int64_t index)
     return platform::Deref(platform::At(doc.Liste_Objet, index).get());
 }
 
-bool Egal(const Point& p, const Point& q)
-{
-    return Geometrie::Points_egal(p.x, p.y, q.x, q.y);
-}
-
 // The chains of one joining: each built from the selection model, the
 // joined lines noted to be taken out of the document at the end.
 class Jonction {
@@ -120,8 +115,8 @@ private:
             if (j == 0)
                 break;
             const Objet_Line& suivante = Ligne(j);
-            fin = Egal(platform::At(suivante.LPoints, 0), fin) ? platform::At(suivante.LPoints, 1)
-                                                                : platform::At(suivante.LPoints, 0);
+            fin = Geometrie::Points_egal(platform::At(suivante.LPoints, 0), fin) ? platform::At(suivante.LPoints, 1)
+                                                                                  : platform::At(suivante.LPoints, 0);
             polygone.LPoints.push_back(fin);
             const std::int64_t suite = selection_.NbSommetsCommuns(j);
             Joint(j);
@@ -179,7 +174,8 @@ std::int64_t WDessin::NbSommetsCommuns(std::int64_t position)
         // only) has the ends it has: the joining must not end the program
         // over one.
         const auto touche = [&](std::size_t k, const Point& l0, const Point& l1) {
-            return k < objet.LPoints.size() && (Egal(objet.LPoints[k], l0) || Egal(objet.LPoints[k], l1));
+            return k < objet.LPoints.size() &&
+                   (Geometrie::Points_egal(objet.LPoints[k], l0) || Geometrie::Points_egal(objet.LPoints[k], l1));
         };
         std::int64_t code = 0;
         for (std::int64_t i = 1; i <= NbSelected; ++i) {

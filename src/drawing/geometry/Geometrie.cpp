@@ -107,6 +107,11 @@ bool Points_egal(double x1, double y1, double x2, double y2)
     return true;
 }
 
+bool Points_egal(const Point& p, const Point& q)
+{
+    return Points_egal(p.x, p.y, q.x, q.y);
+}
+
 void Rotate_Point(double cx, double cy, double x, double y, double angle)
 {
     const double a = Angle2Pt(cx, cy, x, y);

@@ -52,6 +52,7 @@ bool Angle_In_Two_Other(double angle, double a1, double a2, double tol);
 
 // Two points equal within 1e-7 on each axis.
 bool Points_egal(double x1, double y1, double x2, double y2);
+bool Points_egal(const Point& p, const Point& q);
 
 // (x, y) turned about (cx, cy) by angle, into CX1, CY1.
 void Rotate_Point(double cx, double cy, double x, double y, double angle);
