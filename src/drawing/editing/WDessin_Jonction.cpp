@@ -6,18 +6,13 @@
 #include "drawing/document/TPointille.h"
 #include "drawing/editing/Selection_Jonction.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
-#include "drawing/objects/Objet_Oval.h"
-#include "drawing/objects/Objet_Polygon.h"
-#include "drawing/objects/Objet_RRect.h"
-#include "drawing/objects/Objet_Rect.h"
-#include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -137,12 +132,6 @@ private:
     std::vector<std::int64_t> jointes_;
 };
 
-template <class T>
-bool Est(const Objet_Dessin& objet)
-{
-    return dynamic_cast<const T*>(&objet) != nullptr;
-}
-
 } // namespace
 
 void WDessin::DoConvertObjectToPolygon(std::int64_t index)
@@ -150,16 +139,16 @@ void WDessin::DoConvertObjectToPolygon(std::int64_t index)
     try {
         if (index < 1 || index > Dim_Liste)
             return;
-        const Objet_Dessin& objet = Objet(*this, index);
-        if (Est<Objet_Rect>(objet))
+        const std::string type = Return_Type_Objet(&Objet(*this, index));
+        if (type == "O_Rect")
             DoConvertRectToPolygon(index);
-        else if (Est<Objet_RRect>(objet))
+        else if (type == "O_RRect")
             DoConvertRRectToPolygon(index);
-        else if (Est<Objet_Oval>(objet))
+        else if (type == "O_Oval")
             DoConvertOvalToPolygon(index);
-        else if (Est<Objet_Arc>(objet))
+        else if (type == "O_Arc")
             DoConvertArcToPolygon(index);
-        else if (Est<Objet_Spline>(objet))
+        else if (type == "O_Spline")
             DoConvertSplineToPolygon(index);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:DoConvertObjectToPolygon");
@@ -208,7 +197,7 @@ std::int64_t WDessin::LineInSelection(std::int64_t start)
 {
     try {
         for (std::int64_t i = std::max<std::int64_t>(start, 1); i <= NbSelected; ++i)
-            if (Est<Objet_Line>(Objet(*this, platform::At(Liste_Selected, i))))
+            if (dynamic_cast<const Objet_Line*>(&Objet(*this, platform::At(Liste_Selected, i))))
                 return i;
         return 0;
     } catch (const std::exception&) {
