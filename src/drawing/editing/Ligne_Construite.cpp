@@ -9,6 +9,18 @@ constexpr double kPi = std::numbers::pi;
 
 } // namespace
 
+Ligne_Construite Ligne_Construite::Glissee(const Point& pied, const Point& bout, const Point& p)
+{
+    return {bout, {p.x - (pied.x - bout.x), p.y - (pied.y - bout.y)}};
+}
+
+Ovale_Reference Ovale_Reference::Lit(const Objet_Dessin& objet)
+{
+    return {{(objet.Min_x + objet.Max_x) / 2, (objet.Min_y + objet.Max_y) / 2},
+            (objet.Max_x - objet.Min_x) / 2,
+            (objet.Max_y - objet.Min_y) / 2};
+}
+
 Arc_Reference Arc_Reference::Lit(const Objet_Dessin& arc)
 {
     Arc_Reference r;

@@ -1,7 +1,7 @@
 #pragma once
 // What the perpendicular and tangent constructions share: the new ends of
-// the target line, the reading of a reference arc, and the frame of the
-// operation (the reference read, the target written, boxed and drawn, a
+// the target line, the reading of a reference arc or oval, and the frame of
+// the operation (the reference read, the target written, boxed and drawn, a
 // run-time error reported under the operation's name).
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
@@ -17,6 +17,20 @@
 struct Ligne_Construite {
     Point pied;
     Point bout;
+
+    // The line from pied to p moved along so that pied lands on bout: its
+    // direction and length kept.
+    static Ligne_Construite Glissee(const Point& pied, const Point& bout, const Point& p);
+};
+
+// An oval reference, or any object read as one: the ellipse inscribed in its
+// box.
+struct Ovale_Reference {
+    Point centre;
+    double a = 0;
+    double b = 0;
+
+    static Ovale_Reference Lit(const Objet_Dessin& objet);
 };
 
 // An arc reference in radians: centre, radius, start and signed sweep.

@@ -43,14 +43,13 @@ Trace Sur_Cote(const Objet_Dessin& polygone, std::int64_t k, const Point& p)
     // Before the edge's start the start is nearer; beyond its end, or off a
     // zero-length edge, the end.
     const Point bout = f.t < 0 ? a : b;
-    return Ligne_Construite{bout, {p.x - (f.pied.x - bout.x), p.y - (f.pied.y - bout.y)}};
+    return Ligne_Construite::Glissee(f.pied, bout, p);
 }
 
 Trace Sur_Ovale(const Objet_Dessin& ovale, const Point& p)
 {
-    const Point centre{(ovale.Min_x + ovale.Max_x) / 2, (ovale.Min_y + ovale.Max_y) / 2};
-    const auto pied =
-        Geometrie::Pied_Sur_Ellipse(p, centre, (ovale.Max_x - ovale.Min_x) / 2, (ovale.Max_y - ovale.Min_y) / 2);
+    const Ovale_Reference o = Ovale_Reference::Lit(ovale);
+    const auto pied = Geometrie::Pied_Sur_Ellipse(p, o.centre, o.a, o.b);
     if (!pied)
         return std::nullopt;
     return Ligne_Construite{*pied, p};

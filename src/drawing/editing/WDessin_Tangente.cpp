@@ -35,8 +35,8 @@ std::optional<Point> Point_De_Contact(const Point& p, const Point& centre, doubl
 // An oval, or any object but an arc, by the ellipse inscribed in its box.
 Trace Sur_Ovale(const Objet_Dessin& objet, const Point& p)
 {
-    const Point centre{(objet.Min_x + objet.Max_x) / 2, (objet.Min_y + objet.Max_y) / 2};
-    const auto t = Point_De_Contact(p, centre, (objet.Max_x - objet.Min_x) / 2, (objet.Max_y - objet.Min_y) / 2);
+    const Ovale_Reference o = Ovale_Reference::Lit(objet);
+    const auto t = Point_De_Contact(p, o.centre, o.a, o.b);
     if (!t)
         return std::nullopt;
     return Ligne_Construite{*t, p};
@@ -56,7 +56,7 @@ Trace Sur_Arc(const Objet_Dessin& objet, const Point& p)
     const Point p2 = arc.Fin();
     const Point bout = Geometrie::Distance(p, p2) > Geometrie::Distance(p, p1) ? p1 : p2;
     const Point f = Geometrie::Pied_Sur_Droite(p, bout, arc.centre).pied;
-    return Ligne_Construite{bout, {p.x - (f.x - bout.x), p.y - (f.y - bout.y)}};
+    return Ligne_Construite::Glissee(f, bout, p);
 }
 
 } // namespace
