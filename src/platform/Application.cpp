@@ -181,4 +181,10 @@ void Application::DoEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+void Application::DoEventsIfRunning()
+{
+    if (Application* application = Instance())
+        application->DoEvents();
+}
+
 } // namespace platform

@@ -89,6 +89,9 @@ public:
     bool WaitCursorShown() const { return waitCursorDepth_ > 0; }
     // Lets the event loop handle what is pending, during a long operation.
     void DoEvents();
+    // The same from code that may run without an application (the drawing
+    // engine's long walks, also run by tests): nothing then.
+    static void DoEventsIfRunning();
 
 private:
     VersionInfo version_;

@@ -33,14 +33,6 @@ public:
     Impression_Garde& operator=(const Impression_Garde&) = delete;
 };
 
-// The loops let the window system run between their steps, so that the
-// progress shows and the cancel keystroke can arrive.
-void Cede()
-{
-    if (platform::Application* application = platform::Application::Instance())
-        application->DoEvents();
-}
-
 // Whole device pixels of a printable side; a side beyond the 64-bit range
 // (or not a number) counts as none, and is refused.
 std::int64_t Pixels(double side)
@@ -143,7 +135,7 @@ void WDessin::Imprime_Dessin()
                     if (pageImprimee)
                         g.NextPage();
                     for (std::int64_t k = 1; k <= Dim_Liste; ++k) {
-                        Cede();
+                        platform::Application::DoEventsIfRunning();
                         if (annulation.Typed())
                             break;
                         Objet_Dessin& objet = platform::Deref(platform::At(Liste_Objet, k).get());
@@ -153,11 +145,11 @@ void WDessin::Imprime_Dessin()
                     }
                     pageImprimee = true;
                 }
-                Cede();
+                platform::Application::DoEventsIfRunning();
                 if (annulation.Typed())
                     break;
             }
-            Cede();
+            platform::Application::DoEventsIfRunning();
             if (annulation.Typed())
                 break;
         }

@@ -18,13 +18,6 @@
 
 namespace {
 
-// The walk lets the window system run after each step.
-void Cede()
-{
-    if (platform::Application* application = platform::Application::Instance())
-        application->DoEvents();
-}
-
 // The walk over the box, each line handed to trait, unless the spacing is
 // refused; Nb_groupe counts the walks made.
 void Hachure(WDessin& doc, const Geometrie::Boite& boite, double angle, double space1, double space2, bool cross,
@@ -32,7 +25,7 @@ void Hachure(WDessin& doc, const Geometrie::Boite& boite, double angle, double s
 {
     if (space1 > 0 && Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross))
         return;
-    if (Geometrie::Hachures_Boite(boite, angle, space1, space2, cross, trait, Cede))
+    if (Geometrie::Hachures_Boite(boite, angle, space1, space2, cross, trait, platform::Application::DoEventsIfRunning))
         doc.Nb_groupe = doc.Nb_groupe + 1;
 }
 

@@ -20,13 +20,6 @@
 
 namespace {
 
-// A long run of copies lets the window system breathe between them.
-void Cede()
-{
-    if (platform::Application* application = platform::Application::Instance())
-        application->DoEvents();
-}
-
 Objet_Dessin& Objet(const WDessin& doc, std::int64_t index)
 {
     return platform::Deref(platform::At(doc.Liste_Objet, index).get());
@@ -62,7 +55,7 @@ void Copies(WDessin& doc, std::int64_t index, std::int64_t n1, double d1, std::i
                 copie.Selected = false;
                 copie.Min_Max();
             }
-            Cede();
+            platform::Application::DoEventsIfRunning();
         }
     }
 }

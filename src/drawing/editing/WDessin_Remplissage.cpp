@@ -45,11 +45,6 @@ bool Par_Copie(const Objet_Dessin& o)
     return dynamic_cast<const Objet_Line*>(&o) || dynamic_cast<const Objet_RRect*>(&o);
 }
 
-void Cede()
-{
-    if (platform::Application* application = platform::Application::Instance())
-        application->DoEvents();
-}
 
 void Vide_Selection(WDessin& doc)
 {
@@ -172,7 +167,7 @@ void Remplit_Contours(WDessin& doc,
             }
         }
         doc.Add_Texture();
-        Cede();
+        platform::Application::DoEventsIfRunning();
     }
 
     for (std::int64_t i = 1; i <= doc.Dim_Liste; ++i)
