@@ -23,23 +23,25 @@ bool Se_Chevauchent(double a1, double a2, double b1, double b2)
 
 } // namespace
 
-void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Boite& boite,
-                    const Dedans& dedans, bool eraseInside, bool eraseOutside, std::vector<Point>& coupes,
-                    Coupe_Paire& sortie)
+void Croisements_Contour(const std::vector<Point>& points, const Point& P, const Point& Q, Sur_Paire surPaire,
+                         std::vector<Point>& croisements)
 {
-    sortie.Debut(A, B);
-    // The pair's line: y = s x + c, or the vertical x = B.x (a pair of one
-    // point counts as vertical).
-    const bool nonVertical = B.x != A.x;
-    const double s = nonVertical ? (A.y - B.y) / (A.x - B.x) : 0;
-    const double c = nonVertical ? B.y - s * B.x : B.x;
+    // The pair's line: y = s x + c through P, or the vertical x = P.x (a
+    // pair of one point counts as vertical), so that it meets another
+    // vertical line only where the two are one.
+    const bool nonVertical = Q.x != P.x;
+    const double s = nonVertical ? (Q.y - P.y) / (Q.x - P.x) : 0;
+    const double c = nonVertical ? P.y - s * P.x : P.x;
 
-    coupes.clear();
+    croisements.clear();
     const auto retient = [&](const Point& q, const Point& r) {
-        if (Point_Sur_Arete(CX1, CY1, q, r) && Point_Sur_Arete(CX1, CY1, A, B))
-            coupes.push_back(Point{CX1, CY1});
+        // The edge's box takes the slack of a crossing computed at a vertex:
+        // found on neither edge that meets there, it would leave the pair
+        // uncut and a piece would straddle the outline.
+        if (Point_Sur_Arete(CX1, CY1, q, r) && surPaire(CX1, CY1, P, Q))
+            croisements.push_back(Point{CX1, CY1});
     };
-    const auto n = Se_Chevauchent(A.x, B.x, boite.Min_x, boite.Max_x) && Se_Chevauchent(A.y, B.y, boite.Min_y, boite.Max_y) ? static_cast<std::int64_t>(points.size()) - 1 : -1;
+    const auto n = static_cast<std::int64_t>(points.size()) - 1;
     for (std::int64_t j = 1; j <= n; ++j) {
         const Point& q = points[static_cast<std::size_t>(j - 1)];
         const Point& r = points[static_cast<std::size_t>(j)];
@@ -48,16 +50,27 @@ void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& po
         // its first vertex stands for the crossing.
         CX1 = q.x;
         CY1 = q.y;
-        if (Intersection3_Ligne_Ligne(B.x, s, c, nonVertical, q.x, e.ad, e.bd, e.dd))
+        if (Intersection3_Ligne_Ligne(P.x, s, c, nonVertical, q.x, e.ad, e.bd, e.dd))
             retient(q, r);
     }
     if (n >= 0) {
         const Point& dernier = points[static_cast<std::size_t>(n)];
         const Point& premier = points.front();
-        if ((dernier.x != premier.x || dernier.y != premier.y) &&
-            Intersection2_Ligne_Ligne(B.x, s, c, nonVertical, dernier.x, dernier.y, premier.x, premier.y))
+        if (!(dernier == premier) &&
+            Intersection2_Ligne_Ligne(P.x, s, c, nonVertical, dernier.x, dernier.y, premier.x, premier.y))
             retient(dernier, premier);
     }
+}
+
+void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Boite& boite,
+                    const Dedans& dedans, bool eraseInside, bool eraseOutside, std::vector<Point>& coupes,
+                    Coupe_Paire& sortie)
+{
+    sortie.Debut(A, B);
+    if (Se_Chevauchent(A.x, B.x, boite.Min_x, boite.Max_x) && Se_Chevauchent(A.y, B.y, boite.Min_y, boite.Max_y))
+        Croisements_Contour(points, B, A, Point_Sur_Arete, coupes);
+    else
+        coupes.clear();
 
     if (coupes.empty()) {
         sortie.retiree = eraseInside ? dedans(B.x, B.y) || dedans(A.x, A.y) : !dedans(B.x, B.y) || !dedans(A.x, A.y);

@@ -21,6 +21,19 @@
 
 namespace Geometrie {
 
+// Whether a crossing (x, y) lies on the pair from p to q.
+using Sur_Paire = bool (*)(double x, double y, const Point& p, const Point& q);
+
+// The crossings of the line through P and Q with the outline's edges (edge
+// k from point k - 1 to point k, then the closing edge from the last point
+// back to the first when they differ), in the order of the edges, replacing
+// what croisements held. Tab_EquaDroite is built from the same points. A
+// crossing counts when it lies in the edge's box, widened by
+// Point_Sur_Arete's slack, and when surPaire holds; a line along an edge
+// meets it at the edge's first point. Uses the result registers.
+void Croisements_Contour(const std::vector<Point>& points, const Point& P, const Point& Q, Sur_Paire surPaire,
+                         std::vector<Point>& croisements);
+
 // boite holds every point of the outline: a pair whose box does not meet it
 // has no crossing. coupes is the caller's scratch list, reused from pair to
 // pair. Leaves a crossing in CX1, CY1.

@@ -1,5 +1,6 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 
+#include "drawing/geometry/Coupe_Polygone.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Objet_In_Region.h"
@@ -18,44 +19,10 @@ void Ajoute(std::vector<double>& tabx, std::vector<double>& taby, const Point& p
     Ajoute_Segment(tabx, taby, p.x, p.y, q.x, q.y);
 }
 
-// The crossings of the segment's line with the outline's edges, in the order
-// of the edges, the closing edge last. A segment along an edge's line meets
-// it at the edge's first point.
-std::vector<Point> Croisements_Contour(const std::vector<Point>& points, double x1, double y1, double x2, double y2)
-{
-    const std::size_t n = points.size() - 1;
-    const bool nonVertical = x1 != x2;
-    // A vertical segment is held as A = 0 with its x in B, so that it meets
-    // another vertical line only where the two are one.
-    const double A = nonVertical ? (y2 - y1) / (x2 - x1) : 0;
-    const double B = nonVertical ? y1 - A * x1 : x1;
-    std::vector<Point> croisements;
-    const auto retient = [&](const Point& p, const Point& q) {
-        // The edge's box takes the slack of a crossing computed at a vertex:
-        // found on neither edge that meets there, it would leave the segment
-        // uncut and a piece would straddle the outline.
-        if (Point_Sur_Arete(CX1, CY1, p, q) && Point2_In_Line(CX1, CY1, x1, y1, x2, y2))
-            croisements.push_back(Point{CX1, CY1});
-    };
-    for (std::size_t i = 1; i <= n; ++i) {
-        const Point& p = points[i - 1];
-        const Point& q = points[i];
-        const EquationDroite& e = platform::At(Tab_EquaDroite, static_cast<long long>(i));
-        CX1 = p.x;
-        CY1 = p.y;
-        if (Intersection3_Ligne_Ligne(x1, A, B, nonVertical, p.x, e.ad, e.bd, e.dd))
-            retient(p, q);
-    }
-    const Point& dernier = points[n];
-    const Point& premier = points[0];
-    if (!(dernier == premier) &&
-        Intersection2_Ligne_Ligne(x1, A, B, nonVertical, dernier.x, dernier.y, premier.x, premier.y))
-        retient(dernier, premier);
-    return croisements;
-}
-
-// The crossings ordered by their distance from (x1, y1): an exchange sort,
-// so that equal distances keep the order in which they were found.
+// The crossings ordered by their distance from (x1, y1) by an exchange sort.
+// It is not stable: crossings at one distance (two edges crossed at their
+// common vertex) come out in the order it leaves them, and the pieces' ends
+// follow that order.
 void Ordonne(std::vector<Point>& croisements, double x1, double y1)
 {
     std::vector<double> distances;
@@ -87,7 +54,11 @@ void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
 {
     if (points.empty())
         throw platform::OutOfBoundsException("an outline without points");
-    std::vector<Point> croisements = Croisements_Contour(points, x1, y1, x2, y2);
+    std::vector<Point> croisements;
+    Croisements_Contour(
+        points, Point{x1, y1}, Point{x2, y2},
+        [](double x, double y, const Point& p, const Point& q) { return Point2_In_Line(x, y, p.x, p.y, q.x, q.y); },
+        croisements);
     if (croisements.empty()) {
         if (dedans(x1, y1) || dedans(x2, y2))
             Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
