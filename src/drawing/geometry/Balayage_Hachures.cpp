@@ -10,7 +10,7 @@ namespace Geometrie {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kPiSur2 = 1.5707963267948966;
+constexpr double kPiSur2 = kPi / 2;
 
 // The angle's size in whole degrees: 0 lays horizontal lines, 90 vertical.
 std::int64_t Degres(double a)
