@@ -6,6 +6,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Balayage_Hachures.h"
+#include "drawing/geometry/Coupe_Convexe.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
@@ -50,18 +51,9 @@ void WDessin::Hachure_Oval(double minx, double miny, double maxx, double maxy, d
     try {
         const Objet_Dessin& ovale = platform::Deref(shape, "no oval");
         const Geometrie::Boite ellipse{ovale.Min_x, ovale.Min_y, ovale.Max_x, ovale.Max_y};
-        // An ellipse of no width or height has no chord: its crossings would
-        // come from a division by a zero half-axis.
-        const bool plate = !(ellipse.Max_x > ellipse.Min_x && ellipse.Max_y > ellipse.Min_y);
         Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
                 [&](const Point& a, const Point& b) {
-                    if (plate)
-                        return;
-                    Geometrie::CX1 = a.x;
-                    Geometrie::CY1 = a.y;
-                    Geometrie::CX2 = b.x;
-                    Geometrie::CY2 = b.y;
-                    if (Geometrie::Intersection_Ligne_Oval(ellipse))
+                    if (Geometrie::Ligne_Croise_Ovale(a, b, ellipse))
                         Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, Geometrie::CX1,
                                                   Geometrie::CY1, Geometrie::CX2, Geometrie::CY2);
                 });

@@ -31,15 +31,7 @@ bool Croise_Rect(const Point& B, const Point& A, const Boite& boite, Point& h1, 
 
 bool Croise_Ovale(const Point& B, const Point& A, const Boite& boite, Point& h1, Point& h2)
 {
-    // A flat ellipse has no inside to cross into, and its crossing formula
-    // divides by its zero semi-axis.
-    if (!(boite.Max_x > boite.Min_x && boite.Max_y > boite.Min_y))
-        return false;
-    CX1 = B.x;
-    CY1 = B.y;
-    CX2 = A.x;
-    CY2 = A.y;
-    if (!Intersection_Ligne_Oval(boite))
+    if (!Ligne_Croise_Ovale(B, A, boite))
         return false;
     h1 = Point{CX1, CY1};
     h2 = Point{CX2, CY2};
@@ -161,6 +153,17 @@ void Coupe_Convexe(const Point& A, const Point& B, const Boite& boite, bool eras
 }
 
 } // namespace
+
+bool Ligne_Croise_Ovale(const Point& p, const Point& q, const Boite& boite)
+{
+    if (!(boite.Max_x > boite.Min_x && boite.Max_y > boite.Min_y))
+        return false;
+    CX1 = p.x;
+    CY1 = p.y;
+    CX2 = q.x;
+    CY2 = q.y;
+    return Intersection_Ligne_Oval(boite);
+}
 
 void Coupe_Rect(const Point& A, const Point& B, const Boite& boite, bool eraseInside, bool eraseOutside, double tol,
                 Coupe_Paire& sortie)

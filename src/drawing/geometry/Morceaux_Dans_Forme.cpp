@@ -1,5 +1,6 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 
+#include "drawing/geometry/Coupe_Convexe.h"
 #include "drawing/geometry/Coupe_Polygone.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
@@ -212,15 +213,7 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
 void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, double x2, double y2,
                         std::vector<double>& tabx, std::vector<double>& taby)
 {
-    // An ellipse of no width or height has no inside; its crossings would
-    // come from a division by a zero half-axis.
-    if (!(boite.Max_x > boite.Min_x && boite.Max_y > boite.Min_y))
-        return;
-    CX1 = x1;
-    CY1 = y1;
-    CX2 = x2;
-    CY2 = y2;
-    if (!Intersection_Ligne_Oval(boite))
+    if (!Ligne_Croise_Ovale(Point{x1, y1}, Point{x2, y2}, boite))
         return;
     const bool dedans1 = Point_In_Oval(x1, y1, boite);
     const bool dedans2 = Point_In_Oval(x2, y2, boite);
