@@ -255,6 +255,10 @@ public:
 
     // Appends a deep copy of object index (0 to Dim_Liste), unselected.
     virtual void Clone_Objet(std::int64_t index, bool flag);
+    // Clone_Objet for the operations that go on to shape the copy: the copy
+    // appended, or nullptr when it failed (already reported), so that no
+    // caller reshapes whatever object happens to be last.
+    Objet_Dessin* Copie_Ajoutee(std::int64_t index);
     // Construction lines: object index, a line, is laid from a point on the
     // reference object Liste_Objet[Ref_Perp] (read whole first, so it may be
     // the target itself) to the pointer (x, y), then boxed and drawn on g.

@@ -39,13 +39,10 @@ void Applique(WDessin& doc, std::int64_t index, const Geometrie::Coupe_Ligne& co
 {
     Place(Ligne_A_Couper(doc, index), coupe.debut, coupe.fin);
     for (const Geometrie::Morceau& morceau : coupe.morceaux) {
-        const std::int64_t avant = doc.Dim_Liste;
-        doc.Clone_Objet(index, false);
-        // A copy that failed was reported; the piece must not land on
-        // whatever object is last.
-        if (doc.Dim_Liste != avant + 1)
+        Objet_Dessin* copie = doc.Copie_Ajoutee(index);
+        if (!copie)
             throw platform::RuntimeException("the piece of line " + std::to_string(index) + " was not copied");
-        Place(platform::Deref(platform::At(doc.Liste_Objet, doc.Dim_Liste).get()), morceau.debut, morceau.fin);
+        Place(*copie, morceau.debut, morceau.fin);
     }
     if (coupe.marquee)
         Ligne_A_Couper(doc, index).Selected = true;

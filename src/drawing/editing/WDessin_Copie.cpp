@@ -88,3 +88,12 @@ void WDessin::Clone_Objet(std::int64_t index, bool)
         DrawingCrash::Report(std::current_exception(), "WDessin:Clone_Objet");
     }
 }
+
+Objet_Dessin* WDessin::Copie_Ajoutee(std::int64_t index)
+{
+    const std::int64_t avant = Dim_Liste;
+    Clone_Objet(index, false);
+    if (Dim_Liste != avant + 1)
+        return nullptr;
+    return platform::At(Liste_Objet, Dim_Liste).get();
+}

@@ -42,13 +42,10 @@ void WDessin::CutLinesWithArc(std::int64_t index, const Objet_Dessin* arc, bool 
             return;
         }
         for (const auto& [debut, fin] : coupe.copies) {
-            const std::int64_t avant = Dim_Liste;
-            Clone_Objet(index, false);
-            // A copy that could not be made leaves the list as it was: the
-            // last object is then not the copy and must not be moved.
-            if (Dim_Liste != avant + 1)
+            Objet_Dessin* copie = Copie_Ajoutee(index);
+            if (!copie)
                 throw platform::RuntimeException("the piece of a trimmed line could not be copied");
-            Place(platform::Deref(platform::At(Liste_Objet, Dim_Liste).get()), debut, fin);
+            Place(*copie, debut, fin);
         }
         // The list may have grown: the line is found again by its index.
         Place(platform::Deref(platform::At(Liste_Objet, index).get()), coupe.p0, coupe.p1);

@@ -40,13 +40,10 @@ void Copies(WDessin& doc, std::int64_t index, std::int64_t n1, double d1, std::i
         const std::int64_t n = side == 0 ? n1 : n2;
         const double d = side == 0 ? d1 : d2;
         for (std::int64_t k = 1; k <= n; ++k) {
-            const std::int64_t before = doc.Dim_Liste;
-            doc.Clone_Objet(index, false);
-            // A copy that failed was reported by the copy operation; going on
-            // would reshape whatever object is last.
-            if (doc.Dim_Liste != before + 1)
+            Objet_Dessin* ajoutee = doc.Copie_Ajoutee(index);
+            if (!ajoutee)
                 return;
-            Objet_Dessin& copie = Objet(doc, doc.Dim_Liste);
+            Objet_Dessin& copie = *ajoutee;
             const double e = static_cast<double>(k) * d;
             if (!place(Objet(doc, index), copie, side == 0 ? e : -e)) {
                 doc.Liste_Objet.pop_back();
@@ -87,9 +84,7 @@ void Decale_Spline(WDessin& doc, platform::Graphics* g, std::int64_t m, const Ob
     // One control point makes no curve to follow.
     if (spline.LPoints.size() < 2)
         return;
-    const std::int64_t before = doc.Dim_Liste;
-    doc.Clone_Objet(m, false);
-    if (doc.Dim_Liste != before + 1)
+    if (!doc.Copie_Ajoutee(m))
         return;
     const std::int64_t t = doc.Dim_Liste;
     doc.DoConvertSplineToPolygon(t);

@@ -122,12 +122,11 @@ void Remplit_Contours(WDessin& doc,
         const std::int64_t j = platform::At(doc.Liste_Selected, n);
         Objet_Dessin& o = Objet(doc, j);
         if (Par_Copie(o)) {
-            const std::int64_t avant = doc.Dim_Liste;
-            doc.Clone_Objet(j, false);
-            if (doc.Dim_Liste != avant + 1)
+            Objet_Dessin* copie = doc.Copie_Ajoutee(j);
+            if (!copie)
                 throw platform::RuntimeException("the copy of a selected object failed");
             o.Selected = false;
-            Objet(doc, doc.Dim_Liste).Selected = true;
+            copie->Selected = true;
             doc.Liste_Selected[static_cast<std::size_t>(n)] = doc.Dim_Liste;
             copies = true;
         } else {
