@@ -53,7 +53,8 @@ picture_when_painted() {
     import -window "$id" "$shot"
     current=$(identify -format '%# %k' "$shot")
     if [ "$current" = "$previous" ] && [ "${current#* }" -gt 1 ]; then
-      mv "$shot" "$out"
+      cat "$shot" >"$out"
+      rm -f "$shot"
       return
     fi
     previous=$current
@@ -66,6 +67,7 @@ picture_when_painted() {
 # Inside the virtual display.
 if [ "${1:-}" = --inside ]; then
   bin=$2 out=$3
+  umask "$4" # xvfb-run's own is private
   "$bin" & pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   nom=$(wait_for_window Nom)
@@ -82,5 +84,5 @@ cd "$(dirname "$0")/.."
 bin=build/src/Pilarix
 [ -x "$bin" ] || bin=build-tests/src/Pilarix
 [ -x "$bin" ] || fail "no program built; run scripts/pilarix.sh run first"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" --inside "$bin" "$out"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$script" --inside "$bin" "$out" "$(umask)"
 echo "wrote $out"
