@@ -25,11 +25,12 @@ struct VersionInfo {
 
 struct FileType {
     std::string name;
-    std::string extension; // empty: no file-name extension
+    std::string extension; // ".txt"; empty: no file-name extension
     std::string classicType;
     std::string classicCreator;
     std::string mimeType;
     bool imported = false;
+    std::string caption = {}; // what the save dialog's filter calls it; empty: the name
 };
 
 class Application {

@@ -125,6 +125,32 @@ TEST_F(MenuCommands, ATakeoffWindowClosedByTheWindowSystemOnlyHidesAndKeepsItsRo
     WMetre::Instance().Est_Modifie = false; // the quit asks nothing
 }
 
+// The take-off is saved as text: the dialog shows text files only, and a
+// name typed without an extension gets theirs.
+TEST_F(MenuCommands, TheTakeoffIsSavedAsATextFileWithItsExtension)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"metre", "metre.txt"}, {"metre.txt", "metre.txt"}, {"metre.v2", "metre.v2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::TestHooks::Reset();
+        WMetre& metre = WMetre::Instance();
+        metre.Myfile.reset();
+        metre.ListBox1().DeleteAllRows();
+        metre.ListBox1().AddRow({"P1", "2", "45,20", "0,35"});
+        metre.Est_Modifie = true;
+        metre.Show();
+        platform::TestHooks::AnswerNextSave(preferences.Child(c.typed).Path());
+        EXPECT_TRUE(app->ChooseMenuItem("MEnregistreMetre"));
+        EXPECT_EQ(platform::TestHooks::SaveDialogFilters(), std::vector<std::string>{"Texte (*.txt)"});
+        EXPECT_TRUE(preferences.Child(c.written).Exists());
+        EXPECT_EQ(metre.Title(), c.written);
+        EXPECT_FALSE(metre.Est_Modifie);
+    }
+}
+
 TEST_F(MenuCommands, PageSetupIsEditedOnlyWhenConfirmed)
 {
     const std::string before = Module1::MyPSetup->SettingsString();
