@@ -67,6 +67,8 @@ public:
     static const std::vector<std::string>& MessageBoxes();
 
     static int Beeps();
+    // The clipboard: the text last put on it, which is also what a paste
+    // reads from it.
     static const std::string& ClipboardText();
     // Files handed to their default application, in order.
     static const std::vector<std::string>& OpenedDocuments();
