@@ -427,9 +427,9 @@ TEST_F(MenuViewTest, MenuBarShowsTheMenusInOrderWithTheirCaptions)
     QMenuBar* qbar = QtBar(*w);
     ASSERT_NE(qbar, nullptr);
     ASSERT_EQ(qbar->actions().size(), 2);
-    EXPECT_EQ(qbar->actions()[0]->text(), "File");
+    EXPECT_EQ(qbar->actions()[0]->text(), "&File");
     // An ampersand in a caption is shown, not taken as a mnemonic.
-    EXPECT_EQ(qbar->actions()[1]->text(), "Edit && Format");
+    EXPECT_EQ(qbar->actions()[1]->text(), "&Edit && Format");
     ASSERT_NE(QtMenu(*w, 0), nullptr);
     EXPECT_EQ(QtMenu(*w, 0)->actions().size(), 4);
     EXPECT_EQ(QtMenu(*w, 1)->actions().size(), 2);
@@ -506,6 +506,44 @@ TEST_F(MenuViewTest, OpeningAMenuRaisesMenuBarSelected)
 
     EXPECT_EQ(log, (EventLog{"W:MenuBarSelected", "app:MenuBarSelected"}));
     EXPECT_TRUE(ActionOf(*w, "EditCopy")->isEnabled());
+}
+
+// Alt and a letter opens a menu: titles that begin alike take the next
+// letter that no title before them has, so no key opens two menus.
+class MenuMnemonicTest : public PlatformTest {};
+
+TEST_F(MenuMnemonicTest, AltAndAFreeLetterOfEachTitleOpensItsMenu)
+{
+    const struct {
+        const char* caption;
+        const char* shown;
+        Qt::Key key;
+    } cases[] = {
+        {"Fichier", "&Fichier", Qt::Key_F},   {"Format", "F&ormat", Qt::Key_O},
+        {"Fen\u00eatre", "F&en\u00eatre", Qt::Key_E}, {"Options", "O&ptions", Qt::Key_P},
+        {"& Co", "&& &Co", Qt::Key_C},
+    };
+    MenuBar bar;
+    for (const auto& c : cases)
+        Add(Add(bar, c.caption, c.caption), std::string(c.caption) + "Item", "Item");
+    auto w = MakeWindow("W");
+    w->SetMenuBar(&bar);
+    w->Open();
+    QMenuBar* qbar = w->topWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(qbar, nullptr);
+    ASSERT_EQ(qbar->actions().size(), static_cast<qsizetype>(std::size(cases)));
+    QCoreApplication::processEvents(); // the shown window becomes the active one
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        QAction* title = qbar->actions()[static_cast<qsizetype>(i)];
+        EXPECT_EQ(title->text(), QString::fromUtf8(c.shown)) << c.caption;
+        EXPECT_EQ(QKeySequence::mnemonic(title->text()), QKeySequence(Qt::ALT | c.key)) << c.caption;
+
+        QKeyEvent alt(QEvent::KeyPress, c.key, Qt::AltModifier, QString());
+        QCoreApplication::sendEvent(w->topWidget(), &alt);
+        EXPECT_TRUE(title->menu()->isVisible()) << c.caption << " opens with its letter";
+        title->menu()->hide();
+    }
 }
 
 class MenuShortcutTest : public MenuViewTest {
