@@ -77,15 +77,15 @@ void Menu::Untitled1()
 {
     addMenu(*this, "UntitledMenu5", "Edition",
             {
-                {"EditUndo", "Annuler", "Cmd+Z"},
+                {"EditUndo", "Annuler", "Cmd+Z", Kind::EditUndo},
                 {"UntitledMenu7", "-", ""},
-                {"EditCut", "Couper", "Cmd+X"},
-                {"EditCopy", "Copier", "Cmd+C"},
-                {"EditPaste", "Coller", "Cmd+V"},
-                {"EditClear", "Effacer", ""},
+                {"EditCut", "Couper", "Cmd+X", Kind::EditCut},
+                {"EditCopy", "Copier", "Cmd+C", Kind::EditCopy},
+                {"EditPaste", "Coller", "Cmd+V", Kind::EditPaste},
+                {"EditClear", "Effacer", "", Kind::EditClear},
                 {"UntitledMenu6", "-", ""},
                 {"EditDupliquer", "Dupliquer", "Cmd+D"},
-                {"EditSelectAll", "Tout s\u00e9lectionner", "Cmd+A"},
+                {"EditSelectAll", "Tout s\u00e9lectionner", "Cmd+A", Kind::EditSelectAll},
             });
 }
 

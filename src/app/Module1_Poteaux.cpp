@@ -5,8 +5,11 @@
 #include "column/Poteaux.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
+#include "platform/Numbers.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
+
+#include <optional>
 
 namespace Module1 {
 
@@ -16,28 +19,29 @@ bool Flamb()
     const bool batiment = w.PoteauxBatiment().Checked();
     const int bas = w.PopupMenu2().SelectedRow();
     const int haut = w.PopupMenu1().SelectedRow();
-    platform::TextField& coefficient = w.EditField6();
-    // The coefficients are fixed texts with a period, whatever the system's
-    // decimal mark: the typed-number conversion reads both marks.
+    std::optional<double> coefficient;
     if (bas == 0) {
         if (haut == 0)
-            coefficient.SetText(batiment ? "0.7" : "0.5");
+            coefficient = batiment ? 0.7 : 0.5;
         else if (haut == 1)
-            coefficient.SetText(batiment ? "1" : "0.707");
+            coefficient = batiment ? 1 : 0.707;
         else if (haut == 2)
-            coefficient.SetText("2");
+            coefficient = 2;
     } else if (bas == 1) {
         if (haut == 2) {
             Erreur(1);
             return false;
         }
         if (batiment)
-            coefficient.SetText("1");
+            coefficient = 1;
         else if (haut == 0)
-            coefficient.SetText("0.707");
+            coefficient = 0.707;
         else if (haut == 1)
-            coefficient.SetText("1");
+            coefficient = 1;
     }
+    // With the decimal mark of every other number the window shows.
+    if (coefficient)
+        w.EditField6().SetText(platform::ShortestText(*coefficient));
     return true;
 }
 

@@ -32,7 +32,9 @@ std::unique_ptr<Pilarix> Pilarix::Create()
     // An unexpected error in the drawing engine ends in the crash report.
     DrawingCrash::SetHandler(&Error_Crash::Crash);
     std::unique_ptr<Pilarix> app(new Pilarix());
-    app->DeclareFileType({"text", "", "TEXT", "R*ch", "", true});
+    // The take-off is saved as plain text that other programs open: its
+    // save dialog offers and adds the ".txt" that such files carry here.
+    app->DeclareFileType({"text", ".txt", "TEXT", "R*ch", "", true, "Texte"});
     app->Constructor();
     app->SetVersion({3, 2, 5, 0, 3, "3.25", "3.25", "3.25"});
     app->SetMenuBar(&Menu::Instance());

@@ -7,6 +7,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/LineShape.h"
+#include "platform/Numbers.h"
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
 #include "platform/RectangleShape.h"
@@ -136,7 +137,9 @@ void Poteaux::_CreateControls0()
     addField(*this, "EditField3", 216, 47, 60, 22, 18);
     addField(*this, "EditField4", 373, 19, 60, 22, 19);
     addField(*this, "EditField5", 373, 47, 60, 22, 20);
-    addField(*this, "EditField6", 42, 168, 45, 22, 21).SetText("0,7");
+    // The coefficient of a building column fixed at both ends, the opening
+    // choices, with the decimal mark of every number the window shows.
+    addField(*this, "EditField6", 42, 168, 45, 22, 21).SetText(platform::ShortestText(0.7));
     addField(*this, "EditField7", 200, 159, 60, 22, 22);
     addLabel(*this, "StaticText22", 439, 20, 32, 20, "MPa", 23);
     auto& mark = Create<platform::Canvas>("Canvas1");

@@ -15,6 +15,7 @@
 #include "platform/TextField.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,27 @@ double Valeur(const platform::TextField& field)
     return platform::ParseNumber(field.Text());
 }
 
-using Champ = std::pair<const platform::TextField*, std::string>;
+using Champ = std::pair<platform::TextField*, std::string>;
+
+// A refused value sends the user back to its field: the keyboard focus goes
+// there once the message is closed.
+bool Refuse(platform::TextField& champ)
+{
+    champ.SetFocus();
+    return false;
+}
+
+bool Refuse(std::int64_t code, platform::TextField& champ)
+{
+    Module1::Erreur(code);
+    return Refuse(champ);
+}
+
+bool Refuse(const std::string& phrase, platform::TextField& champ)
+{
+    Saisie::Refus(phrase);
+    return Refuse(champ);
+}
 
 // The side fields of the shape chosen, with the names the user sees beside them.
 std::vector<Champ> ChampsCotes(Poteaux& w)
@@ -73,34 +94,26 @@ std::vector<Champ> ChampsNumeriques(Poteaux& w)
 // beyond any column's give results too large to show, or infinite.
 bool DansLesBornes(Poteaux& w, bool dimensionnement)
 {
-    for (const auto& [charge, libelle] : {std::pair{Module1::G, "G"}, std::pair{Module1::Q, "Q"}}) {
-        if (charge < 0) {
-            Saisie::Refus(std::string("La charge ") + libelle + " ne peut pas \u00eatre n\u00e9gative");
-            return false;
-        }
-        if (charge > kChargeMaxi) {
-            Saisie::Refus(std::string("La charge ") + libelle + " d\u00e9passe ce qu'un poteau peut porter");
-            return false;
-        }
+    for (const auto& [charge, libelle, champ] : {std::tuple{Module1::G, "G", &w.EditField2()},
+                                                 std::tuple{Module1::Q, "Q", &w.EditField3()}}) {
+        if (charge < 0)
+            return Refuse(std::string("La charge ") + libelle + " ne peut pas \u00eatre n\u00e9gative", *champ);
+        if (charge > kChargeMaxi)
+            return Refuse(std::string("La charge ") + libelle + " d\u00e9passe ce qu'un poteau peut porter", *champ);
     }
-    if (Module1::Cf > kCoefMaxi) {
-        Saisie::Refus("Le coef. de flambement doit \u00eatre d'au plus " + Module1::rtoa(kCoefMaxi, 0));
-        return false;
-    }
-    if (Valeur(w.EditField7()) > kLongueurMaxi) {
-        Saisie::Refus("Lo doit \u00eatre d'au plus " + Module1::rtoa(kLongueurMaxi, 0) + " m");
-        return false;
-    }
+    if (Module1::Cf > kCoefMaxi)
+        return Refuse("Le coef. de flambement doit \u00eatre d'au plus " + Module1::rtoa(kCoefMaxi, 0), w.EditField6());
+    if (Valeur(w.EditField7()) > kLongueurMaxi)
+        return Refuse("Lo doit \u00eatre d'au plus " + Module1::rtoa(kLongueurMaxi, 0) + " m", w.EditField7());
     if (dimensionnement)
         return true;
     // Each side as typed, before a rectangle's two are put in order.
     for (const auto& [champ, libelle] : ChampsCotes(w)) {
         const double cote = Valeur(*champ);
-        if (cote < kCoteMini || cote > CalculBAEL::kCoteMaxi) {
-            Saisie::Refus("\u00ab " + libelle + " \u00bb doit \u00eatre compris entre " + Module1::rtoa(kCoteMini, 2) +
-                          " et " + Module1::rtoa(CalculBAEL::kCoteMaxi, 0) + " m");
-            return false;
-        }
+        if (cote < kCoteMini || cote > CalculBAEL::kCoteMaxi)
+            return Refuse("\u00ab " + libelle + " \u00bb doit \u00eatre compris entre " + Module1::rtoa(kCoteMini, 2) +
+                              " et " + Module1::rtoa(CalculBAEL::kCoteMaxi, 0) + " m",
+                          *champ);
     }
     return true;
 }
@@ -138,7 +151,7 @@ bool TPoteau::Lit_Donnees()
     // anything is read. A blank field keeps its meaning (0).
     for (const auto& [champ, libelle] : ChampsNumeriques(w))
         if (!Saisie::Nombre(*champ, libelle))
-            return false;
+            return Refuse(*champ);
 
     Nom_Poteau = w.EditField1().Text();
     Module1::G = w.EditField2().Text().empty() ? 0 : Valeur(w.EditField2()) / diviseur;
@@ -147,24 +160,16 @@ bool TPoteau::Lit_Donnees()
     Module1::FeE = platform::WholeNumber(Valeur(w.EditField5()));
     Module1::Cf = Valeur(w.EditField6());
 
-    if (Module1::Fc28 <= 0) {
-        Module1::Erreur(3);
-        return false;
-    }
+    if (Module1::Fc28 <= 0)
+        return Refuse(3, w.EditField4());
     // Every grade from 240 to 550 MPa passes, also those the message does not name.
-    if (Module1::FeE < 240 || Module1::FeE > 550) {
-        Module1::Erreur(4);
-        return false;
-    }
-    if (Module1::Cf <= 0) {
-        Module1::Erreur(5);
-        return false;
-    }
+    if (Module1::FeE < 240 || Module1::FeE > 550)
+        return Refuse(4, w.EditField5());
+    if (Module1::Cf <= 0)
+        return Refuse(5, w.EditField6());
     L0 = Valeur(w.EditField7());
-    if (L0 <= 0) {
-        Module1::Erreur(6);
-        return false;
-    }
+    if (L0 <= 0)
+        return Refuse(6, w.EditField7());
 
     a = 0;
     b = 0;
@@ -193,6 +198,9 @@ bool TPoteau::Lit_Donnees()
         // by it, or compute a negative area.
         if (a <= 0 || b <= 0) {
             Module1::Erreur(7);
+            for (const auto& [champ, libelle] : ChampsCotes(w))
+                if (Valeur(*champ) <= 0)
+                    return Refuse(*champ);
             return false;
         }
     }
@@ -303,6 +311,10 @@ void Ecrit_AcierDonne(const AcierDonneBAEL& r, const SectionBAEL& s)
         Module1::Sa = r.Sa;
         w.EditField12().SetText(Module1::rtoa(r.Sa, 2));
     }
+    // The calculation goes on with the section as adjusted, but the user is
+    // sent back to the section typed.
+    if (r.negatif || r.sousMini || r.surMaxi)
+        w.EditField12().SetFocus();
 }
 
 } // namespace
@@ -328,8 +340,7 @@ bool TPoteau::Calcul()
     if (!r.calcule) {
         // A design without load: no section, and no admissible load of
         // whatever section an earlier calculation left.
-        Module1::Erreur(CalculBAEL::kErreurSansCharge);
-        return false;
+        return Refuse(CalculBAEL::kErreurSansCharge, w.EditField2());
     }
 
     switch (d.mode) {

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/MenuItem.h"
+#include "platform/StandardEditing.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 
@@ -64,7 +65,7 @@ void Application::RaiseMenuBarSelected()
     if (menuBar_)
         for (MenuItem* item : menuBar_->AllItems())
             if (item->Parent() != menuBar_) // top-level menus keep their state
-                item->SetEnabled(item->AutoEnabled());
+                item->SetEnabled(item->AutoEnabled() || StandardEditing::Allows(item->ItemKind()));
     for (const auto& w : OpenWindows())
         if (!w->IsClosed() && w->GetMenuBar())
             w->Event_MenuBarSelected();
@@ -91,6 +92,10 @@ bool Application::ChooseMenuItem(const std::string& itemName)
     auto h = menuHandlers_.find(itemName);
     if (h != menuHandlers_.end()) {
         h->second();
+        return true;
+    }
+    if (StandardEditing::IsEditing(item->ItemKind())) {
+        StandardEditing::Perform(item->ItemKind());
         return true;
     }
     if (item->ItemKind() == MenuItem::Kind::Quit) {

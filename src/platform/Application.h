@@ -25,11 +25,12 @@ struct VersionInfo {
 
 struct FileType {
     std::string name;
-    std::string extension; // empty: no file-name extension
+    std::string extension; // ".txt"; empty: no file-name extension
     std::string classicType;
     std::string classicCreator;
     std::string mimeType;
     bool imported = false;
+    std::string caption = {}; // what the save dialog's filter calls it; empty: the name
 };
 
 class Application {
@@ -57,12 +58,14 @@ public:
     bool HasMenuHandler(const std::string& itemName) const;
 
     // What the framework does before a menu is shown: items without automatic
-    // enabling are disabled, then the windows' and the application's
-    // menu-bar events enable what they will.
+    // enabling are disabled, the standard editing items enabled as the
+    // focused text field allows (StandardEditing), then the windows' and the
+    // application's menu-bar events enable what they will.
     void RaiseMenuBarSelected();
     // Choosing a menu item, with the mouse or its shortcut: the item is
-    // enabled afresh, then its handler runs if it is enabled. Returns whether
-    // a handler ran.
+    // enabled afresh, then its handler runs if it is enabled; a standard
+    // editing item without a handler acts on the focused text field. Returns
+    // whether a handler or an editing command ran.
     bool ChooseMenuItem(const std::string& itemName);
 
     // Opening, the default window, then the event loop; the exit code.

@@ -16,4 +16,11 @@ void Clipboard::SetText(const std::string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+std::string Clipboard::Text()
+{
+    if (TestHooks::Enabled())
+        return TestHooks::ClipboardText();
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
 } // namespace platform

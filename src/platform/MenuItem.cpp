@@ -169,15 +169,39 @@ std::vector<MenuItem*> MenuBar::AllItems() const
     return out;
 }
 
+namespace {
+
+// Alt and a letter opens a menu of the bar: each title is marked at the
+// first of its letters that no title before it has taken, so that no two
+// menus answer the same key. An ampersand of the caption itself is shown.
+QString titleWithMnemonic(const QString& caption, QString& taken)
+{
+    QString title;
+    bool marked = false;
+    for (const QChar c : caption) {
+        const QChar key = c.toLower();
+        if (!marked && c.isLetterOrNumber() && !taken.contains(key)) {
+            title += u'&';
+            taken += key;
+            marked = true;
+        }
+        title += c;
+        if (c == u'&')
+            title += u'&';
+    }
+    return title;
+}
+
+} // namespace
+
 QMenuBar* BuildQMenuBar(MenuBar& bar, QWidget* parent)
 {
     auto* qbar = new QMenuBar(parent);
     qbar->setNativeMenuBar(false);
+    QString taken;
     for (int i = 0; i < bar.Count(); ++i) {
         MenuItem* menu = bar.ItemAt(i);
-        QString title = qt(menu->Text());
-        title.replace("&", "&&");
-        QMenu* qmenu = qbar->addMenu(title);
+        QMenu* qmenu = qbar->addMenu(titleWithMnemonic(qt(menu->Text()), taken));
         qmenu->menuAction()->setVisible(menu->Visible());
         for (int j = 0; j < menu->Count(); ++j)
             qmenu->addAction(menu->ItemAt(j)->view().action);

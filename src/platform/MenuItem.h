@@ -13,6 +13,15 @@ public:
         Ordinary,
         Quit,            // quits the application when chosen
         ApplicationMenu, // where the platform keeps an application menu; on Linux it stays in its menu
+        // The standard editing commands: without a handler of the program's
+        // own they act on the text field that has the keyboard focus, and are
+        // enabled as that field allows (StandardEditing).
+        EditUndo,
+        EditCut,
+        EditCopy,
+        EditPaste,
+        EditClear,
+        EditSelectAll,
     };
 
     explicit MenuItem(Kind kind = Kind::Ordinary);

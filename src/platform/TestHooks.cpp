@@ -17,6 +17,7 @@ struct State {
     std::vector<std::vector<std::string>> printedJobs;
     std::deque<std::optional<std::string>> saveAnswers;
     std::vector<std::string> saveDialogs;
+    std::vector<std::string> saveDialogFilters;
     std::vector<std::string> messageBoxes;
     int beeps = 0;
     std::string clipboard;
@@ -57,6 +58,7 @@ int TestHooks::PrintDialogs() { return state().printDialogs; }
 const std::vector<std::vector<std::string>>& TestHooks::PrintedJobs() { return state().printedJobs; }
 void TestHooks::AnswerNextSave(std::optional<std::string> path) { state().saveAnswers.push_back(std::move(path)); }
 const std::vector<std::string>& TestHooks::SaveDialogs() { return state().saveDialogs; }
+const std::vector<std::string>& TestHooks::SaveDialogFilters() { return state().saveDialogFilters; }
 
 std::optional<TestHooks::PrintAnswer> TestHooks::TakePrintAnswer()
 {
@@ -70,9 +72,10 @@ std::optional<TestHooks::PrintAnswer> TestHooks::TakePrintAnswer()
 
 void TestHooks::RecordPrintedJob(std::vector<std::string> log) { state().printedJobs.push_back(std::move(log)); }
 
-std::optional<std::string> TestHooks::TakeSaveAnswer(const std::string& defaultName)
+std::optional<std::string> TestHooks::TakeSaveAnswer(const std::string& defaultName, const std::string& filter)
 {
     state().saveDialogs.push_back(defaultName);
+    state().saveDialogFilters.push_back(filter);
     if (state().saveAnswers.empty())
         return std::nullopt;
     auto answer = state().saveAnswers.front();

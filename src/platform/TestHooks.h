@@ -56,15 +56,19 @@ public:
     static int PrintDialogs();
     static const std::vector<std::vector<std::string>>& PrintedJobs();
 
-    // The save dialog answers a file path, or nothing (cancelled). Unanswered,
-    // it is cancelled. The default names it offered are recorded.
+    // The save dialog answers a file path as typed, or nothing (cancelled).
+    // Unanswered, it is cancelled. The default names it offered, and the
+    // filters it showed, are recorded.
     static void AnswerNextSave(std::optional<std::string> path);
     static const std::vector<std::string>& SaveDialogs();
+    static const std::vector<std::string>& SaveDialogFilters();
 
     // Texts of the message boxes shown, in order.
     static const std::vector<std::string>& MessageBoxes();
 
     static int Beeps();
+    // The clipboard: the text last put on it, which is also what a paste
+    // reads from it.
     static const std::string& ClipboardText();
     // Files handed to their default application, in order.
     static const std::vector<std::string>& OpenedDocuments();
@@ -84,7 +88,7 @@ public:
     static std::optional<bool> TakePageSetupAnswer();
     static std::optional<PrintAnswer> TakePrintAnswer();
     static void RecordPrintedJob(std::vector<std::string> log);
-    static std::optional<std::string> TakeSaveAnswer(const std::string& defaultName);
+    static std::optional<std::string> TakeSaveAnswer(const std::string& defaultName, const std::string& filter);
     static void RecordMessageBox(const std::string& text);
     static void RecordBeep();
     static void RecordClipboard(const std::string& text);

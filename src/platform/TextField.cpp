@@ -1,5 +1,10 @@
 #include "platform/TextField.h"
 
+#include "platform/Clipboard.h"
+#include "platform/TestHooks.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -52,6 +57,61 @@ std::string TextField::Text() const
 void TextField::SetReadOnly(bool on)
 {
     edit(widget())->setReadOnly(on);
+}
+
+bool TextField::ReadOnly() const
+{
+    return edit(widget())->isReadOnly();
+}
+
+bool TextField::CanUndo() const
+{
+    return !ReadOnly() && edit(widget())->isUndoAvailable();
+}
+
+void TextField::Undo()
+{
+    edit(widget())->undo();
+}
+
+void TextField::Cut()
+{
+    if (ReadOnly())
+        return;
+    Copy();
+    DeleteSelection();
+}
+
+void TextField::Copy() const
+{
+    if (edit(widget())->hasSelectedText())
+        Clipboard::SetText(SelectedText());
+}
+
+void TextField::Paste()
+{
+    if (ReadOnly())
+        return;
+    // The line edit's own paste makes the pasted text an edit of its own,
+    // which Undo takes back alone; it reads the toolkit's clipboard, which
+    // under the test hooks (an offscreen display's, in the process) is given
+    // the recorded text first.
+    if (TestHooks::Enabled())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(Clipboard::Text()));
+    edit(widget())->paste();
+}
+
+void TextField::DeleteSelection()
+{
+    // Without a selection the line edit's del() would take the character
+    // after the insertion point.
+    if (!ReadOnly() && edit(widget())->hasSelectedText())
+        edit(widget())->del();
+}
+
+void TextField::SelectAll()
+{
+    edit(widget())->selectAll();
 }
 
 void TextField::SetAlignment(int align)

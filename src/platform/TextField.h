@@ -20,6 +20,19 @@ public:
     void SetSelectionLength(int length);
     std::string SelectedText() const;
     void SetReadOnly(bool on);
+    bool ReadOnly() const;
+
+    // The standard editing commands, as the field's own keys give them; the
+    // clipboard is the platform's Clipboard.
+    bool CanUndo() const;
+    void Undo();
+    void Cut();
+    void Copy() const;
+    // Replaces the selection, if any, with the clipboard's text.
+    void Paste();
+    void DeleteSelection();
+    void SelectAll();
+
     void SetAlignment(int align); // 0 default/left, 2 centre, 3 right
 
     // Runs for every change of the text, by the user or by code.

@@ -3,10 +3,12 @@
 #include "app/About.h"
 #include "column/Poteaux.h"
 #include "platform/Canvas.h"
+#include "platform/Clipboard.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/PageSetup.h"
 #include "platform/Picture.h"
+#include "platform/PushButton.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/TextField.h"
 #include "takeoff/WMetre.h"
@@ -123,6 +125,93 @@ TEST_F(MenuCommands, ATakeoffWindowClosedByTheWindowSystemOnlyHidesAndKeepsItsRo
         app->ChooseMenuItem("MAfficheMetre");
     }
     WMetre::Instance().Est_Modifie = false; // the quit asks nothing
+}
+
+// The Edition menu acts on the main window's field that has the keyboard
+// focus, "G =" here, and each item is enabled when it would do something.
+TEST_F(MenuCommands, EditionItemsFollowTheFocusedFieldItsSelectionAndTheClipboard)
+{
+    using Names = std::vector<std::string>;
+    const Names editing = {"EditUndo", "EditCut",      "EditCopy",     "EditPaste",
+                           "EditClear", "EditDupliquer", "EditSelectAll"};
+    const struct {
+        const char* label;
+        const char* text;
+        int selected; // characters selected from the start
+        const char* clipboard;
+        bool focusOnButton;
+        Names enabled;
+    } cases[] = {
+        {"empty field, empty clipboard", "", 0, "", false, {}},
+        {"empty field, text on the clipboard", "", 0, "1,5", false, {"EditPaste"}},
+        {"text, no selection", "12,5", 0, "", false, {"EditSelectAll"}},
+        {"selection", "12,5", 2, "", false, {"EditCut", "EditCopy", "EditClear", "EditSelectAll"}},
+        {"selection and clipboard", "12,5", 2, "1,5", false,
+         {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}},
+        {"focus on \"Calculer\"", "12,5", 2, "1,5", true, {}},
+    };
+    Poteaux& w = Poteaux::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        w.EditField2().SetText(c.text);
+        w.EditField2().SetSelectionLength(c.selected);
+        platform::Clipboard::SetText(c.clipboard);
+        if (c.focusOnButton)
+            w.PushButton1().SetFocus();
+        else
+            w.EditField2().SetFocus();
+        app->RaiseMenuBarSelected();
+        Names enabled;
+        for (const std::string& name : editing)
+            if (Enabled(name.c_str()))
+                enabled.push_back(name);
+        EXPECT_EQ(enabled, c.enabled);
+    }
+}
+
+TEST_F(MenuCommands, CopierAndCollerCarryASelectionFromOneFieldToAnother)
+{
+    Poteaux& w = Poteaux::Instance();
+    w.EditField2().SetText("12,5");
+    w.EditField2().SetSelectionLength(2);
+    w.EditField2().SetFocus();
+    EXPECT_TRUE(app->ChooseMenuItem("EditCopy"));
+    EXPECT_EQ(platform::TestHooks::ClipboardText(), "12");
+
+    w.EditField3().SetText("");
+    w.EditField3().SetFocus();
+    EXPECT_TRUE(app->ChooseMenuItem("EditPaste"));
+    EXPECT_EQ(w.EditField3().Text(), "12");
+    EXPECT_EQ(w.EditField2().Text(), "12,5");
+    EXPECT_TRUE(app->ChooseMenuItem("EditUndo"));
+    EXPECT_EQ(w.EditField3().Text(), "");
+    EXPECT_FALSE(app->ChooseMenuItem("EditDupliquer"));
+}
+
+// The take-off is saved as text: the dialog shows text files only, and a
+// name typed without an extension gets theirs.
+TEST_F(MenuCommands, TheTakeoffIsSavedAsATextFileWithItsExtension)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"metre", "metre.txt"}, {"metre.txt", "metre.txt"}, {"metre.v2", "metre.v2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::TestHooks::Reset();
+        WMetre& metre = WMetre::Instance();
+        metre.Myfile.reset();
+        metre.ListBox1().DeleteAllRows();
+        metre.ListBox1().AddRow({"P1", "2", "45,20", "0,35"});
+        metre.Est_Modifie = true;
+        metre.Show();
+        platform::TestHooks::AnswerNextSave(preferences.Child(c.typed).Path());
+        EXPECT_TRUE(app->ChooseMenuItem("MEnregistreMetre"));
+        EXPECT_EQ(platform::TestHooks::SaveDialogFilters(), std::vector<std::string>{"Texte (*.txt)"});
+        EXPECT_TRUE(preferences.Child(c.written).Exists());
+        EXPECT_EQ(metre.Title(), c.written);
+        EXPECT_FALSE(metre.Est_Modifie);
+    }
 }
 
 TEST_F(MenuCommands, PageSetupIsEditedOnlyWhenConfirmed)

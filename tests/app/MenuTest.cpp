@@ -29,15 +29,15 @@ const std::vector<MenuSpec>& expectedBar()
           {"UntitledMenu9", "-", ""},
           {"FileQuit", "Quitter", "Cmd+Q", Kind::Quit}}},
         {"UntitledMenu5", "Edition",
-         {{"EditUndo", "Annuler", "Cmd+Z"},
+         {{"EditUndo", "Annuler", "Cmd+Z", Kind::EditUndo},
           {"UntitledMenu7", "-", ""},
-          {"EditCut", "Couper", "Cmd+X"},
-          {"EditCopy", "Copier", "Cmd+C"},
-          {"EditPaste", "Coller", "Cmd+V"},
-          {"EditClear", "Effacer", ""},
+          {"EditCut", "Couper", "Cmd+X", Kind::EditCut},
+          {"EditCopy", "Copier", "Cmd+C", Kind::EditCopy},
+          {"EditPaste", "Coller", "Cmd+V", Kind::EditPaste},
+          {"EditClear", "Effacer", "", Kind::EditClear},
           {"UntitledMenu6", "-", ""},
           {"EditDupliquer", "Dupliquer", "Cmd+D"},
-          {"EditSelectAll", "Tout s\u00e9lectionner", "Cmd+A"}}},
+          {"EditSelectAll", "Tout s\u00e9lectionner", "Cmd+A", Kind::EditSelectAll}}},
         {"UntitledMenu3", "Options",
          {{"OptionsDimensionnement", "Dimensionnement", ""},
           {"OptionsCalculaciers", "Calcul aciers", ""},
@@ -153,8 +153,7 @@ TEST_F(MenuBarTest, ItemsWithoutHandlersStayGreyedAndQuitStaysEnabled)
     StartApp();
     app->RaiseMenuBarSelected();
     Menu& bar = Menu::Instance();
-    for (const char* name : {"FileImp", "EditDupliquer", "UntitledMenu13", "EditUndo", "EditCut", "EditCopy",
-                             "EditPaste", "EditClear", "EditSelectAll"})
+    for (const char* name : {"FileImp", "EditDupliquer", "UntitledMenu13"})
         EXPECT_FALSE(bar.Item(name)->Enabled()) << name;
     EXPECT_TRUE(bar.Item("FileQuit")->Enabled() || bar.Item("FileQuit")->AutoEnabled());
     EXPECT_FALSE(app->ChooseMenuItem("FileImp"));

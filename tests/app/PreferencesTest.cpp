@@ -3,6 +3,7 @@
 #include "column/Poteaux.h"
 #include "platform/Desktop.h"
 #include "platform/Label.h"
+#include "platform/Numbers.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
 #include "platform/TextInputStream.h"
@@ -23,6 +24,19 @@ using Lines = std::vector<std::string>;
 
 class Preferences : public AppFixture {
 protected:
+    // The window's numbers in the French decimal mark, whatever the machine's.
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        platform::SetDecimalSeparatorForTest(',');
+    }
+
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        platform::SetDecimalSeparatorForTest(std::nullopt);
+    }
+
     platform::FolderItem File() const { return preferences.Child("PilxPref"); }
 
     void Write(const Lines& lines) const
@@ -115,7 +129,7 @@ TEST_F(Preferences, EmptyFileReadsAsZeros)
     EXPECT_EQ(Module1::Fi_Trans_Util, 0);
     ASSERT_NE(WMetre::Existing(), nullptr);
     EXPECT_FALSE(WMetre::Existing()->Visible());
-    EXPECT_EQ(Poteaux::Instance().EditField6().Text(), "0.5") << "the coefficient follows the marks";
+    EXPECT_EQ(Poteaux::Instance().EditField6().Text(), "0,5") << "the coefficient follows the marks";
 }
 
 TEST_F(Preferences, CodesOutsideTheirTablesFallBackAndFlagsAreOnlyOne)

@@ -128,7 +128,9 @@ TEST_F(Startup, VersionAndFileTypeAreDeclared)
     ASSERT_EQ(app->FileTypes().size(), 1u);
     EXPECT_EQ(app->FileTypes()[0].name, "text");
     EXPECT_EQ(app->FileTypes()[0].classicType, "TEXT");
-    EXPECT_EQ(app->FileTypes()[0].extension, "");
+    // The take-off's save dialog shows and adds the extension of plain text.
+    EXPECT_EQ(app->FileTypes()[0].extension, ".txt");
+    EXPECT_EQ(app->FileTypes()[0].caption, "Texte");
 }
 
 TEST_F(Startup, QuitItemClosesTheWindowsAndEndsWithCodeZero)

@@ -66,6 +66,59 @@ TEST_F(Reading, ChecksInOrderAndShowsOnlyTheFirstViolation)
     }
 }
 
+// A refusal sends the user back to the field to mend: once its message is
+// closed, the keyboard focus is in that field.
+TEST_F(Reading, ARefusalPutsTheFocusInTheFieldToMend)
+{
+    auto with = [](auto change) {
+        Inputs in;
+        change(in);
+        return in;
+    };
+    const struct {
+        const char* what;
+        Inputs in;
+        const char* mode;
+        const char* steel; // typed in the capacity mode
+        std::string first; // the first message shown
+        const char* field;
+    } cases[] = {
+        {"Fc28 empty", with([](Inputs& i) { i.fc28 = ""; }), "OptionsCalculaciers", "", "E3", "EditField4"},
+        {"Fe 600", with([](Inputs& i) { i.fe = "600"; }), "OptionsCalculaciers", "", "E4", "EditField5"},
+        {"coefficient 0", with([](Inputs& i) { i.cf = "0"; }), "OptionsCalculaciers", "", "E5", "EditField6"},
+        {"Lo 0", with([](Inputs& i) { i.l0 = "0"; }), "OptionsCalculaciers", "", "E6", "EditField7"},
+        {"square side empty", with([](Inputs& i) { i.a = ""; }), "OptionsCalculaciers", "", "E7", "EditField8"},
+        {"circle diameter 0", with([](Inputs& i) { i.shape = 1; i.a = "0"; }), "OptionsCalculaciers", "", "E7",
+         "EditField9"},
+        {"rectangle b empty", with([](Inputs& i) { i.shape = 2; i.a = "0.3"; }), "OptionsCalculaciers", "", "E7",
+         "EditField11"},
+        {"rectangle a negative", with([](Inputs& i) { i.shape = 2; i.a = "-0.3"; i.b = "0.5"; }),
+         "OptionsCalculaciers", "", "E7", "EditField10"},
+        {"G not a number", with([](Inputs& i) { i.g = "abc"; }), "OptionsCalculaciers", "", NoNumber("G"),
+         "EditField2"},
+        {"Q negative", with([](Inputs& i) { i.q = "-1"; }), "OptionsCalculaciers", "",
+         "La charge Q ne peut pas \u00eatre n\u00e9gative \u2026!", "EditField3"},
+        {"Lo beyond a storey", with([](Inputs& i) { i.l0 = "200"; }), "OptionsCalculaciers", "",
+         "Lo doit \u00eatre d'au plus 100 m \u2026!", "EditField7"},
+        {"design without load", with([](Inputs& i) { i.g = ""; i.q = ""; }), "OptionsDimensionnement", "", "E10",
+         "EditField2"},
+        {"capacity, negative steel", Inputs{}, "OptionsCalculcharge", "-1", "E8", "EditField12"},
+        {"capacity, steel above 5 %", Inputs{}, "OptionsCalculcharge", "50", "E11", "EditField12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose(c.mode);
+        Type(c.in);
+        W().EditField12().SetText(c.steel);
+        W().EditField1().SetFocus();
+        const Strings shown = Calculer();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), c.first);
+        ASSERT_NE(W().FocusControl(), nullptr);
+        EXPECT_EQ(W().FocusControl()->Name(), c.field);
+    }
+}
+
 TEST_F(Reading, ValuesGoToTheColumnAndTheSharedState)
 {
     const struct {

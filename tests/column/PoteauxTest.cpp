@@ -4,10 +4,12 @@
 #include "column/TPoteau.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
+#include "platform/Numbers.h"
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,19 @@ namespace {
 
 class MainWindow : public AppFixture {
 protected:
+    // The window's numbers with a period, whatever the machine's mark.
     void SetUp() override
     {
         AppFixture::SetUp();
+        platform::SetDecimalSeparatorForTest('.');
         StartApp();
         platform::TestHooks::Reset(); // forget the site dialog
+    }
+
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        platform::SetDecimalSeparatorForTest(std::nullopt);
     }
 
     static Poteaux& W() { return Poteaux::Instance(); }
@@ -43,7 +53,7 @@ TEST_F(MainWindow, OpensWithItsLayoutValuesAndNoHandlerRun)
     EXPECT_EQ(w.PopupMenu1().RowText(2), "Libre");
     EXPECT_EQ(w.PopupMenu2().RowCount(), 2);
     EXPECT_EQ(w.PopupMenu3().RowText(2), "Rectangulaire");
-    EXPECT_EQ(w.EditField6().Text(), "0,7") << "the coefficient rule has not run";
+    EXPECT_EQ(w.EditField6().Text(), "0.7") << "fixed at both ends, with the window's decimal mark";
     for (platform::TextField* f : {&w.EditField1(), &w.EditField2(), &w.EditField3(), &w.EditField4(),
                                    &w.EditField5(), &w.EditField7(), &w.EditField8(), &w.EditField12()})
         EXPECT_EQ(f->Text(), "") << f->Name();
@@ -132,6 +142,37 @@ TEST_F(MainWindow, BucklingCoefficientFollowsKindAndEndConditions)
     }
     w.PopupMenu1().SelectionChanged = haut;
     w.PopupMenu2().SelectionChanged = bas;
+}
+
+// On a system that writes decimals with a comma, the coefficient that an end
+// condition or the kind of column gives has the comma of the results.
+TEST_F(MainWindow, CoefficientTakesTheDecimalMarkOfTheResults)
+{
+    platform::SetDecimalSeparatorForTest(',');
+    TypeValidColumn();
+    W().EditField2().SetText("0,5");
+    W().EditField3().SetText("0,3");
+    const struct {
+        const char* choice;
+        std::function<void()> choose;
+        const char* text;
+    } steps[] = {
+        {"top pinned", [] { W().PopupMenu1().SetSelectedRow(1); }, "1"},
+        {"top fixed again", [] { W().PopupMenu1().SetSelectedRow(0); }, "0,7"},
+        {"other column", [this] { app->ChooseMenuItem("PoteauxAutres"); }, "0,5"},
+        {"bottom pinned", [] { W().PopupMenu2().SetSelectedRow(1); }, "0,707"},
+        {"bottom fixed again", [] { W().PopupMenu2().SetSelectedRow(0); }, "0,5"},
+        {"building column", [this] { app->ChooseMenuItem("PoteauxBatiment"); }, "0,7"},
+    };
+    for (const auto& s : steps) {
+        s.choose();
+        EXPECT_EQ(W().EditField6().Text(), s.text) << s.choice;
+    }
+    W().PushButton1().Press();
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(W().StaticNu().Text(), "1,1250");
+    EXPECT_EQ(W().StaticLenda().Text(), "24,25");
+    EXPECT_EQ(W().StaticA().Text(), "4,80");
 }
 
 TEST_F(MainWindow, RefusedBottomReturnsToItsLastAcceptedRow)

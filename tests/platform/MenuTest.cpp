@@ -1,7 +1,10 @@
 #include "PlatformFixture.h"
 
+#include "platform/Clipboard.h"
 #include "platform/MenuItem.h"
+#include "platform/PushButton.h"
 #include "platform/RuntimeErrors.h"
+#include "platform/TextField.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -245,6 +248,150 @@ TEST_F(MenuTest, QuitItemWithAHandlerRunsTheHandlerInstead)
 }
 
 // ---------------------------------------------------------------------------
+// The standard editing items, which no handler of the program answers
+
+class StandardEditingTest : public PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        MenuItem& edit = Add(bar, "Edit", "Edit");
+        for (const auto& [name, kind] : kItems)
+            Add(edit, name, name, "", kind);
+        Add(edit, "Duplicate", "Duplicate");
+        MakeApp().SetMenuBar(&bar);
+        window = MakeWindow("W");
+        window->SetMenuBar(&bar);
+        field = &window->Create<platform::TextField>("Field");
+        button = &window->Create<platform::PushButton>("Button");
+        window->Open();
+        field->SetFocus();
+    }
+
+    // The items enabled before the menu is shown, in menu order.
+    std::vector<std::string> EnabledItems()
+    {
+        app->RaiseMenuBarSelected();
+        std::vector<std::string> names;
+        for (const MenuItem* item : bar.AllItems())
+            if (item->Parent() != &bar && item->Enabled())
+                names.push_back(item->Name());
+        return names;
+    }
+
+    void Type(const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field->widget(), &press);
+        }
+    }
+
+    static constexpr std::pair<const char*, Kind> kItems[] = {
+        {"Undo", Kind::EditUndo},   {"Cut", Kind::EditCut},     {"Copy", Kind::EditCopy},
+        {"Paste", Kind::EditPaste}, {"Clear", Kind::EditClear}, {"SelectAll", Kind::EditSelectAll},
+    };
+
+    MenuBar bar;
+    std::shared_ptr<ProbeWindow> window;
+    platform::TextField* field = nullptr;
+    platform::PushButton* button = nullptr;
+};
+
+TEST_F(StandardEditingTest, EachItemIsEnabledOnlyWhenItWouldActOnTheFocusedField)
+{
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* label;
+        const char* text;
+        int selected; // characters selected from the start
+        const char* clipboard;
+        bool readOnly;
+        const char* typed; // typed after the text was set: something to undo
+        bool focusOnButton;
+        Names enabled;
+    } cases[] = {
+        {"empty field", "", 0, "", false, "", false, {}},
+        {"empty field, text on the clipboard", "", 0, "7", false, "", false, {"Paste"}},
+        {"text, no selection", "12,5", 0, "", false, "", false, {"SelectAll"}},
+        {"selection", "12,5", 2, "", false, "", false, {"Cut", "Copy", "Clear", "SelectAll"}},
+        {"selection and clipboard", "12,5", 2, "7", false, "", false, {"Cut", "Copy", "Paste", "Clear", "SelectAll"}},
+        {"read-only field", "12,5", 2, "7", true, "", false, {"Copy", "SelectAll"}},
+        {"typed text", "", 0, "", false, "3", false, {"Undo", "SelectAll"}},
+        {"focus on a button", "12,5", 2, "7", false, "3", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        field->SetReadOnly(false);
+        field->SetText(c.text);
+        Type(QString::fromUtf8(c.typed));
+        field->SetSelectionLength(c.selected);
+        field->SetReadOnly(c.readOnly);
+        platform::Clipboard::SetText(c.clipboard);
+        if (c.focusOnButton)
+            button->SetFocus();
+        else
+            field->SetFocus();
+        EXPECT_EQ(EnabledItems(), c.enabled);
+    }
+}
+
+TEST_F(StandardEditingTest, ChosenItemsActOnTheFocusedFieldAndTheClipboard)
+{
+    const struct {
+        const char* item;
+        const char* text;     // the field afterwards
+        const char* selected; // its selection afterwards
+        const char* clipboard;
+    } cases[] = {
+        {"Copy", "12,5", "12", "12"}, {"Cut", ",5", "", "12"},     {"Paste", "7,5", "", "7"},
+        {"Clear", ",5", "", "7"},     {"SelectAll", "12,5", "12,5", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        field->SetText("12,5");
+        field->SetSelectionLength(2);
+        platform::Clipboard::SetText("7");
+        EXPECT_TRUE(app->ChooseMenuItem(c.item));
+        EXPECT_EQ(field->Text(), c.text);
+        EXPECT_EQ(field->SelectedText(), c.selected);
+        EXPECT_EQ(TestHooks::ClipboardText(), c.clipboard);
+    }
+}
+
+TEST_F(StandardEditingTest, UndoTakesBackTheLastEditOfTheField)
+{
+    field->SetText("");
+    Type("25");
+    platform::Clipboard::SetText(",5");
+    ASSERT_TRUE(app->ChooseMenuItem("Paste"));
+    EXPECT_EQ(field->Text(), "25,5");
+    ASSERT_TRUE(app->ChooseMenuItem("Undo"));
+    EXPECT_EQ(field->Text(), "25") << "the paste alone is undone";
+    ASSERT_TRUE(app->ChooseMenuItem("Undo"));
+    EXPECT_EQ(field->Text(), "");
+    EXPECT_FALSE(app->ChooseMenuItem("Undo")) << "nothing left to undo";
+}
+
+TEST_F(StandardEditingTest, ADisabledItemOrAnOrdinaryOneWithoutHandlerDoesNothing)
+{
+    field->SetText("12,5");
+    platform::Clipboard::SetText("7");
+    EXPECT_FALSE(app->ChooseMenuItem("Copy")) << "no selection";
+    EXPECT_FALSE(app->ChooseMenuItem("Duplicate"));
+    EXPECT_EQ(field->Text(), "12,5");
+    EXPECT_EQ(TestHooks::ClipboardText(), "7");
+
+    // A handler of the program's own answers the item instead.
+    field->SetSelectionLength(2);
+    bool ran = false;
+    window->AddMenuHandler("Copy", [&ran] { return ran = true; });
+    EXPECT_TRUE(app->ChooseMenuItem("Copy"));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(TestHooks::ClipboardText(), "7");
+}
+
+// ---------------------------------------------------------------------------
 // The Qt view of a window's menu bar
 
 class MenuViewTest : public MenuTest {
@@ -280,9 +427,9 @@ TEST_F(MenuViewTest, MenuBarShowsTheMenusInOrderWithTheirCaptions)
     QMenuBar* qbar = QtBar(*w);
     ASSERT_NE(qbar, nullptr);
     ASSERT_EQ(qbar->actions().size(), 2);
-    EXPECT_EQ(qbar->actions()[0]->text(), "File");
+    EXPECT_EQ(qbar->actions()[0]->text(), "&File");
     // An ampersand in a caption is shown, not taken as a mnemonic.
-    EXPECT_EQ(qbar->actions()[1]->text(), "Edit && Format");
+    EXPECT_EQ(qbar->actions()[1]->text(), "&Edit && Format");
     ASSERT_NE(QtMenu(*w, 0), nullptr);
     EXPECT_EQ(QtMenu(*w, 0)->actions().size(), 4);
     EXPECT_EQ(QtMenu(*w, 1)->actions().size(), 2);
@@ -359,6 +506,44 @@ TEST_F(MenuViewTest, OpeningAMenuRaisesMenuBarSelected)
 
     EXPECT_EQ(log, (EventLog{"W:MenuBarSelected", "app:MenuBarSelected"}));
     EXPECT_TRUE(ActionOf(*w, "EditCopy")->isEnabled());
+}
+
+// Alt and a letter opens a menu: titles that begin alike take the next
+// letter that no title before them has, so no key opens two menus.
+class MenuMnemonicTest : public PlatformTest {};
+
+TEST_F(MenuMnemonicTest, AltAndAFreeLetterOfEachTitleOpensItsMenu)
+{
+    const struct {
+        const char* caption;
+        const char* shown;
+        Qt::Key key;
+    } cases[] = {
+        {"Fichier", "&Fichier", Qt::Key_F},   {"Format", "F&ormat", Qt::Key_O},
+        {"Fen\u00eatre", "F&en\u00eatre", Qt::Key_E}, {"Options", "O&ptions", Qt::Key_P},
+        {"& Co", "&& &Co", Qt::Key_C},
+    };
+    MenuBar bar;
+    for (const auto& c : cases)
+        Add(Add(bar, c.caption, c.caption), std::string(c.caption) + "Item", "Item");
+    auto w = MakeWindow("W");
+    w->SetMenuBar(&bar);
+    w->Open();
+    QMenuBar* qbar = w->topWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(qbar, nullptr);
+    ASSERT_EQ(qbar->actions().size(), static_cast<qsizetype>(std::size(cases)));
+    QCoreApplication::processEvents(); // the shown window becomes the active one
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        QAction* title = qbar->actions()[static_cast<qsizetype>(i)];
+        EXPECT_EQ(title->text(), QString::fromUtf8(c.shown)) << c.caption;
+        EXPECT_EQ(QKeySequence::mnemonic(title->text()), QKeySequence(Qt::ALT | c.key)) << c.caption;
+
+        QKeyEvent alt(QEvent::KeyPress, c.key, Qt::AltModifier, QString());
+        QCoreApplication::sendEvent(w->topWidget(), &alt);
+        EXPECT_TRUE(title->menu()->isVisible()) << c.caption << " opens with its letter";
+        title->menu()->hide();
+    }
 }
 
 class MenuShortcutTest : public MenuViewTest {

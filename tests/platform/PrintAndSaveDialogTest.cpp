@@ -1,3 +1,4 @@
+#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/PageSetup.h"
 #include "platform/PrintJob.h"
@@ -100,6 +101,37 @@ TEST_F(PrintAndSaveDialogs, SaveDialogAnswersTheChosenFileOrNothing)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->Path(), "/tmp/liste.txt");
     EXPECT_EQ(TestHooks::SaveDialogs(), (std::vector<std::string>{"Métré", "Liste"}));
+}
+
+// The dialog's filter names a type the application declared, with its
+// extension, which a name typed without one of its own is given.
+TEST_F(PrintAndSaveDialogs, SaveDialogShowsTheDeclaredTypeAndAddsItsExtension)
+{
+    platform::Application app;
+    app.DeclareFileType({"text", ".txt", "TEXT", "", "", true, "Texte"});
+    app.DeclareFileType({"raw", "", "", "", "", false});
+    const struct {
+        const char* type;
+        const char* typed;
+        const char* chosen;
+        const char* filter;
+    } cases[] = {
+        {"text", "/tmp/metre", "/tmp/metre.txt", "Texte (*.txt)"},
+        {"text", "/tmp/metre.txt", "/tmp/metre.txt", "Texte (*.txt)"},
+        {"text", "/tmp/metre.v2", "/tmp/metre.v2", "Texte (*.txt)"},
+        {"text", "/tmp/dossier.d/metre", "/tmp/dossier.d/metre.txt", "Texte (*.txt)"},
+        {"raw", "/tmp/metre", "/tmp/metre", "raw (*)"},
+        {"undeclared", "/tmp/metre", "/tmp/metre", "undeclared (*)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.typed);
+        TestHooks::Reset();
+        TestHooks::AnswerNextSave(std::string(c.typed));
+        auto chosen = platform::ShowSaveDialog("Liste", c.type);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->Path(), c.chosen);
+        EXPECT_EQ(TestHooks::SaveDialogFilters(), std::vector<std::string>{c.filter});
+    }
 }
 
 } // namespace
