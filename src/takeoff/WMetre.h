@@ -19,6 +19,9 @@ class TextField;
 
 class WMetre : public platform::Window {
 public:
+    // The window's own title, until a save names it after its file.
+    static constexpr const char* kTitre = "M\u00e9tr\u00e9 Aciers-B\u00e9ton";
+
     WMetre();
     // The one take-off window: made, hidden, by the first call.
     static WMetre& Instance();

@@ -5,6 +5,9 @@
 #include "platform/Application.h"
 #include "support/TextFits.h"
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 TEST_F(MetreTest, OpensEmptyHiddenAndAdding)
@@ -81,16 +84,26 @@ TEST_F(MetreTest, AddedRowsGoLastMarkTheListAndUpdateTheTotals)
     EXPECT_EQ(metre->ListBox1().RowCount(), 3);
 }
 
-TEST_F(MetreTest, QuantitiesUpTo999999_99ShowWholeInTheListAndTheTotals)
+// Names of a dozen characters, as engineers give them, and every quantity up
+// to 999 999,99 show whole, in the list and in the totals, measured in the
+// controls' own font.
+TEST_F(MetreTest, NamesAndQuantitiesUpTo999999_99ShowWhole)
 {
-    Ajoute("P1", "1", "999999.99", "999999.99");
+    platform::SetDecimalSeparatorForTest(',');
+    for (const char* nom : {"P1-RDC", "Poteau 12", "Radier", "Poteau P12-A", "POTEAU 12-AB", "Voile V12 R+1"})
+        Ajoute(nom, "1", "0", "0");
+    Ajoute("P1", "1", "999999,99", "999999,99");
     Ajoute("P2", "999999", "0", "0");
-    EXPECT_EQ(Totaux(), (std::vector<std::string>{"999999.99", "999999.99", "1.00"}));
+    EXPECT_EQ(Totaux(), (std::vector<std::string>{"999999,99", "999999,99", "1,00"}));
     const platform::ListBox& liste = metre->ListBox1();
     EXPECT_LE(testsupport::ColumnsAndScrollBarWidth(liste), liste.Width());
-    for (int r = 0; r < 2; ++r)
-        for (int c = 1; c < 4; ++c)
-            EXPECT_TRUE(testsupport::CellShowsWhole(liste, r, c)) << "row " << r << " column " << c;
+    EXPECT_LE(liste.Left() + liste.Width(), metre->Width());
+    for (int r = 0; r < liste.RowCount(); ++r)
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(liste.Cell(r, c));
+            EXPECT_TRUE(testsupport::CellShowsWhole(liste, r, c));
+            EXPECT_EQ(testsupport::ShownCell(liste, r, c), liste.Cell(r, c));
+        }
 
     // Each line of the totals: whole texts, side by side without overlap.
     const std::vector<std::vector<const platform::Label*>> lignes = {
@@ -100,8 +113,51 @@ TEST_F(MetreTest, QuantitiesUpTo999999_99ShowWholeInTheListAndTheTotals)
         for (size_t i = 0; i < ligne.size(); ++i) {
             SCOPED_TRACE(ligne[i]->Name());
             EXPECT_TRUE(testsupport::ShowsWholeText(*ligne[i]));
-            EXPECT_LE(ligne[i]->Left() + ligne[i]->Width(), i + 1 < ligne.size() ? ligne[i + 1]->Left() : 240);
+            EXPECT_EQ(testsupport::ShownText(*ligne[i]), ligne[i]->Text());
+            EXPECT_LE(ligne[i]->Left() + ligne[i]->Width(),
+                      i + 1 < ligne.size() ? ligne[i + 1]->Left() : metre->Width());
         }
+}
+
+struct CasTropLong {
+    const char* nb;
+    const char* acier;
+    const char* beton;
+    // Which show the mark: the row's steel cell, the total steel, the total
+    // concrete, the ratio.
+    bool marques[4];
+};
+
+// Beyond its room a quantity shows the mark of a result that does not fit,
+// never a number cut at the edge, which would read as another. The cell and
+// the label keep the number, for the file, the clipboard and the printing.
+TEST_F(MetreTest, QuantityBeyondItsRoomShowsTheMarkAndKeepsItsNumber)
+{
+    const std::string marque = "\u2260\u2260\u2260\u2260\u2260";
+    const CasTropLong cas[] = {
+        {"1", "999999.99", "999999.99", {false, false, false, false}},
+        {"2", "500000", "1", {false, true, false, false}}, // 1000000.00 kg in all
+        {"1", "999999", "0.01", {false, false, false, true}},
+        {"1", "123456789", "1", {true, true, false, true}},
+    };
+    for (const CasTropLong& c : cas) {
+        SCOPED_TRACE(std::string(c.nb) + " x " + c.acier + " / " + c.beton);
+        metre->ListBox1().DeleteAllRows();
+        Ajoute("P", c.nb, c.acier, c.beton);
+        const std::pair<std::string, std::string> montres[] = {
+            {metre->ListBox1().Cell(0, 2), testsupport::ShownCell(metre->ListBox1(), 0, 2)},
+            {metre->StaticText6().Text(), testsupport::ShownText(metre->StaticText6())},
+            {metre->StaticText7().Text(), testsupport::ShownText(metre->StaticText7())},
+            {metre->StaticText9().Text(), testsupport::ShownText(metre->StaticText9())}};
+        for (size_t i = 0; i < 4; ++i) {
+            const auto& [texte, montre] = montres[i];
+            EXPECT_EQ(montre, c.marques[i] ? marque : texte) << i;
+            EXPECT_TRUE(std::isfinite(platform::ParseNumber(texte))) << i << " " << texte;
+        }
+        EXPECT_TRUE(testsupport::ShowsWholeText(metre->StaticText6()));
+        EXPECT_TRUE(testsupport::ShowsWholeText(metre->StaticText9()));
+    }
+    EXPECT_EQ(metre->ListBox1().Cell(0, 2), "123456789.00");
 }
 
 TEST_F(MetreTest, DrawingFillsTheEntryRowOfTheHiddenWindowAndAddsNothing)
