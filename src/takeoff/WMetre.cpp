@@ -235,10 +235,15 @@ void WMetre::AjouteAuto(const std::string& nom, std::int64_t nombre, double pda,
 
 bool WMetre::Event_CancelClosing(bool appQuitting)
 {
-    if (appQuitting)
-        return false;
-    Hide();
-    return true;
+    if (!appQuitting) {
+        Hide();
+        return true;
+    }
+    // The quit can still be given up here, and the rows kept.
+    if (!Propose_Enregistrement(true))
+        return true;
+    invite_ = true;
+    return false;
 }
 
 void WMetre::Event_Closing()
@@ -247,17 +252,23 @@ void WMetre::Event_Closing()
     // the place and visibility the window had, not a new window's.
     closedPlacement() = Placement{Left(), Top(), Visible()};
     ListBox1_MouseExit();
+    if (!invite_)
+        Propose_Enregistrement(false);
+}
 
+bool WMetre::Propose_Enregistrement(bool annulable)
+{
     if (!Est_Modifie)
-        return;
+        return true;
     if (ListBox1().RowCount() <= 0)
-        return;
+        return true;
     // The rows are stored nowhere else. A save that was cancelled or that
     // failed asks again: they are lost only when the user abandons them, or
     // after they were printed.
     for (;;) {
         platform::Beep();
         DMetre& prompt = DMetre::Instance();
+        prompt.Annulable = annulable;
         prompt.ShowModal();
         const std::int64_t choix = prompt.N_Button;
         if (choix == 1)
@@ -269,8 +280,10 @@ void WMetre::Event_Closing()
         if (choix == 4)
             Imprime_Metre();
         prompt.Close();
+        if (annulable && choix == 0)
+            return false;
         if ((choix == 1 || choix == 2) && Est_Modifie)
             continue;
-        break;
+        return true;
     }
 }

@@ -66,9 +66,10 @@ public:
     void ListBox1_DoublePressed();
     void ListBox1_SelectionChanged();
     // A close asked by the window system only hides the window, as "Fermer
-    // le métré" does: the rows are stored nowhere else.
+    // le métré" does: the rows are stored nowhere else. A quit offers to save
+    // rows not saved yet, and Escape in that prompt gives the quit up.
     bool Event_CancelClosing(bool appQuitting) override;
-    // Offers to save rows not saved yet.
+    // Offers to save rows not saved yet, unless the quit already did.
     void Event_Closing() override;
     // Backspace deletes the selected row; never reports the key as handled.
     bool Event_KeyDown(const std::string& key) override;
@@ -131,9 +132,15 @@ private:
     void _CreateControls0();
     // Ends the modification under way: the button adds again.
     void FinModification();
+    // The prompt for rows not saved yet, until they are saved, printed or
+    // abandoned; false when the user went back, which only a closing that
+    // can still be given up (annulable) offers.
+    bool Propose_Enregistrement(bool annulable);
     // Widens the printed columns w so that the totals fit under them.
     void LargeursPourTotaux(platform::Graphics& g, std::int64_t (&w)[4]) const;
 
     // The wait cursor shown for the pointer over the list, to be given back.
     bool curseurListe_ = false;
+    // The quit's close request has prompted already.
+    bool invite_ = false;
 };
