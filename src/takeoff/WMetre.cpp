@@ -249,7 +249,10 @@ bool WMetre::Event_CancelClosing(bool appQuitting)
 void WMetre::Event_Closing()
 {
     // The preferences are written after the windows have closed: they keep
-    // the place and visibility the window had, not a new window's.
+    // the place and visibility the window had, not a new window's. A window
+    // never shown keeps the place it would have opened at, beside the main
+    // window, and not a corner of the screen that nobody chose.
+    Place();
     closedPlacement() = Placement{Left(), Top(), Visible()};
     ListBox1_MouseExit();
     if (!invite_)

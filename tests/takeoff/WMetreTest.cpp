@@ -2,10 +2,16 @@
 // drawing, and the modification and deletion of rows.
 #include "MetreFixture.h"
 
+#include "column/Poteaux.h"
 #include "platform/Application.h"
 #include "support/TextFits.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -176,6 +182,44 @@ TEST_F(MetreTest, DrawingFillsTheEntryRowOfTheHiddenWindowAndAddsNothing)
     metre->AjouteAuto("P3", 4, 45.25, 0.35);
     metre->PushButton1().Press();
     EXPECT_EQ(Liste(), (Lignes{{"P3", "4", "45.25", "0.35"}}));
+}
+
+QRect Cadre(const platform::Window& w) { return w.topWidget()->frameGeometry(); }
+
+// At the first start, with no preferences yet, the take-off opens beside the
+// main window and inside the screen, not over the main window's fields and
+// menus; wherever the user has put the main window.
+TEST_F(MetreTest, FirstShownBesideTheMainWindowInsideTheScreen)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    Poteaux& principale = Poteaux::Instance();
+    ASSERT_TRUE(principale.Visible());
+    const std::optional<QPoint> places[] = {std::nullopt, QPoint(0, ecran.bottom() - 320)};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place ? "main window at the foot of the screen" : "main window where the program puts it");
+        if (place)
+            principale.SetPosition(place->x(), place->y());
+        metre->Close();
+        metre = &WMetre::Instance();
+        app->ChooseMenuItem("MAfficheMetre");
+        ASSERT_TRUE(metre->Visible());
+        EXPECT_FALSE(Cadre(*metre).intersects(Cadre(principale)));
+        EXPECT_TRUE(ecran.contains(Cadre(*metre)));
+        app->ChooseMenuItem("MAfficheMetre");
+    }
+}
+
+// A take-off never shown is kept, for the next start, at the place it would
+// have opened at, not at a corner of the screen nobody chose.
+TEST_F(MetreTest, NeverShownKeepsThePlaceItWouldHaveOpenedAt)
+{
+    const QRect principale = Cadre(Poteaux::Instance());
+    const QSize taille = Cadre(*metre).size();
+    app->Quit();
+    const auto placement = WMetre::LastPlacement();
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_FALSE(placement->visible);
+    EXPECT_FALSE(QRect(QPoint(placement->left, placement->top), taille).intersects(principale));
 }
 
 class ModificationTest : public MetreTest {
