@@ -64,6 +64,11 @@ public:
     // Texts of the message boxes shown, in order.
     static const std::vector<std::string>& MessageBoxes();
 
+    // A question (Confirm) answers true (confirmed) or false. Unanswered, it
+    // is declined. Its texts are recorded in order.
+    static void AnswerNextQuestion(bool confirm);
+    static const std::vector<std::string>& Questions();
+
     static int Beeps();
     static const std::string& ClipboardText();
     // Files handed to their default application, in order.
@@ -86,6 +91,7 @@ public:
     static void RecordPrintedJob(std::vector<std::string> log);
     static std::optional<std::string> TakeSaveAnswer(const std::string& defaultName);
     static void RecordMessageBox(const std::string& text);
+    static bool TakeQuestionAnswer(const std::string& text);
     static void RecordBeep();
     static void RecordClipboard(const std::string& text);
     // False when the opening was to be refused.

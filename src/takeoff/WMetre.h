@@ -71,7 +71,8 @@ public:
     bool Event_CancelClosing(bool appQuitting) override;
     // Offers to save rows not saved yet, unless the quit already did.
     void Event_Closing() override;
-    // Backspace deletes the selected row; never reports the key as handled.
+    // Backspace or Delete removes the selected row, asking first unless the
+    // entry row can bring it back; never reports the key as handled.
     bool Event_KeyDown(const std::string& key) override;
     void Event_Opening() override;
 
@@ -132,6 +133,10 @@ private:
     void _CreateControls0();
     // Ends the modification under way: the button adds again.
     void FinModification();
+    // Whether the entry row holds the texts of that row of the list.
+    bool DansLaSaisie(int ligne) const;
+    // The question asked before that row of the list is removed.
+    std::string QuestionSuppression(int ligne) const;
     // The prompt for rows not saved yet, until they are saved, printed or
     // abandoned; false when the user went back, which only a closing that
     // can still be given up (annulable) offers.

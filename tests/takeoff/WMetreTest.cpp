@@ -323,31 +323,96 @@ TEST_F(ModificationTest, DrawingDuringAModificationReplacesThatRow)
 TEST_F(ModificationTest, BackspaceDeletesTheSelectedRowAndRecomputesTheTotals)
 {
     list().Click(1);
+    platform::TestHooks::AnswerNextQuestion(true);
     EXPECT_FALSE(metre->Event_KeyDown("\b"));
+    EXPECT_EQ(platform::TestHooks::Questions(),
+              (std::vector<std::string>{"Supprimer la ligne \u00ab B \u00bb du m\u00e9tr\u00e9 ?"}));
     EXPECT_EQ(Liste(), (Lignes{{"A", "1", "10.00", "0.10"}, {"C", "3", "30.00", "0.30"}}));
     EXPECT_TRUE(metre->Est_Modifie);
     EXPECT_EQ(Totaux(), (std::vector<std::string>{"100.00", "1.00", "100.00"}));
     // Nothing is selected any more: a second backspace removes nothing.
     metre->KeyDown("\b");
     EXPECT_EQ(Liste().size(), 2u);
+    EXPECT_EQ(platform::TestHooks::Questions().size(), 1u);
+}
+
+struct CasSuppression {
+    const char* cas;
+    const char* touche;
+    bool copiee;        // the row was double-clicked: the entry row holds it
+    const char* saisie; // then typed into the count field (nullptr: nothing)
+    bool reponse;       // the answer to the question, if one is asked
+    bool question;
+    bool supprimee;
+};
+
+// Nothing brings a removed row back but the entry row. Backspace and Delete
+// remove the selected row without a word when the entry row holds its texts,
+// which the button adds again; otherwise they ask, and a row declined stays.
+TEST_F(ModificationTest, BackspaceAndDeleteAskUnlessTheEntryRowCanBringTheRowBack)
+{
+    const CasSuppression cas[] = {
+        {"backspace, confirmed", "\b", false, nullptr, true, true, true},
+        {"delete, confirmed", "\x7f", false, nullptr, true, true, true},
+        {"backspace, declined", "\b", false, nullptr, false, true, false},
+        {"delete, declined", "\x7f", false, nullptr, false, true, false},
+        {"backspace, held by the entry row", "\b", true, nullptr, false, false, true},
+        {"delete, held by the entry row", "\x7f", true, nullptr, false, false, true},
+        {"delete, the entry row changed since", "\x7f", true, "5", false, true, false},
+    };
+    const Lignes depart = Liste();
+    for (const CasSuppression& c : cas) {
+        SCOPED_TRACE(c.cas);
+        list().DeleteAllRows();
+        for (const auto& ligne : depart)
+            Ajoute(ligne[0], ligne[1], ligne[2], ligne[3]);
+        metre->Est_Modifie = false;
+        platform::TestHooks::Reset();
+        if (c.copiee)
+            list().DoubleClick(1);
+        else
+            list().Click(1);
+        if (c.saisie)
+            metre->EditField2().SetText(c.saisie);
+        platform::TestHooks::AnswerNextQuestion(c.reponse);
+
+        metre->KeyDown(c.touche);
+        EXPECT_EQ(platform::TestHooks::Questions().size(), c.question ? 1u : 0u);
+        EXPECT_EQ(Liste().size(), c.supprimee ? 2u : 3u);
+        EXPECT_EQ(metre->Est_Modifie, c.supprimee);
+        if (c.supprimee) {
+            EXPECT_EQ(Liste()[1][0], "C");
+            EXPECT_EQ(Totaux()[0], "100.00");
+        } else {
+            EXPECT_TRUE(list().Selected(1));
+        }
+        if (c.copiee && c.supprimee) {
+            // The row comes back with the button, as a new last row.
+            metre->PushButton1().Press();
+            EXPECT_EQ(Liste().back(), depart[1]);
+        }
+    }
 }
 
 TEST_F(ModificationTest, OtherKeysAndNoSelectionDeleteNothing)
 {
     metre->StaticText6().SetText("untouched");
     metre->KeyDown("\b"); // no row selected
+    metre->KeyDown("\x7f");
     list().Click(0);
-    for (const char* key : {"\x7f", "a", "\r", "\x1b"})
+    for (const char* key : {"a", "\r", "\x1b", "\t"})
         EXPECT_FALSE(metre->Event_KeyDown(key));
     EXPECT_EQ(Liste().size(), 3u);
     EXPECT_FALSE(metre->Est_Modifie);
     EXPECT_EQ(metre->StaticText6().Text(), "untouched");
+    EXPECT_TRUE(platform::TestHooks::Questions().empty());
 }
 
 TEST_F(ModificationTest, DeletingEveryRowLeavesZeroTotalsAndNoRatio)
 {
     for (int i = 0; i < 3; ++i) {
         list().Click(0);
+        platform::TestHooks::AnswerNextQuestion(true);
         metre->KeyDown("\b");
     }
     EXPECT_EQ(list().RowCount(), 0);
@@ -361,6 +426,7 @@ TEST_F(ModificationTest, DeletingTheRowUnderModificationEndsTheModification)
 {
     list().DoubleClick(2);
     metre->KeyDown("\b");
+    EXPECT_TRUE(platform::TestHooks::Questions().empty()); // the entry row holds it
     EXPECT_FALSE(metre->Modif_en_cours);
     EXPECT_EQ(metre->PushButton1().Caption(), "Ajouter");
     // The entry keeps the copied texts and is added as a new row; no other
@@ -380,6 +446,7 @@ TEST_F(ModificationTest, DeletingARowAboveKeepsTheModificationOnItsItem)
     metre->PushButton1().SetCaption("Modifier");
     Entree("C2", "4", "40", "0.4");
 
+    platform::TestHooks::AnswerNextQuestion(true);
     metre->KeyDown("\b");
     EXPECT_TRUE(metre->Modif_en_cours);
     EXPECT_EQ(metre->Row_Modif, 1);
