@@ -1,18 +1,48 @@
 #include "platform/Label.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
 namespace platform {
 
 namespace {
+
 QLabel* label(QWidget* w) { return static_cast<QLabel*>(w); }
-}
+
+// Whether the text or the mark is shown depends on the room the label has,
+// which its size and its font decide.
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(Label& owner, QWidget* parent)
+        : QLabel(parent)
+        , owner_(owner)
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLabel::resizeEvent(e);
+        owner_.showText();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::FontChange)
+            owner_.showText();
+    }
+
+private:
+    Label& owner_;
+};
+
+} // namespace
 
 Label::Label(Window& window, const std::string& name)
     : Control(window, name)
 {
-    auto* l = new QLabel(parentWidget());
+    auto* l = new LabelWidget(*this, parentWidget());
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     attach(l);
@@ -21,13 +51,31 @@ Label::Label(Window& window, const std::string& name)
 void Label::SetText(const std::string& text)
 {
     text_ = text;
-    label(widget())->setText(QString::fromStdString(text));
+    showText();
+}
+
+void Label::SetMarkWhenTooLong(const std::string& mark)
+{
+    mark_ = mark;
+    showText();
+}
+
+void Label::showText()
+{
+    QLabel* l = label(widget());
+    if (!l)
+        return;
+    const bool marked = !mark_.empty() && !multiline_ && !TextFits();
+    const QString shown = QString::fromStdString(marked ? mark_ : text_);
+    if (l->text() != shown)
+        l->setText(shown);
 }
 
 void Label::SetMultiline(bool on)
 {
     multiline_ = on;
     label(widget())->setWordWrap(on);
+    showText();
 }
 
 void Label::SetTextAlign(TextAlign align)

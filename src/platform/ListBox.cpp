@@ -104,6 +104,16 @@ void ListBox::SetColumnWidths(const std::vector<int>& widths)
     rebuild();
 }
 
+void ListBox::SetMarkWhenTooLong(int column, const std::string& mark)
+{
+    checkColumn(column);
+    if (static_cast<int>(marks_.size()) <= column)
+        marks_.resize(static_cast<size_t>(column) + 1);
+    marks_[static_cast<size_t>(column)] = mark;
+    for (int i = 0; i < RowCount(); ++i)
+        showRow(i);
+}
+
 void ListBox::SetHasHeading(bool on)
 {
     hasHeading_ = on;
@@ -275,6 +285,11 @@ void ListBox::showRow(int row)
         QFont font = t->font();
         font.setItalic(column < r.italic.size() && r.italic[column]);
         item->setFont(c, font);
+        // Measured as the column draws the cell, in the cell's own font.
+        const bool marked = column < marks_.size() && !marks_[column].empty() &&
+                            t->sizeHintForIndex(t->model()->index(row, c)).width() > t->columnWidth(c);
+        if (marked)
+            item->setText(c, QString::fromStdString(marks_[column]));
     }
     item->setSelected(r.selected);
     syncing_ = false;

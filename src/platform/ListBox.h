@@ -18,6 +18,11 @@ public:
     void SetHasHeading(bool on);
     // Widths of the columns in points; the user cannot resize them.
     void SetColumnWidths(const std::vector<int>& widths);
+    // A cell too long for its column is shown cut, with an ellipsis. A
+    // number cut so would read as another: with a mark given, a column of
+    // numbers shows the mark in place of a number that does not fit, while
+    // Cell() keeps the number.
+    void SetMarkWhenTooLong(int column, const std::string& mark);
     bool HasHeading() const { return hasHeading_; }
     // Rows separated by carriage returns, cells by tabs; with a heading, the
     // first row is the heading.
@@ -78,6 +83,7 @@ private:
     bool hasHeading_ = false;
     std::vector<std::string> headings_;
     std::vector<int> widths_;
+    std::vector<std::string> marks_;
     std::vector<Row> rows_;
     // The widget is being brought in line with the rows: its signals are ours.
     bool syncing_ = false;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -17,6 +18,19 @@ void MessageBox(const std::string& text)
     shown.replace("\r\n", "\n").replace('\r', '\n');
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), shown, QMessageBox::Ok);
     box.exec();
+}
+
+bool Confirm(const std::string& text, const std::string& confirmCaption, const std::string& declineCaption)
+{
+    if (TestHooks::Enabled())
+        return TestHooks::TakeQuestionAnswer(text);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text));
+    QPushButton* confirm = box.addButton(QString::fromStdString(confirmCaption), QMessageBox::AcceptRole);
+    QPushButton* decline = box.addButton(QString::fromStdString(declineCaption), QMessageBox::RejectRole);
+    box.setDefaultButton(decline);
+    box.setEscapeButton(decline);
+    box.exec();
+    return box.clickedButton() == confirm;
 }
 
 } // namespace platform

@@ -19,6 +19,8 @@ struct State {
     std::vector<std::string> saveDialogs;
     std::vector<std::string> saveDialogFilters;
     std::vector<std::string> messageBoxes;
+    std::deque<bool> questionAnswers;
+    std::vector<std::string> questions;
     int beeps = 0;
     std::string clipboard;
     std::vector<std::string> openedDocuments;
@@ -111,6 +113,18 @@ std::optional<bool> TestHooks::TakePageSetupAnswer()
 }
 
 void TestHooks::RecordMessageBox(const std::string& text) { state().messageBoxes.push_back(text); }
+void TestHooks::AnswerNextQuestion(bool confirm) { state().questionAnswers.push_back(confirm); }
+const std::vector<std::string>& TestHooks::Questions() { return state().questions; }
+
+bool TestHooks::TakeQuestionAnswer(const std::string& text)
+{
+    state().questions.push_back(text);
+    if (state().questionAnswers.empty())
+        return false;
+    const bool answer = state().questionAnswers.front();
+    state().questionAnswers.pop_front();
+    return answer;
+}
 void TestHooks::RecordBeep() { ++state().beeps; }
 void TestHooks::RecordClipboard(const std::string& text) { state().clipboard = text; }
 void TestHooks::RefuseNextOpen() { state().refuseNextOpen = true; }

@@ -66,6 +66,11 @@ public:
     // Texts of the message boxes shown, in order.
     static const std::vector<std::string>& MessageBoxes();
 
+    // A question (Confirm) answers true (confirmed) or false. Unanswered, it
+    // is declined. Its texts are recorded in order.
+    static void AnswerNextQuestion(bool confirm);
+    static const std::vector<std::string>& Questions();
+
     static int Beeps();
     // The clipboard: the text last put on it, which is also what a paste
     // reads from it.
@@ -90,6 +95,7 @@ public:
     static void RecordPrintedJob(std::vector<std::string> log);
     static std::optional<std::string> TakeSaveAnswer(const std::string& defaultName, const std::string& filter);
     static void RecordMessageBox(const std::string& text);
+    static bool TakeQuestionAnswer(const std::string& text);
     static void RecordBeep();
     static void RecordClipboard(const std::string& text);
     // False when the opening was to be refused.

@@ -377,6 +377,47 @@ QWidget* Window::modalParent() const
     return nullptr;
 }
 
+QWidget* Window::documentWindow() const
+{
+    if (Application* app = Application::Instance())
+        for (const auto& w : app->OpenWindows())
+            if (w.get() != this && w->WindowKind() == Kind::Document && w->Visible())
+                return w->topWidget();
+    return nullptr;
+}
+
+namespace {
+
+// Where a frame of that size stands beside the anchor's frame, inside the
+// available area: to its right, else to its left, below, above, each
+// aligned with the anchor's edge and moved along that edge no further than
+// the area needs. When no side has the room, to the right, kept inside the
+// area, covering the anchor as little as that allows.
+QPoint besideOf(const QRect& anchor, const QSize& frame, const QRect& avail)
+{
+    constexpr int kGap = 8;
+    auto alongX = [&](int x) {
+        return std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width()));
+    };
+    auto alongY = [&](int y) {
+        return std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height()));
+    };
+    const QPoint sides[] = {
+        {anchor.right() + 1 + kGap, alongY(anchor.top())},
+        {anchor.left() - kGap - frame.width(), alongY(anchor.top())},
+        {alongX(anchor.left()), anchor.bottom() + 1 + kGap},
+        {alongX(anchor.left()), anchor.top() - kGap - frame.height()},
+    };
+    for (const QPoint& at : sides) {
+        const QRect r(at, frame);
+        if (avail.contains(r) && !r.intersects(anchor))
+            return at;
+    }
+    return {alongX(sides[0].x()), sides[0].y()};
+}
+
+} // namespace
+
 void Window::placeOnScreen()
 {
     if (positioned_)
@@ -386,6 +427,12 @@ void Window::placeOnScreen()
     if (!screen)
         return;
     const QRect avail = screen->availableGeometry();
+    if (QWidget* document = kind_ == Kind::Floating ? documentWindow() : nullptr) {
+        // Not framed yet: its frame will be about the document window's.
+        const QSize decorations = document->frameGeometry().size() - document->size();
+        d->top->move(besideOf(document->frameGeometry(), d->top->size() + decorations, avail));
+        return;
+    }
     QWidget* parent = kind_ == Kind::Modal || kind_ == Kind::MovableModal ? modalParent() : nullptr;
     const QRect over = parent ? parent->frameGeometry() : avail;
     // A window not shown yet has no frame; the parent's tells how much the
@@ -396,6 +443,12 @@ void Window::placeOnScreen()
     if (kind_ == Kind::Document || kind_ == Kind::Floating || kind_ == Kind::PlainBox)
         frame.moveTop(std::max(avail.top(), over.center().y() - frame.height() / 2 - avail.height() / 6));
     d->top->move(frame.topLeft());
+}
+
+void Window::Place()
+{
+    placeOnScreen();
+    positioned_ = true;
 }
 
 void Window::Open()
@@ -417,8 +470,7 @@ void Window::Show()
 {
     if (closed_)
         return;
-    placeOnScreen();
-    positioned_ = true;
+    Place();
     d->top->show();
     d->top->raise();
 }

@@ -20,7 +20,9 @@ class PushButton;
 class Window : public std::enable_shared_from_this<Window> {
 public:
     // Floating: stays over the other windows of the program, out of the task
-    // bar. PlainBox: likewise, with a plain border and no title bar.
+    // bar; given no place, it opens beside the program's document window
+    // rather than over it. PlainBox: stays over the other windows of the
+    // program, out of the task bar, with a plain border and no title bar.
     enum class Kind { Document, MovableModal, Modal, Floating, PlainBox };
 
     Window();
@@ -83,6 +85,9 @@ public:
     Control* FocusControl() const;
 
     // Lifecycle.
+    // Puts a window that was given no place where it would first show (see
+    // Kind); a window given a place, or shown once, keeps its own.
+    void Place();
     void Open();
     void Show();
     // Shows the window and returns when it is hidden or closed.
@@ -129,6 +134,9 @@ private:
     void placeOnScreen();
     // The window a modal window is centred over, or nullptr.
     QWidget* modalParent() const;
+    // The open document window that a floating window stands beside, or
+    // nullptr.
+    QWidget* documentWindow() const;
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
+#include "takeoff/WMetre.h"
 
 DMetre::DMetre()
 {
@@ -17,7 +18,8 @@ DMetre& DMetre::Instance()
 
 void DMetre::Layout()
 {
-    SetTitle("Untitled");
+    // Named after the take-off it asks about, among the program's windows.
+    SetTitle(WMetre::kTitre);
     SetKind(Kind::Modal);
     SetSize(293, 204);
     SetCloseBox(false);
@@ -103,4 +105,13 @@ void DMetre::Event_Opening()
 bool DMetre::Event_CancelClosing(bool appQuitting)
 {
     return !appQuitting;
+}
+
+bool DMetre::Event_KeyDown(const std::string& key)
+{
+    if (key != "\x1b" || !Annulable)
+        return false;
+    N_Button = 0;
+    Hide();
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 class Label;
@@ -31,10 +32,15 @@ public:
     void PushButton4_Pressed();
     void Event_Opening() override;
     bool Event_CancelClosing(bool appQuitting) override;
+    // Escape, while the closing can still be given up: the prompt hides
+    // with no button pressed.
+    bool Event_KeyDown(const std::string& key) override;
 
     // 1 "L'enregistrer", 2 "L'enregistrer sous", 3 "L'abandonner",
-    // 4 "L'imprimer"; 0 until a button is pressed.
+    // 4 "L'imprimer"; 0 until a button is pressed, and after Escape.
     std::int64_t N_Button = 0;
+    // Whether the closing that asks can still be given up, as a quit can.
+    bool Annulable = false;
 
 private:
     void Layout();

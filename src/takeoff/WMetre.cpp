@@ -16,6 +16,14 @@
 
 namespace {
 
+// The window's content width, in points.
+constexpr int kLargeur = 292;
+constexpr int kGaucheListe = 2;
+// The list's columns: name, count, steel, concrete.
+constexpr int kColonnes[4] = {90, 50, 66, 66};
+// What the main window shows for a result too long for its place.
+constexpr const char* kTropLong = "\u2260\u2260\u2260\u2260\u2260";
+
 std::optional<WMetre::Placement>& closedPlacement()
 {
     static std::optional<WMetre::Placement> placement;
@@ -49,9 +57,9 @@ std::optional<WMetre::Placement> WMetre::LastPlacement()
 
 void WMetre::Layout()
 {
-    SetTitle("M\u00e9tr\u00e9 Aciers-B\u00e9ton");
+    SetTitle(kTitre);
     SetKind(Kind::Floating);
-    SetSize(240, 300);
+    SetSize(kLargeur, 300);
     SetCloseBox(false);
     SetMinimizeBox(true);
     SetVisibleOnOpen(false);
@@ -64,17 +72,15 @@ void WMetre::CreateControls()
 
 void WMetre::_CreateControls0()
 {
-    // A building's steel runs to tens of tonnes: every quantity up to
-    // 999999.99, in the list and in the totals, shows whole. The list spans
-    // the window to give its columns that room (the vertical scroll bar
-    // included), and the entry row, the captions and the totals stand under
-    // and over the columns they belong to.
-    constexpr int kListLeft = 2;
-    constexpr int kColumn[4] = {40, 48, 66, 66};
+    // A name such as "Poteau P12-A" and every quantity up to 999999.99, in
+    // the list and in the totals, show whole: the list spans the window to
+    // give its columns that room (the vertical scroll bar included), and the
+    // entry row, the captions and the totals stand under and over the
+    // columns they belong to.
     int x[4];
-    x[0] = kListLeft + 1; // inside the list's border
+    x[0] = kGaucheListe + 1; // inside the list's border
     for (int c = 1; c < 4; ++c)
-        x[c] = x[c - 1] + kColumn[c - 1];
+        x[c] = x[c - 1] + kColonnes[c - 1];
     constexpr int kCellMargin = 3; // a cell's text starts this far in
 
     int tab = 0;
@@ -87,7 +93,7 @@ void WMetre::_CreateControls0()
     };
     auto field = [&](const char* name, int column) {
         auto& f = Create<platform::TextField>(name);
-        f.SetBounds(x[column] + 1, 199, kColumn[column] - 2, 22);
+        f.SetBounds(x[column] + 1, 199, kColonnes[column] - 2, 22);
         f.SetTabIndex(tab++);
     };
     label("StaticText1", "Nom", x[0] + kCellMargin, 0, 30);
@@ -101,22 +107,31 @@ void WMetre::_CreateControls0()
     button.SetDefault(true);
     button.SetTabIndex(tab++);
     auto& list = Create<platform::ListBox>("ListBox1");
-    list.SetBounds(kListLeft, 20, 236, 176);
+    list.SetBounds(kGaucheListe, 20, kLargeur - 2 * kGaucheListe, 176);
     list.SetColumnCount(4);
-    list.SetColumnWidths({kColumn[0], kColumn[1], kColumn[2], kColumn[3]});
+    list.SetColumnWidths({kColonnes[0], kColonnes[1], kColonnes[2], kColonnes[3]});
     list.SetTabIndex(tab++);
     label("StaticText16", "Modifier", 6, 175, 49, false);
     label("StaticText17", "Ajouter", 7, 192, 49, false);
     label("StaticText2", "Nb", x[1] + kCellMargin, 0, 29);
     label("StaticText3", "Acier", x[2] + kCellMargin, 0, 38);
     label("StaticText4", "B\u00e9ton", x[3] + kCellMargin, 0, 38);
-    const int valueWidth = kColumn[2] - kCellMargin;
+    const int valueWidth = kColonnes[2] - kCellMargin;
     label("StaticText5", "Totaux :", 4, 253, x[2] - 4);
     label("StaticText6", "", x[2] + kCellMargin, 253, valueWidth);
     label("StaticText7", "", x[3] + kCellMargin, 253, valueWidth);
     label("StaticText8", "Ratio :", 4, 275, x[2] - 4);
     label("StaticText9", "", x[2] + kCellMargin, 275, valueWidth);
     label("StaticText10", "kg/m3", x[3] + kCellMargin, 275, 36);
+
+    // A quantity beyond the room of its column or label shows the main
+    // window's mark of a result that does not fit, never cut into another
+    // number; the cells and the labels keep the numbers that the file, the
+    // clipboard and the printed take-off read.
+    for (int c = 1; c < 4; ++c)
+        list.SetMarkWhenTooLong(c, kTropLong);
+    for (const char* total : {"StaticText6", "StaticText7", "StaticText9"})
+        ControlNamed<platform::Label>(total).SetMarkWhenTooLong(kTropLong);
 
     button.Pressed = [this] { PushButton1_Pressed(); };
     list.MouseExit = [this] { ListBox1_MouseExit(); };
@@ -220,29 +235,43 @@ void WMetre::AjouteAuto(const std::string& nom, std::int64_t nombre, double pda,
 
 bool WMetre::Event_CancelClosing(bool appQuitting)
 {
-    if (appQuitting)
-        return false;
-    Hide();
-    return true;
+    if (!appQuitting) {
+        Hide();
+        return true;
+    }
+    // The quit can still be given up here, and the rows kept.
+    if (!Propose_Enregistrement(true))
+        return true;
+    invite_ = true;
+    return false;
 }
 
 void WMetre::Event_Closing()
 {
     // The preferences are written after the windows have closed: they keep
-    // the place and visibility the window had, not a new window's.
+    // the place and visibility the window had, not a new window's. A window
+    // never shown keeps the place it would have opened at, beside the main
+    // window, and not a corner of the screen that nobody chose.
+    Place();
     closedPlacement() = Placement{Left(), Top(), Visible()};
     ListBox1_MouseExit();
+    if (!invite_)
+        Propose_Enregistrement(false);
+}
 
+bool WMetre::Propose_Enregistrement(bool annulable)
+{
     if (!Est_Modifie)
-        return;
+        return true;
     if (ListBox1().RowCount() <= 0)
-        return;
+        return true;
     // The rows are stored nowhere else. A save that was cancelled or that
     // failed asks again: they are lost only when the user abandons them, or
     // after they were printed.
     for (;;) {
         platform::Beep();
         DMetre& prompt = DMetre::Instance();
+        prompt.Annulable = annulable;
         prompt.ShowModal();
         const std::int64_t choix = prompt.N_Button;
         if (choix == 1)
@@ -254,8 +283,10 @@ void WMetre::Event_Closing()
         if (choix == 4)
             Imprime_Metre();
         prompt.Close();
+        if (annulable && choix == 0)
+            return false;
         if ((choix == 1 || choix == 2) && Est_Modifie)
             continue;
-        break;
+        return true;
     }
 }

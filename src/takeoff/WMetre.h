@@ -19,6 +19,9 @@ class TextField;
 
 class WMetre : public platform::Window {
 public:
+    // The window's own title, until a save names it after its file.
+    static constexpr const char* kTitre = "M\u00e9tr\u00e9 Aciers-B\u00e9ton";
+
     WMetre();
     // The one take-off window: made, hidden, by the first call.
     static WMetre& Instance();
@@ -63,11 +66,13 @@ public:
     void ListBox1_DoublePressed();
     void ListBox1_SelectionChanged();
     // A close asked by the window system only hides the window, as "Fermer
-    // le métré" does: the rows are stored nowhere else.
+    // le métré" does: the rows are stored nowhere else. A quit offers to save
+    // rows not saved yet, and Escape in that prompt gives the quit up.
     bool Event_CancelClosing(bool appQuitting) override;
-    // Offers to save rows not saved yet.
+    // Offers to save rows not saved yet, unless the quit already did.
     void Event_Closing() override;
-    // Backspace deletes the selected row; never reports the key as handled.
+    // Backspace or Delete removes the selected row, asking first unless the
+    // entry row can bring it back; never reports the key as handled.
     bool Event_KeyDown(const std::string& key) override;
     void Event_Opening() override;
 
@@ -128,9 +133,19 @@ private:
     void _CreateControls0();
     // Ends the modification under way: the button adds again.
     void FinModification();
+    // Whether the entry row holds the texts of that row of the list.
+    bool DansLaSaisie(int ligne) const;
+    // The question asked before that row of the list is removed.
+    std::string QuestionSuppression(int ligne) const;
+    // The prompt for rows not saved yet, until they are saved, printed or
+    // abandoned; false when the user went back, which only a closing that
+    // can still be given up (annulable) offers.
+    bool Propose_Enregistrement(bool annulable);
     // Widens the printed columns w so that the totals fit under them.
     void LargeursPourTotaux(platform::Graphics& g, std::int64_t (&w)[4]) const;
 
     // The wait cursor shown for the pointer over the list, to be given back.
     bool curseurListe_ = false;
+    // The quit's close request has prompted already.
+    bool invite_ = false;
 };

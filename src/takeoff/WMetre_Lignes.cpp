@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/MessageBox.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
 
@@ -42,14 +43,19 @@ void WMetre::FinModification()
 
 bool WMetre::Event_KeyDown(const std::string& key)
 {
-    // Backspace only; the forward-delete key is left alone. A backspace typed
-    // in an entry field stays with the field and never comes here.
-    if (key != "\b")
+    // Backspace and the forward-delete key alike. A key typed in an entry
+    // field stays with the field and never comes here.
+    if (key != "\b" && key != "\x7f")
         return false;
     platform::ListBox& liste = ListBox1();
     for (int i = 0; i < liste.RowCount(); ++i) {
         if (!liste.Selected(i))
             continue;
+        // Nothing brings a removed row back but the entry row: when that
+        // holds the row's texts, the button adds it again, and the row goes
+        // without a word; otherwise the user confirms.
+        if (!DansLaSaisie(i) && !platform::Confirm(QuestionSuppression(i), "Supprimer", "Annuler"))
+            return false;
         // The entry row must keep pointing at the item it was copied from:
         // when that row goes the modification ends, and a row removed above
         // it moves it up by one. Otherwise "Modifier" would overwrite another
@@ -66,6 +72,20 @@ bool WMetre::Event_KeyDown(const std::string& key)
         break;
     }
     return false;
+}
+
+bool WMetre::DansLaSaisie(int ligne) const
+{
+    const platform::ListBox& liste = ListBox1();
+    return EditField1().Text() == liste.Cell(ligne, 0) && EditField2().Text() == liste.Cell(ligne, 1) &&
+           EditField3().Text() == liste.Cell(ligne, 2) && EditField4().Text() == liste.Cell(ligne, 3);
+}
+
+std::string WMetre::QuestionSuppression(int ligne) const
+{
+    const std::string nom = ListBox1().Cell(ligne, 0);
+    const std::string quelle = nom.empty() ? std::to_string(ligne + 1) : "\u00ab " + nom + " \u00bb";
+    return "Supprimer la ligne " + quelle + " du m\u00e9tr\u00e9 ?";
 }
 
 void WMetre::ListBox1_MouseEnter()

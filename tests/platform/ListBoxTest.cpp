@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 
 using namespace platformtest;
@@ -282,7 +284,7 @@ TEST_F(ListBoxEventsTest, MouseOfTheWidgetReachesTheList)
     EXPECT_EQ(events, (std::vector<std::string>{"selection", "double", "enter", "exit"}));
 }
 
-TEST_F(ListBoxEventsTest, BackspaceInTheListReachesTheWindowButNotFromATextField)
+TEST_F(ListBoxEventsTest, BackspaceAndDeleteInTheListReachTheWindowButNotFromATextField)
 {
     ListBox& list = MakeAbc();
     platform::TextField& field = window->Create<platform::TextField>("Field");
@@ -290,14 +292,20 @@ TEST_F(ListBoxEventsTest, BackspaceInTheListReachesTheWindowButNotFromATextField
     window->Show();
     list.Click(0);
 
-    QKeyEvent inList(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
-    QCoreApplication::sendEvent(Tree(list), &inList);
-    EXPECT_EQ(Count("W:KeyDown(\b)"), 1);
-    EXPECT_EQ(list.RowCount(), 3); // the list itself removes nothing
+    const std::pair<Qt::Key, std::string> keys[] = {{Qt::Key_Backspace, "\b"}, {Qt::Key_Delete, "\x7f"}};
+    for (const auto& [key, text] : keys) {
+        SCOPED_TRACE(text == "\b" ? "backspace" : "delete");
+        const std::string entry = "W:KeyDown(" + text + ")";
+        QKeyEvent inList(QEvent::KeyPress, key, Qt::NoModifier, QString::fromStdString(text));
+        QCoreApplication::sendEvent(Tree(list), &inList);
+        EXPECT_EQ(Count(entry), 1);
+        EXPECT_EQ(list.RowCount(), 3); // the list itself removes nothing
 
-    QKeyEvent inField(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
-    QCoreApplication::sendEvent(field.widget(), &inField);
-    EXPECT_EQ(Count("W:KeyDown(\b)"), 1);
+        field.SetText("12");
+        QKeyEvent inField(QEvent::KeyPress, key, Qt::NoModifier, QString::fromStdString(text));
+        QCoreApplication::sendEvent(field.widget(), &inField);
+        EXPECT_EQ(Count(entry), 1);
+    }
 }
 
 } // namespace

@@ -3,14 +3,18 @@
 // widget asks for against the width it was given. A list's cell is measured
 // as its column draws it, and the columns must fit beside the scroll bar.
 #include "platform/Control.h"
+#include "platform/Label.h"
 #include "platform/ListBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTreeWidget>
+
+#include <string>
 
 namespace testsupport {
 
@@ -38,6 +42,17 @@ inline bool CellShowsWhole(const platform::ListBox& list, int row, int column)
     auto* tree = static_cast<QTreeWidget*>(list.widget());
     const QModelIndex index = tree->model()->index(row, column);
     return tree->sizeHintForIndex(index).width() <= tree->columnWidth(column);
+}
+
+// What a label or a list's cell shows, which may differ from its text.
+inline std::string ShownText(const platform::Label& label)
+{
+    return static_cast<QLabel*>(label.widget())->text().toStdString();
+}
+
+inline std::string ShownCell(const platform::ListBox& list, int row, int column)
+{
+    return static_cast<QTreeWidget*>(list.widget())->topLevelItem(row)->text(column).toStdString();
 }
 
 // The columns' widths, the list's border and a vertical scroll bar.

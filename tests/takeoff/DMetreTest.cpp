@@ -6,6 +6,10 @@
 #include "platform/TestEnvironment.h"
 #include "takeoff/DMetre.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <fstream>
 
 namespace {
@@ -23,6 +27,14 @@ platform::TestHooks::ModalAnswer Choisit(int n)
         default: prompt.Hide(); break;
         }
     };
+}
+
+// Escape typed in the prompt, where the focus is: on its default button.
+void TapeEchap(platform::Window& prompt)
+{
+    QWidget* focus = dynamic_cast<DMetre&>(prompt).PushButton1().widget();
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &echap);
 }
 
 class DMetreTest : public MetreTest {
@@ -56,7 +68,7 @@ TEST_F(DMetreTest, PromptLayoutAndDefaultButton)
 {
     platform::TestHooks::AnswerNextModal([](platform::Window& w) {
         DMetre& prompt = dynamic_cast<DMetre&>(w);
-        EXPECT_EQ(prompt.Title(), "Untitled");
+        EXPECT_EQ(prompt.Title(), "M\u00e9tr\u00e9 Aciers-B\u00e9ton");
         EXPECT_EQ(prompt.N_Button, 0);
         EXPECT_EQ(prompt.StaticText1().Text(), "Le m\u00e9tr\u00e9 a \u00e9t\u00e9 modifi\u00e9 et non sauvegard\u00e9 !");
         EXPECT_EQ(prompt.StaticText2().Text(), "Voulez-vous :");
@@ -96,7 +108,7 @@ TEST_F(DMetreTest, AbandonSavesAndPrintsNothing)
     platform::TestHooks::AnswerNextModal(Choisit(3));
     metre->Close();
     EXPECT_EQ(platform::TestHooks::Beeps(), 1);
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Untitled"}));
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton"}));
     EXPECT_TRUE(platform::TestHooks::SaveDialogs().empty());
     EXPECT_EQ(platform::TestHooks::PrintDialogs(), 0);
     EXPECT_EQ(WMetre::Existing(), nullptr);
@@ -203,13 +215,51 @@ TEST_F(DMetreTest, QuitPromptsForTheHiddenWindowAndKeepsItsPlace)
     metre->Hide();
     platform::TestHooks::AnswerNextModal(Choisit(3));
     app->Quit();
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Untitled"}));
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"M\u00e9tr\u00e9 Aciers-B\u00e9ton"}));
     EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
     const auto placement = WMetre::LastPlacement();
     ASSERT_TRUE(placement.has_value());
     EXPECT_EQ(placement->left, 30);
     EXPECT_EQ(placement->top, 60);
     EXPECT_FALSE(placement->visible);
+}
+
+// At the quit, Escape in the prompt is the way back: the program goes on
+// with its rows, and the next quit asks again.
+TEST_F(DMetreTest, EscapeAtTheQuitGivesTheQuitUpAndKeepsTheRows)
+{
+    platform::TestHooks::AnswerNextModal([](platform::Window& w) {
+        TapeEchap(w);
+        EXPECT_FALSE(w.Visible());
+    });
+    app->Quit();
+    EXPECT_EQ(Prompts().size(), 1u);
+    EXPECT_FALSE(platform::TestHooks::ExitCode().has_value());
+    EXPECT_FALSE(app->IsQuitting());
+    ASSERT_EQ(WMetre::Existing(), metre);
+    EXPECT_EQ(Liste(), (::Lignes{{"P1", "2", "10.50", "0.40"}}));
+    EXPECT_TRUE(metre->Est_Modifie);
+    EXPECT_TRUE(platform::TestHooks::SaveDialogs().empty());
+
+    platform::TestHooks::AnswerNextModal(Choisit(3));
+    app->Quit();
+    EXPECT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+    EXPECT_EQ(WMetre::Existing(), nullptr);
+}
+
+// A closing that cannot be given up leaves Escape nothing to go back to: the
+// prompt stays until a button answers it.
+TEST_F(DMetreTest, EscapeIsIgnoredWhenTheClosingCannotBeGivenUp)
+{
+    platform::TestHooks::AnswerNextModal([](platform::Window& w) {
+        TapeEchap(w);
+        EXPECT_TRUE(w.Visible());
+        dynamic_cast<DMetre&>(w).PushButton3().Press();
+    });
+    metre->Close();
+    EXPECT_EQ(Prompts().size(), 1u);
+    EXPECT_EQ(WMetre::Existing(), nullptr);
 }
 
 } // namespace

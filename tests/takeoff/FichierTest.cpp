@@ -117,6 +117,7 @@ TEST_F(FichierTest, EmptyListGivesTheTotalsAndRatioLinesOnly)
 {
     Ajoute("P", "1", "1", "1");
     metre->ListBox1().Click(0);
+    platform::TestHooks::AnswerNextQuestion(true);
     metre->KeyDown("\b");
     platform::TestHooks::AnswerNextSave(Fichier("vide.txt"));
     metre->Enregistre_Fichier();

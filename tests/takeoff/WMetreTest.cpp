@@ -2,8 +2,17 @@
 // drawing, and the modification and deletion of rows.
 #include "MetreFixture.h"
 
+#include "column/Poteaux.h"
 #include "platform/Application.h"
 #include "support/TextFits.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -81,16 +90,26 @@ TEST_F(MetreTest, AddedRowsGoLastMarkTheListAndUpdateTheTotals)
     EXPECT_EQ(metre->ListBox1().RowCount(), 3);
 }
 
-TEST_F(MetreTest, QuantitiesUpTo999999_99ShowWholeInTheListAndTheTotals)
+// Names of a dozen characters, as engineers give them, and every quantity up
+// to 999 999,99 show whole, in the list and in the totals, measured in the
+// controls' own font.
+TEST_F(MetreTest, NamesAndQuantitiesUpTo999999_99ShowWhole)
 {
-    Ajoute("P1", "1", "999999.99", "999999.99");
+    platform::SetDecimalSeparatorForTest(',');
+    for (const char* nom : {"P1-RDC", "Poteau 12", "Radier", "Poteau P12-A", "POTEAU 12-AB", "Voile V12 R+1"})
+        Ajoute(nom, "1", "0", "0");
+    Ajoute("P1", "1", "999999,99", "999999,99");
     Ajoute("P2", "999999", "0", "0");
-    EXPECT_EQ(Totaux(), (std::vector<std::string>{"999999.99", "999999.99", "1.00"}));
+    EXPECT_EQ(Totaux(), (std::vector<std::string>{"999999,99", "999999,99", "1,00"}));
     const platform::ListBox& liste = metre->ListBox1();
     EXPECT_LE(testsupport::ColumnsAndScrollBarWidth(liste), liste.Width());
-    for (int r = 0; r < 2; ++r)
-        for (int c = 1; c < 4; ++c)
-            EXPECT_TRUE(testsupport::CellShowsWhole(liste, r, c)) << "row " << r << " column " << c;
+    EXPECT_LE(liste.Left() + liste.Width(), metre->Width());
+    for (int r = 0; r < liste.RowCount(); ++r)
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(liste.Cell(r, c));
+            EXPECT_TRUE(testsupport::CellShowsWhole(liste, r, c));
+            EXPECT_EQ(testsupport::ShownCell(liste, r, c), liste.Cell(r, c));
+        }
 
     // Each line of the totals: whole texts, side by side without overlap.
     const std::vector<std::vector<const platform::Label*>> lignes = {
@@ -100,8 +119,51 @@ TEST_F(MetreTest, QuantitiesUpTo999999_99ShowWholeInTheListAndTheTotals)
         for (size_t i = 0; i < ligne.size(); ++i) {
             SCOPED_TRACE(ligne[i]->Name());
             EXPECT_TRUE(testsupport::ShowsWholeText(*ligne[i]));
-            EXPECT_LE(ligne[i]->Left() + ligne[i]->Width(), i + 1 < ligne.size() ? ligne[i + 1]->Left() : 240);
+            EXPECT_EQ(testsupport::ShownText(*ligne[i]), ligne[i]->Text());
+            EXPECT_LE(ligne[i]->Left() + ligne[i]->Width(),
+                      i + 1 < ligne.size() ? ligne[i + 1]->Left() : metre->Width());
         }
+}
+
+struct CasTropLong {
+    const char* nb;
+    const char* acier;
+    const char* beton;
+    // Which show the mark: the row's steel cell, the total steel, the total
+    // concrete, the ratio.
+    bool marques[4];
+};
+
+// Beyond its room a quantity shows the mark of a result that does not fit,
+// never a number cut at the edge, which would read as another. The cell and
+// the label keep the number, for the file, the clipboard and the printing.
+TEST_F(MetreTest, QuantityBeyondItsRoomShowsTheMarkAndKeepsItsNumber)
+{
+    const std::string marque = "\u2260\u2260\u2260\u2260\u2260";
+    const CasTropLong cas[] = {
+        {"1", "999999.99", "999999.99", {false, false, false, false}},
+        {"2", "500000", "1", {false, true, false, false}}, // 1000000.00 kg in all
+        {"1", "999999", "0.01", {false, false, false, true}},
+        {"1", "123456789", "1", {true, true, false, true}},
+    };
+    for (const CasTropLong& c : cas) {
+        SCOPED_TRACE(std::string(c.nb) + " x " + c.acier + " / " + c.beton);
+        metre->ListBox1().DeleteAllRows();
+        Ajoute("P", c.nb, c.acier, c.beton);
+        const std::pair<std::string, std::string> montres[] = {
+            {metre->ListBox1().Cell(0, 2), testsupport::ShownCell(metre->ListBox1(), 0, 2)},
+            {metre->StaticText6().Text(), testsupport::ShownText(metre->StaticText6())},
+            {metre->StaticText7().Text(), testsupport::ShownText(metre->StaticText7())},
+            {metre->StaticText9().Text(), testsupport::ShownText(metre->StaticText9())}};
+        for (size_t i = 0; i < 4; ++i) {
+            const auto& [texte, montre] = montres[i];
+            EXPECT_EQ(montre, c.marques[i] ? marque : texte) << i;
+            EXPECT_TRUE(std::isfinite(platform::ParseNumber(texte))) << i << " " << texte;
+        }
+        EXPECT_TRUE(testsupport::ShowsWholeText(metre->StaticText6()));
+        EXPECT_TRUE(testsupport::ShowsWholeText(metre->StaticText9()));
+    }
+    EXPECT_EQ(metre->ListBox1().Cell(0, 2), "123456789.00");
 }
 
 TEST_F(MetreTest, DrawingFillsTheEntryRowOfTheHiddenWindowAndAddsNothing)
@@ -120,6 +182,44 @@ TEST_F(MetreTest, DrawingFillsTheEntryRowOfTheHiddenWindowAndAddsNothing)
     metre->AjouteAuto("P3", 4, 45.25, 0.35);
     metre->PushButton1().Press();
     EXPECT_EQ(Liste(), (Lignes{{"P3", "4", "45.25", "0.35"}}));
+}
+
+QRect Cadre(const platform::Window& w) { return w.topWidget()->frameGeometry(); }
+
+// At the first start, with no preferences yet, the take-off opens beside the
+// main window and inside the screen, not over the main window's fields and
+// menus; wherever the user has put the main window.
+TEST_F(MetreTest, FirstShownBesideTheMainWindowInsideTheScreen)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    Poteaux& principale = Poteaux::Instance();
+    ASSERT_TRUE(principale.Visible());
+    const std::optional<QPoint> places[] = {std::nullopt, QPoint(0, ecran.bottom() - 320)};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place ? "main window at the foot of the screen" : "main window where the program puts it");
+        if (place)
+            principale.SetPosition(place->x(), place->y());
+        metre->Close();
+        metre = &WMetre::Instance();
+        app->ChooseMenuItem("MAfficheMetre");
+        ASSERT_TRUE(metre->Visible());
+        EXPECT_FALSE(Cadre(*metre).intersects(Cadre(principale)));
+        EXPECT_TRUE(ecran.contains(Cadre(*metre)));
+        app->ChooseMenuItem("MAfficheMetre");
+    }
+}
+
+// A take-off never shown is kept, for the next start, at the place it would
+// have opened at, not at a corner of the screen nobody chose.
+TEST_F(MetreTest, NeverShownKeepsThePlaceItWouldHaveOpenedAt)
+{
+    const QRect principale = Cadre(Poteaux::Instance());
+    const QSize taille = Cadre(*metre).size();
+    app->Quit();
+    const auto placement = WMetre::LastPlacement();
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_FALSE(placement->visible);
+    EXPECT_FALSE(QRect(QPoint(placement->left, placement->top), taille).intersects(principale));
 }
 
 class ModificationTest : public MetreTest {
@@ -223,31 +323,96 @@ TEST_F(ModificationTest, DrawingDuringAModificationReplacesThatRow)
 TEST_F(ModificationTest, BackspaceDeletesTheSelectedRowAndRecomputesTheTotals)
 {
     list().Click(1);
+    platform::TestHooks::AnswerNextQuestion(true);
     EXPECT_FALSE(metre->Event_KeyDown("\b"));
+    EXPECT_EQ(platform::TestHooks::Questions(),
+              (std::vector<std::string>{"Supprimer la ligne \u00ab B \u00bb du m\u00e9tr\u00e9 ?"}));
     EXPECT_EQ(Liste(), (Lignes{{"A", "1", "10.00", "0.10"}, {"C", "3", "30.00", "0.30"}}));
     EXPECT_TRUE(metre->Est_Modifie);
     EXPECT_EQ(Totaux(), (std::vector<std::string>{"100.00", "1.00", "100.00"}));
     // Nothing is selected any more: a second backspace removes nothing.
     metre->KeyDown("\b");
     EXPECT_EQ(Liste().size(), 2u);
+    EXPECT_EQ(platform::TestHooks::Questions().size(), 1u);
+}
+
+struct CasSuppression {
+    const char* cas;
+    const char* touche;
+    bool copiee;        // the row was double-clicked: the entry row holds it
+    const char* saisie; // then typed into the count field (nullptr: nothing)
+    bool reponse;       // the answer to the question, if one is asked
+    bool question;
+    bool supprimee;
+};
+
+// Nothing brings a removed row back but the entry row. Backspace and Delete
+// remove the selected row without a word when the entry row holds its texts,
+// which the button adds again; otherwise they ask, and a row declined stays.
+TEST_F(ModificationTest, BackspaceAndDeleteAskUnlessTheEntryRowCanBringTheRowBack)
+{
+    const CasSuppression cas[] = {
+        {"backspace, confirmed", "\b", false, nullptr, true, true, true},
+        {"delete, confirmed", "\x7f", false, nullptr, true, true, true},
+        {"backspace, declined", "\b", false, nullptr, false, true, false},
+        {"delete, declined", "\x7f", false, nullptr, false, true, false},
+        {"backspace, held by the entry row", "\b", true, nullptr, false, false, true},
+        {"delete, held by the entry row", "\x7f", true, nullptr, false, false, true},
+        {"delete, the entry row changed since", "\x7f", true, "5", false, true, false},
+    };
+    const Lignes depart = Liste();
+    for (const CasSuppression& c : cas) {
+        SCOPED_TRACE(c.cas);
+        list().DeleteAllRows();
+        for (const auto& ligne : depart)
+            Ajoute(ligne[0], ligne[1], ligne[2], ligne[3]);
+        metre->Est_Modifie = false;
+        platform::TestHooks::Reset();
+        if (c.copiee)
+            list().DoubleClick(1);
+        else
+            list().Click(1);
+        if (c.saisie)
+            metre->EditField2().SetText(c.saisie);
+        platform::TestHooks::AnswerNextQuestion(c.reponse);
+
+        metre->KeyDown(c.touche);
+        EXPECT_EQ(platform::TestHooks::Questions().size(), c.question ? 1u : 0u);
+        EXPECT_EQ(Liste().size(), c.supprimee ? 2u : 3u);
+        EXPECT_EQ(metre->Est_Modifie, c.supprimee);
+        if (c.supprimee) {
+            EXPECT_EQ(Liste()[1][0], "C");
+            EXPECT_EQ(Totaux()[0], "100.00");
+        } else {
+            EXPECT_TRUE(list().Selected(1));
+        }
+        if (c.copiee && c.supprimee) {
+            // The row comes back with the button, as a new last row.
+            metre->PushButton1().Press();
+            EXPECT_EQ(Liste().back(), depart[1]);
+        }
+    }
 }
 
 TEST_F(ModificationTest, OtherKeysAndNoSelectionDeleteNothing)
 {
     metre->StaticText6().SetText("untouched");
     metre->KeyDown("\b"); // no row selected
+    metre->KeyDown("\x7f");
     list().Click(0);
-    for (const char* key : {"\x7f", "a", "\r", "\x1b"})
+    for (const char* key : {"a", "\r", "\x1b", "\t"})
         EXPECT_FALSE(metre->Event_KeyDown(key));
     EXPECT_EQ(Liste().size(), 3u);
     EXPECT_FALSE(metre->Est_Modifie);
     EXPECT_EQ(metre->StaticText6().Text(), "untouched");
+    EXPECT_TRUE(platform::TestHooks::Questions().empty());
 }
 
 TEST_F(ModificationTest, DeletingEveryRowLeavesZeroTotalsAndNoRatio)
 {
     for (int i = 0; i < 3; ++i) {
         list().Click(0);
+        platform::TestHooks::AnswerNextQuestion(true);
         metre->KeyDown("\b");
     }
     EXPECT_EQ(list().RowCount(), 0);
@@ -261,6 +426,7 @@ TEST_F(ModificationTest, DeletingTheRowUnderModificationEndsTheModification)
 {
     list().DoubleClick(2);
     metre->KeyDown("\b");
+    EXPECT_TRUE(platform::TestHooks::Questions().empty()); // the entry row holds it
     EXPECT_FALSE(metre->Modif_en_cours);
     EXPECT_EQ(metre->PushButton1().Caption(), "Ajouter");
     // The entry keeps the copied texts and is added as a new row; no other
@@ -280,6 +446,7 @@ TEST_F(ModificationTest, DeletingARowAboveKeepsTheModificationOnItsItem)
     metre->PushButton1().SetCaption("Modifier");
     Entree("C2", "4", "40", "0.4");
 
+    platform::TestHooks::AnswerNextQuestion(true);
     metre->KeyDown("\b");
     EXPECT_TRUE(metre->Modif_en_cours);
     EXPECT_EQ(metre->Row_Modif, 1);
