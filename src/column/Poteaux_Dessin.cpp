@@ -39,6 +39,21 @@ private:
     bool& drapeau_;
 };
 
+// The sheet's name, which a printed copy takes as its title and, to begin
+// with, as its file name: the site, then the columns the sheet shows.
+std::string Nom_Feuille()
+{
+    // The condensed sheet shows the columns gathered so far.
+    const std::int64_t premier = Module1::Fl_Dessin_Cond ? 0 : Module1::Num_Poteau;
+    std::string poteaux;
+    for (std::int64_t i = premier; i <= Module1::Num_Poteau; ++i) {
+        if (!poteaux.empty())
+            poteaux += ", ";
+        poteaux += platform::Deref(platform::At(Module1::MPoteaux, i).get()).Nom_Poteau;
+    }
+    return Module1::Nom_chantier.empty() ? poteaux : Module1::Nom_chantier + " - " + poteaux;
+}
+
 } // namespace
 
 void Poteaux::CalculetDessine(bool dessin)
@@ -107,6 +122,7 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
     dessin.MyPSetup = std::make_shared<platform::PageSetup>();
     dessin.MyPSetup->SetSettingsString(partage.SettingsString());
     dessin.Init_Dessin();
+    dessin.Titre = Nom_Feuille();
 
     TPoteau& column = platform::Deref(platform::At(Module1::MPoteaux, Module1::Num_Poteau).get());
     if (!Module1::Fl_Dessin_Cond) {

@@ -6,6 +6,7 @@
 #include "drawing/PinnedTextMetrics.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_String.h"
+#include "platform/CheckBox.h"
 #include "takeoff/WMetre.h"
 
 #include <cmath>
@@ -91,6 +92,38 @@ TEST_F(DessinePoteaux, PrinterPrintsAndWritesNoFileAndANewRequestReplacesTheShee
     EXPECT_NE(Module1::FDessin, first);
     EXPECT_EQ(Module1::FDessin->Dim_Liste, count);
     EXPECT_EQ(WMetre::Instance().EditField1().Text(), "P1");
+}
+
+// The print dialog proposes a PDF named after the site and the sheet's
+// columns, in the folder the last PDF went to.
+TEST_F(DessinePoteaux, ThePrintDialogProposesAPdfNamedAfterTheSiteAndTheColumns)
+{
+    const std::filesystem::path ailleurs = std::filesystem::path(platform::TestEnvironment::Home()) / "plans";
+    std::filesystem::create_directories(ailleurs);
+    const std::filesystem::path documents = platform::FolderItem::DocumentsFolder().Path();
+
+    Module1::Nom_chantier = "Les Tilleuls";
+    platform::TestHooks::AnswerNextPrint(
+        platform::TestHooks::PrintAnswer{72, 1, 9999, (ailleurs / "choisi.pdf").string()});
+    Dessiner(false);
+    Module1::Nom_chantier = "B\u00e2t. A/B";
+    Dessiner(false);
+    Module1::Nom_chantier = "";
+    Dessiner(false);
+    // The condensed sheet: the columns gathered so far.
+    W().CheckBox1().SetValue(true);
+    Module1::Nom_chantier = "Les Tilleuls";
+    Dessiner(false); // the box is read once the inputs are accepted: P1 again
+    Type(Inputs{}, "P2");
+    W().PushButton2().Press();
+    EXPECT_EQ(platform::TestHooks::ProposedPdfFiles(),
+              (std::vector<std::string>{
+                  (documents / "Les Tilleuls - P1.pdf").string(),
+                  (ailleurs / "B\u00e2t. A-B - P1.pdf").string(),
+                  (ailleurs / "P1.pdf").string(),
+                  (ailleurs / "Les Tilleuls - P1.pdf").string(),
+                  (ailleurs / "Les Tilleuls - P1, P2.pdf").string(),
+              }));
 }
 
 // The sheet printed by the real printer path into a PDF file and rendered
