@@ -121,6 +121,11 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
     const auto& partage = platform::Deref(Module1::MyPSetup.get());
     dessin.MyPSetup = std::make_shared<platform::PageSetup>();
     dessin.MyPSetup->SetSettingsString(partage.SettingsString());
+    // The condensed table and its legend are wider than a portrait page: the
+    // sheet is turned, unless the user has chosen the page in "Format
+    // d'impression".
+    if (Module1::Fl_Dessin_Cond && !partage.ChosenByUser())
+        dessin.MyPSetup->SetLandscape(true);
     dessin.Init_Dessin();
     dessin.Titre = Nom_Feuille();
 
@@ -146,9 +151,10 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
     if (ecran)
         dessin.Enregistre_Fichier(Fichier_Dessin, partage.SettingsString());
     // Printing and the file tell their own failures; the entry row is filled
-    // whatever became of them. The take-off prints on the page of this sheet.
+    // whatever became of them. The take-off prints on the shared page setup,
+    // which is the sheet's page unless the condensed sheet was turned.
     WMetre& metre = WMetre::Instance();
-    metre.Largeur_Page = dessin.Largeur_Dessin;
-    metre.Hauteur_Page = dessin.Hauteur_Dessin;
+    metre.Largeur_Page = static_cast<std::int64_t>(partage.PageWidth());
+    metre.Hauteur_Page = static_cast<std::int64_t>(partage.PageHeight());
     metre.AjouteAuto(column.Nom_Poteau, column.Nombre, column.Pda, column.VBeton);
 }
