@@ -2,6 +2,7 @@
 #include "column/Poteaux.h"
 
 #include "app/Module1.h"
+#include "column/DialFichierDessin.h"
 #include "column/Saisie.h"
 #include "column/TPoteau.h"
 #include "drawing/document/ScratchGraphics.h"
@@ -52,6 +53,19 @@ std::string Nom_Feuille()
         poteaux += platform::Deref(platform::At(Module1::MPoteaux, i).get()).Nom_Poteau;
     }
     return Module1::Nom_chantier.empty() ? poteaux : Module1::Nom_chantier + " - " + poteaux;
+}
+
+// No application of the system shows the drawing file: the user learns where
+// it is, and may print the sheet instead (or into a PDF file).
+void Propose_Impression(WDessin& dessin)
+{
+    DialFichierDessin& message = DialFichierDessin::Instance();
+    message.Montre_Fichier(WDessin::Chemin_Fichier(Poteaux::Fichier_Dessin));
+    message.ShowModal();
+    const bool imprimer = message.Imprimer;
+    message.Close();
+    if (imprimer)
+        dessin.Imprime_Dessin();
 }
 
 } // namespace
@@ -148,8 +162,9 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
 
     if (imprimante)
         dessin.Imprime_Dessin();
-    if (ecran)
-        dessin.Enregistre_Fichier(Fichier_Dessin, partage.SettingsString());
+    if (ecran && dessin.Enregistre_Fichier(Fichier_Dessin, partage.SettingsString()) ==
+                     WDessin::Sort_Fichier::Sans_Application)
+        Propose_Impression(dessin);
     // Printing and the file tell their own failures; the entry row is filled
     // whatever became of them. The take-off prints on the shared page setup,
     // which is the sheet's page unless the condensed sheet was turned.

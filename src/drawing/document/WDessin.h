@@ -387,14 +387,22 @@ public:
     // the selection emptied. Without a closed shape selected, nothing.
     virtual void CutLineswithRO(bool all, bool removeInside, bool removeOutside, bool extend, std::int64_t n);
 
+    // What became of a drawing file: not written (the failure has been told
+    // to the user), written and opened in its application, or written with
+    // no application to open it. That last is left to the caller to tell,
+    // who knows what else the user can do with the drawing.
+    enum class Sort_Fichier { Non_Ecrit, Ouvert, Sans_Application };
+
     // Writes the drawing file name into the folder "Dravex" of the user's
-    // Documents folder, ending with setup (a page setup's settings text), and
-    // opens it in its default application, the CAD application. The file is
-    // replaced only by a complete one; a failure is told to the user.
-    virtual void Enregistre_Fichier(const std::string& name, const std::string& setup, bool longVersion);
-    virtual void Enregistre_Fichier(const std::string& name, const std::string& setup);
+    // Documents folder (Chemin_Fichier), ending with setup (a page setup's
+    // settings text), and opens it in its default application, the CAD
+    // application. The file is replaced only by a complete one.
+    virtual Sort_Fichier Enregistre_Fichier(const std::string& name, const std::string& setup, bool longVersion);
+    virtual Sort_Fichier Enregistre_Fichier(const std::string& name, const std::string& setup);
     // Does nothing.
     virtual void Enregistre_Fichier(bool longVersion);
+    // Where Enregistre_Fichier writes the drawing file name.
+    static std::string Chemin_Fichier(const std::string& name);
     // Removes the half-written copies of the drawing file name that a
     // program killed while writing it left in the folder "Dravex".
     static void Retire_Restes(const std::string& name);
