@@ -210,4 +210,44 @@ TEST(ToolkitDialogs, SpeakFrenchWhenTheCatalogueIsInstalled)
             << t.context << " " << t.english;
 }
 
+// The print dialog's texts that the system's French catalogue leaves in
+// English are the ones the README's "What Pilarix does not do" names; once a
+// newer catalogue translates them, the README's line goes.
+TEST(ToolkitDialogs, TheTextsLeftInEnglishAreTheOnesTheReadmeNames)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+        GTEST_SKIP() << "no French catalogue for the toolkit on this system";
+    QFile readme(PILARIX_README);
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const std::string texte = readme.readAll().toStdString();
+    const auto section = texte.find("## What Pilarix does not do");
+    ASSERT_NE(section, std::string::npos);
+    const std::string nonFait = texte.substr(section);
+
+    // The catalogue does know these places: their neighbours are French.
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Color Mode").toStdString(), "Mode de couleur");
+    EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesDialog", "Job Options").toStdString(),
+              "Options de la t\u00e2che");
+
+    // The duplex choices of the dialog's "Options" tab, and its printer
+    // properties' title and third tab.
+    const struct {
+        const char* context;
+        const char* english;
+    } texts[] = {
+        {"QPrintSettingsOutput", "Double Sided Printing"},
+        {"QPrintSettingsOutput", "Off"},
+        {"QPrintSettingsOutput", "Long side binding"},
+        {"QPrintSettingsOutput", "Short side binding"},
+        {"QPrintPropertiesDialog", "Printer Properties"},
+        {"QPrintPropertiesWidget", "Advanced"},
+    };
+    for (const auto& t : texts) {
+        const bool anglais = QCoreApplication::translate(t.context, t.english).toStdString() == t.english;
+        const std::string cite = std::string("\"") + t.english + "\"";
+        EXPECT_EQ(nonFait.find(cite) != std::string::npos, anglais)
+            << t.english << (anglais ? " stays in English" : " is translated");
+    }
+}
+
 } // namespace
