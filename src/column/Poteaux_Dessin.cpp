@@ -162,7 +162,9 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
 
     if (imprimante)
         dessin.Imprime_Dessin();
-    if (ecran && dessin.Enregistre_Fichier(Fichier_Dessin, partage.SettingsString()) ==
+    // The file carries the page the sheet is drawn on, turned or not, for
+    // the CAD application to print it on.
+    if (ecran && dessin.Enregistre_Fichier(Fichier_Dessin, dessin.MyPSetup->SettingsString()) ==
                      WDessin::Sort_Fichier::Sans_Application)
         Propose_Impression(dessin);
     // Printing and the file tell their own failures; the entry row is filled

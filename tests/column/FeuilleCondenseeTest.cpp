@@ -6,6 +6,7 @@
 #include "column/SheetFixture.h"
 #include "column/SheetListing.h"
 #include "drawing/PinnedTextMetrics.h"
+#include "drawing/document/LecteurFichierDessin.h"
 #include "drawing/document/WDessin.h"
 #include "platform/CheckBox.h"
 #include "platform/PageSetup.h"
@@ -217,6 +218,11 @@ TEST_F(FeuilleCondensee, TheSheetIsTurnedUnlessThePageWasChosen)
                     dehors.push_back(i);
             EXPECT_TRUE(dehors.empty()) << dehors.size() << " objects past the edge, the first " << dehors[0];
         }
+        // The drawing file carries the sheet's page, as its page lines do.
+        const auto fichier = LecteurFichierDessin::Lit(WDessin::Chemin_Fichier("Temp_Dessin.DRVX"));
+        EXPECT_EQ(fichier.largeurPage, d.Largeur_Dessin);
+        EXPECT_EQ(fichier.reglage, d.MyPSetup->SettingsString());
+        EXPECT_EQ(fichier.reglage.find("orientation=L") != std::string::npos, c.landscape) << fichier.reglage;
         // The take-off prints on the user's page, not on the turned one.
         EXPECT_EQ(WMetre::Instance().Largeur_Page, static_cast<std::int64_t>(Module1::MyPSetup->PageWidth()));
     }
