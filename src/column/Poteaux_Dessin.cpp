@@ -2,6 +2,7 @@
 #include "column/Poteaux.h"
 
 #include "app/Module1.h"
+#include "column/DialFichierDessin.h"
 #include "column/Saisie.h"
 #include "column/TPoteau.h"
 #include "drawing/document/ScratchGraphics.h"
@@ -38,6 +39,34 @@ public:
 private:
     bool& drapeau_;
 };
+
+// The sheet's name, which a printed copy takes as its title and, to begin
+// with, as its file name: the site, then the columns the sheet shows.
+std::string Nom_Feuille()
+{
+    // The condensed sheet shows the columns gathered so far.
+    const std::int64_t premier = Module1::Fl_Dessin_Cond ? 0 : Module1::Num_Poteau;
+    std::string poteaux;
+    for (std::int64_t i = premier; i <= Module1::Num_Poteau; ++i) {
+        if (!poteaux.empty())
+            poteaux += ", ";
+        poteaux += platform::Deref(platform::At(Module1::MPoteaux, i).get()).Nom_Poteau;
+    }
+    return Module1::Nom_chantier.empty() ? poteaux : Module1::Nom_chantier + " - " + poteaux;
+}
+
+// No application of the system shows the drawing file: the user learns where
+// it is, and may print the sheet instead (or into a PDF file).
+void Propose_Impression(WDessin& dessin)
+{
+    DialFichierDessin& message = DialFichierDessin::Instance();
+    message.Montre_Fichier(WDessin::Chemin_Fichier(Poteaux::Fichier_Dessin));
+    message.ShowModal();
+    const bool imprimer = message.Imprimer;
+    message.Close();
+    if (imprimer)
+        dessin.Imprime_Dessin();
+}
 
 } // namespace
 
@@ -106,7 +135,13 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
     const auto& partage = platform::Deref(Module1::MyPSetup.get());
     dessin.MyPSetup = std::make_shared<platform::PageSetup>();
     dessin.MyPSetup->SetSettingsString(partage.SettingsString());
+    // The condensed table and its legend are wider than a portrait page: the
+    // sheet is turned, unless the user has chosen the page in "Format
+    // d'impression".
+    if (Module1::Fl_Dessin_Cond && !partage.ChosenByUser())
+        dessin.MyPSetup->SetLandscape(true);
     dessin.Init_Dessin();
+    dessin.Titre = Nom_Feuille();
 
     TPoteau& column = platform::Deref(platform::At(Module1::MPoteaux, Module1::Num_Poteau).get());
     if (!Module1::Fl_Dessin_Cond) {
@@ -127,12 +162,16 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
 
     if (imprimante)
         dessin.Imprime_Dessin();
-    if (ecran)
-        dessin.Enregistre_Fichier(Fichier_Dessin, partage.SettingsString());
+    // The file carries the page the sheet is drawn on, turned or not, for
+    // the CAD application to print it on.
+    if (ecran && dessin.Enregistre_Fichier(Fichier_Dessin, dessin.MyPSetup->SettingsString()) ==
+                     WDessin::Sort_Fichier::Sans_Application)
+        Propose_Impression(dessin);
     // Printing and the file tell their own failures; the entry row is filled
-    // whatever became of them. The take-off prints on the page of this sheet.
+    // whatever became of them. The take-off prints on the shared page setup,
+    // which is the sheet's page unless the condensed sheet was turned.
     WMetre& metre = WMetre::Instance();
-    metre.Largeur_Page = dessin.Largeur_Dessin;
-    metre.Hauteur_Page = dessin.Hauteur_Dessin;
+    metre.Largeur_Page = static_cast<std::int64_t>(partage.PageWidth());
+    metre.Hauteur_Page = static_cast<std::int64_t>(partage.PageHeight());
     metre.AjouteAuto(column.Nom_Poteau, column.Nombre, column.Pda, column.VBeton);
 }

@@ -130,15 +130,21 @@ bool PageSetup::SetSettingsString(const std::string& text)
 
 bool PageSetup::ShowDialog()
 {
-    if (TestHooks::Enabled())
-        return TestHooks::TakePageSetupAnswer().value_or(false);
+    if (TestHooks::Enabled()) {
+        const bool confirmed = TestHooks::TakePageSetupAnswer().value_or(false);
+        d->chosenByUser = d->chosenByUser || confirmed;
+        return confirmed;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(d->layout);
     QPageSetupDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     d->layout = printer.pageLayout();
+    d->chosenByUser = true;
     return true;
 }
+
+bool PageSetup::ChosenByUser() const { return d->chosenByUser; }
 
 } // namespace platform

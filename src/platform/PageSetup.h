@@ -34,6 +34,9 @@ public:
     // The page-setup dialog; true when the user confirmed it, and only then
     // are the settings changed.
     bool ShowDialog();
+    // Whether the user has confirmed the page-setup dialog for these
+    // settings, rather than left them as they came.
+    bool ChosenByUser() const;
 
     struct Impl;
     Impl& impl() const { return *d; }

@@ -8,6 +8,7 @@ namespace platform {
 
 struct PageSetup::Impl {
     QPageLayout layout;
+    bool chosenByUser = false;
 };
 
 } // namespace platform

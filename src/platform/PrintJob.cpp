@@ -1,5 +1,6 @@
 #include "platform/PrintJob.h"
 
+#include "platform/FolderItem.h"
 #include "platform/PageSetup.h"
 #include "platform/PageSetupImpl.h"
 #include "platform/PainterGraphics.h"
@@ -11,6 +12,7 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <string_view>
 
 namespace platform {
 
@@ -45,6 +47,45 @@ struct RecordedImpl : PrintJob::Impl {
     void finish() override { TestHooks::RecordPrintedJob(g->Log()); }
 };
 
+// The folder the last PDF file was printed into; empty before any.
+std::string& lastPdfFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+void rememberPdfFolder(const std::string& pdfFile)
+{
+    lastPdfFolder() = FolderItem(pdfFile).Parent().Path();
+}
+
+// A document's name as a file name: no folder separator, no character that
+// other systems' disks refuse (a PDF goes on a USB stick or to a colleague),
+// no control character; no dot or blank at either end (a leading dot hides
+// the file); short enough to leave room for the extension.
+std::string fileNameFrom(const std::string& name)
+{
+    constexpr std::string_view refused = "/\\:*?\"<>|";
+    std::string kept;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        kept += (u < 0x20 || u == 0x7f || refused.find(c) != std::string_view::npos) ? '-' : c;
+    }
+    const auto first = kept.find_first_not_of(". ");
+    if (first == std::string::npos)
+        return "print";
+    kept = kept.substr(first, kept.find_last_not_of(". ") - first + 1);
+    constexpr std::size_t longest = 200;
+    if (kept.size() > longest) {
+        std::size_t cut = longest;
+        // Not inside a character of several bytes.
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xc0) == 0x80)
+            --cut;
+        kept.resize(cut);
+    }
+    return kept;
+}
+
 // Starts painting on a printer that has its settings; false when the printer
 // cannot be painted on.
 bool BeginPrinting(PrinterImpl& impl)
@@ -65,10 +106,23 @@ bool BeginPrinting(PrinterImpl& impl)
 
 } // namespace
 
-std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup)
+std::string PrintJob::ProposedPdfFile(const std::string& documentName)
 {
+    const FolderItem folder =
+        lastPdfFolder().empty() ? FolderItem::DocumentsFolder() : FolderItem(lastPdfFolder());
+    return folder.Child(fileNameFrom(documentName) + ".pdf").Path();
+}
+
+void PrintJob::ForgetPdfFolder()
+{
+    lastPdfFolder().clear();
+}
+
+std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup, const std::string& documentName)
+{
+    const std::string proposed = documentName.empty() ? std::string() : ProposedPdfFile(documentName);
     if (TestHooks::Enabled()) {
-        auto answer = TestHooks::TakePrintAnswer();
+        auto answer = TestHooks::TakePrintAnswer(proposed);
         if (!answer)
             return nullptr;
         if (!answer->pdfFile.empty()) {
@@ -76,12 +130,14 @@ std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup)
             auto impl = std::make_unique<PrinterImpl>();
             impl->printer.setOutputFormat(QPrinter::PdfFormat);
             impl->printer.setOutputFileName(QString::fromStdString(answer->pdfFile));
+            impl->printer.setDocName(QString::fromStdString(documentName));
             impl->printer.setResolution(static_cast<int>(answer->resolution));
             impl->printer.setPageLayout(setup.impl().layout);
             if (answer->firstPage >= 1 && answer->firstPage <= answer->lastPage)
                 impl->printer.setFromTo(answer->firstPage, answer->lastPage);
             if (!BeginPrinting(*impl))
                 return nullptr;
+            rememberPdfFolder(answer->pdfFile);
             impl->first = answer->firstPage;
             impl->last = answer->lastPage;
             return std::unique_ptr<PrintJob>(new PrintJob(std::move(impl)));
@@ -97,12 +153,23 @@ std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup)
         return std::unique_ptr<PrintJob>(new PrintJob(std::move(impl)));
     }
     auto impl = std::make_unique<PrinterImpl>();
+    if (!proposed.empty()) {
+        // The dialog proposes the PDF file the printer already names, rather
+        // than print.pdf in the home folder. Naming a PDF file also makes the
+        // printer write PDF; back on the system's printer, when there is
+        // one, the name waits for the user to choose the PDF output.
+        impl->printer.setOutputFileName(QString::fromStdString(proposed));
+        impl->printer.setOutputFormat(QPrinter::NativeFormat);
+        impl->printer.setDocName(QString::fromStdString(documentName));
+    }
     impl->printer.setPageLayout(setup.impl().layout);
     QPrintDialog dialog(&impl->printer);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     if (!BeginPrinting(*impl))
         return nullptr;
+    if (impl->printer.outputFormat() == QPrinter::PdfFormat && !impl->printer.outputFileName().isEmpty())
+        rememberPdfFolder(impl->printer.outputFileName().toStdString());
     impl->first = impl->printer.fromPage();
     impl->last = impl->printer.toPage();
     return std::unique_ptr<PrintJob>(new PrintJob(std::move(impl)));

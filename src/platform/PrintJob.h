@@ -2,6 +2,7 @@
 // A print job: the print dialog, then pages drawn through a Graphics in the
 // printer's device units.
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -10,8 +11,18 @@ class PageSetup;
 
 class PrintJob {
 public:
-    // Shows the print dialog for the page setup; nullptr when cancelled.
-    static std::unique_ptr<PrintJob> Open(const PageSetup& setup);
+    // Shows the print dialog for the page setup; nullptr when cancelled. A
+    // document's name titles the PDF file the dialog can print into, and
+    // names the file it proposes there (ProposedPdfFile); without one, the
+    // dialog proposes its own.
+    static std::unique_ptr<PrintJob> Open(const PageSetup& setup, const std::string& documentName = {});
+    // The PDF file proposed for a document: its name, with what a file name
+    // cannot hold replaced, in the folder of the last PDF file printed, or
+    // the Documents folder before any.
+    static std::string ProposedPdfFile(const std::string& documentName);
+    // Forgets the folder of the last PDF file: tests start as a program that
+    // has printed nothing.
+    static void ForgetPdfFolder();
     // Finishes the job if Finish() was not called.
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;

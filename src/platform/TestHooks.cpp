@@ -1,5 +1,7 @@
 #include "platform/TestHooks.h"
 
+#include "platform/PrintJob.h"
+
 #include <deque>
 
 namespace platform {
@@ -14,6 +16,7 @@ struct State {
     int pageSetupDialogs = 0;
     std::deque<std::optional<TestHooks::PrintAnswer>> printAnswers;
     int printDialogs = 0;
+    std::vector<std::string> proposedPdfFiles;
     std::vector<std::vector<std::string>> printedJobs;
     std::deque<std::optional<std::string>> saveAnswers;
     std::vector<std::string> saveDialogs;
@@ -46,6 +49,7 @@ void TestHooks::Reset()
     const bool enabled = state().enabled;
     state() = State{};
     state().enabled = enabled;
+    PrintJob::ForgetPdfFolder();
 }
 
 void TestHooks::AnswerNextModal(ModalAnswer answer) { state().modalAnswers.push_back(std::move(answer)); }
@@ -57,14 +61,16 @@ int TestHooks::PageSetupDialogs() { return state().pageSetupDialogs; }
 
 void TestHooks::AnswerNextPrint(std::optional<PrintAnswer> answer) { state().printAnswers.push_back(answer); }
 int TestHooks::PrintDialogs() { return state().printDialogs; }
+const std::vector<std::string>& TestHooks::ProposedPdfFiles() { return state().proposedPdfFiles; }
 const std::vector<std::vector<std::string>>& TestHooks::PrintedJobs() { return state().printedJobs; }
 void TestHooks::AnswerNextSave(std::optional<std::string> path) { state().saveAnswers.push_back(std::move(path)); }
 const std::vector<std::string>& TestHooks::SaveDialogs() { return state().saveDialogs; }
 const std::vector<std::string>& TestHooks::SaveDialogFilters() { return state().saveDialogFilters; }
 
-std::optional<TestHooks::PrintAnswer> TestHooks::TakePrintAnswer()
+std::optional<TestHooks::PrintAnswer> TestHooks::TakePrintAnswer(const std::string& proposedPdfFile)
 {
     ++state().printDialogs;
+    state().proposedPdfFiles.push_back(proposedPdfFile);
     if (state().printAnswers.empty())
         return std::nullopt;
     auto answer = state().printAnswers.front();

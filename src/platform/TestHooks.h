@@ -22,7 +22,8 @@ class TestHooks {
 public:
     static void Enable();
     static bool Enabled();
-    // Forget every queued answer and every record; tests call it in SetUp.
+    // Forget every queued answer and every record, and the folder of the
+    // last PDF file printed; tests call it in SetUp.
     static void Reset();
 
     // Modal windows are answered in the order they are shown. An answer gets
@@ -54,6 +55,9 @@ public:
     };
     static void AnswerNextPrint(std::optional<PrintAnswer> answer);
     static int PrintDialogs();
+    // The PDF file each print dialog proposed, in order; empty where the
+    // dialog was left to propose its own.
+    static const std::vector<std::string>& ProposedPdfFiles();
     static const std::vector<std::vector<std::string>>& PrintedJobs();
 
     // The save dialog answers a file path as typed, or nothing (cancelled).
@@ -91,7 +95,7 @@ public:
     // Used by the platform layer itself.
     static std::optional<ModalAnswer> TakeModalAnswer(const std::string& title);
     static std::optional<bool> TakePageSetupAnswer();
-    static std::optional<PrintAnswer> TakePrintAnswer();
+    static std::optional<PrintAnswer> TakePrintAnswer(const std::string& proposedPdfFile);
     static void RecordPrintedJob(std::vector<std::string> log);
     static std::optional<std::string> TakeSaveAnswer(const std::string& defaultName, const std::string& filter);
     static void RecordMessageBox(const std::string& text);

@@ -3,9 +3,11 @@
 // printer, and the take-off's entry row filled with the column.
 #include "ColumnFixture.h"
 
+#include "column/DialFichierDessin.h"
 #include "drawing/PinnedTextMetrics.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_String.h"
+#include "platform/CheckBox.h"
 #include "takeoff/WMetre.h"
 
 #include <cmath>
@@ -91,6 +93,86 @@ TEST_F(DessinePoteaux, PrinterPrintsAndWritesNoFileAndANewRequestReplacesTheShee
     EXPECT_NE(Module1::FDessin, first);
     EXPECT_EQ(Module1::FDessin->Dim_Liste, count);
     EXPECT_EQ(WMetre::Instance().EditField1().Text(), "P1");
+}
+
+// On a system where no application opens the drawing file (no CAD program),
+// the file stays written and the user is told so, in French, with the file
+// and the way to the sheet: the printer, whose dialog also makes a PDF.
+TEST_F(DessinePoteaux, ADrawingFileNoApplicationOpensIsToldWithThePrinterOffered)
+{
+    const struct {
+        const char* name;
+        bool condensed;
+        bool print;
+    } cases[] = {
+        {"full sheet, closed", false, false},
+        {"full sheet, printed", false, true},
+        {"condensed sheet, closed", true, false},
+        {"condensed sheet, printed", true, true},
+    };
+    const std::string fichier = WDessin::Chemin_Fichier("Temp_Dessin.DRVX");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TestHooks::Reset();
+        std::filesystem::remove(fichier);
+        W().CheckBox1().SetValue(c.condensed);
+        platform::TestHooks::RefuseNextOpen();
+        platform::TestHooks::AnswerNextModal([](platform::Window& w) { w.PressReturn(); }); // supplementary data
+        std::string message;
+        platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+            auto& m = dynamic_cast<DialFichierDessin&>(w);
+            message = m.StaticText1().Text() + "\n" + m.StaticText2().Text() + "\n" + m.StaticText3().Text();
+            EXPECT_EQ(m.StaticText2().Text(), fichier);
+            EXPECT_TRUE(m.PushButton2().IsDefault());
+            (c.print ? m.PushButton2() : m.PushButton1()).Press();
+        });
+        platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{72});
+        Dessiner(true);
+
+        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty()) << platform::TestHooks::MessageBoxes()[0];
+        EXPECT_EQ(platform::TestHooks::ModalLog().back(), "Dessin \u00e0 l'\u00e9cran");
+        EXPECT_NE(message.find("Aucune application"), std::string::npos) << message;
+        EXPECT_NE(message.find(fichier), std::string::npos) << message;
+        EXPECT_NE(message.find("(PDF)"), std::string::npos) << message;
+        EXPECT_NE(message.find("Dessin \u00e0 l'imprimante"), std::string::npos) << message;
+        EXPECT_TRUE(std::filesystem::exists(fichier));
+        EXPECT_EQ(platform::TestHooks::PrintDialogs(), c.print ? 1 : 0);
+        EXPECT_EQ(platform::TestHooks::PrintedJobs().size(), c.print ? 1u : 0u);
+        EXPECT_EQ(WMetre::Instance().EditField1().Text(), "P1");
+        EXPECT_EQ(platform::SharedInstance<DialFichierDessin>::Existing(), nullptr) << "the message is closed";
+    }
+}
+
+// The print dialog proposes a PDF named after the site and the sheet's
+// columns, in the folder the last PDF went to.
+TEST_F(DessinePoteaux, ThePrintDialogProposesAPdfNamedAfterTheSiteAndTheColumns)
+{
+    const std::filesystem::path ailleurs = std::filesystem::path(platform::TestEnvironment::Home()) / "plans";
+    std::filesystem::create_directories(ailleurs);
+    const std::filesystem::path documents = platform::FolderItem::DocumentsFolder().Path();
+
+    Module1::Nom_chantier = "Les Tilleuls";
+    platform::TestHooks::AnswerNextPrint(
+        platform::TestHooks::PrintAnswer{72, 1, 9999, (ailleurs / "choisi.pdf").string()});
+    Dessiner(false);
+    Module1::Nom_chantier = "B\u00e2t. A/B";
+    Dessiner(false);
+    Module1::Nom_chantier = "";
+    Dessiner(false);
+    // The condensed sheet: the columns gathered so far.
+    W().CheckBox1().SetValue(true);
+    Module1::Nom_chantier = "Les Tilleuls";
+    Dessiner(false); // the box is read once the inputs are accepted: P1 again
+    Type(Inputs{}, "P2");
+    W().PushButton2().Press();
+    EXPECT_EQ(platform::TestHooks::ProposedPdfFiles(),
+              (std::vector<std::string>{
+                  (documents / "Les Tilleuls - P1.pdf").string(),
+                  (ailleurs / "B\u00e2t. A-B - P1.pdf").string(),
+                  (ailleurs / "P1.pdf").string(),
+                  (ailleurs / "Les Tilleuls - P1.pdf").string(),
+                  (ailleurs / "Les Tilleuls - P1, P2.pdf").string(),
+              }));
 }
 
 // The sheet printed by the real printer path into a PDF file and rendered

@@ -6,6 +6,7 @@
 #include "column/SheetFixture.h"
 #include "column/SheetListing.h"
 #include "drawing/PinnedTextMetrics.h"
+#include "drawing/document/LecteurFichierDessin.h"
 #include "drawing/document/WDessin.h"
 #include "platform/CheckBox.h"
 #include "platform/PageSetup.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -180,10 +182,55 @@ TEST_F(FeuilleCondensee, ThreeKnownColumnsDrawTheKeptListing)
                                        "One object per line in the order added, object 1 first."}));
 }
 
-// Printed through the real printer path into a PDF file, rendered by
-// pdftoppm on one page. The table and its legend are wider than a portrait
-// page: the sheet is printed landscape. PILARIX_SHEET_DIR keeps the files
-// for a look.
+// The table and its legend are wider than a portrait page: the condensed
+// sheet goes on a landscape page, unless the user has chosen the page in
+// "Format d'impression". The full sheet keeps the page as it is.
+TEST_F(FeuilleCondensee, TheSheetIsTurnedUnlessThePageWasChosen)
+{
+    const struct {
+        const char* name;
+        bool condensed;
+        bool pageChosen;
+        bool landscape;
+    } cases[] = {
+        {"condensed, default page", true, false, true},
+        {"condensed, page chosen", true, true, false},
+        {"full, default page", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::MyPSetup = std::make_shared<platform::PageSetup>();
+        if (c.pageChosen) {
+            platform::TestHooks::AnswerNextPageSetup(true);
+            Choose("FileFimp");
+        }
+        W().CheckBox1().SetValue(c.condensed);
+        Dessiner("P1");
+        Dessiner("P1"); // the box is read once the inputs are accepted
+        const WDessin& d = *Module1::FDessin;
+        EXPECT_EQ(d.Largeur_Dessin > d.Hauteur_Dessin, c.landscape);
+        EXPECT_FALSE(Module1::MyPSetup->Landscape()) << "the user's page stays as it was";
+        if (c.landscape) {
+            // Nothing of the sheet is cut off at the page's right edge.
+            std::vector<std::int64_t> dehors;
+            for (std::int64_t i = 1; i <= d.Dim_Liste; ++i)
+                if (d.Liste_Objet[static_cast<std::size_t>(i)]->Max_x > static_cast<double>(d.Largeur_Dessin))
+                    dehors.push_back(i);
+            EXPECT_TRUE(dehors.empty()) << dehors.size() << " objects past the edge, the first " << dehors[0];
+        }
+        // The drawing file carries the sheet's page, as its page lines do.
+        const auto fichier = LecteurFichierDessin::Lit(WDessin::Chemin_Fichier("Temp_Dessin.DRVX"));
+        EXPECT_EQ(fichier.largeurPage, d.Largeur_Dessin);
+        EXPECT_EQ(fichier.reglage, d.MyPSetup->SettingsString());
+        EXPECT_EQ(fichier.reglage.find("orientation=L") != std::string::npos, c.landscape) << fichier.reglage;
+        // The take-off prints on the user's page, not on the turned one.
+        EXPECT_EQ(WMetre::Instance().Largeur_Page, static_cast<std::int64_t>(Module1::MyPSetup->PageWidth()));
+    }
+}
+
+// Printed through the real printer path into a PDF file at the default
+// settings, rendered by pdftoppm on one landscape page. PILARIX_SHEET_DIR
+// keeps the files for a look.
 TEST_F(FeuilleCondensee, PrintedSheetRendersAsOnePage)
 {
     const char* kept = std::getenv("PILARIX_SHEET_DIR");
@@ -193,7 +240,6 @@ TEST_F(FeuilleCondensee, PrintedSheetRendersAsOnePage)
     const std::string pdf = (dossier / "condensee.pdf").string();
     for (const char* f : {"condensee.pdf", "condensee-1.png", "condensee-2.png"})
         std::filesystem::remove(dossier / f);
-    Module1::MyPSetup->SetLandscape(true);
     Module1::Client = "Durand";
     Dessiner("P1");
     Dessiner("P2", Inputs{.shape = 1, .a = "0.35"});
@@ -206,6 +252,14 @@ TEST_F(FeuilleCondensee, PrintedSheetRendersAsOnePage)
     ASSERT_EQ(std::system(commande.c_str()), 0) << "pdftoppm (poppler-utils) renders the printed sheet";
     EXPECT_TRUE(std::filesystem::exists(dossier / "condensee-1.png"));
     EXPECT_FALSE(std::filesystem::exists(dossier / "condensee-2.png"));
+    // A PNG file's width and height: big-endian, 16 bytes in.
+    std::ifstream png(dossier / "condensee-1.png", std::ios::binary);
+    unsigned char entete[24] = {};
+    ASSERT_TRUE(png.read(reinterpret_cast<char*>(entete), sizeof entete));
+    const auto mot = [&](int at) {
+        return (entete[at] << 24) | (entete[at + 1] << 16) | (entete[at + 2] << 8) | entete[at + 3];
+    };
+    EXPECT_GT(mot(16), mot(20)) << "a landscape page";
 }
 
 } // namespace

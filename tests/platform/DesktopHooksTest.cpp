@@ -52,6 +52,25 @@ TEST_F(DesktopHooksTest, ARefusedOpeningIsAnsweredAndNotRecorded)
     EXPECT_EQ(TestHooks::OpenedDocuments(), std::vector<std::string>{"/tmp/opened.DRVX"});
 }
 
+// Outside the tests, a file of a kind no installed application declared is
+// not handed over: the desktop's opener would report it opened, then guess
+// the kind from the contents (a drawing file as plain text) or give up
+// without a word.
+TEST_F(DesktopHooksTest, TheDesktopKnowsAKindOfFileOnlyWhenAnApplicationDeclaredIt)
+{
+    const struct {
+        const char* path;
+        bool known;
+    } cases[] = {
+        {"/tmp/plan.pdf", true},
+        {"/tmp/liste.txt", true},
+        {"/tmp/Dravex/Temp_Dessin.DRVX", false},
+        {"/tmp/sans extension", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::DesktopKnowsKindOf(c.path), c.known) << c.path;
+}
+
 TEST_F(DesktopHooksTest, ResetForgetsRecordsAndQueuedAnswers)
 {
     platform::MessageBox("m");

@@ -147,6 +147,26 @@ TEST_F(PageSetupTest, DialogInTestModeAnswersWhatWasQueuedAndChangesNothing)
     EXPECT_EQ(setup.SettingsString(), before);
 }
 
+// A page the user has confirmed in the dialog is theirs, even unchanged; a
+// cancelled dialog leaves the settings as they came.
+TEST_F(PageSetupTest, ASetupIsTheUsersOnceTheDialogIsConfirmed)
+{
+    PageSetup setup;
+    EXPECT_FALSE(setup.ChosenByUser());
+    setup.SetLandscape(true);
+    EXPECT_FALSE(setup.ChosenByUser()) << "set by the program, not chosen";
+    TestHooks::AnswerNextPageSetup(false);
+    setup.ShowDialog();
+    EXPECT_FALSE(setup.ChosenByUser());
+    TestHooks::AnswerNextPageSetup(true);
+    TestHooks::AnswerNextPageSetup(false);
+    setup.ShowDialog();
+    EXPECT_TRUE(setup.ChosenByUser());
+    setup.ShowDialog();
+    EXPECT_TRUE(setup.ChosenByUser()) << "a later cancel keeps the confirmed choice";
+    EXPECT_TRUE(PageSetup(setup).ChosenByUser());
+}
+
 TEST_F(PageSetupTest, CopiesAreIndependent)
 {
     PageSetup original;

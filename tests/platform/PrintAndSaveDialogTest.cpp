@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/PageSetup.h"
 #include "platform/PrintJob.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace {
 
@@ -86,6 +89,86 @@ TEST_F(PrintAndSaveDialogs, APdfAnswerPrintsThroughThePrinterIntoTheFile)
         << "two pages";
 }
 
+// The name proposed for the PDF file of a document: made fit for a file
+// name, whatever the site or the column is called.
+TEST_F(PrintAndSaveDialogs, TheProposedPdfFileIsTheDocumentsNameFitForAFile)
+{
+    const struct {
+        const char* document;
+        const char* file;
+    } cases[] = {
+        {"Les Tilleuls - P1", "Les Tilleuls - P1.pdf"},
+        {"Bât. A/B - P1", "Bât. A-B - P1.pdf"},
+        {"a\\b:c*d?e\"f<g>h|i", "a-b-c-d-e-f-g-h-i.pdf"},
+        {"tab\there\nnewline", "tab-here-newline.pdf"},
+        {".cache - P1", "cache - P1.pdf"},
+        {"  P1 .", "P1.pdf"},
+        {"...", "print.pdf"},
+        {"Résidence « Étoile » - P1", "Résidence « Étoile » - P1.pdf"},
+    };
+    const platform::FolderItem documents = platform::FolderItem::DocumentsFolder();
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::PrintJob::ProposedPdfFile(c.document), documents.Child(c.file).Path()) << c.document;
+
+    // Cut short enough for any disk, never inside a character.
+    std::string longName;
+    for (int i = 0; i < 150; ++i)
+        longName += "é";
+    const std::string proposed = platform::FolderItem(platform::PrintJob::ProposedPdfFile(longName)).Name();
+    EXPECT_LE(proposed.size(), 255u);
+    ASSERT_GT(proposed.size(), 100u);
+    const std::string stem = proposed.substr(0, proposed.size() - 4);
+    EXPECT_EQ(proposed.substr(stem.size()), ".pdf");
+    EXPECT_EQ(stem, longName.substr(0, stem.size()));
+    EXPECT_EQ(stem.size() % 2, 0u) << "whole characters of two bytes";
+}
+
+// Each print dialog proposes its document's PDF file in the folder of the
+// last PDF printed (the Documents folder before any), and the PDF printed
+// carries the document's name as its title.
+TEST_F(PrintAndSaveDialogs, ThePdfIsProposedInTheFolderUsedLastAndTitledAfterTheDocument)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string pdf = dir.filePath("plan.pdf").toStdString();
+    platform::PageSetup setup;
+    TestHooks::AnswerNextPrint(TestHooks::PrintAnswer{72, 1, 9999, pdf});
+    {
+        auto job = platform::PrintJob::Open(setup, "Les Tilleuls - P1");
+        ASSERT_NE(job, nullptr);
+        job->graphics().DrawLine(0, 0, 10, 10);
+    }
+    TestHooks::AnswerNextPrint(TestHooks::PrintAnswer{72}); // to the printer
+    platform::PrintJob::Open(setup, "Les Tilleuls - P2");
+    platform::PrintJob::Open(setup, "Les Tilleuls - P3"); // cancelled
+    platform::PrintJob::Open(setup);                      // no name: the dialog's own
+    EXPECT_EQ(TestHooks::ProposedPdfFiles(),
+              (std::vector<std::string>{
+                  platform::FolderItem::DocumentsFolder().Child("Les Tilleuls - P1.pdf").Path(),
+                  dir.filePath("Les Tilleuls - P2.pdf").toStdString(),
+                  dir.filePath("Les Tilleuls - P3.pdf").toStdString(),
+                  "",
+              }));
+
+    const std::string commande = "pdfinfo '" + pdf + "'";
+    FILE* info = popen(commande.c_str(), "r");
+    ASSERT_NE(info, nullptr);
+    std::string texte;
+    char ligne[512];
+    while (fgets(ligne, sizeof ligne, info))
+        texte += ligne;
+    ASSERT_EQ(pclose(info), 0) << "pdfinfo (poppler-utils) reads the printed file";
+    const auto titre = texte.find("Title:");
+    ASSERT_NE(titre, std::string::npos) << texte;
+    const auto debut = texte.find_first_not_of(' ', titre + 6);
+    EXPECT_EQ(texte.substr(debut, texte.find('\n', titre) - debut), "Les Tilleuls - P1");
+
+    // A new test starts as a program that has printed nothing.
+    TestHooks::Reset();
+    EXPECT_EQ(platform::PrintJob::ProposedPdfFile("P1"),
+              platform::FolderItem::DocumentsFolder().Child("P1.pdf").Path());
+}
+
 TEST_F(PrintAndSaveDialogs, CancelledPrintAnswerGivesNoJob)
 {
     platform::PageSetup setup;
@@ -157,6 +240,46 @@ TEST(ToolkitDialogs, SpeakFrenchWhenTheCatalogueIsInstalled)
     for (const auto& t : texts)
         EXPECT_EQ(QCoreApplication::translate(t.context, t.english).remove('&').toStdString(), t.french)
             << t.context << " " << t.english;
+}
+
+// The print dialog's texts that the system's French catalogue leaves in
+// English are the ones the README's "What Pilarix does not do" names; once a
+// newer catalogue translates them, the README's line goes.
+TEST(ToolkitDialogs, TheTextsLeftInEnglishAreTheOnesTheReadmeNames)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+        GTEST_SKIP() << "no French catalogue for the toolkit on this system";
+    QFile readme(PILARIX_README);
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const std::string texte = readme.readAll().toStdString();
+    const auto section = texte.find("## What Pilarix does not do");
+    ASSERT_NE(section, std::string::npos);
+    const std::string nonFait = texte.substr(section);
+
+    // The catalogue does know these places: their neighbours are French.
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Color Mode").toStdString(), "Mode de couleur");
+    EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesDialog", "Job Options").toStdString(),
+              "Options de la t\u00e2che");
+
+    // The duplex choices of the dialog's "Options" tab, and its printer
+    // properties' title and third tab.
+    const struct {
+        const char* context;
+        const char* english;
+    } texts[] = {
+        {"QPrintSettingsOutput", "Double Sided Printing"},
+        {"QPrintSettingsOutput", "Off"},
+        {"QPrintSettingsOutput", "Long side binding"},
+        {"QPrintSettingsOutput", "Short side binding"},
+        {"QPrintPropertiesDialog", "Printer Properties"},
+        {"QPrintPropertiesWidget", "Advanced"},
+    };
+    for (const auto& t : texts) {
+        const bool anglais = QCoreApplication::translate(t.context, t.english).toStdString() == t.english;
+        const std::string cite = std::string("\"") + t.english + "\"";
+        EXPECT_EQ(nonFait.find(cite) != std::string::npos, anglais)
+            << t.english << (anglais ? " stays in English" : " is translated");
+    }
 }
 
 } // namespace

@@ -387,21 +387,30 @@ public:
     // the selection emptied. Without a closed shape selected, nothing.
     virtual void CutLineswithRO(bool all, bool removeInside, bool removeOutside, bool extend, std::int64_t n);
 
+    // What became of a drawing file: not written (the failure has been told
+    // to the user), written and opened in its application, or written with
+    // no application to open it. That last is left to the caller to tell,
+    // who knows what else the user can do with the drawing.
+    enum class Sort_Fichier { Non_Ecrit, Ouvert, Sans_Application };
+
     // Writes the drawing file name into the folder "Dravex" of the user's
-    // Documents folder, ending with setup (a page setup's settings text), and
-    // opens it in its default application, the CAD application. The file is
-    // replaced only by a complete one; a failure is told to the user.
-    virtual void Enregistre_Fichier(const std::string& name, const std::string& setup, bool longVersion);
-    virtual void Enregistre_Fichier(const std::string& name, const std::string& setup);
+    // Documents folder (Chemin_Fichier), ending with setup (a page setup's
+    // settings text), and opens it in its default application, the CAD
+    // application. The file is replaced only by a complete one.
+    virtual Sort_Fichier Enregistre_Fichier(const std::string& name, const std::string& setup, bool longVersion);
+    virtual Sort_Fichier Enregistre_Fichier(const std::string& name, const std::string& setup);
     // Does nothing.
     virtual void Enregistre_Fichier(bool longVersion);
+    // Where Enregistre_Fichier writes the drawing file name.
+    static std::string Chemin_Fichier(const std::string& name);
     // Removes the half-written copies of the drawing file name that a
     // program killed while writing it left in the folder "Dravex".
     static void Retire_Restes(const std::string& name);
 
     // Prints the page on the printer chosen in the print dialog, cut into
     // tiles of the printable page at the printer's resolution, with the
-    // progress shown (Suivi_Impression).
+    // progress shown (Suivi_Impression). The dialog proposes a PDF file
+    // named after Titre, and gives the PDF that title.
     virtual void Imprime_Dessin();
     // Whether a document is being printed: the event loop runs between the
     // tiles, and nothing may start a new drawing meanwhile.
@@ -450,6 +459,9 @@ public:
     // Printable area and printing settings; given by the creator before the
     // reset.
     std::shared_ptr<platform::PageSetup> MyPSetup;
+    // The document's name, for a printed copy; empty leaves it to the print
+    // dialog.
+    std::string Titre;
     // Segment number within the reference polygon or spline.
     std::int64_t Ref_Perp_Poly = 0;
     std::int64_t Unite_Angle = 0;

@@ -46,17 +46,23 @@ void WDessin::Enregistre_Fichier(bool)
 {
 }
 
+std::string WDessin::Chemin_Fichier(const std::string& name)
+{
+    return platform::FolderItem::DocumentsFolder().Child(kDossier).Child(name).Path();
+}
+
 void WDessin::Retire_Restes(const std::string& name)
 {
-    platform::TextOutputStream::RemoveLeftovers(platform::FolderItem::DocumentsFolder().Child(kDossier).Child(name));
+    platform::TextOutputStream::RemoveLeftovers(platform::FolderItem(Chemin_Fichier(name)));
 }
 
-void WDessin::Enregistre_Fichier(const std::string& name, const std::string& setup)
+WDessin::Sort_Fichier WDessin::Enregistre_Fichier(const std::string& name, const std::string& setup)
 {
-    Enregistre_Fichier(name, setup, false);
+    return Enregistre_Fichier(name, setup, false);
 }
 
-void WDessin::Enregistre_Fichier(const std::string& name, const std::string& setup, bool longVersion)
+WDessin::Sort_Fichier WDessin::Enregistre_Fichier(const std::string& name, const std::string& setup,
+                                                  bool longVersion)
 {
     std::unique_ptr<platform::TextOutputStream> flux;
     try {
@@ -68,7 +74,7 @@ void WDessin::Enregistre_Fichier(const std::string& name, const std::string& set
         const bool inscriptible = fichier.Exists() ? fichier.IsWriteable() : dossier.IsWriteable();
         if (!dossier.IsFolder() || !inscriptible) {
             platform::MessageBox("Fichier : " + name + " cr\u00e9ation ou \u00e9criture impossible !");
-            return;
+            return Sort_Fichier::Non_Ecrit;
         }
 
         // The stream replaces the file only when it is closed whole: until
@@ -77,7 +83,7 @@ void WDessin::Enregistre_Fichier(const std::string& name, const std::string& set
         if (!flux) {
             platform::Beep();
             platform::Beep();
-            return;
+            return Sort_Fichier::Non_Ecrit;
         }
 
         // An object's record that fails reports itself and lets the writing
@@ -127,17 +133,18 @@ void WDessin::Enregistre_Fichier(const std::string& name, const std::string& set
 
         if (DrawingCrash::Reports() != erreurs) {
             flux->Discard();
-            return;
+            return Sort_Fichier::Non_Ecrit;
         }
         if (!flux->Close()) {
             Message_Erreur_ES(flux->ErrorText(), flux->ErrorNumber());
-            return;
+            return Sort_Fichier::Non_Ecrit;
         }
-        if (!platform::OpenWithDefaultApplication(fichier.Path()))
-            Message_Erreur_ES("no application opens " + fichier.Path(), 0);
+        return platform::OpenWithDefaultApplication(fichier.Path()) ? Sort_Fichier::Ouvert
+                                                                     : Sort_Fichier::Sans_Application;
     } catch (const std::exception&) {
         if (flux)
             flux->Discard();
         DrawingCrash::Report(std::current_exception(), "WDessin:Enregistre_Fichier");
+        return Sort_Fichier::Non_Ecrit;
     }
 }

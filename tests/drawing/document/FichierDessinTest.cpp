@@ -753,14 +753,30 @@ TEST_F(FichierDessin, AWriteFailureAroundPolygonAndSplineRecordsIsToldByTheWrite
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
-TEST_F(FichierDessin, AnOpeningRefusedByTheDesktopIsToldAfterAWholeFile)
+// The caller learns what became of the file. A file no application opens
+// is whole and stays; telling the user is the caller's, who knows what else
+// can be done with the drawing.
+TEST_F(FichierDessin, TheCallerLearnsWhetherTheFileWasWrittenAndOpened)
 {
-    platform::TestHooks::RefuseNextOpen();
+    using Sort = WDessin::Sort_Fichier;
+    EXPECT_EQ(WDessin::Chemin_Fichier("Temp_Dessin.DRVX"), Fichier().Path());
+
     auto doc = Document();
-    doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man");
-    EXPECT_EQ(platform::TestHooks::MessageBoxes(),
-              Lines{"an IO exception occurred : no application opens " + Fichier().Path() + " 0"});
-    EXPECT_EQ(LecteurFichierDessin::Lit(Fichier().Path()).reglage, "Man");
+    EXPECT_EQ(doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man"), Sort::Ouvert);
+    EXPECT_EQ(platform::TestHooks::OpenedDocuments(), Lines{Fichier().Path()});
+
+    platform::TestHooks::Reset();
+    platform::TestHooks::RefuseNextOpen();
+    EXPECT_EQ(doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Woman", true), Sort::Sans_Application);
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_EQ(LecteurFichierDessin::Lit(Fichier().Path()).reglage, "Woman");
+
+    // A folder of the file's name: no file can be written there.
+    platform::TestHooks::Reset();
+    ASSERT_TRUE(fs::remove(Fichier().Path()));
+    ASSERT_TRUE(Fichier().CreateAsFolder());
+    EXPECT_EQ(doc->Enregistre_Fichier("Temp_Dessin.DRVX", "Man"), Sort::Non_Ecrit);
+    EXPECT_TRUE(platform::TestHooks::OpenedDocuments().empty());
 }
 
 TEST_F(FichierDessin, TheOneFlagFormWritesNothing)
