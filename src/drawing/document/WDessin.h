@@ -253,6 +253,23 @@ public:
     virtual void CutLinesWithArc(std::int64_t index, const Objet_Dessin* arc, bool removeInside,
                                  bool removeOutside, bool extend, double tol);
 
+    // Crossings of the infinite line through two points loaded into the
+    // result registers Geometrie::CX1, CY1 and CX2, CY2, given back in the
+    // same registers. True when the line meets the ellipse inscribed in the
+    // shape's stored box (its Min_x to Max_y), or the rectangle with the
+    // corners LPoints[0] and LPoints[1]; false, the registers untouched, when
+    // it misses.
+    virtual bool Intersection_Ligne_Oval(const Objet_Dessin* oval);
+    virtual bool Intersection_Ligne_Rect(const Objet_Dessin* rect);
+    // The same line against an arc (LPoints[0] its centre, [1] its radius and
+    // start angle, [2].x its sweep), and with sector against its two radii as
+    // well, a radius crossing counting within three device pixels. Pts_Sol
+    // is replaced by the crossings with the arc, then those with the start
+    // and the end radius; the answer is its last index, -1 for none. Without
+    // sector the registers are left holding the crossings with the whole
+    // circle, or the line itself when it misses the circle.
+    virtual std::int64_t Intersection_Ligne_Arc(const Objet_Dessin* arc, bool sector);
+
     // Appends a deep copy of object index (0 to Dim_Liste), unselected.
     virtual void Clone_Objet(std::int64_t index, bool flag);
     // Clone_Objet for the operations that go on to shape the copy: the copy

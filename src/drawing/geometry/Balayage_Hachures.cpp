@@ -23,21 +23,22 @@ struct Passe {
     double a;
 };
 
-// The families, in the order they are laid: with cross, a first family at
-// or below 0 is turned up by a right angle, and a second one follows at
-// right angles below the first.
+// The families, in the order they are laid. Without cross, the angle's own.
+// With cross, a rising one at the angle, turned up by a right angle when it
+// is at or below 0, and a falling one a right angle below it. Between 90 and
+// 91 degrees either way, one of them lies within a degree of the horizontal
+// on the side of 0 its walk does not expect: it is laid horizontal, as at 0,
+// where it used to be dropped. At -90 degrees exactly the rising family
+// would be at 0, and the vertical one is laid alone.
 std::vector<Passe> Passes(double angle, bool cross)
 {
+    if (!cross)
+        return {{angle > 0, angle}};
+    const double montante = angle <= 0 ? angle + kPiSur2 : angle;
     std::vector<Passe> passes;
-    double a = angle;
-    if (a <= 0 && cross)
-        a += kPiSur2;
-    if (a > 0)
-        passes.push_back({true, a});
-    if (a >= 0 && cross)
-        a -= kPiSur2;
-    if (a <= 0)
-        passes.push_back({false, a});
+    if (montante != 0)
+        passes.push_back({true, montante});
+    passes.push_back({false, montante - kPiSur2});
     return passes;
 }
 

@@ -100,11 +100,10 @@ bool Angle_In_Two_Other(double angle, double a1, double a2, double tol)
 
 bool Points_egal(double x1, double y1, double x2, double y2)
 {
-    if (std::abs(x1 - x2) > 1e-7)
-        return false;
-    if (std::abs(y1 - y2) > 1e-7)
-        return false;
-    return true;
+    // Whether both coordinates are near, not whether either is far: no NaN
+    // is far from anything, so it equalled every point, and the vertex after
+    // it was dropped as its repeat.
+    return std::abs(x1 - x2) <= 1e-7 && std::abs(y1 - y2) <= 1e-7;
 }
 
 bool Points_egal(const Point& p, const Point& q)

@@ -50,7 +50,7 @@ double Distance(const Point& p1, const Point& p2);
 // increasing angles, widened by tol on both sides, wrapping at 0 and 2 pi.
 bool Angle_In_Two_Other(double angle, double a1, double a2, double tol);
 
-// Two points equal within 1e-7 on each axis.
+// Two points equal within 1e-7 on each axis; a NaN coordinate equals nothing.
 bool Points_egal(double x1, double y1, double x2, double y2);
 bool Points_egal(const Point& p, const Point& q);
 

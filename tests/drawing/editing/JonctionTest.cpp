@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <string>
@@ -99,6 +100,11 @@ TEST_F(Jonction, ChainsOfSelectedLinesBecomePolygonsRunFromAFreeEnd)
          {1, 2},
          {"O_Polygon (0,0) (10,0) (10,10)"}},
         {"ends 2e-7 apart", {{0, 0, 10, 0}, {10.0000002, 0, 10, 10}}, {1, 2}, {"O_Line (0,0) (10,0)", "O_Line (10,0) (10,10)"}},
+        // Formerly joined: a NaN end met every end.
+        {"an end of NaN",
+         {{0, 0, 10, 0}, {std::nan(""), std::nan(""), 20, 20}},
+         {1, 2},
+         {"O_Line (0,0) (10,0)", "O_Line (nan,nan) (20,20)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nom);

@@ -195,6 +195,34 @@ TEST(HatchWalk, AnAngleOf91DegreesOrMoreLaysTheSameLinesAsItsTurnBack)
     EXPECT_EQ(Angle_Hachure(-90.9 * M_PI / 180), -90.9 * M_PI / 180);
 }
 
+TEST(HatchWalk, CrossHatchingJustPastTheVerticalLaysBothFamilies)
+{
+    // From 90 to 91 degrees either way the family at right angles lies
+    // within a degree of the horizontal: it was dropped, and cross laid the
+    // 9 lines it lays without.
+    const struct {
+        double degres;
+        std::size_t verticales, horizontales, toutes;
+    } cases[] = {
+        {90, 9, 9, 18},   {90.5, 9, 9, 18},  {90.9, 9, 9, 18}, {91, 0, 0, 20},
+        {-90.5, 9, 9, 18}, {-90.9, 9, 9, 18}, {-91, 0, 0, 20},
+        {-90, 9, 0, 9}, // the rising family would be at 0 exactly
+    };
+    for (const auto& c : cases) {
+        const auto l = Hachures(kCarre, c.degres * M_PI / 180, 10, 0, true);
+        std::size_t verticales = 0, horizontales = 0;
+        for (const Ligne& h : l) {
+            if (h.a.x == h.b.x && std::abs(h.a.y - h.b.y) == 100)
+                ++verticales;
+            if (h.a.y == h.b.y && std::abs(h.a.x - h.b.x) == 100)
+                ++horizontales;
+        }
+        EXPECT_EQ(verticales, c.verticales) << c.degres;
+        EXPECT_EQ(horizontales, c.horizontales) << c.degres;
+        EXPECT_EQ(l.size(), c.toutes) << c.degres;
+    }
+}
+
 TEST(HatchWalk, AStepLostInTheCoordinatesRoundingEndsTheWalk)
 {
     // At 1e17 a step of 1 point no longer moves a coordinate: the walk

@@ -119,12 +119,29 @@ TEST(Geometrie, AngleRangesWidenAndWrapAtBothEnds)
             << c.angle << " in " << c.a1 << ".." << c.a2 << " tol " << c.tol;
 }
 
-TEST(Geometrie, PointsAreEqualWithinATenthOfAMillionth)
+TEST(Geometrie, PointsAreEqualWithinATenthOfAMillionthAndANaNEqualsNothing)
 {
-    EXPECT_TRUE(Points_egal(0, 0, 1e-7, 0));
-    EXPECT_FALSE(Points_egal(0, 0, 2e-7, 0));
-    EXPECT_TRUE(Points_egal(0, 0, 0, -1e-7));
-    EXPECT_FALSE(Points_egal(0, 0, 0, -2e-7));
+    const double nan = std::nan("");
+    const struct {
+        Point p, q;
+        bool egal;
+    } cases[] = {
+        {{0, 0}, {1e-7, 0}, true},
+        {{0, 0}, {2e-7, 0}, false},
+        {{0, 0}, {0, -1e-7}, true},
+        {{0, 0}, {0, -2e-7}, false},
+        // Formerly equal to every point.
+        {{nan, nan}, {5, 5}, false},
+        {{5, 5}, {nan, nan}, false},
+        {{0, nan}, {0, 0}, false},
+        {{nan, 0}, {0, 0}, false},
+        {{nan, nan}, {nan, nan}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Points_egal(c.p.x, c.p.y, c.q.x, c.q.y), c.egal)
+            << "(" << c.p.x << "," << c.p.y << ") (" << c.q.x << "," << c.q.y << ")";
+        EXPECT_EQ(Points_egal(c.p, c.q), c.egal);
+    }
 }
 
 TEST(Geometrie, RotationAndNearestPointLeaveTheirAnswerInTheRegisters)

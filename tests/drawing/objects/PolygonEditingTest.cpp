@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -296,6 +297,16 @@ TEST_F(PolygonEditing, RepeatedVerticesComeDownToTheFirstOfTheirRun)
         EXPECT_EQ(s.LPoints, c.apres) << c.avant.size();
         EXPECT_TRUE(s.LocalPoints.empty()); // the curve does not follow
     }
+    // A vertex of NaN repeats nothing and nothing repeats it: formerly it
+    // took the real vertex after it along, leaving (0, 0), (9, 9).
+    const double nan = std::nan("");
+    Objet_Polygon p = Objet({A, {nan, nan}, B, {9, 9}});
+    p.Test_Points();
+    ASSERT_EQ(p.LPoints.size(), 4u);
+    EXPECT_EQ(p.LPoints[0], A);
+    EXPECT_TRUE(std::isnan(p.LPoints[1].x) && std::isnan(p.LPoints[1].y));
+    EXPECT_EQ(p.LPoints[2], B);
+    EXPECT_EQ(p.LPoints[3], (Point{9, 9}));
 }
 
 TEST_F(PolygonEditing, TextsFontsOptionsAndLengthsMeanNothingToAVertexList)
