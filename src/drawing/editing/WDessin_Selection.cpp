@@ -36,6 +36,9 @@ std::int64_t Groupe(const Objet_Dessin& objet)
 void WDessin::Selectionne_Objet(std::int64_t index, bool)
 {
     try {
+        // Index 0 is the selection rectangle, never part of the selection.
+        if (index == 0)
+            return;
         Objet_Dessin& objet = Objet(*this, index);
         const auto ajoute = [this](Objet_Dessin& o, std::int64_t i) {
             // Listing an object twice would leave an entry behind when it is
@@ -72,8 +75,8 @@ void WDessin::Deselectionne_Objet(std::int64_t position)
 {
     try {
         // A caller walking the list may name a position whose entry already
-        // went with its group.
-        if (position > NbSelected)
+        // went with its group; position 0 is the list's placeholder.
+        if (position == 0 || position > NbSelected)
             return;
         const Objet_Dessin& objet = Objet(*this, platform::At(Liste_Selected, position));
         if (!objet.IsGrouped) {
