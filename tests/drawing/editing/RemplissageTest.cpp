@@ -330,6 +330,36 @@ TEST_F(Remplissage, TheCompanionsHatchTheirShapesBox)
     EXPECT_EQ(crashes.Where(), std::vector<std::string>{"WDessin:Hachure_Spline"});
 }
 
+TEST_F(Remplissage, TheCompanionsLeaveNoFlagOfTheSelectionTheyEmpty)
+{
+    using Compagnon = void (WDessin::*)(double, double, double, double, double, double, double, bool, std::int64_t);
+    struct Case {
+        const char* nom;
+        Compagnon hachure;
+    };
+    for (const Case& c : {Case{"polygon", &WDessin::Hachure_Polygon}, Case{"spline", &WDessin::Hachure_Spline},
+                          Case{"arc", &WDessin::Hachure_Arc}}) {
+        SCOPED_TRACE(c.nom);
+        doc->Init_Dessin();
+        Rect(0, 0, 40, 40);
+        doc->Add_Line(0, 50, 40, 50, 1, 7, false, false);
+        const std::int64_t p = Polygone({{100, 100}, {160, 100}, {130, 150}, {100, 100}});
+        doc->Select_All();
+        const Objet_Dessin& forme = Obj(p);
+        ((*doc).*c.hachure)(forme.Min_x, forme.Min_y, forme.Max_x, forme.Max_y, 0.5, 10, 0, false, p);
+        EXPECT_EQ(doc->NbSelected, 0);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        // What the selection held can be selected again.
+        doc->Selectionne_Objet(1, false);
+        doc->Selectionne_Objet(2, false);
+        EXPECT_EQ(Selection(), (std::vector<std::int64_t>{1, 2}));
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+    }
+    EXPECT_TRUE(crashes.Where().empty());
+}
+
 TEST_F(Remplissage, AMillionLinesOrCellsAreRefusedAndTheDrawingIsUnchanged)
 {
     const std::int64_t r = Rect(0, 0, 1000, 1000);
