@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -356,6 +357,39 @@ TEST_F(Remplissage, TheCompanionsLeaveNoFlagOfTheSelectionTheyEmpty)
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
         WDModule1::GTabx.clear();
         WDModule1::GTaby.clear();
+    }
+    EXPECT_TRUE(crashes.Where().empty());
+}
+
+TEST_F(Remplissage, AHugeAngleLaysTheLinesOfItsTurnBackAndANonFiniteOneNone)
+{
+    // 1e300 radians is far beyond any whole number of degrees a 64-bit
+    // integer holds: the angle was never turned back, and the walk never
+    // ended.
+    double tourne = std::fmod(1e300, M_PI);
+    if (tourne > M_PI / 2)
+        tourne -= M_PI;
+    const auto hachure = [&](double angle) {
+        doc->Init_Dessin();
+        Listed({Rect(0, 0, 100, 100)});
+        doc->DoHachure(angle, 5, 0, false);
+        EXPECT_EQ(doc->NbSelected, 0);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        return doc->Dim_Liste;
+    };
+    ASSERT_EQ(hachure(tourne), 2);
+    const std::vector<Seg> attendu = Segments(Texture(2));
+    ASSERT_EQ(hachure(1e300), 2);
+    const std::vector<Seg> lu = Segments(Texture(2));
+    ASSERT_EQ(lu.size(), attendu.size());
+    for (std::size_t i = 0; i < lu.size(); ++i) {
+        EXPECT_EQ(lu[i].a, attendu[i].a) << i;
+        EXPECT_EQ(lu[i].b, attendu[i].b) << i;
+    }
+    const double infini = std::numeric_limits<double>::infinity();
+    for (const double angle : {std::nan(""), infini, -infini}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(hachure(angle), 1);
     }
     EXPECT_TRUE(crashes.Where().empty());
 }
