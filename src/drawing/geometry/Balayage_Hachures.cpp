@@ -173,8 +173,9 @@ double Nombre_Hachures(const Boite& boite, double angle, double space1, double s
     // No line is laid at an angle that is no finite number.
     if (!std::isfinite(angle))
         return 0;
-    const double w = boite.Max_x - boite.Min_x;
-    const double h = boite.Max_y - boite.Min_y;
+    // A box given with its corners reversed is walked all the same.
+    const double w = std::abs(boite.Max_x - boite.Min_x);
+    const double h = std::abs(boite.Max_y - boite.Min_y);
     // Two lines for every space1 + space2 across the family.
     const double parLigne = space2 > 0 ? (space1 + space2) / 2 : space1;
     double n = 0;
