@@ -3,6 +3,7 @@
 
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
+#include "drawing/editing/Coupe_Document.h"
 #include "drawing/geometry/Coupe_Ligne_Arc.h"
 #include "platform/RuntimeErrors.h"
 
@@ -27,7 +28,7 @@ void WDessin::CutLinesWithArc(std::int64_t index, const Objet_Dessin* arc, bool 
         const Geometrie::Secteur secteur{platform::At(a.LPoints, 0).x, platform::At(a.LPoints, 0).y,
                                          platform::At(a.LPoints, 1).x, platform::At(a.LPoints, 1).y,
                                          platform::At(a.LPoints, 2).x};
-        Objet_Dessin& ligne = platform::Deref(platform::At(Liste_Objet, index).get());
+        Objet_Dessin& ligne = Coupe_Document::Ligne_A_Couper(*this, index);
         // Removing the inside tests crossings against the line within the
         // caller's tolerance, keeping it within three pixels at the zoom.
         const double tolZoom = 3.0 / Coef_Zoom;
@@ -48,7 +49,7 @@ void WDessin::CutLinesWithArc(std::int64_t index, const Objet_Dessin* arc, bool 
             Place(*copie, debut, fin);
         }
         // The list may have grown: the line is found again by its index.
-        Place(platform::Deref(platform::At(Liste_Objet, index).get()), coupe.p0, coupe.p1);
+        Place(Coupe_Document::Ligne_A_Couper(*this, index), coupe.p0, coupe.p1);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithArc");
     }

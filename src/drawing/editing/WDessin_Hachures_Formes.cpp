@@ -26,6 +26,11 @@ void Hachure_Forme(WDessin& doc, const char* where, double marge, double minx, d
         if (space1 > 0 && Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross))
             return;
         doc.Hachure_Rect(boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y, angle, space1, space2, cross);
+        // The selection is emptied, flags included: a flag left set with its
+        // entry gone would keep its object from being selected again.
+        for (std::size_t i = 1; i < doc.Liste_Selected.size(); ++i)
+            if (const auto& objet = platform::At(doc.Liste_Objet, doc.Liste_Selected[i]))
+                objet->Selected = false;
         // The shape alone in the selection list: selecting it would bring
         // every member of its group, and the clipping would take the first
         // closed one among them, not necessarily this shape.

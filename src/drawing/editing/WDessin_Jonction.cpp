@@ -40,12 +40,14 @@ public:
         }
     }
 
-    // Pass 3: scans until the selection is empty. A scan that can start no
-    // chain (a line left hanging where three lines met, the others gone)
-    // ends the joining: scanning again would find the same, for ever.
+    // Pass 3: scans until the selection is empty. A scan that only took
+    // objects other than lines out may leave a line free to start a chain,
+    // so only a scan that changes nothing (a line left hanging where three
+    // lines met, the others gone) ends the joining: scanning again would
+    // find the same, for ever.
     void Joint()
     {
-        while (Scan() && selection_.Nb() > 0) {
+        while (selection_.Nb() > 0 && Scan()) {
         }
     }
 
@@ -59,14 +61,17 @@ public:
     }
 
 private:
-    // Whether the scan built a chain.
+    // Whether the scan changed the selection: built a chain or took an
+    // object out.
     bool Scan()
     {
+        bool change = false;
         for (std::int64_t i = 1; i <= selection_.Nb(); ++i) {
             if (!selection_.Est_Ligne(i)) {
                 // The object moving down into position i waits for the next
                 // scan.
                 selection_.Deselectionne(i);
+                change = true;
                 continue;
             }
             const std::int64_t code = selection_.NbSommetsCommuns(i);
@@ -75,7 +80,7 @@ private:
                 return true;
             }
         }
-        return false;
+        return change;
     }
 
     const Objet_Line& Ligne(std::int64_t position) const

@@ -7,6 +7,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/objects/Objet_Polygon.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -35,6 +36,9 @@ std::int64_t Groupe(const Objet_Dessin& objet)
 void WDessin::Selectionne_Objet(std::int64_t index, bool)
 {
     try {
+        // Index 0 is the selection rectangle, never part of the selection.
+        if (index == 0)
+            return;
         Objet_Dessin& objet = Objet(*this, index);
         const auto ajoute = [this](Objet_Dessin& o, std::int64_t i) {
             // Listing an object twice would leave an entry behind when it is
@@ -71,8 +75,8 @@ void WDessin::Deselectionne_Objet(std::int64_t position)
 {
     try {
         // A caller walking the list may name a position whose entry already
-        // went with its group.
-        if (position > NbSelected)
+        // went with its group; position 0 is the list's placeholder.
+        if (position == 0 || position > NbSelected)
             return;
         const Objet_Dessin& objet = Objet(*this, platform::At(Liste_Selected, position));
         if (!objet.IsGrouped) {
@@ -190,6 +194,10 @@ void WDessin::Select_In_Rect(std::int64_t n)
 void WDessin::Select_In_Polygon()
 {
     try {
+        // Without a lasso the last object is a drawing object or the
+        // selection rectangle, neither of which may go.
+        if (Dim_Liste < 1 || !dynamic_cast<const Objet_Polygon*>(&Objet(*this, Dim_Liste)))
+            return;
         const std::int64_t dernier = Dim_Liste - 1;
         const Objet_Dessin& lasso = Objet(*this, Dim_Liste);
         Objet_Dessin& rectangle = Objet(*this, 0);

@@ -13,9 +13,11 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kPiSur2 = kPi / 2;
 
 // The angle's size in whole degrees: 0 lays horizontal lines, 90 vertical.
-std::int64_t Degres(double a)
+// Kept in floating point: an angle of some 1.6e17 radians or more overflows
+// any integer.
+double Degres(double a)
 {
-    return static_cast<std::int64_t>(std::abs(a / kPi * 180));
+    return std::trunc(std::abs(a / kPi * 180));
 }
 
 struct Passe {
@@ -50,7 +52,7 @@ void Marche(const Boite& boite, const Passe& passe, double space1, double space2
             const std::function<void(const Point&, const Point&)>& trait, const std::function<void()>& cycle)
 {
     const double sgn = passe.montante ? 1 : -1;
-    const std::int64_t k = Degres(passe.a);
+    const double k = Degres(passe.a);
     const double sn = std::sin(passe.a) * sgn;
     const double cs = std::cos(passe.a);
     const double pres = passe.montante ? boite.Min_y : boite.Max_y;
@@ -156,7 +158,7 @@ void Marche(const Boite& boite, const Passe& passe, double space1, double space2
 
 double Angle_Hachure(double angle)
 {
-    if (Degres(angle) <= 90)
+    if (!std::isfinite(angle) || Degres(angle) <= 90)
         return angle;
     // fmod is exact, so a large angle keeps its direction.
     double a = std::fmod(angle, kPi);
@@ -169,8 +171,12 @@ double Angle_Hachure(double angle)
 
 double Nombre_Hachures(const Boite& boite, double angle, double space1, double space2, bool cross)
 {
-    const double w = boite.Max_x - boite.Min_x;
-    const double h = boite.Max_y - boite.Min_y;
+    // No line is laid at an angle that is no finite number.
+    if (!std::isfinite(angle))
+        return 0;
+    // A box given with its corners reversed is walked all the same.
+    const double w = std::abs(boite.Max_x - boite.Min_x);
+    const double h = std::abs(boite.Max_y - boite.Min_y);
     // Two lines for every space1 + space2 across the family.
     const double parLigne = space2 > 0 ? (space1 + space2) / 2 : space1;
     double n = 0;

@@ -123,13 +123,22 @@ class CoupeContourSeul : public CoupeFixture {};
 // reported rather than answering for that outline.
 TEST_F(CoupeContourSeul, AnEdgeTableOfAnotherOutlineIsReported)
 {
-    const Objet_Dessin* carre = Polygone(kCarre);
-    Polygone(kU);
-    const auto i = Ligne(0, 15, 30, 15);
-    doc->CutLinesWithPolygon(i, carre, true, false, false);
-    EXPECT_EQ(crashes.Where(), std::vector<std::string>{"WDessin:CutLinesWithPolygon"});
-    EXPECT_EQ(doc->Dim_Liste, i);
-    EXPECT_FALSE(Obj(i).Selected);
+    // The other outline with more points, then with as many.
+    const std::vector<Point> kCarreDecale = {{15, 10}, {25, 10}, {25, 20}, {15, 20}};
+    for (const auto* autre : {&kU, &kCarreDecale}) {
+        SCOPED_TRACE(autre->size());
+        doc->Init_Dessin();
+        crashes.Clear();
+        const Objet_Dessin* carre = Polygone(kCarre);
+        Polygone(*autre);
+        const auto i = Ligne(0, 15, 30, 15);
+        doc->CutLinesWithPolygon(i, carre, true, false, false);
+        EXPECT_EQ(crashes.Where(), std::vector<std::string>{"WDessin:CutLinesWithPolygon"});
+        EXPECT_EQ(doc->Dim_Liste, i);
+        EXPECT_TRUE(SameSegment(Ends(i), {{0, 15}, {30, 15}}));
+        EXPECT_FALSE(Obj(i).Selected);
+        EXPECT_TRUE(Invariants());
+    }
 }
 
 TEST_F(CoupeContourSeul, ASplineIsCutAtItsComputedCurve)

@@ -86,4 +86,25 @@ TEST_F(CoupeArc, AMissingArcOrLineGoesToTheCrashReport)
     EXPECT_THAT(Obj(1).LPoints, ElementsAre(Point{143, 50}, Point{112, 165}));
 }
 
+TEST_F(CoupeArc, AnObjectOtherThanALineIsReportedAndLeftAsItWas)
+{
+    // The arc's sector crosses each of them, as it crosses a line.
+    Dessin(143, 50, 112, 165);
+    doc->Add_Polygon(143, 50, 1, 7, 0, false);
+    doc->Add_PointToPolygon(112, 165);
+    doc->Add_PointToPolygon(60, 165);
+    doc->Add_Rect(120, 40, 160, 170, 1, 7, 0, false);
+    for (const std::int64_t index : {0, 3, 4}) {
+        SCOPED_TRACE(index);
+        const auto points = Obj(index).LPoints;
+        doc->CutLinesWithArc(index, &Obj(2), true, false, false, 3);
+        EXPECT_EQ(doc->Dim_Liste, 4);
+        EXPECT_EQ(Obj(index).LPoints, points);
+        EXPECT_FALSE(Obj(index).Selected);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
+    EXPECT_THAT(crashes.Where(), ElementsAre("WDessin:CutLinesWithArc", "WDessin:CutLinesWithArc",
+                                             "WDessin:CutLinesWithArc"));
+}
+
 } // namespace

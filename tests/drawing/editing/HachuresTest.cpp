@@ -69,7 +69,9 @@ TEST_F(Hachures, AMillionLinesAreRefusedWithAMessageAndNothingChanges)
     doc->Hachure_Rect(0, 0, 1000, 1000, M_PI / 4, 0.001, 0, false);
     doc->Add_Oval(0, 0, 1000, 1000, 1, 7, 0, false);
     doc->Hachure_Oval(0, 0, 1000, 1000, 0, 0.0005, 0, true, &Obj(doc->Dim_Liste));
-    ASSERT_EQ(platform::TestHooks::MessageBoxes().size(), 2u);
+    // A box given with its corners reversed is as wide as the other way.
+    doc->Hachure_Rect(0, 1000, 1000, 0, -1.57, 1e-4, 0, true);
+    ASSERT_EQ(platform::TestHooks::MessageBoxes().size(), 3u);
     EXPECT_EQ(platform::TestHooks::MessageBoxes()[0],
               "Hachurage impossible : cet espacement donnerait plus d'un million de lignes.");
     EXPECT_TRUE(WDModule1::GTabx.empty());

@@ -141,6 +141,23 @@ TEST_F(Jonction, AnObjectTouchingALineStaysInTheSelectionUntilAScanPassesIt)
     }
 }
 
+TEST_F(Jonction, AScanThatOnlyTakesShapesOutOfTheSelectionIsFollowedByAnother)
+{
+    // Both polygons touch a line, so both outlive the pass that drops what
+    // meets no line; the first scan takes them out and starts no chain, and
+    // the second joins the lines.
+    doc->Add_Rect(0, 0, 50, 20, 1, 7, 0, false);
+    doc->Add_Line(0, 0, 10, 0, 1, 7, false, false);
+    doc->Add_Rect(10, 10, 60, 40, 1, 7, 0, false);
+    doc->Add_Line(10, 0, 10, 10, 1, 7, false, false);
+    for (std::int64_t i : {1, 2, 3, 4})
+        doc->Selectionne_Objet(i, false);
+    Convertit();
+    EXPECT_THAT(Decrit(*doc), ElementsAre("O_Polygon (0,0) (50,0) (50,20) (0,20) (0,0)",
+                                          "O_Polygon (10,10) (60,10) (60,40) (10,40) (10,10)",
+                                          "O_Polygon (0,0) (10,0) (10,10)"));
+}
+
 TEST_F(Jonction, AnOpenChainIsJoinedBeforeAClosedLoopSelectedFirst)
 {
     Segments({{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 0}, {50, 0, 60, 0}, {60, 0, 60, 10}});
@@ -280,19 +297,23 @@ void Joint_Pas_A_Pas(WDessin& d)
     for (std::int64_t n = d.NbSelected; n >= 1; --n)
         if (n <= d.NbSelected && d.NbSommetsCommuns(n) == 0)
             d.Deselectionne_Objet(n);
-    bool chaine = true;
-    while (chaine && d.NbSelected > 0) {
-        chaine = false;
+    // The scans go on until the selection is empty; only a scan that
+    // changes nothing, and so would for ever, ends them sooner.
+    bool change = true;
+    while (change && d.NbSelected > 0) {
+        change = false;
+        bool chaine = false;
         for (std::int64_t i = 1; i <= d.NbSelected && !chaine; ++i) {
             auto* ligne = dynamic_cast<Objet_Line*>(&objet(i));
             if (!ligne) {
                 d.Deselectionne_Objet(i);
+                change = true;
                 continue;
             }
             const std::int64_t c = d.NbSommetsCommuns(i);
             if (!(c == 10 || c == 11 || (c == 2 && i == d.NbSelected)))
                 continue;
-            chaine = true;
+            chaine = change = true;
             const size_t s = c == 10 ? 1 : 0;
             d.Add_Polygon(ligne->LPoints[s].x, ligne->LPoints[s].y, ligne->Ep_Trait, ligne->CLine, 0, false);
             Objet_Dessin& p = *d.Liste_Objet.back();

@@ -67,6 +67,44 @@ TEST_F(Lasso, AloneItSelectsNothingAndLeavesTheRectangleAlone)
     EXPECT_EQ(Obj(0).Max_x, 10);
 }
 
+TEST_F(Lasso, WithoutALassoLastNothingChanges)
+{
+    struct Case {
+        const char* nom;
+        int lignes;
+        bool rectangle;
+    };
+    // No drawing object (the last is the selection rectangle), a line last,
+    // a closed shape other than a polygon last.
+    for (const Case& c : {Case{"empty document", 0, false}, Case{"a line last", 2, false},
+                          Case{"a rectangle last", 1, true}}) {
+        SCOPED_TRACE(c.nom);
+        doc->Init_Dessin();
+        Lines(c.lignes);
+        if (c.rectangle)
+            doc->Add_Rect(0, 0, 50, 50, 1, 7, 0, false);
+        if (doc->Dim_Liste >= 1)
+            Listed({1});
+        const auto dernier = doc->Dim_Liste;
+        const auto objets = doc->Liste_Objet;
+        const auto selection = doc->Liste_Selected;
+        const auto coins = Obj(0).LPoints;
+        doc->Select_In_Polygon();
+        EXPECT_EQ(doc->Dim_Liste, dernier);
+        EXPECT_EQ(doc->Liste_Objet, objets);
+        EXPECT_EQ(doc->Liste_Selected, selection);
+        EXPECT_EQ(Obj(0).LPoints, coins);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        EXPECT_TRUE(crashes.Reports().empty());
+    }
+    // The next object drawn lands after the selection rectangle.
+    doc->Init_Dessin();
+    doc->Select_In_Polygon();
+    Lines(1);
+    EXPECT_EQ(doc->Dim_Liste, 1);
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
 TEST_F(Lasso, LayersAreAdmittedByTheAttractionFlag)
 {
     const struct {

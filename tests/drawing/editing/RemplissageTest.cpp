@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -328,6 +329,69 @@ TEST_F(Remplissage, TheCompanionsHatchTheirShapesBox)
     EXPECT_EQ(doc->NbSelected, 0);
     doc->Hachure_Spline(10, 10, 50, 30, 0, 5, 0, false, 9);
     EXPECT_EQ(crashes.Where(), std::vector<std::string>{"WDessin:Hachure_Spline"});
+}
+
+TEST_F(Remplissage, TheCompanionsLeaveNoFlagOfTheSelectionTheyEmpty)
+{
+    using Compagnon = void (WDessin::*)(double, double, double, double, double, double, double, bool, std::int64_t);
+    struct Case {
+        const char* nom;
+        Compagnon hachure;
+    };
+    for (const Case& c : {Case{"polygon", &WDessin::Hachure_Polygon}, Case{"spline", &WDessin::Hachure_Spline},
+                          Case{"arc", &WDessin::Hachure_Arc}}) {
+        SCOPED_TRACE(c.nom);
+        doc->Init_Dessin();
+        Rect(0, 0, 40, 40);
+        doc->Add_Line(0, 50, 40, 50, 1, 7, false, false);
+        const std::int64_t p = Polygone({{100, 100}, {160, 100}, {130, 150}, {100, 100}});
+        doc->Select_All();
+        const Objet_Dessin& forme = Obj(p);
+        ((*doc).*c.hachure)(forme.Min_x, forme.Min_y, forme.Max_x, forme.Max_y, 0.5, 10, 0, false, p);
+        EXPECT_EQ(doc->NbSelected, 0);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        // What the selection held can be selected again.
+        doc->Selectionne_Objet(1, false);
+        doc->Selectionne_Objet(2, false);
+        EXPECT_EQ(Selection(), (std::vector<std::int64_t>{1, 2}));
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+    }
+    EXPECT_TRUE(crashes.Where().empty());
+}
+
+TEST_F(Remplissage, AHugeAngleLaysTheLinesOfItsTurnBackAndANonFiniteOneNone)
+{
+    // 1e300 radians is far beyond any whole number of degrees a 64-bit
+    // integer holds: the angle was never turned back, and the walk never
+    // ended.
+    double tourne = std::fmod(1e300, M_PI);
+    if (tourne > M_PI / 2)
+        tourne -= M_PI;
+    const auto hachure = [&](double angle) {
+        doc->Init_Dessin();
+        Listed({Rect(0, 0, 100, 100)});
+        doc->DoHachure(angle, 5, 0, false);
+        EXPECT_EQ(doc->NbSelected, 0);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        return doc->Dim_Liste;
+    };
+    ASSERT_EQ(hachure(tourne), 2);
+    const std::vector<Seg> attendu = Segments(Texture(2));
+    ASSERT_EQ(hachure(1e300), 2);
+    const std::vector<Seg> lu = Segments(Texture(2));
+    ASSERT_EQ(lu.size(), attendu.size());
+    for (std::size_t i = 0; i < lu.size(); ++i) {
+        EXPECT_EQ(lu[i].a, attendu[i].a) << i;
+        EXPECT_EQ(lu[i].b, attendu[i].b) << i;
+    }
+    const double infini = std::numeric_limits<double>::infinity();
+    for (const double angle : {std::nan(""), infini, -infini}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(hachure(angle), 1);
+    }
+    EXPECT_TRUE(crashes.Where().empty());
 }
 
 TEST_F(Remplissage, AMillionLinesOrCellsAreRefusedAndTheDrawingIsUnchanged)

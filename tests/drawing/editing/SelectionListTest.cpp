@@ -61,6 +61,29 @@ TEST_F(SelectionList, DeselectingRemovesTheEntryOrItsWholeGroup)
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
 }
 
+TEST_F(SelectionList, PositionAndIndexZeroLeaveTheDocumentAsItWas)
+{
+    // Position 0 is the list's placeholder and index 0 the selection
+    // rectangle: neither is a drawing object.
+    for (bool ligneSelectionnee : {true, false}) {
+        SCOPED_TRACE(ligneSelectionnee);
+        doc->Init_Dessin();
+        Lines(1);
+        if (ligneSelectionnee)
+            doc->Selectionne_Objet(1, false);
+        const auto avant = doc->Liste_Selected;
+        doc->Deselectionne_Objet(0);
+        EXPECT_EQ(doc->Liste_Selected, avant);
+        EXPECT_EQ(Obj(1).Selected, ligneSelectionnee);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        doc->Selectionne_Objet(0, false);
+        EXPECT_EQ(doc->Liste_Selected, avant);
+        EXPECT_FALSE(Obj(0).Selected);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
+    EXPECT_THAT(crashes.Where(), IsEmpty());
+}
+
 TEST_F(SelectionList, AWalkDownTheListOutlivesAGroupLeavingWithOneEntry)
 {
     // Grouped A (1) and B (3) stand around C (2): deselecting B at position
