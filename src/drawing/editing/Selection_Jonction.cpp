@@ -3,6 +3,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Line.h"
 #include "platform/RuntimeErrors.h"
 
@@ -11,9 +12,7 @@
 
 namespace {
 
-// Wider than the tolerance of 1e-7, so that two ends found the same point
-// lie in the same cell or in neighbouring ones.
-constexpr double Largeur_Cellule = 1e-6;
+constexpr double Largeur_Cellule = Geometrie::Tolerance::kCelluleJonction;
 
 template <class E>
 bool Touche(const E& e, const Point& p)

@@ -5,6 +5,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Coupe_Document.h"
 #include "drawing/geometry/Coupe_Ligne_Arc.h"
+#include "drawing/geometry/Tolerances.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -31,7 +32,7 @@ void WDessin::CutLinesWithArc(std::int64_t index, const Objet_Dessin* arc, bool 
         Objet_Dessin& ligne = Coupe_Document::Ligne_A_Couper(*this, index);
         // Removing the inside tests crossings against the line within the
         // caller's tolerance, keeping it within three pixels at the zoom.
-        const double tolZoom = 3.0 / Coef_Zoom;
+        const double tolZoom = Geometrie::Tolerance::Prise(Coef_Zoom);
         const Geometrie::Ligne_Coupee_Arc coupe =
             Geometrie::Coupe_Ligne_Arc(platform::At(ligne.LPoints, 0), platform::At(ligne.LPoints, 1), secteur,
                                        removeInside, removeOutside, extend, removeInside ? tol : tolZoom, tolZoom);

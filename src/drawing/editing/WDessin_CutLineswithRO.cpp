@@ -6,6 +6,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
@@ -56,7 +57,7 @@ void WDessin::CutLineswithRO(bool all, bool removeInside, bool removeOutside, bo
         if (ref == 0)
             return;
         const Forme forme = Forme_De(Return_Type_Objet(platform::At(Liste_Objet, ref).get()));
-        const double tol = 3.0 / Coef_Zoom;
+        const double tol = Geometrie::Tolerance::Prise(Coef_Zoom);
         const std::vector<std::int64_t> selection(Liste_Selected.begin() + 1,
                                                   Liste_Selected.begin() + 1 + NbSelected);
         // From here Selected marks what goes: every flag is cleared first, so

@@ -11,6 +11,7 @@
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Polygon.h"
@@ -80,7 +81,7 @@ void WDessin::CutTexturewithRO(bool eraseInside, bool eraseOutside)
         if (index == 0)
             return;
         const Objet_Dessin* reference = platform::At(Liste_Objet, index).get();
-        const double tol = 3 / Coef_Zoom;
+        const double tol = Geometrie::Tolerance::Prise(Coef_Zoom);
         if (dynamic_cast<const Objet_Oval*>(reference)) {
             CutTextureWithOval(reference, eraseInside, eraseOutside, tol);
         } else if (dynamic_cast<const Objet_Arc*>(reference)) {
@@ -138,7 +139,7 @@ void WDessin::CutTextureWithArc(const Objet_Dessin* arc, bool eraseInside, bool 
         const Geometrie::Secteur secteur{platform::At(a.LPoints, 0).x, platform::At(a.LPoints, 0).y,
                                          platform::At(a.LPoints, 1).x, platform::At(a.LPoints, 1).y,
                                          platform::At(a.LPoints, 2).x};
-        const double tolPixels = 3 / Coef_Zoom;
+        const double tolPixels = Geometrie::Tolerance::Prise(Coef_Zoom);
         Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
                                    [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
                                        Geometrie::Coupe_Secteur(A, B, secteur, eraseInside, eraseOutside, tol,

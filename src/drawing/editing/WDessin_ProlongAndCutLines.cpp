@@ -8,6 +8,7 @@
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_Pres_Segment.h"
+#include "drawing/geometry/Tolerances.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -101,7 +102,7 @@ void WDessin::ProlongAndCutLines(double xLine, double yLine, double xRef, double
             return;
         Objet_Dessin& ref = platform::Deref(platform::At(Liste_Objet, refIndex).get());
         const std::string type = Return_Type_Objet(&ref);
-        const double tol = 3.0 / Coef_Zoom;
+        const double tol = Geometrie::Tolerance::Prise(Coef_Zoom);
         CX1 = platform::At(ligne.LPoints, 0).x;
         CY1 = ligne.LPoints[0].y;
         CX2 = platform::At(ligne.LPoints, 1).x;

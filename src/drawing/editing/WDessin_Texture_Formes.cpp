@@ -7,6 +7,7 @@
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 #include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
@@ -59,8 +60,8 @@ void WDessin::AddToTextureWithArc(const Objet_Dessin* arc, double tol, double x1
         const Point& rayon_debut = platform::At(a.LPoints, 1);
         const Geometrie::Secteur secteur{centre.x, centre.y, rayon_debut.x, rayon_debut.y,
                                          platform::At(a.LPoints, 2).x};
-        Geometrie::Morceaux_Dans_Secteur(secteur, tol, 3 / Coef_Zoom, x1, y1, x2, y2, Pts_Sol, WDModule1::GTabx,
-                                         WDModule1::GTaby);
+        Geometrie::Morceaux_Dans_Secteur(secteur, tol, Geometrie::Tolerance::Prise(Coef_Zoom), x1, y1, x2, y2,
+                                         Pts_Sol, WDModule1::GTabx, WDModule1::GTaby);
     });
 }
 

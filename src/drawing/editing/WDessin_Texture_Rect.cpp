@@ -7,6 +7,7 @@
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Polygon.h"
@@ -23,7 +24,7 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
                            std::int64_t boundaryIndex)
 {
     try {
-        const double tol = 3 / Coef_Zoom;
+        const double tol = Geometrie::Tolerance::Prise(Coef_Zoom);
         const TTexture& motif = platform::Deref(platform::At(WDModule1::Tab_Textures, patternIndex).get());
         const double sx = motif.Pasdeduplication.x;
         const double sy = motif.Pasdeduplication.y;

@@ -1,6 +1,7 @@
 #include "drawing/geometry/Construction_Lignes.h"
 
 #include "drawing/geometry/Perp_Oval.h"
+#include "drawing/geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,7 @@ namespace Geometrie {
 namespace {
 
 constexpr double kDeuxPi = 2 * std::numbers::pi;
-// Slack on the bounds of an arc: the directions of its own ends, computed
-// back from points, come out within a few units in the last place of 2 pi.
-constexpr double kTolAngle = 1e-12;
+constexpr double kTolAngle = Tolerance::kAngle;
 
 bool Positif(double v)
 {
@@ -106,7 +105,7 @@ std::optional<Point> Pied_Sur_Ellipse(const Point& p, const Point& c, double a, 
     const Point depart{c.x + std::copysign(proche.x, dx), c.y + std::copysign(proche.y, dy)};
     // An absolute tolerance finer than the spacing of doubles at the
     // figure's size is never met, and the search would run out of steps.
-    const double eps = 1e-12 * std::max({1.0, a, b, std::hypot(dx, dy)});
+    const double eps = Tolerance::kSolveur * std::max({1.0, a, b, std::hypot(dx, dy)});
     Perp_Oval::a = a;
     Perp_Oval::b = b;
     Perp_Oval::cc = a * a - b * b;
@@ -135,7 +134,7 @@ std::optional<std::array<Point, 2>> Tangentes_Ellipse(const Point& p, const Poin
     const double q = u * u + v * v;
     // A pointer on the outline, rounded to just inside, still has its
     // tangent: the one at the pointer.
-    if (!std::isfinite(q) || q < 1 - 1e-12)
+    if (!std::isfinite(q) || q < 1 - Tolerance::kSolveur)
         return std::nullopt;
     const double h = std::sqrt(std::max(0.0, q - 1));
     // On the unit circle the tangency points are (U +- h U') / |U|^2, U' the

@@ -1,6 +1,7 @@
 #include "drawing/geometry/Contour_Mitre.h"
 
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Tolerances.h"
 
 #include <cmath>
 #include <cstddef>
@@ -9,8 +10,7 @@ namespace Geometrie {
 
 namespace {
 
-// Points.
-constexpr double kVertical = 0.000001;
+constexpr double kVertical = Tolerance::kVerticalObjets;
 
 struct Decalage {
     Point gauche, droite;

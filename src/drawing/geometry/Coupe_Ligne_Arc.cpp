@@ -3,6 +3,7 @@
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Point_Pres_Segment.h"
+#include "drawing/geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ bool Dedans(const Point& p, const Secteur& s)
 template <class Admis>
 bool Bout_Au_Plus_Proche(Ligne_Coupee_Arc& r, const std::vector<Point>& C, Admis admis)
 {
-    double meilleur = 10000000000.0;
+    double meilleur = Tolerance::kLoinCarre;
     Point* bout = nullptr;
     const Point* cible = nullptr;
     for (Point* e : {&r.p0, &r.p1}) {

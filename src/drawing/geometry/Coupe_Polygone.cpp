@@ -2,6 +2,7 @@
 
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/geometry/Tolerances.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 // crossings' box tests.
 bool Se_Chevauchent(double a1, double a2, double b1, double b2)
 {
-    const double jeu = 1e-9 * std::max({1.0, std::abs(a1), std::abs(a2), std::abs(b1), std::abs(b2)});
+    const double jeu = Tolerance::Jeu({a1, a2, b1, b2});
     return std::max(a1, a2) >= b1 - jeu && std::min(a1, a2) <= b2 + jeu;
 }
 

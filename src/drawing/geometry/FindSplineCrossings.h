@@ -4,6 +4,7 @@
 // point back to the first when they differ), sorted into those on the line
 // and those beyond its ends.
 #include "drawing/document/Point.h"
+#include "drawing/geometry/Tolerances.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,10 +21,10 @@ struct SplineCrossings {
     // and its distance; 0 and 1000000 when none is nearer than that. The
     // first found wins among equals.
     std::int64_t iStart = 0;
-    double dStart = 1000000.0;
+    double dStart = Tolerance::kLoin;
     // The same for the line's second point.
     std::int64_t iEnd = 0;
-    double dEnd = 1000000.0;
+    double dEnd = Tolerance::kLoin;
 };
 
 // The line through (x1, y1) and (x2, y2) (of no length: the vertical through

@@ -1,5 +1,7 @@
 #include "drawing/geometry/Geometrie.h"
 
+#include "drawing/geometry/Tolerances.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -103,7 +105,7 @@ bool Points_egal(double x1, double y1, double x2, double y2)
     // Whether both coordinates are near, not whether either is far: no NaN
     // is far from anything, so it equalled every point, and the vertex after
     // it was dropped as its repeat.
-    return std::abs(x1 - x2) <= 1e-7 && std::abs(y1 - y2) <= 1e-7;
+    return std::abs(x1 - x2) <= Tolerance::kPointsEgaux && std::abs(y1 - y2) <= Tolerance::kPointsEgaux;
 }
 
 bool Points_egal(const Point& p, const Point& q)
@@ -135,14 +137,14 @@ void PointPlusProche(double x, double y, double x1, double y1, double x2, double
 bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2,
                               double x3, double y3, double x4, double y4)
 {
-    const bool nonVertical1 = std::abs(x1 - x2) > 1e-7;
+    const bool nonVertical1 = std::abs(x1 - x2) > Tolerance::kVerticalValeurs;
     double m1 = 0;
     double b1 = 0;
     if (nonVertical1) {
         m1 = (y2 - y1) / (x2 - x1);
         b1 = y1 - m1 * x1;
     }
-    const bool nonVertical2 = std::abs(x3 - x4) > 1e-7;
+    const bool nonVertical2 = std::abs(x3 - x4) > Tolerance::kVerticalValeurs;
     double m2 = 0;
     double b2 = 0;
     if (nonVertical2) {
@@ -150,9 +152,9 @@ bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2,
         b2 = y3 - m2 * x3;
     }
 
-    if (std::abs(m1 - m2) < 1e-8 && nonVertical1 == nonVertical2) {
+    if (std::abs(m1 - m2) < Tolerance::kPentesEgales && nonVertical1 == nonVertical2) {
         const auto coincide = [](double ax, double ay, double bx, double by) {
-            return std::abs(ax - bx) < 1e-7 && std::abs(ay - by) < 1e-7;
+            return std::abs(ax - bx) < Tolerance::kPointsEgaux && std::abs(ay - by) < Tolerance::kPointsEgaux;
         };
         if (coincide(x1, y1, x3, y3) || coincide(x1, y1, x4, y4)) {
             CX1 = x1;

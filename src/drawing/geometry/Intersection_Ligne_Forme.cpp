@@ -1,6 +1,7 @@
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +120,7 @@ bool Intersection_Ligne_Rect(const Point& c0, const Point& c1)
 
 bool Point_In_Arc(double x, double y, double cx, double cy, double r, double debut, double balayage)
 {
-    if (!(Distance(cx, cy, x, y) - 0.000001 <= r))
+    if (!(Distance(cx, cy, x, y) - Tolerance::kMargeArc <= r))
         return false;
     // The range is tested from a start in [0, 360): the angle test unwraps
     // across 0 or 2 pi once only, so a start of 400 or -30 degrees would

@@ -1,6 +1,7 @@
 #include "drawing/geometry/Point_In_Polygon.h"
 
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,9 +176,8 @@ bool Point_In_Spline(double x, double y, const std::vector<Point>& courbe, const
 
 bool Point_Sur_Arete(double x, double y, const Point& a, const Point& b)
 {
-    const auto jeu = [](double u, double v) { return 1e-9 * std::max({1.0, std::abs(u), std::abs(v)}); };
-    const double jx = jeu(a.x, b.x);
-    const double jy = jeu(a.y, b.y);
+    const double jx = Tolerance::Jeu({a.x, b.x});
+    const double jy = Tolerance::Jeu({a.y, b.y});
     return x >= std::min(a.x, b.x) - jx && x <= std::max(a.x, b.x) + jx && y >= std::min(a.y, b.y) - jy &&
            y <= std::max(a.y, b.y) + jy;
 }
