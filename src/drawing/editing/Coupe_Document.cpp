@@ -77,20 +77,16 @@ void Applique(WDessin& doc, std::int64_t index, const Geometrie::Coupe_Ligne& co
         Ligne_A_Couper(doc, index).Selected = true;
 }
 
-void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const std::function<bool()>& croise,
+void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const Croise_Corde& croise,
                       const Geometrie::Options_Coupe& options, double tol)
 {
     const Objet_Dessin& ligne = Ligne_A_Couper(doc, index);
     const Point p0 = ligne.LPoints[0];
     const Point p1 = ligne.LPoints[1];
-    Geometrie::CX1 = p0.x;
-    Geometrie::CY1 = p0.y;
-    Geometrie::CX2 = p1.x;
-    Geometrie::CY2 = p1.y;
-    const bool rencontre = croise();
-    Applique(doc, index,
-             Geometrie::Coupe_Corde(p0, p1, rencontre, Point{Geometrie::CX1, Geometrie::CY1},
-                                    Point{Geometrie::CX2, Geometrie::CY2}, options, tol));
+    const auto corde = croise(p0, p1);
+    const Point c1 = corde ? (*corde)[0] : p0;
+    const Point c2 = corde ? (*corde)[1] : p1;
+    Applique(doc, index, Geometrie::Coupe_Corde(p0, p1, corde.has_value(), c1, c2, options, tol));
 }
 
 void Coupe_Au_Contour(WDessin& doc, std::int64_t index, const std::vector<Point>& contour,

@@ -5,8 +5,10 @@
 // across an append.
 #include "drawing/geometry/Coupe_Ligne.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Objet_Dessin;
@@ -24,11 +26,11 @@ Objet_Dessin& Ligne_A_Couper(WDessin& doc, std::int64_t index);
 // touched, the trimming command deletes the marked objects.
 void Applique(WDessin& doc, std::int64_t index, const Geometrie::Coupe_Ligne& coupe);
 
-// Cuts the line at index at a convex shape: the line's ends go into the
-// result registers, croise leaves there the chord that the line's infinite
-// line cuts out of the shape and answers whether there is one, and the cut
-// is applied.
-void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const std::function<bool()>& croise,
+// Cuts the line at index at a convex shape: croise gives, for the line's two
+// ends, the chord that its infinite line cuts out of the shape, or none, and
+// the cut is applied.
+using Croise_Corde = std::function<std::optional<std::array<Point, 2>>(const Point& p0, const Point& p1)>;
+void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const Croise_Corde& croise,
                       const Geometrie::Options_Coupe& options, double tol);
 
 // Cuts the line at index at the closed outline contour, whose containment

@@ -4,7 +4,7 @@
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Coupe_Document.h"
-#include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Croisements_Ligne.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -14,15 +14,9 @@ void WDessin::CutLinesWithOval(std::int64_t index, const Objet_Dessin* shape, bo
 {
     try {
         const Objet_Dessin& ovale = platform::Deref(shape, "no oval");
+        const Geometrie::Boite boite{ovale.Min_x, ovale.Min_y, ovale.Max_x, ovale.Max_y};
         Coupe_Document::Coupe_A_La_Corde(
-            *this, index,
-            [&] {
-                // An oval of no width or height holds no point, as the
-                // containment test has it, and its equation would divide by
-                // zero.
-                return ovale.Max_x > ovale.Min_x && ovale.Max_y > ovale.Min_y &&
-                       Geometrie::Intersection_Ligne_Oval({ovale.Min_x, ovale.Min_y, ovale.Max_x, ovale.Max_y});
-            },
+            *this, index, [&](const Point& p0, const Point& p1) { return Geometrie::Croisement_Ovale(p0, p1, boite); },
             {removeInside, removeOutside, extend}, tol);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithOval");

@@ -4,7 +4,7 @@
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Coupe_Document.h"
-#include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Croisements_Ligne.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -14,11 +14,10 @@ void WDessin::CutLinesWithRect(std::int64_t index, const Objet_Dessin* shape, bo
 {
     try {
         const Objet_Dessin& rect = platform::Deref(shape, "no rectangle");
+        const Point c0{rect.Min_x, rect.Min_y};
+        const Point c1{rect.Max_x, rect.Max_y};
         Coupe_Document::Coupe_A_La_Corde(
-            *this, index,
-            [&] {
-                return Geometrie::Intersection_Ligne_Rect(Point{rect.Min_x, rect.Min_y}, Point{rect.Max_x, rect.Max_y});
-            },
+            *this, index, [&](const Point& p0, const Point& p1) { return Geometrie::Croisement_Rect(p0, p1, c0, c1); },
             {removeInside, removeOutside, extend}, tol);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithRect");

@@ -6,9 +6,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Balayage_Hachures.h"
-#include "drawing/geometry/Coupe_Convexe.h"
-#include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Application.h"
@@ -53,9 +51,9 @@ void WDessin::Hachure_Oval(double minx, double miny, double maxx, double maxy, d
         const Geometrie::Boite ellipse{ovale.Min_x, ovale.Min_y, ovale.Max_x, ovale.Max_y};
         Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
                 [&](const Point& a, const Point& b) {
-                    if (Geometrie::Ligne_Croise_Ovale(a, b, ellipse))
-                        Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, Geometrie::CX1,
-                                                  Geometrie::CY1, Geometrie::CX2, Geometrie::CY2);
+                    if (const auto c = Geometrie::Croisement_Ovale(a, b, ellipse))
+                        Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, (*c)[0].x, (*c)[0].y,
+                                                  (*c)[1].x, (*c)[1].y);
                 });
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:Hachure_Oval");

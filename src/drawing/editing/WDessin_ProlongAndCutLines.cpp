@@ -3,14 +3,15 @@
 
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
+#include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
-#include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_Pres_Segment.h"
 #include "drawing/geometry/Tolerances.h"
 #include "platform/RuntimeErrors.h"
 
+#include <array>
 #include <exception>
 #include <optional>
 #include <string>
@@ -18,9 +19,7 @@
 namespace {
 
 using Geometrie::CX1;
-using Geometrie::CX2;
 using Geometrie::CY1;
-using Geometrie::CY2;
 
 // The line L made to end on C. C on L shortens it to the side of the pick:
 // the piece from C to P0 when the pick lies within tol of that piece and no
@@ -46,31 +45,29 @@ void Ajuste(Objet_Dessin& L, const Point& C, double px, double py, double tol)
     L.Min_Max();
 }
 
-// The crossing of the line (in the registers) with a box or oval outline
-// nearer the pick, when the line meets it.
-std::optional<Point> Plus_Proche(bool touche, double xRef, double yRef)
+// The crossing with a box or oval outline nearer the pick, when the line
+// meets it.
+std::optional<Point> Plus_Proche(const std::optional<std::array<Point, 2>>& croisements, double xRef, double yRef)
 {
-    if (!touche)
+    if (!croisements)
         return std::nullopt;
-    Geometrie::PointPlusProche(xRef, yRef, CX1, CY1, CX2, CY2);
+    const auto& [c1, c2] = *croisements;
+    Geometrie::PointPlusProche(xRef, yRef, c1.x, c1.y, c2.x, c2.y);
     return Point{CX1, CY1};
 }
 
 // The crossing with the arc's whole circle nearer the pick, when at least one
 // crossing with the circle lies on the arc. Only true crossings count: a line
 // that misses the circle has none, even with an end inside the sector.
-std::optional<Point> Croisement_Arc(const Objet_Dessin& arc, double xRef, double yRef)
+std::optional<Point> Croisement_Arc(const Objet_Dessin& ligne, const Objet_Dessin& arc, double xRef, double yRef)
 {
     const Point& c = platform::At(arc.LPoints, 0);
     const double r = platform::At(arc.LPoints, 1).x;
-    if (!Geometrie::Intersection_Ligne_Oval(Geometrie::Boite{c.x - r, c.y - r, c.x + r, c.y + r}))
+    const auto cercle =
+        Geometrie::Croisement_Cercle(platform::At(ligne.LPoints, 0), platform::At(ligne.LPoints, 1), c, r);
+    if (!cercle || (!Geometrie::Point_In_Arc((*cercle)[0], &arc) && !Geometrie::Point_In_Arc((*cercle)[1], &arc)))
         return std::nullopt;
-    const Point racine1{CX1, CY1};
-    const Point racine2{CX2, CY2};
-    if (!Geometrie::Point_In_Arc(racine1, &arc) && !Geometrie::Point_In_Arc(racine2, &arc))
-        return std::nullopt;
-    Geometrie::PointPlusProche(xRef, yRef, racine1.x, racine1.y, racine2.x, racine2.y);
-    return Point{CX1, CY1};
+    return Plus_Proche(cercle, xRef, yRef);
 }
 
 // The crossing with the first edge, in vertex order, that the pick lies
@@ -103,10 +100,8 @@ void WDessin::ProlongAndCutLines(double xLine, double yLine, double xRef, double
         Objet_Dessin& ref = platform::Deref(platform::At(Liste_Objet, refIndex).get());
         const std::string type = Return_Type_Objet(&ref);
         const double tol = Geometrie::Tolerance::Prise(Coef_Zoom);
-        CX1 = platform::At(ligne.LPoints, 0).x;
-        CY1 = ligne.LPoints[0].y;
-        CX2 = platform::At(ligne.LPoints, 1).x;
-        CY2 = ligne.LPoints[1].y;
+        const Point& P0 = platform::At(ligne.LPoints, 0);
+        const Point& P1 = platform::At(ligne.LPoints, 1);
         std::optional<Point> C;
         if (type == "O_Line") {
             if (Geometrie::Intersection_Ligne_Ligne(&ligne, &ref)) {
@@ -114,17 +109,15 @@ void WDessin::ProlongAndCutLines(double xLine, double yLine, double xRef, double
                 Ajuste(ref, *C, xRef, yRef, tol);
             }
         } else if (type == "O_Rect" || type == "O_RRect") {
-            C = Plus_Proche(Geometrie::Intersection_Ligne_Rect(platform::At(ref.LPoints, 0),
-                                                               platform::At(ref.LPoints, 1)),
-                            xRef, yRef);
+            C = Plus_Proche(
+                Geometrie::Croisement_Rect(P0, P1, platform::At(ref.LPoints, 0), platform::At(ref.LPoints, 1)), xRef,
+                yRef);
         } else if (type == "O_Oval") {
-            C = Plus_Proche(Geometrie::Intersection_Ligne_Oval(Geometrie::Boite{ref.Min_x, ref.Min_y, ref.Max_x,
-                                                                                ref.Max_y}),
-                            xRef, yRef);
+            C = Plus_Proche(Geometrie::Croisement_Ovale(P0, P1, Geometrie::Boite_Objet(ref)), xRef, yRef);
         } else if (type == "O_Polygon") {
             C = Croisement_Polygone(ligne, ref, xRef, yRef, tol);
         } else if (type == "O_Arc") {
-            C = Croisement_Arc(ref, xRef, yRef);
+            C = Croisement_Arc(ligne, ref, xRef, yRef);
         }
         if (C)
             Ajuste(ligne, *C, xLine, yLine, tol);

@@ -2,6 +2,7 @@
 
 #include "drawing/geometry/FindSplineCrossings.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Ordre_Coupures.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,28 +32,6 @@ void Allonge(Coupe_Ligne& coupe, const SplineCrossings& x, bool garde0, bool gar
     } else if (garde1) {
         coupe.fin = c1;
     }
-}
-
-// The places where the line from debut to fin changes side: its ends and
-// the crossings between them in order, none nearer than jeu to the one
-// before it.
-std::vector<Point> Bornes(const Point& debut, const Point& fin, std::vector<Point> croisements, double jeu)
-{
-    std::vector<std::pair<double, Point>> places;
-    places.reserve(croisements.size());
-    for (const Point& c : croisements)
-        places.emplace_back(Distance(debut, c), c);
-    std::stable_sort(places.begin(), places.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Point> bornes{debut};
-    for (const auto& [d, c] : places)
-        if (Distance(bornes.back(), c) > jeu)
-            bornes.push_back(c);
-    if (bornes.size() > 1 && !(Distance(bornes.back(), fin) > jeu))
-        bornes.back() = fin;
-    else
-        bornes.push_back(fin);
-    return bornes;
 }
 
 } // namespace
@@ -90,15 +69,10 @@ Coupe_Ligne Coupe_Contour(const Point& p0, const Point& p1, const std::vector<Po
         else
             Allonge(coupe, x, dedans0, dedans1);
     }
-    const std::vector<Point> bornes = Bornes(coupe.debut, coupe.fin, x.OnSegment, jeu);
-    for (std::size_t i = 0; i + 1 < bornes.size(); ++i) {
-        const Point& a = bornes[i];
-        const Point& b = bornes[i + 1];
-        // A third of the way along: the piece lies wholly on one side.
-        const bool interieur = dedans(Point{a.x + (b.x - a.x) / 3.0, a.y + (b.y - a.y) / 3.0});
-        if (interieur ? !options.removeInside : !options.removeOutside)
-            coupe.morceaux.push_back({a, b});
-    }
+    // A third of the way along: the piece lies wholly on one side.
+    for (const Troncon_Juge& t : Troncons_Juges(coupe.debut, coupe.fin, x.OnSegment, dedans, {1.0 / 3, false}))
+        if (t.dedans ? !options.removeInside : !options.removeOutside)
+            coupe.morceaux.push_back({t.a, t.b});
     coupe.marquee = true;
     return coupe;
 }

@@ -1,84 +1,49 @@
 #include "drawing/geometry/Coupe_Convexe.h"
 
+#include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Objet_In_Region.h"
 
-#include <cmath>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace Geometrie {
 
 namespace {
 
-// The crossings of the line through B and A with the outline, H1 and H2,
-// or false when it does not meet it.
-using Croise = bool (*)(const Point& B, const Point& A, const Boite& boite, Point& h1, Point& h2);
+// The crossings of the line through B and A with the outline, in the order
+// of the register functions, or none when it does not meet it.
+using Croise = std::optional<std::array<Point, 2>> (*)(const Point& B, const Point& A, const Boite& boite);
 
-bool Croise_Rect(const Point& B, const Point& A, const Boite& boite, Point& h1, Point& h2)
+std::optional<std::array<Point, 2>> Croise_Rect(const Point& B, const Point& A, const Boite& boite)
 {
-    CX1 = B.x;
-    CY1 = B.y;
-    CX2 = A.x;
-    CY2 = A.y;
-    if (!Intersection_Ligne_Rect(Point{boite.Min_x, boite.Min_y}, Point{boite.Max_x, boite.Max_y}))
-        return false;
-    h1 = Point{CX1, CY1};
-    h2 = Point{CX2, CY2};
-    return true;
-}
-
-bool Croise_Ovale(const Point& B, const Point& A, const Boite& boite, Point& h1, Point& h2)
-{
-    if (!Ligne_Croise_Ovale(B, A, boite))
-        return false;
-    h1 = Point{CX1, CY1};
-    h2 = Point{CX2, CY2};
-    return std::isfinite(h1.x) && std::isfinite(h1.y) && std::isfinite(h2.x) && std::isfinite(h2.y);
+    return Croisement_Rect(B, A, Point{boite.Min_x, boite.Min_y}, Point{boite.Max_x, boite.Max_y});
 }
 
 using Test = bool (*)(double x, double y, const Boite& b);
 
 // The crossings of the line through A and B with the whole lines of the
-// four sides, or with the ellipse, found along the segment: the plain
-// clipping's cuts where the crossing search may have lost one to rounding
-// at a corner or a tangent.
+// four sides, or with the ellipse where it only touches it: the plain
+// clipping's cuts where the cases cannot settle a pair.
 using Larges = void (*)(const Point& A, const Point& B, const Boite& b, std::vector<Point>& coupes);
 
 void Larges_Rect(const Point& A, const Point& B, const Boite& b, std::vector<Point>& coupes)
 {
-    const double dx = B.x - A.x;
-    const double dy = B.y - A.y;
-    for (const double x : {b.Min_x, b.Max_x})
-        if (dx != 0)
-            coupes.push_back({x, A.y + (x - A.x) / dx * dy});
-    for (const double y : {b.Min_y, b.Max_y})
-        if (dy != 0)
-            coupes.push_back({A.x + (y - A.y) / dy * dx, y});
+    const Point coins[4] = {{b.Min_x, b.Min_y}, {b.Max_x, b.Min_y}, {b.Max_x, b.Max_y}, {b.Min_x, b.Max_y}};
+    for (int i = 0; i < 4; ++i)
+        if (const auto x = Croise_Droites(A, B, coins[i], coins[(i + 1) % 4]))
+            coupes.push_back(x->pt);
 }
 
 void Larges_Ovale(const Point& A, const Point& B, const Boite& b, std::vector<Point>& coupes)
 {
-    const double rx = (b.Max_x - b.Min_x) / 2;
-    const double ry = (b.Max_y - b.Min_y) / 2;
-    if (!(rx > 0 && ry > 0))
+    const Corde c = Croisements_Ellipse(A, B, b);
+    if (c.contact == Contact::Aucun)
         return;
-    const double dx = (B.x - A.x) / rx;
-    const double dy = (B.y - A.y) / ry;
-    const double ox = (A.x - (b.Min_x + b.Max_x) / 2) / rx;
-    const double oy = (A.y - (b.Min_y + b.Max_y) / 2) / ry;
-    const double qa = dx * dx + dy * dy;
-    const double qb = 2 * (ox * dx + oy * dy);
-    const double qc = ox * ox + oy * oy - 1;
-    const double disc = qb * qb - 4 * qa * qc;
-    // A tangent that rounding puts a hair off still touches.
-    if (!(qa > 0) || disc < -1e-12 * (qb * qb + std::abs(4 * qa * qc)))
-        return;
-    for (const double signe : {-1.0, 1.0}) {
-        const double t = (-qb + signe * std::sqrt(std::max(disc, 0.0))) / (2 * qa);
-        coupes.push_back({A.x + t * (B.x - A.x), A.y + t * (B.y - A.y)});
-    }
+    coupes.push_back(c.entree.pt);
+    coupes.push_back(c.sortie.pt);
 }
 
 void Coupe_Convexe(const Point& A, const Point& B, const Boite& boite, bool eraseInside, bool eraseOutside, double tol,
@@ -91,12 +56,12 @@ void Coupe_Convexe(const Point& A, const Point& B, const Boite& boite, bool eras
         sortie.retiree = eraseInside;
         return;
     }
-    Point h1;
-    Point h2;
-    if (!croise(B, A, boite, h1, h2)) {
+    const auto croisements = croise(B, A, boite);
+    if (!croisements) {
         sortie.retiree = eraseOutside;
         return;
     }
+    const auto& [h1, h2] = *croisements;
     const bool s1 = Sur_Segment(h1, B, A, tol);
     const bool s2 = Sur_Segment(h2, B, A, tol);
     Point& a = sortie.enPlace.a;
@@ -154,17 +119,6 @@ void Coupe_Convexe(const Point& A, const Point& B, const Boite& boite, bool eras
 
 } // namespace
 
-bool Ligne_Croise_Ovale(const Point& p, const Point& q, const Boite& boite)
-{
-    if (!(boite.Max_x > boite.Min_x && boite.Max_y > boite.Min_y))
-        return false;
-    CX1 = p.x;
-    CY1 = p.y;
-    CX2 = q.x;
-    CY2 = q.y;
-    return Intersection_Ligne_Oval(boite);
-}
-
 void Coupe_Rect(const Point& A, const Point& B, const Boite& boite, bool eraseInside, bool eraseOutside, double tol,
                 Coupe_Paire& sortie)
 {
@@ -174,7 +128,7 @@ void Coupe_Rect(const Point& A, const Point& B, const Boite& boite, bool eraseIn
 void Coupe_Ovale(const Point& A, const Point& B, const Boite& boite, bool eraseInside, bool eraseOutside, double tol,
                  Coupe_Paire& sortie)
 {
-    Coupe_Convexe(A, B, boite, eraseInside, eraseOutside, tol, Point_In_Oval, Croise_Ovale, Larges_Ovale, sortie);
+    Coupe_Convexe(A, B, boite, eraseInside, eraseOutside, tol, Point_In_Oval, Croisement_Ovale, Larges_Ovale, sortie);
 }
 
 } // namespace Geometrie

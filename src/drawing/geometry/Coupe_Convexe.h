@@ -15,20 +15,13 @@
 
 namespace Geometrie {
 
-// Whether the line through p and q meets the ellipse inscribed in the box,
-// its crossings then left in the result registers. An ellipse of no width or
-// height is never met, the registers left alone: its crossings would come
-// from a division by a zero half-axis.
-bool Ligne_Croise_Ovale(const Point& p, const Point& q, const Boite& boite);
-
-// The box's rectangle, edges inside. Leaves the line's crossings in the
-// result registers.
+// The box's rectangle, edges inside.
 void Coupe_Rect(const Point& A, const Point& B, const Boite& boite, bool eraseInside, bool eraseOutside, double tol,
                 Coupe_Paire& sortie);
 
 // The ellipse inscribed in the box, boundary inside. A box of no width or
 // height holds no point: every pair counts as outside, and no crossing with
-// it is taken. Leaves the line's crossings in the result registers.
+// it is taken.
 void Coupe_Ovale(const Point& A, const Point& B, const Boite& boite, bool eraseInside, bool eraseOutside, double tol,
                  Coupe_Paire& sortie);
 

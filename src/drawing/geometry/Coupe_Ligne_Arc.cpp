@@ -2,6 +2,7 @@
 
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Ordre_Coupures.h"
 #include "drawing/geometry/Point_Pres_Segment.h"
 #include "drawing/geometry/Tolerances.h"
 
@@ -14,26 +15,13 @@ namespace Geometrie {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-// Two crossings nearer than this are one, and so are a crossing and an end of
-// the segment: the arc's end lies on its start or end radius and the centre on
-// both, up to rounding.
-constexpr double kConfondus = 1e-6;
-
-bool Confondus(const Point& a, const Point& b)
+// A crossing and an end of the segment, or two crossings, are one point: the
+// arc's end lies on its start or end radius and the centre on both, up to
+// rounding.
+bool Confondus(const Point& a, const Point& b, const Secteur& s)
 {
-    return std::abs(a.x - b.x) < kConfondus && std::abs(a.y - b.y) < kConfondus;
-}
-
-void Ajoute(std::vector<Croisement>& liste, const Point& pt, unsigned nature)
-{
-    for (Croisement& c : liste) {
-        if (Confondus(c.pt, pt)) {
-            c.nature |= nature;
-            return;
-        }
-    }
-    liste.push_back(Croisement{pt, nature});
+    const double jeu = Tolerance::Confondus(s.r);
+    return std::abs(a.x - b.x) < jeu && std::abs(a.y - b.y) < jeu;
 }
 
 bool Dedans(const Point& p, const Secteur& s)
@@ -112,40 +100,16 @@ private:
     double tol_;
 };
 
-struct Troncon_Arc {
-    Point a;
-    Point b;
-    bool dedans;
-};
-
 // The line through p0 and p1 cut at the crossings: the stretches between
 // neighbouring cuts, in order from p0 to p1, each inside or not by its
 // middle. Only the segment, or the whole line as far as the crossings go.
-std::vector<Troncon_Arc> Troncons(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
-                              const Secteur& s, bool ligneEntiere)
+std::vector<Troncon_Juge> Troncons(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
+                                   const Secteur& s, bool ligneEntiere)
 {
-    const double dx = p1.x - p0.x;
-    const double dy = p1.y - p0.y;
-    const double l2 = dx * dx + dy * dy;
-    std::vector<std::pair<double, Point>> bornes{{0, p0}, {1, p1}};
-    for (const Croisement& c : croisements) {
-        const double t = ((c.pt.x - p0.x) * dx + (c.pt.y - p0.y) * dy) / l2;
-        if (ligneEntiere || (t > 0 && t < 1))
-            bornes.push_back({t, c.pt});
-    }
-    std::sort(bornes.begin(), bornes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Troncon_Arc> troncons;
-    for (std::size_t i = 0; i + 1 < bornes.size(); ++i) {
-        const Point& a = bornes[i].second;
-        const Point& b = bornes[i + 1].second;
-        if (Confondus(a, b)) {
-            if (!troncons.empty())
-                troncons.back().b = b;
-            continue;
-        }
-        troncons.push_back({a, b, Dedans(Point{(a.x + b.x) / 2, (a.y + b.y) / 2}, s)});
-    }
-    return troncons;
+    std::vector<Point> points;
+    for (const Croisement& c : croisements)
+        points.push_back(c.pt);
+    return Troncons_Juges(p0, p1, points, [&](const Point& p) { return Dedans(p, s); }, {0.5, ligneEntiere});
 }
 
 // The segment cut at every crossing along its line, each stretch kept or
@@ -167,21 +131,12 @@ Ligne_Coupee_Arc Generique(const Point& p0, const Point& p1, const std::vector<C
         r.marquee = Dedans(p0, s) == removeInside;
         return r;
     }
-    std::vector<Troncon_Arc> troncons = Troncons(p0, p1, croisements, s, false);
+    std::vector<Troncon_Juge> troncons = Troncons(p0, p1, croisements, s, false);
     // Keeping the inside with extend, a segment reaching in from an end
     // grows to the outline: the whole inside of its line counts.
-    if (!removeInside && extend && !troncons.empty() && (troncons.front().dedans || troncons.back().dedans))
+    if (!removeInside && extend && (troncons.front().dedans || troncons.back().dedans))
         troncons = Troncons(p0, p1, croisements, s, true);
-    std::vector<std::pair<Point, Point>> pieces;
-    bool enCours = false;
-    for (const Troncon_Arc& t : troncons) {
-        const bool garde = t.dedans != removeInside;
-        if (garde && enCours)
-            pieces.back().second = t.b;
-        else if (garde)
-            pieces.push_back({t.a, t.b});
-        enCours = garde;
-    }
+    const std::vector<Troncon_Juge> pieces = Morceaux_Joints(troncons, !removeInside, removeInside);
 
     if (pieces.empty()) {
         r.marquee = true;
@@ -189,7 +144,7 @@ Ligne_Coupee_Arc Generique(const Point& p0, const Point& p1, const std::vector<C
     }
     // Removing the inside of a segment that lies wholly outside, extend
     // brings its end nearest to a crossing beyond it onto that crossing.
-    if (removeInside && extend && pieces.size() == 1 && pieces[0].first == p0 && pieces[0].second == p1) {
+    if (removeInside && extend && pieces.size() == 1 && pieces[0].a == p0 && pieces[0].b == p1) {
         std::vector<Point> points;
         for (const Croisement& c : croisements)
             points.push_back(c.pt);
@@ -199,9 +154,10 @@ Ligne_Coupee_Arc Generique(const Point& p0, const Point& p1, const std::vector<C
         });
         return r;
     }
-    r.p0 = pieces[0].first;
-    r.p1 = pieces[0].second;
-    r.copies.assign(pieces.begin() + 1, pieces.end());
+    r.p0 = pieces[0].a;
+    r.p1 = pieces[0].b;
+    for (auto m = pieces.begin() + 1; m != pieces.end(); ++m)
+        r.copies.push_back({m->a, m->b});
     return r;
 }
 
@@ -332,36 +288,6 @@ bool Garde_Dedans(Etat_Coupe& k, bool dedans0, bool dedans1, bool extend)
 
 } // namespace
 
-std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, const Secteur& s, double tolRayons)
-{
-    std::vector<Croisement> liste;
-    const double cx = s.cx;
-    const double cy = s.cy;
-    const double r = s.r;
-    CX1 = a.x;
-    CY1 = a.y;
-    CX2 = b.x;
-    CY2 = b.y;
-    if (Intersection_Ligne_Oval(Boite{cx - r, cy - r, cx + r, cy + r})) {
-        const Point racines[2] = {{CX1, CY1}, {CX2, CY2}};
-        for (const Point& p : racines)
-            if (Dedans(p, s))
-                Ajoute(liste, p, Sur_Courbe);
-    }
-    const std::pair<double, unsigned> rayons[2] = {{s.debut, Sur_Rayon_Debut},
-                                                   {s.debut + s.balayage, Sur_Rayon_Fin}};
-    for (const auto& [angle, nature] : rayons) {
-        const Point e{r * std::cos(angle / 180 * kPi) + cx, r * std::sin(angle / 180 * kPi) + cy};
-        // The box test alone would miss, by a rounding, a line through the
-        // centre or the arc's end along an axis.
-        if (Intersection_Ligne_Ligne(cx, cy, e.x, e.y, a.x, a.y, b.x, b.y) &&
-            (Point_In_Line(CX1, CY1, cx, cy, e.x, e.y, tolRayons) ||
-             Point_Pres_Segment(CX1, CY1, cx, cy, e.x, e.y, kConfondus)))
-            Ajoute(liste, Point{CX1, CY1}, nature);
-    }
-    return liste;
-}
-
 Ligne_Coupee_Arc Coupe_Ligne_Arc(const Point& p0, const Point& p1, const Secteur& s, bool removeInside,
                                  bool removeOutside, bool extend, double tolLigne, double tolRayons)
 {
@@ -377,7 +303,7 @@ Ligne_Coupee_Arc Coupe_Ligne_Arc(const Point& p0, const Point& p1, const Secteur
     // outline go to the cut by the middles.
     bool propre = k.n % 2 == 1 && !(p0 == p1);
     for (const Point& c : k.C)
-        propre = propre && !Confondus(c, p0) && !Confondus(c, p1);
+        propre = propre && !Confondus(c, p0, s) && !Confondus(c, p1, s);
     if (propre) {
         const bool dedans0 = Dedans(p0, s);
         const bool dedans1 = Dedans(p1, s);

@@ -4,30 +4,13 @@
 // segment (its new ends, or that it goes) and which pieces split off; the
 // document applies it to its line object and the copies.
 #include "drawing/document/Point.h"
-#include "drawing/geometry/Coupe_Secteur.h"
+#include "drawing/geometry/Croisements_Ligne.h"
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace Geometrie {
-
-// Which part of the sector's outline a crossing lies on. A crossing at an end
-// of the arc or at the centre lies on two parts at once and is one crossing.
-enum Nature : unsigned { Sur_Courbe = 1, Sur_Rayon_Debut = 2, Sur_Rayon_Fin = 4 };
-
-struct Croisement {
-    Point pt;
-    unsigned nature = 0;
-};
-
-// The crossings of the infinite line through a and b with the sector's
-// outline: those with the arc first (the one of larger x first, the upper one
-// first on a vertical line), then the start radius, then the end radius, a
-// radius crossing accepted within tolRayons of it. Crossings nearer than
-// 1e-6 point are one crossing carrying both natures, in the place of the
-// first.
-std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, const Secteur& s, double tolRayons);
 
 struct Ligne_Coupee_Arc {
     // The segment goes; its ends are left as they were.

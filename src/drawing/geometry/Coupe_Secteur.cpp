@@ -3,6 +3,7 @@
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,60 +15,22 @@ namespace Geometrie {
 
 namespace {
 
-// Hits nearer than this share of the radius are one point: the centre met
-// by both radii, an end of the arc met by the circle and its radius, an end
-// of the segment on the boundary.
-constexpr double kConfondus = 1e-7;
 constexpr double kPi = std::numbers::pi;
 
-// No two hits and no hit and an end of the segment at one point: the cases
-// take each hit for a crossing of its own between the ends, and an end on
-// the boundary would count as a crossing and as an end inside at once.
-bool Cas_Generaux(const std::vector<Point>& hits, const Point& A, const Point& B, double r)
-{
-    const double jeu = kConfondus * std::max(1.0, std::abs(r));
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        if (!std::isfinite(hits[i].x) || !std::isfinite(hits[i].y))
-            return false;
-        if (Distance(hits[i], A) <= jeu || Distance(hits[i], B) <= jeu)
-            return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (Distance(hits[i], hits[j]) <= jeu)
-                return false;
-    }
-    return true;
-}
-
-// Adds the crossings of the line through A and B with the whole circle and
-// with the lines of the two radii.
+// Adds the crossings of the line through A and B with the whole circle, a
+// point where it touches it included, and with the lines of the two radii.
 void Coupures_Larges(const Point& A, const Point& B, const Secteur& s, std::vector<Point>& coupes)
 {
-    const double dx = B.x - A.x;
-    const double dy = B.y - A.y;
-    const double ox = A.x - s.cx;
-    const double oy = A.y - s.cy;
-    const double a = dx * dx + dy * dy;
-    if (!(a > 0))
-        return;
-    const double b = 2 * (ox * dx + oy * dy);
-    const double c = ox * ox + oy * oy - s.r * s.r;
-    // A line that rounding puts a hair off its tangent still touches: its
-    // point of contact is a cut, so that no piece is judged there.
-    const double disc = b * b - 4 * a * c;
-    if (disc >= -1e-12 * (b * b + std::abs(4 * a * c))) {
-        for (const double signe : {-1.0, 1.0}) {
-            const double t = (-b + signe * std::sqrt(std::max(disc, 0.0))) / (2 * a);
-            coupes.push_back({A.x + t * dx, A.y + t * dy});
-        }
+    const Point centre{s.cx, s.cy};
+    const Corde cercle = Croisements_Cercle(A, B, centre, s.r);
+    if (cercle.contact != Contact::Aucun) {
+        coupes.push_back(cercle.entree.pt);
+        coupes.push_back(cercle.sortie.pt);
     }
     for (const double angle : {s.debut, s.debut + s.balayage}) {
-        const double ex = std::cos(angle / 180 * kPi);
-        const double ey = std::sin(angle / 180 * kPi);
-        const double den = dx * ey - dy * ex;
-        if (den != 0) {
-            const double t = (ox * ey - oy * ex) / -den;
-            coupes.push_back({A.x + t * dx, A.y + t * dy});
-        }
+        const Point direction{s.cx + std::cos(angle / 180 * kPi), s.cy + std::sin(angle / 180 * kPi)};
+        if (const auto x = Croise_Droites(A, B, centre, direction))
+            coupes.push_back(x->pt);
     }
 }
 
@@ -284,31 +247,27 @@ void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool 
                    double tol, double tolPixels, std::vector<Point>& Pts_Sol, Coupe_Paire& sortie)
 {
     sortie.Debut(A, B);
-    CX1 = B.x;
-    CY1 = B.y;
-    CX2 = A.x;
-    CY2 = A.y;
-    const std::int64_t code = Intersection_Ligne_Arc(secteur.cx, secteur.cy, secteur.r, secteur.debut,
-                                                     secteur.balayage, true, tolPixels, Pts_Sol);
-    if (code < 0) {
+    Pts_Sol.clear();
+    for (const Croisement& c : Croisements_Arc(B, A, secteur, true, tolPixels))
+        Pts_Sol.push_back(c.pt);
+    if (Pts_Sol.empty()) {
         sortie.retiree = eraseOutside;
         return;
     }
     const auto dedans = [&](double x, double y) {
         return Point_In_Arc(x, y, secteur.cx, secteur.cy, secteur.r, secteur.debut, secteur.balayage);
     };
-    if (Cas_Generaux(Pts_Sol, A, B, secteur.r)) {
+    if (Croisements_Separes(Pts_Sol, A, B, secteur.r)) {
         const bool bDedans = dedans(B.x, B.y);
         const bool aDedans = dedans(A.x, A.y);
         Cas cas(A, B, Pts_Sol, tol, tolPixels, sortie);
         if (eraseInside ? cas.Efface_Dedans(bDedans, aDedans) : cas.Efface_Dehors(bDedans, aDedans))
             return;
     }
-    // The crossing search can lose a crossing at an end of the arc to
-    // rounding (the circle's root a hair outside the angles, the radius's a
-    // hair beyond its end): the plain clipping cuts at the whole circle and
-    // the radii's whole lines as well, which holds every crossing, and the
-    // pieces' middles decide.
+    // A crossing at an end of the arc can be lost to rounding (the circle's
+    // root a hair outside the angles): the plain clipping cuts at the whole
+    // circle and the radii's whole lines as well, which holds every
+    // crossing, and the pieces' middles decide.
     std::vector<Point> coupes = Pts_Sol;
     Coupures_Larges(A, B, secteur, coupes);
     Decoupe_Generique(A, B, coupes, dedans, eraseInside, eraseOutside, sortie);

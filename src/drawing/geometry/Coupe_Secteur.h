@@ -3,7 +3,7 @@
 // arc and its two radii), one pair at a time for Decoupe_Texture.
 //
 // The hits are the crossings of the pair's line with the sector's boundary
-// as Intersection_Ligne_Arc lists them with the radii: the circle crossings
+// as Croisements_Arc lists them with the radii: the circle crossings
 // in the sector (the one of larger x first, the upper one for a vertical
 // line), then the start-radius and the end-radius crossing. The pair is cut
 // by its case: which ends lie in the sector, which hits lie on the pair and
@@ -13,28 +13,19 @@
 // hit the list lacks or put an end on a hit off the pair) the pair is cut by
 // Decoupe_Generique against the same hits.
 #include "drawing/document/Point.h"
+#include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 
 #include <vector>
 
 namespace Geometrie {
 
-struct Secteur {
-    double cx = 0;
-    double cy = 0;
-    double r = 0;
-    // Degrees; the sweep is signed.
-    double debut = 0;
-    double balayage = 0;
-};
-
 // A line that does not meet the sector: the pair goes when eraseOutside is
 // set. Otherwise eraseInside set erases the parts inside the sector, clear
 // the parts outside it. tol is the distance of the on-segment tests;
 // tolPixels (three device pixels) that of the radius crossings and of the
 // tests that choose among the crossings of a pair with one end inside.
-// Pts_Sol receives the hits; the registers are left as the crossing search
-// leaves them.
+// Pts_Sol receives the hits.
 void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool eraseInside, bool eraseOutside,
                    double tol, double tolPixels, std::vector<Point>& Pts_Sol, Coupe_Paire& sortie);
 

@@ -28,11 +28,11 @@ struct SplineCrossings {
 };
 
 // The line through (x1, y1) and (x2, y2) (of no length: the vertical through
-// the point) against every edge of the outline. An edge along the line gives
-// its first point; a parallel one gives nothing. A crossing a rounding slack
-// off an edge's ends or the line's ends still counts, so that a crossing at
-// a vertex is never lost: it is then found once for each edge meeting there.
-// The crossings are computed from the points alone; no shared table is read.
+// the point) against every edge of the outline, as Croisements_Contour finds
+// them: an edge along the line gives its first point, a parallel one
+// nothing, and a crossing at a vertex is found once for each edge meeting
+// there. A crossing within the rounding slack of the line's ends (Jeu_Coupe)
+// lies between them. No shared table is read.
 SplineCrossings FindSplineCrossings(double x1, double y1, double x2, double y2, const std::vector<Point>& contour);
 
 } // namespace Geometrie

@@ -1,15 +1,16 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 
-#include "drawing/geometry/Coupe_Convexe.h"
-#include "drawing/geometry/Coupe_Polygone.h"
+#include "drawing/geometry/Croisements_Ligne.h"
+#include "drawing/geometry/FindSplineCrossings.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/geometry/Ordre_Coupures.h"
 #include "platform/RuntimeErrors.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <utility>
+#include <array>
+#include <cstdint>
+#include <span>
 
 namespace Geometrie {
 
@@ -18,24 +19,6 @@ namespace {
 void Ajoute(std::vector<double>& tabx, std::vector<double>& taby, const Point& p, const Point& q)
 {
     Ajoute_Segment(tabx, taby, p.x, p.y, q.x, q.y);
-}
-
-// The crossings ordered by their distance from (x1, y1) by an exchange sort.
-// It is not stable: crossings at one distance (two edges crossed at their
-// common vertex) come out in the order it leaves them, and the pieces' ends
-// follow that order.
-void Ordonne(std::vector<Point>& croisements, double x1, double y1)
-{
-    std::vector<double> distances;
-    distances.reserve(croisements.size());
-    for (const Point& c : croisements)
-        distances.push_back(Distance(x1, y1, c.x, c.y));
-    for (std::size_t i = 0; i < croisements.size(); ++i)
-        for (std::size_t j = i + 1; j < croisements.size(); ++j)
-            if (distances[i] > distances[j]) {
-                std::swap(distances[i], distances[j]);
-                std::swap(croisements[i], croisements[j]);
-            }
 }
 
 } // namespace
@@ -55,62 +38,36 @@ void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
 {
     if (points.empty())
         throw platform::OutOfBoundsException("an outline without points");
-    std::vector<Point> croisements;
-    Croisements_Contour(
-        points, Point{x1, y1}, Point{x2, y2},
-        [](double x, double y, const Point& p, const Point& q) { return Point2_In_Line(x, y, p.x, p.y, q.x, q.y); },
-        croisements);
+    // dedans reads the shared edge table: one left by another outline would
+    // answer for that outline.
+    if (Tab_EquaDroite.size() != points.size())
+        throw platform::RuntimeException("the edge table was not built from the outline");
+    const Point A{x1, y1};
+    const Point B{x2, y2};
+    const std::vector<Point> croisements = FindSplineCrossings(x1, y1, x2, y2, points).OnSegment;
     if (croisements.empty()) {
         if (dedans(x1, y1) || dedans(x2, y2))
             Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
         return;
     }
-    Ordonne(croisements, x1, y1);
-    // The cut points, ends included; pieces are never merged, so that two
-    // crossings at one vertex give a piece of no length, probed there.
-    std::vector<Point> coupes;
-    coupes.reserve(croisements.size() + 2);
-    coupes.push_back(Point{x1, y1});
-    coupes.insert(coupes.end(), croisements.begin(), croisements.end());
-    coupes.push_back(Point{x2, y2});
-    for (std::size_t i = 0; i + 1 < coupes.size(); ++i) {
-        const Point& s = coupes[i];
-        const Point& t = coupes[i + 1];
-        if (dedans(s.x + (t.x - s.x) / diviseur, s.y + (t.y - s.y) / diviseur))
-            Ajoute(tabx, taby, s, t);
-    }
+    const auto dans = [&](const Point& p) { return dedans(p.x, p.y); };
+    for (const Troncon_Juge& t : Troncons_Juges(A, B, croisements, dans, {1 / diviseur, false}))
+        if (t.dedans)
+            Ajoute(tabx, taby, t.a, t.b);
 }
 
 namespace {
 
-// The pieces of the segment from a to b inside the sector by the rule the
-// tables follow: the limits are the ends inside and the hits on the
-// segment, in order along it, and each stretch between two limits is kept
-// when its middle is inside. For the hit lists the tables leave open.
-void Morceaux_Par_Limites(const Secteur& s, const Point& a, const Point& b, bool aDedans, bool bDedans,
-                          const std::vector<std::pair<Point, bool>>& coups, std::vector<double>& tabx,
-                          std::vector<double>& taby)
+// The pieces of the segment from a to b inside the sector, cut at the hits
+// on it, each stretch kept when its middle is inside: for the hit lists the
+// tables leave open.
+void Morceaux_Par_Limites(const Secteur& s, const Point& a, const Point& b, std::span<const Point> coups,
+                          std::vector<double>& tabx, std::vector<double>& taby)
 {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    const auto t = [&](const Point& p) { return l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0.0; };
-    std::vector<Point> limites;
-    if (aDedans)
-        limites.push_back(a);
-    for (const auto& [h, surSegment] : coups)
-        if (surSegment)
-            limites.push_back(h);
-    if (bDedans)
-        limites.push_back(b);
-    std::stable_sort(limites.begin(), limites.end(), [&](const Point& p, const Point& q) { return t(p) < t(q); });
-    limites.erase(std::unique(limites.begin(), limites.end()), limites.end());
-    for (std::size_t i = 0; i + 1 < limites.size(); ++i) {
-        const Point& p = limites[i];
-        const Point& q = limites[i + 1];
-        if (Point_In_Arc((p.x + q.x) / 2, (p.y + q.y) / 2, s.cx, s.cy, s.r, s.debut, s.balayage))
-            Ajoute(tabx, taby, p, q);
-    }
+    const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
+    for (const Troncon_Juge& t : Troncons_Juges(a, b, coups, dedans))
+        if (t.dedans)
+            Ajoute(tabx, taby, t.a, t.b);
 }
 
 } // namespace
@@ -119,15 +76,14 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
                            double y2, std::vector<Point>& Pts_Sol, std::vector<double>& tabx,
                            std::vector<double>& taby)
 {
-    CX1 = x1;
-    CY1 = y1;
-    CX2 = x2;
-    CY2 = y2;
-    const std::int64_t code = Intersection_Ligne_Arc(s.cx, s.cy, s.r, s.debut, s.balayage, true, troisPx, Pts_Sol);
-    if (code < 0)
-        return;
     const Point A{x1, y1};
     const Point B{x2, y2};
+    Pts_Sol.clear();
+    for (const Croisement& c : Croisements_Arc(A, B, s, true, troisPx))
+        Pts_Sol.push_back(c.pt);
+    const auto code = static_cast<std::int64_t>(Pts_Sol.size()) - 1;
+    if (code < 0)
+        return;
     const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
     const auto H = [&](int j) { return platform::At(Pts_Sol, j); };
     const auto surSegment = [&](int j) { return Point_In_Line(H(j).x, H(j).y, x1, y1, x2, y2, tol); };
@@ -139,12 +95,12 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
     const bool aDedans = dedans(A);
     const bool bDedans = dedans(B);
     const bool on2 = code > 1 && surSegment(2);
-    const auto parLimites = [&] {
-        std::vector<std::pair<Point, bool>> coups;
-        for (int j = 0; j <= code; ++j)
-            coups.emplace_back(H(j), surSegment(j));
-        Morceaux_Par_Limites(s, A, B, aDedans, bDedans, coups, tabx, taby);
-    };
+    const auto parLimites = [&] { Morceaux_Par_Limites(s, A, B, Pts_Sol, tabx, taby); };
+    // The tables take each hit for a crossing of its own between the ends.
+    if (!Croisements_Separes(Pts_Sol, A, B, s.r)) {
+        parLimites();
+        return;
+    }
 
     if (aDedans && bDedans) {
         if (code < 2 || !on2)
@@ -210,56 +166,56 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
         parLimites();
 }
 
+namespace {
+
+// The piece of the segment from a to b inside a convex shape that its line
+// crosses at c1 and c2: the chord when both lie on the segment (within tol
+// of it), else from the end inside to the one that does; with sens, a piece
+// from an end keeps the segment's direction.
+void Morceau_Convexe(const Point& a, const Point& b, bool aDedans, const std::array<Point, 2>& croisements,
+                     double tol, bool sens, std::vector<double>& tabx, std::vector<double>& taby)
+{
+    const auto& [c1, c2] = croisements;
+    const bool sur1 = Point_In_Line(c1.x, c1.y, a.x, a.y, b.x, b.y, tol);
+    const bool sur2 = Point_In_Line(c2.x, c2.y, a.x, a.y, b.x, b.y, tol);
+    if (sur1 && sur2) {
+        Ajoute(tabx, taby, c1, c2);
+    } else if (sur1 || sur2) {
+        const Point& c = sur1 ? c1 : c2;
+        if (aDedans)
+            Ajoute(tabx, taby, a, c);
+        else if (sens)
+            Ajoute(tabx, taby, c, b);
+        else
+            Ajoute(tabx, taby, b, c);
+    }
+}
+
+} // namespace
+
 void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, double x2, double y2,
                         std::vector<double>& tabx, std::vector<double>& taby)
 {
-    if (!Ligne_Croise_Ovale(Point{x1, y1}, Point{x2, y2}, boite))
+    const auto c = Croisement_Ovale(Point{x1, y1}, Point{x2, y2}, boite);
+    if (!c)
         return;
     const bool dedans1 = Point_In_Oval(x1, y1, boite);
-    const bool dedans2 = Point_In_Oval(x2, y2, boite);
-    if (dedans1 && dedans2) {
+    if (dedans1 && Point_In_Oval(x2, y2, boite))
         Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
-        return;
-    }
-    const Point c1{CX1, CY1};
-    const Point c2{CX2, CY2};
-    const bool sur1 = Point_In_Line(c1.x, c1.y, x1, y1, x2, y2, tol);
-    const bool sur2 = Point_In_Line(c2.x, c2.y, x1, y1, x2, y2, tol);
-    if (sur1 && sur2)
-        Ajoute(tabx, taby, c1, c2);
-    else if (sur1 || sur2)
-        Ajoute(tabx, taby, dedans1 ? Point{x1, y1} : Point{x2, y2}, sur1 ? c1 : c2);
+    else
+        Morceau_Convexe(Point{x1, y1}, Point{x2, y2}, dedans1, *c, tol, false, tabx, taby);
 }
 
 void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, double tol, double x1, double y1,
                        double x2, double y2, std::vector<double>& tabx, std::vector<double>& taby)
 {
-    CX1 = x1;
-    CY1 = y1;
-    CX2 = x2;
-    CY2 = y2;
     const bool dedans1 = Point_In_Rect(x1, y1, boite);
-    const bool dedans2 = Point_In_Rect(x2, y2, boite);
-    if (dedans1 && dedans2) {
+    if (dedans1 && Point_In_Rect(x2, y2, boite)) {
         Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
         return;
     }
-    if (!Intersection_Ligne_Rect(c0, c1))
-        return;
-    const Point h1{CX1, CY1};
-    const Point h2{CX2, CY2};
-    const bool sur1 = Point_In_Line(h1.x, h1.y, x1, y1, x2, y2, tol);
-    const bool sur2 = Point_In_Line(h2.x, h2.y, x1, y1, x2, y2, tol);
-    if (sur1 && sur2)
-        Ajoute(tabx, taby, h1, h2);
-    else if (sur1 || sur2) {
-        const Point h = sur1 ? h1 : h2;
-        // The piece keeps the segment's direction.
-        if (dedans1)
-            Ajoute(tabx, taby, Point{x1, y1}, h);
-        else
-            Ajoute(tabx, taby, h, Point{x2, y2});
-    }
+    if (const auto h = Croisement_Rect(Point{x1, y1}, Point{x2, y2}, c0, c1))
+        Morceau_Convexe(Point{x1, y1}, Point{x2, y2}, dedans1, *h, tol, true, tabx, taby);
 }
 
 } // namespace Geometrie

@@ -3,10 +3,8 @@
 // shape, appended to a texture under construction: two arrays tabx, taby in
 // which entries 2m and 2m + 1 are the ends of segment m. A piece from P to Q
 // is appended as P.x to tabx, P.y to taby, Q.x to tabx, Q.y to taby. Nothing
-// already in the arrays is read or changed.
-//
-// The line crossings go through the result registers CX1, CY1, CX2, CY2,
-// which are left as the last crossing left them.
+// already in the arrays is read or changed. The crossings are those of
+// Croisements_Ligne.h, taken as values.
 #include "drawing/document/Point.h"
 #include "drawing/geometry/Coupe_Secteur.h"
 #include "drawing/geometry/Point_In_Polygon.h"
@@ -23,21 +21,22 @@ void Ajoute_Segment(std::vector<double>& tabx, std::vector<double>& taby, double
 
 // An outline through points (edge k from point k - 1 to point k, closed from
 // the last point back to the first when they differ), with Tab_EquaDroite
-// built from the same points. The segment is cut at each crossing with an
-// edge (in the edge's box, up to the rounding of a crossing at a vertex, and
-// in the segment's box), the crossings ordered by distance from (x1, y1);
-// a piece from S to T is kept when dedans holds at its probe
-// S + (T - S) / diviseur. With no crossing the segment is kept whole when
-// either end is inside.
+// built from the same points for dedans. The segment is cut at each crossing
+// with an edge that lies on it (FindSplineCrossings), ordered from (x1, y1),
+// a crossing found on two edges at a vertex one cut (Troncons_Juges); a piece
+// from S to T is kept when dedans holds at its probe S + (T - S) / diviseur.
+// With no crossing the segment is kept whole when either end is inside.
 void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
                            const std::function<bool(double, double)>& dedans, double x1, double y1, double x2,
                            double y2, std::vector<double>& tabx, std::vector<double>& taby);
 
 // The pieces inside the sector, from the crossings of the segment's line
-// with the sector's outline (left in Pts_Sol). tol is the on-segment
-// tolerance of the hits; troisPx, three device pixels in points, that of the
-// radius crossings and of the tests of which radius crossing is the nearer.
-// At most two pieces.
+// with the sector's outline (left in Pts_Sol, as Croisements_Arc lists them).
+// Hits that coincide with each other or with an end (Croisements_Separes)
+// leave the tables: the segment is cut at them and each stretch kept when
+// its middle is inside. tol is the on-segment tolerance of the hits;
+// troisPx, three device pixels in points, that of the radius crossings and
+// of the tests of which radius crossing is the nearer. At most two pieces.
 void Morceaux_Dans_Secteur(const Secteur& secteur, double tol, double troisPx, double x1, double y1, double x2,
                            double y2, std::vector<Point>& Pts_Sol, std::vector<double>& tabx,
                            std::vector<double>& taby);

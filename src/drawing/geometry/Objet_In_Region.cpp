@@ -2,6 +2,7 @@
 
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
+#include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/objects/Objet_Arc.h"
@@ -112,6 +113,8 @@ bool Point_In_Rect(double x, double y, const Boite& b)
 
 bool Point_In_Oval(double x, double y, const Boite& b)
 {
+    if (Ellipse_Plate(b))
+        return false;
     const double a = (b.Max_x - b.Min_x) / 2;
     const double h = (b.Max_y - b.Min_y) / 2;
     const double dx = x - (b.Min_x + b.Max_x) / 2;

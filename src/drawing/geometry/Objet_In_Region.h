@@ -16,7 +16,7 @@ namespace Geometrie {
 Boite Boite_Objet(const Objet_Dessin& obj);
 
 // The same tests on a box: edges included; the ellipse inscribed in it,
-// boundary included, none in a box of no width or height.
+// boundary included, none in a flat one (Ellipse_Plate).
 bool Point_In_Rect(double x, double y, const Boite& boite);
 bool Point_In_Oval(double x, double y, const Boite& boite);
 

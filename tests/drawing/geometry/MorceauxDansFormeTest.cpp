@@ -114,13 +114,9 @@ TEST(PieceInPolygon, AppendsAfterWhatTheTextureHolds)
 TEST(PieceInPolygon, ThroughAVertexTheCrossingCountsOnBothEdges)
 {
     // The diagonal meets vertex (0, 0) on the first edge and on the closing
-    // one: the pieces either side are cut there, and the one between the two
-    // copies has no length.
-    const auto segs = DansPolygone(kCarreFerme, {-5, -5, 5, 5});
-    ASSERT_FALSE(segs.empty());
-    EXPECT_TRUE(Memes({segs.back()}, {{0, 0, 5, 5}}));
-    for (std::size_t i = 0; i + 1 < segs.size(); ++i)
-        EXPECT_TRUE(Memes({segs[i]}, {{0, 0, 0, 0}}));
+    // one: the segment is cut there once, and no piece of no length is left
+    // between the two crossings.
+    EXPECT_TRUE(Memes(DansPolygone(kCarreFerme, {-5, -5, 5, 5}), {{0, 0, 5, 5}}));
 }
 
 TEST(PieceInPolygon, ACrossingAtAVertexIsNotLostToRounding)
@@ -244,7 +240,9 @@ TEST(PieceInSector, WorkedSegments)
         {&kQuart, {-50, -10, -10, -50}, {}},
         {&kQuart, {50, 50, 120, 120}, {{50, 50, c45, c45}}},
         {&kQuart, {50, -20, 50, 150}, {{50, s60, 50, 0}}},
-        {&kQuart, {-50, 50, 50, -50}, {{0, 0, 0, 0}}},
+        // Touching the quarter at its centre only: nothing of it is inside
+        // (formerly a piece of no length at the centre).
+        {&kQuart, {-50, 50, 50, -50}, {}},
         {&kBreche, {60, 70, 60, -70}, {{60, -60, 60, -70}, {60, 70, 60, 60}}},
         {&kBreche, {60, -70, 60, 70}, {{60, 60, 60, 70}, {60, -70, 60, -60}}},
         {&kBreche, {60, 120, 60, -120}, {{60, 60, 60, 80}, {60, -80, 60, -60}}},

@@ -1,0 +1,352 @@
+#include "drawing/geometry/Croisements_Ligne.h"
+
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Tolerances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <numbers>
+#include <utility>
+
+namespace Geometrie {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double Vectoriel(double ax, double ay, double bx, double by)
+{
+    return ax * by - ay * bx;
+}
+
+// The line through a and b, walked from a by t times its direction.
+class Droite {
+public:
+    Droite(const Point& a, const Point& b)
+        : a_(a), dx_(b.x - a.x), dy_(b.y - a.y)
+    {
+        if (dx_ == 0 && dy_ == 0)
+            dy_ = 1;
+    }
+
+    // A horizontal or vertical line keeps its own coordinate exactly: a
+    // crossing off it would fall outside the segment's flat box.
+    Point En(double t) const { return Point{dx_ == 0 ? a_.x : a_.x + t * dx_, dy_ == 0 ? a_.y : a_.y + t * dy_}; }
+
+    double Place(const Point& p) const { return ((p.x - a_.x) * dx_ + (p.y - a_.y) * dy_) / (dx_ * dx_ + dy_ * dy_); }
+
+    // Signed distance of p from the line, positive on the side of +90 degrees.
+    double Cote(const Point& p) const { return Vectoriel(dx_, dy_, p.x - a_.x, p.y - a_.y) / Longueur(); }
+
+    double Longueur() const { return std::hypot(dx_, dy_); }
+
+    const Point& a() const { return a_; }
+    double dx() const { return dx_; }
+    double dy() const { return dy_; }
+
+private:
+    Point a_;
+    double dx_;
+    double dy_;
+};
+
+Corde Tangente(const Droite& l, double t)
+{
+    const Croisement c{l.En(t), 0, t};
+    return Corde{Contact::Tangent, c, c};
+}
+
+// The ellipse of centre (xc, yc) and half-axes ra, rb, not flat, solved
+// along the line in the frame where the ellipse is the unit circle. grandeur
+// is the largest coordinate in play, for the rounding of positions.
+Corde Ellipse(const Point& a, const Point& b, double xc, double yc, double ra, double rb, double grandeur)
+{
+    const double jeu = Tolerance::Jeu({grandeur});
+    const Droite l(a, b);
+    const double ox = (a.x - xc) / ra;
+    const double oy = (a.y - yc) / rb;
+    const double ux = l.dx() / ra;
+    const double uy = l.dy() / rb;
+    const double q = ux * ux + uy * uy;
+    const double n = std::sqrt(q);
+    // The centre's distance from the line in that frame, 1 at a tangent; it
+    // comes out of the subtractions from the centre within this of itself.
+    const double w = std::abs(Vectoriel(ox, oy, ux, uy)) / n;
+    const double arrondi = Tolerance::kArrondi * (1 + std::abs(grandeur) / std::min(ra, rb));
+    if (!(w <= 1 + arrondi))
+        return {};
+    if (l.dx() == 0 || l.dy() == 0) {
+        // A horizontal or vertical line: its crossings from the ellipse's
+        // own equation, the centre's abscissa (ordinate) plus or minus the
+        // half chord, as exact as the figure's numbers.
+        const bool horizontal = l.dy() == 0;
+        const double demi = (horizontal ? ra : rb) * std::sqrt(std::max(0.0, (1 - w) * (1 + w)));
+        const Point milieu = horizontal ? Point{xc, a.y} : Point{a.x, yc};
+        if (!(2 * demi > jeu))
+            return Tangente(l, l.Place(milieu));
+        const Point p = horizontal ? Point{xc - demi, a.y} : Point{a.x, yc - demi};
+        const Point r = horizontal ? Point{xc + demi, a.y} : Point{a.x, yc + demi};
+        const Croisement cp{p, 0, l.Place(p)};
+        const Croisement cr{r, 0, l.Place(r)};
+        return cp.t <= cr.t ? Corde{Contact::Secant, cp, cr} : Corde{Contact::Secant, cr, cp};
+    }
+    const double tm = -(ox * ux + oy * uy) / q;
+    const double h = std::sqrt(std::max(0.0, (1 - w) * (1 + w))) / n;
+    if (!(2 * h * l.Longueur() > jeu))
+        return Tangente(l, tm);
+    return Corde{Contact::Secant, {l.En(tm - h), 0, tm - h}, {l.En(tm + h), 0, tm + h}};
+}
+
+double Grandeur(std::initializer_list<double> valeurs)
+{
+    double m = 0;
+    for (const double v : valeurs)
+        m = std::max(m, std::abs(v));
+    return m;
+}
+
+// A Corde in the order and with the touching rule of the ellipse's register
+// function; xMin, xMax bound a vertical line, yc is the centre's height.
+std::optional<std::array<Point, 2>> Ordre_Ovale(const Corde& c, const Point& a, const Point& b, double xMin,
+                                                double xMax, double yc)
+{
+    if (a.x == b.x) {
+        if (!(xMin <= a.x && a.x <= xMax))
+            return std::nullopt;
+        // Within the box's width up to rounding of the side: its point of
+        // contact.
+        if (c.contact == Contact::Aucun)
+            return std::array<Point, 2>{Point{a.x, yc}, Point{a.x, yc}};
+        const bool descend = !(b.y < a.y);
+        return descend ? std::array<Point, 2>{c.entree.pt, c.sortie.pt} : std::array<Point, 2>{c.sortie.pt, c.entree.pt};
+    }
+    if (c.contact != Contact::Secant)
+        return std::nullopt;
+    return b.x > a.x ? std::array<Point, 2>{c.sortie.pt, c.entree.pt} : std::array<Point, 2>{c.entree.pt, c.sortie.pt};
+}
+
+} // namespace
+
+std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b, const Point& p, const Point& q)
+{
+    const Droite l(a, b);
+    const double ex = q.x - p.x;
+    const double ey = q.y - p.y;
+    const double den = Vectoriel(l.dx(), l.dy(), ex, ey);
+    if (!(std::abs(den) > Tolerance::kArrondi * l.Longueur() * std::hypot(ex, ey)))
+        return std::nullopt;
+    const double wx = p.x - a.x;
+    const double wy = p.y - a.y;
+    Croisement_Droites c;
+    c.t = Vectoriel(wx, wy, ex, ey) / den;
+    c.u = Vectoriel(wx, wy, l.dx(), l.dy()) / den;
+    c.pt = l.En(c.t);
+    if (ex == 0)
+        c.pt.x = p.x;
+    if (ey == 0)
+        c.pt.y = p.y;
+    return c;
+}
+
+bool Ellipse_Plate(const Boite& boite)
+{
+    const double jeu = Tolerance::Jeu({boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y});
+    return !((boite.Max_x - boite.Min_x) / 2 > jeu && (boite.Max_y - boite.Min_y) / 2 > jeu);
+}
+
+Corde Croisements_Ellipse(const Point& a, const Point& b, const Boite& boite)
+{
+    if (Ellipse_Plate(boite))
+        return {};
+    return Ellipse(a, b, (boite.Min_x + boite.Max_x) / 2, (boite.Min_y + boite.Max_y) / 2,
+                   (boite.Max_x - boite.Min_x) / 2, (boite.Max_y - boite.Min_y) / 2,
+                   Grandeur({a.x, a.y, b.x, b.y, boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y}));
+}
+
+Corde Croisements_Cercle(const Point& a, const Point& b, const Point& c, double r)
+{
+    if (Ellipse_Plate(Boite{c.x - r, c.y - r, c.x + r, c.y + r}))
+        return {};
+    return Ellipse(a, b, c.x, c.y, r, r,
+                   Grandeur({a.x, a.y, b.x, b.y, c.x - r, c.x + r, c.y - r, c.y + r}));
+}
+
+Corde Croisements_Boite(const Point& a, const Point& b, const Boite& boite)
+{
+    const Droite l(a, b);
+    const Point coins[4] = {{boite.Min_x, boite.Min_y},
+                            {boite.Max_x, boite.Min_y},
+                            {boite.Max_x, boite.Max_y},
+                            {boite.Min_x, boite.Max_y}};
+    const double jeu = Tolerance::Jeu({a.x, a.y, b.x, b.y, boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y});
+    double cote[4];
+    int signe[4];
+    for (int i = 0; i < 4; ++i) {
+        cote[i] = l.Cote(coins[i]);
+        if (std::isnan(cote[i]))
+            return {};
+        signe[i] = std::abs(cote[i]) <= jeu ? 0 : cote[i] > 0 ? 1 : -1;
+    }
+    std::vector<Croisement> trouves;
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        if (signe[i] == 0)
+            trouves.push_back({coins[i], 0, l.Place(coins[i])});
+        if (signe[i] * signe[j] < 0) {
+            // Where the side's distance from the line runs through 0: on the
+            // side, its own coordinate kept.
+            const double f = cote[i] / (cote[i] - cote[j]);
+            const Point& p = coins[i];
+            const Point& q = coins[j];
+            const Point c{p.x == q.x ? p.x : p.x + f * (q.x - p.x), p.y == q.y ? p.y : p.y + f * (q.y - p.y)};
+            trouves.push_back({c, 0, l.Place(c)});
+        }
+    }
+    if (trouves.empty())
+        return {};
+    const auto [premier, dernier] = std::minmax_element(
+        trouves.begin(), trouves.end(), [](const Croisement& u, const Croisement& v) { return u.t < v.t; });
+    if (trouves.size() == 1)
+        return Corde{Contact::Tangent, *premier, *premier};
+    return Corde{Contact::Secant, *premier, *dernier};
+}
+
+std::optional<std::array<Point, 2>> Croisement_Ovale(const Point& a, const Point& b, const Boite& boite)
+{
+    if (Ellipse_Plate(boite))
+        return std::nullopt;
+    return Ordre_Ovale(Croisements_Ellipse(a, b, boite), a, b, boite.Min_x, boite.Max_x,
+                       (boite.Min_y + boite.Max_y) / 2);
+}
+
+std::optional<std::array<Point, 2>> Croisement_Rect(const Point& a, const Point& b, const Point& c0, const Point& c1)
+{
+    const Boite boite{std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::max(c0.x, c1.x), std::max(c0.y, c1.y)};
+    if (a.x == b.x) {
+        if (!(boite.Min_x <= a.x && a.x <= boite.Max_x))
+            return std::nullopt;
+        return std::array<Point, 2>{Point{a.x, c0.y}, Point{a.x, c1.y}};
+    }
+    const Corde c = Croisements_Boite(a, b, boite);
+    if (c.contact == Contact::Aucun)
+        return std::nullopt;
+    // The sides in the order they are tried; a crossing lies exactly on its
+    // side, a corner on two, the first of which counts.
+    const auto cote = [&](const Point& p) { return p.x == c0.x ? 0 : p.x == c1.x ? 1 : p.y == c0.y ? 2 : 3; };
+    if (cote(c.sortie.pt) < cote(c.entree.pt))
+        return std::array<Point, 2>{c.sortie.pt, c.entree.pt};
+    return std::array<Point, 2>{c.entree.pt, c.sortie.pt};
+}
+
+std::optional<std::array<Point, 2>> Croisement_Cercle(const Point& a, const Point& b, const Point& c, double r)
+{
+    if (Ellipse_Plate(Boite{c.x - r, c.y - r, c.x + r, c.y + r}))
+        return std::nullopt;
+    return Ordre_Ovale(Croisements_Cercle(a, b, c, r), a, b, c.x - r, c.x + r, c.y);
+}
+
+std::vector<Croisement> Croisements_Arc(const Point& a, const Point& b, const Secteur& s, bool rayons,
+                                        double tolRayons)
+{
+    std::vector<Croisement> liste;
+    const Point centre{s.cx, s.cy};
+    // An arc of no radius, or of one lost in the rounding of its centre.
+    if (Ellipse_Plate(Boite{s.cx - s.r, s.cy - s.r, s.cx + s.r, s.cy + s.r}))
+        return liste;
+    const Droite l(a, b);
+    if (const auto cercle = Croisement_Cercle(a, b, centre, s.r)) {
+        for (const Point& p : *cercle)
+            if (Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage))
+                liste.push_back({p, Sur_Courbe, l.Place(p)});
+    }
+    if (!rayons)
+        return liste;
+    const std::pair<double, unsigned> bouts[2] = {{s.debut, Sur_Rayon_Debut}, {s.debut + s.balayage, Sur_Rayon_Fin}};
+    for (const auto& [angle, nature] : bouts) {
+        const Point e{s.r * std::cos(angle / 180 * kPi) + s.cx, s.r * std::sin(angle / 180 * kPi) + s.cy};
+        const auto x = Croise_Droites(a, b, centre, e);
+        if (!x) {
+            // Along the radius: it meets the line only at an end of the
+            // segment that one of its ends shares.
+            const auto partage = [&](const Point& bout) { return Points_egal(bout, a) || Points_egal(bout, b); };
+            if (partage(centre))
+                liste.push_back({centre, nature, l.Place(centre)});
+            else if (partage(e))
+                liste.push_back({e, nature, l.Place(e)});
+            continue;
+        }
+        const bool surLongueur = x->u >= -Tolerance::kConfondus && x->u <= 1 + Tolerance::kConfondus;
+        const double ecart = std::abs(Vectoriel(e.x - s.cx, e.y - s.cy, x->pt.x - s.cx, x->pt.y - s.cy)) /
+                             std::hypot(e.x - s.cx, e.y - s.cy);
+        if (surLongueur && ecart < tolRayons)
+            liste.push_back({x->pt, nature, x->t});
+    }
+    return liste;
+}
+
+std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, const Secteur& s, double tolRayons)
+{
+    std::vector<Croisement> liste;
+    const double confondus = Tolerance::Confondus(s.r);
+    for (const Croisement& c : Croisements_Arc(a, b, s, true, tolRayons)) {
+        const auto meme = std::find_if(liste.begin(), liste.end(), [&](const Croisement& d) {
+            return std::abs(c.pt.x - d.pt.x) < confondus && std::abs(c.pt.y - d.pt.y) < confondus;
+        });
+        if (meme != liste.end())
+            meme->nature |= c.nature;
+        else
+            liste.push_back(c);
+    }
+    return liste;
+}
+
+bool Croisements_Separes(const std::vector<Point>& croisements, const Point& a, const Point& b, double taille)
+{
+    const double jeu = Tolerance::Confondus(taille);
+    for (std::size_t i = 0; i < croisements.size(); ++i) {
+        const Point& c = croisements[i];
+        if (!std::isfinite(c.x) || !std::isfinite(c.y))
+            return false;
+        if (Distance(c, a) <= jeu || Distance(c, b) <= jeu)
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (Distance(c, croisements[j]) <= jeu)
+                return false;
+    }
+    return true;
+}
+
+std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour)
+{
+    std::vector<Croisement> liste;
+    const Droite l(a, b);
+    const auto arete = [&](const Point& q, const Point& r) {
+        const double ex = r.x - q.x;
+        const double ey = r.y - q.y;
+        const double qx = q.x - a.x;
+        const double qy = q.y - a.y;
+        const double den = Vectoriel(l.dx(), l.dy(), ex, ey);
+        if (den == 0) {
+            // Parallel: an edge along the line meets it at its first point.
+            if (Vectoriel(qx, qy, l.dx(), l.dy()) == 0)
+                liste.push_back({q, 0, l.Place(q)});
+            return;
+        }
+        const double surArete = Vectoriel(qx, qy, l.dx(), l.dy()) / den;
+        const double jeuArete = Tolerance::Jeu({q.x, q.y, r.x, r.y}) / std::hypot(ex, ey);
+        if (surArete < -jeuArete || surArete > 1 + jeuArete)
+            return;
+        const double t = Vectoriel(qx, qy, ex, ey) / den;
+        liste.push_back({l.En(t), 0, t});
+    };
+    for (std::size_t i = 1; i < contour.size(); ++i)
+        arete(contour[i - 1], contour[i]);
+    if (!contour.empty() && !(contour.back() == contour.front()))
+        arete(contour.back(), contour.front());
+    return liste;
+}
+
+} // namespace Geometrie

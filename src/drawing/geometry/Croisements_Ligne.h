@@ -1,0 +1,130 @@
+#pragma once
+// The crossings of a straight line with the outlines the editing cuts at:
+// another line, the ellipse inscribed in a box, the box itself, an arc with
+// the radii that close it into a sector, and an outline of points. Every
+// crossing is a value: its point and its place t along the line through a
+// and b (a at 0, b at 1); nothing goes through the result registers.
+//
+// No direction of the line is special: a crossing is solved along the line,
+// or from the sides on which the shape's points lie, never from a slope that
+// grows without bound as the line turns vertical. A line of no length is the
+// vertical through its point. The tolerances are those of Tolerances.h.
+#include "drawing/document/Point.h"
+#include "drawing/geometry/Point_In_Polygon.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Geometrie {
+
+// An arc by its centre, radius, start angle and signed sweep (degrees); with
+// its two radii, the closed sector.
+struct Secteur {
+    double cx = 0;
+    double cy = 0;
+    double r = 0;
+    double debut = 0;
+    double balayage = 0;
+};
+
+// Which part of a sector's outline a crossing lies on. A crossing at an end
+// of the arc or at the centre may lie on two parts at once.
+enum Nature : unsigned { Sur_Courbe = 1, Sur_Rayon_Debut = 2, Sur_Rayon_Fin = 4 };
+
+struct Croisement {
+    Point pt;
+    unsigned nature = 0;
+    // The place along the line: a at 0, b at 1.
+    double t = 0;
+};
+
+// The crossing of the line through a and b with the line through p and q:
+// its point, its place t along the first and u along the second (p at 0, q
+// at 1). None when the lines are parallel up to rounding, or p and q are one
+// point. The point lies on the first line; a horizontal or vertical line of
+// either keeps its own coordinate exactly.
+struct Croisement_Droites {
+    Point pt;
+    double t = 0;
+    double u = 0;
+};
+std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b, const Point& p, const Point& q);
+
+// How a line meets a convex outline: not at all, at one point where it
+// touches it, or across it.
+enum class Contact { Aucun, Tangent, Secant };
+
+// The meeting of a line with a convex outline: entree and sortie are the
+// crossings in the order of the line (entree at the smaller t); where the
+// line touches the outline both are the point of contact.
+struct Corde {
+    Contact contact = Contact::Aucun;
+    Croisement entree;
+    Croisement sortie;
+};
+
+// An ellipse whose box has a half-axis within the rounding of its
+// coordinates (none, or 1e-200 wide) is flat: it holds no point and no line
+// meets it, so that no crossing with it comes from a division by a vanishing
+// half-axis.
+bool Ellipse_Plate(const Boite& boite);
+
+// The line and the ellipse inscribed in the box (the circle of centre c and
+// radius r). A line whose distance from the tangent is within the rounding
+// of that distance, or whose two crossings are nearer than the rounding of
+// positions, touches it.
+Corde Croisements_Ellipse(const Point& a, const Point& b, const Boite& boite);
+Corde Croisements_Cercle(const Point& a, const Point& b, const Point& c, double r);
+
+// The line and the outline of the box: the chord between the two points
+// where it crosses it, or the corner where it touches it. Each corner is put
+// on one side of the line or on it (within the rounding of positions), and a
+// crossing is a corner on the line or lies on a side whose two corners are on
+// either side: a line through a corner gives that corner, exactly, once.
+Corde Croisements_Boite(const Point& a, const Point& b, const Boite& boite);
+
+// The crossings as the register functions of the ellipse and the rectangle
+// give them. Ellipse: the one of larger x first, or, on a vertical line
+// (equal x), the upper one first; a line that touches it misses it, except a
+// vertical line within the box's width, which gets the point of contact
+// twice. Rectangle of corners c0 and c1: a vertical line within the box's
+// width gets the ends of its chord at the y of c0, then c1; any other line
+// the crossings in the order of the sides x = c0.x, x = c1.x, y = c0.y,
+// y = c1.y that they lie on, or the corner it touches twice.
+std::optional<std::array<Point, 2>> Croisement_Ovale(const Point& a, const Point& b, const Boite& boite);
+std::optional<std::array<Point, 2>> Croisement_Rect(const Point& a, const Point& b, const Point& c0, const Point& c1);
+// The whole circle of centre c and radius r, as Croisement_Ovale has it.
+std::optional<std::array<Point, 2>> Croisement_Cercle(const Point& a, const Point& b, const Point& c, double r);
+
+// The crossings with an arc and, with rayons, with its two radii, in the
+// order of the arc register function, none merged with another: those with
+// the circle that lie on the arc (Point_In_Arc), ordered and touching as
+// Croisement_Ovale has them; then the crossing with the start radius, then
+// with the end radius, each counted where the line crosses the radius's line
+// nearer than tolRayons to it and within the radius's length, up to
+// Tolerance::kConfondus of it beyond either end. A line parallel to a radius
+// crosses it only at an end of the segment from a to b that lies on an end
+// of the radius. An arc of no radius has no crossing.
+std::vector<Croisement> Croisements_Arc(const Point& a, const Point& b, const Secteur& s, bool rayons,
+                                        double tolRayons);
+
+// The same with the radii, crossings within Tolerance::Confondus(r) of each
+// other made one, carrying the natures of both, in the place of the first.
+std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, const Secteur& s, double tolRayons);
+
+// No crossing is not finite, and none lies within Tolerance::Confondus of
+// the shape's size (taille) of another or of an end of the segment from a to
+// b: each stands for a crossing of its own between the ends, as the case
+// tables of the sector cutters take them.
+bool Croisements_Separes(const std::vector<Point>& croisements, const Point& a, const Point& b, double taille);
+
+// The crossings with an outline of points (edge k from point k - 1 to point
+// k, then the closing edge from the last point back to the first when they
+// differ), in the order of the edges. An edge along the line gives its first
+// point, a parallel one nothing; a crossing within the rounding of an edge's
+// ends still counts, so that a crossing at a vertex is found on both edges
+// that meet there.
+std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour);
+
+} // namespace Geometrie

@@ -1,0 +1,75 @@
+#include "drawing/geometry/Ordre_Coupures.h"
+
+#include "drawing/geometry/Coupe_Ligne.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace Geometrie {
+
+namespace {
+
+struct Place {
+    double t;
+    Point p;
+    bool bout;
+};
+
+} // namespace
+
+std::vector<Troncon_Juge> Troncons_Juges(const Point& a, const Point& b, std::span<const Point> croisements,
+                                         const std::function<bool(const Point&)>& dedans,
+                                         const Options_Troncons& options)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    if (!(l2 > 0))
+        return {Troncon_Juge{a, b, dedans(a)}};
+    const double jeu = Jeu_Coupe(a, b) / std::sqrt(l2);
+    std::vector<Place> places{{0, a, true}, {1, b, true}};
+    for (const Point& c : croisements) {
+        if (!std::isfinite(c.x) || !std::isfinite(c.y))
+            continue;
+        const double t = ((c.x - a.x) * dx + (c.y - a.y) * dy) / l2;
+        if (options.ligneEntiere || (t > jeu && t < 1 - jeu))
+            places.push_back({t, c, false});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& u, const Place& v) { return u.t < v.t; });
+    std::vector<Place> cuts;
+    for (const Place& p : places) {
+        if (cuts.empty() || p.t - cuts.back().t > jeu)
+            cuts.push_back(p);
+        else if (p.bout)
+            cuts.back() = p; // an end of the segment stays where it is
+    }
+    std::vector<Troncon_Juge> troncons;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const Point& p = cuts[i].p;
+        const Point& q = cuts[i + 1].p;
+        const Point sonde{p.x + (q.x - p.x) * options.sonde, p.y + (q.y - p.y) * options.sonde};
+        troncons.push_back({p, q, dedans(sonde)});
+    }
+    if (troncons.empty())
+        troncons.push_back({a, b, dedans(Point{a.x + dx * options.sonde, a.y + dy * options.sonde})});
+    return troncons;
+}
+
+std::vector<Troncon_Juge> Morceaux_Joints(const std::vector<Troncon_Juge>& troncons, bool gardeDedans,
+                                          bool gardeDehors)
+{
+    std::vector<Troncon_Juge> morceaux;
+    bool prolonge = false;
+    for (const Troncon_Juge& t : troncons) {
+        const bool garde = t.dedans ? gardeDedans : gardeDehors;
+        if (garde && prolonge)
+            morceaux.back().b = t.b;
+        else if (garde)
+            morceaux.push_back(t);
+        prolonge = garde;
+    }
+    return morceaux;
+}
+
+} // namespace Geometrie
