@@ -31,26 +31,29 @@ private:
     double uy_ = 1;
 };
 
-// Ends within prise of a crossing go onto it, the nearer end when both are,
-// unless that would leave the line without length; a line of no length has
-// no end to spare.
-std::pair<Point, Point> Extremites_Sur_Contour(const Point& p0, const Point& p1, const Point& c1, const Point& c2,
+// An end within prise of the outline lies on it: it moves onto the crossing
+// nearest it along the line, never to or beyond the line's other end. A
+// chord no longer than prise (a shape smaller than the tolerance) is cut at
+// its true crossings, so that no end jumps across it; a line of no length
+// has no end to spare. ca and cb are in the line's order.
+std::pair<Point, Point> Extremites_Sur_Contour(const Point& p0, const Point& p1, const Point& ca, const Point& cb,
                                                const Abscisses& s, double prise, double jeu)
 {
-    if (!(Distance(p0, p1) > jeu))
+    const double s0 = s(p0);
+    const double s1 = s(p1);
+    if (!(s1 - s0 > jeu) || !(s(cb) - s(ca) > prise))
         return {p0, p1};
+    const auto plusProche = [&](double place) -> const Point& {
+        return std::abs(s(ca) - place) <= std::abs(s(cb) - place) ? ca : cb;
+    };
     Point e0 = p0;
     Point e1 = p1;
-    for (const Point& c : {c1, c2}) {
-        const double d0 = Distance(c, p0);
-        const double d1 = Distance(c, p1);
-        if (d0 <= prise && d0 <= d1)
-            e0 = c;
-        else if (d1 <= prise)
-            e1 = c;
-    }
-    if (!(s(e1) - s(e0) > jeu))
-        return {p0, p1};
+    const Point& c0 = plusProche(s0);
+    if (std::abs(s(c0) - s0) <= prise && s(c0) < s1 - jeu)
+        e0 = c0;
+    const Point& c1 = plusProche(s1);
+    if (std::abs(s(c1) - s1) <= prise && s(c1) > s(e0) + jeu)
+        e1 = c1;
     return {e0, e1};
 }
 
@@ -68,15 +71,14 @@ Coupe_Ligne Coupe_Corde(const Point& p0, const Point& p1, bool rencontre, const 
     // A tolerance that is no number or below the rounding slack is the slack.
     const double prise = tol > jeu ? tol : jeu;
     const Abscisses s(p0, p1);
-    const auto [e0, e1] = Extremites_Sur_Contour(p0, p1, c1, c2, s, prise, jeu);
-
-    const double s0 = s(e0);
-    const double s1 = s(e1);
     const bool ordre = s(c1) <= s(c2);
     const Point& ca = ordre ? c1 : c2;
     const Point& cb = ordre ? c2 : c1;
     const double sa = s(ca);
     const double sb = s(cb);
+    const auto [e0, e1] = Extremites_Sur_Contour(p0, p1, ca, cb, s, prise, jeu);
+    const double s0 = s(e0);
+    const double s1 = s(e1);
 
     if (options.removeInside) {
         const bool avant = sa > s0 + jeu;

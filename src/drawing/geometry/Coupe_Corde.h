@@ -10,9 +10,11 @@ namespace Geometrie {
 // line misses the shape (c1 and c2 are then not read). A zero-length line is
 // taken as vertical, as the crossing tests take it.
 //
-// An end within tol of a crossing lies on the outline there: it is put on
-// the crossing and counts as neither inside nor outside, so that no stub
-// shorter than tol is left beyond or within the outline.
+// An end within tol of the outline lies on it: it is put on the crossing
+// nearest it along the line (never to or beyond the line's other end) and
+// counts as neither inside nor outside, so that no stub shorter than tol is
+// left beyond or within the outline. A shape whose chord is no longer than
+// tol is cut at its true crossings.
 //
 // The line that misses the shape is marked with removeOutside and otherwise
 // left. Otherwise, with removeInside, the line keeps what lies outside the

@@ -1,6 +1,7 @@
 // Trimming lines at the oval inscribed in a shape's box.
 #include "drawing/editing/CoupeFixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,80 @@ TEST_F(CoupeOval, AFlatOvalIsMissedByEveryLine)
     doc->CutLinesWithOval(i, plat, false, true, true, 0.01);
     EXPECT_TRUE(Obj(i).Selected);
     EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// Lines a hair off vertical are cut at their true chord. The slope of 1e8
+// and more used to lose every digit: the whole line was kept when the inside
+// went and deleted when it stayed, and at a slope of 2e7 the chord ended at
+// y 1.068 and 8.932.
+TEST_F(CoupeOval, ALineAHairOffVerticalIsCutAtItsTrueChord)
+{
+    const struct {
+        Point coin0, coin1, p0, p1, c0, c1;
+    } cases[] = {
+        {{0, 0}, {20, 10}, {4, -5}, {4.0000000000000009, 15}, {4, 1}, {4, 9}},
+        {{0, 0}, {20, 10}, {4, -5}, {4.000000001, 15}, {4, 1}, {4, 9}},
+        {{0, 0}, {20, 10}, {4, -5}, {4.0000001, 15}, {4, 1}, {4, 9}},
+        {{0, 0}, {20, 10}, {4, -5}, {4.000001, 15}, {4, 1}, {4, 9}},
+        {{50, 50}, {150, 150}, {60, 20}, {60 + 1e-12, 180}, {60, 70}, {60, 130}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << Segment({c.p0, c.p1}));
+        for (const bool removeInside : {true, false}) {
+            doc = NewDocument();
+            const Objet_Dessin* ovale = Ovale(c.coin0.x, c.coin0.y, c.coin1.x, c.coin1.y);
+            const auto i = Ligne(c.p0.x, c.p0.y, c.p1.x, c.p1.y);
+            doc->CutLinesWithOval(i, ovale, removeInside, false, false, 3);
+            if (removeInside)
+                ExpectCut({"", {}, true, false, false, false, {c.p0, c.c0}, {{c.c1, c.p1}}}, i, 1e-5);
+            else
+                ExpectCut({"", {}, false, false, false, false, {c.c0, c.c1}, {}}, i, 1e-5);
+        }
+    }
+}
+
+// The engine's own rotation leaves a horizontal line it turns upright 2e-14
+// off vertical: it is cut as the vertical line it stands for.
+TEST_F(CoupeOval, ALineTurnedUprightIsCutAsAVerticalOne)
+{
+    const Objet_Dessin* ovale = Ovale(0, 0, 20, 10);
+    const auto i = Ligne(-6, 5, 14, 5);
+    Listed({i});
+    doc->DoRotate(M_PI / 2, false, false);
+    Listed({});
+    Obj(i).Selected = false;
+    const Segment tourne = Ends(i);
+    ASSERT_NE(tourne.p0.x, tourne.p1.x) << "turned exactly upright: the case no longer tests a hair off vertical";
+    ASSERT_NEAR(tourne.p0.x, 4, 1e-9);
+    doc->CutLinesWithOval(i, ovale, false, false, false, 3);
+    const Segment corde = tourne.p0.y < tourne.p1.y ? Segment{{4, 1}, {4, 9}} : Segment{{4, 9}, {4, 1}};
+    ExpectCut({"", tourne, false, false, false, false, corde, {}}, i);
+}
+
+// An end within the tolerance goes to the crossing nearest it along the
+// line, never beyond the line's other end, and a shape smaller than the
+// tolerance is cut at its true crossings. The last crossing within reach
+// used to take the end, so that the result depended on the way the line was
+// drawn: the second line was deleted, the third grew back 1.5 beyond its
+// start.
+TEST_F(CoupeOval, AnEndWithinTheToleranceGoesOnlyToTheCrossingNearestIt)
+{
+    const struct {
+        Segment ligne;
+        Segment apres;
+    } cases[] = {
+        {{{-2, 0}, {20, 0}}, {{-1, 0}, {1, 0}}},
+        {{{2, 0}, {-20, 0}}, {{1, 0}, {-1, 0}}},
+        {{{0.5, 0}, {20, 0}}, {{0.5, 0}, {1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.ligne);
+        doc = NewDocument();
+        const Objet_Dessin* ovale = Ovale(-1, -1, 1, 1);
+        const auto i = Ligne(c.ligne);
+        doc->CutLinesWithOval(i, ovale, false, false, false, 3);
+        ExpectCut({"", c.ligne, false, false, false, false, c.apres, {}}, i);
+    }
 }
 
 } // namespace

@@ -197,4 +197,20 @@ TEST_F(CoupeFormes, EveryKindOfClosedShapeCutsTheLineAcrossIt)
     }
 }
 
+// Zoomed out to a quarter, the tolerance of three pixels is 12 points, more
+// than a circle of 10: the line reaching into it is cut at its true
+// crossing. The end inside, within reach of both crossings, used to go to
+// the far one, and the line was deleted.
+TEST_F(CoupeFormes, AShapeSmallerThanTheToleranceIsCutAtItsTrueCrossings)
+{
+    doc->Coef_Zoom = 0.25;
+    doc->Add_Oval(0, 0, 10, 10, 1, 7, 0, false);
+    doc->Add_Line(-20, 5, 8, 5, 1, 7, false, false);
+    doc->Selectionne_Objet(1, false);
+    doc->CutLineswithRO(true, false, false, false, 0);
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    ASSERT_EQ(doc->Dim_Liste, 2);
+    EXPECT_THAT(doc->Liste_Objet[2]->LPoints, ElementsAre(Point{0, 5}, Point{8, 5}));
+}
+
 } // namespace
