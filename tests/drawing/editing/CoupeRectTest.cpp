@@ -125,6 +125,40 @@ TEST_F(CoupeRect, EndsWithinTheToleranceOfTheOutlineLieOnIt)
     }
 }
 
+// A line through a corner is cut at that corner, once. The two hits there
+// used to miss both sides by one unit in the last place, so one crossing
+// was found and used twice: the diagonal through two corners was deleted
+// with the inside kept and kept whole with the inside removed, and the
+// outside piece up to a corner at decimal coordinates was lost.
+TEST_F(CoupeRect, ALineThroughACornerIsCutThere)
+{
+    const struct {
+        Point coin0, coin1;
+        CasCoupe cas;
+    } cases[] = {
+        {{149, 43}, {193, 167},
+         {"through two corners, inside kept", {{138, 12}, {204, 198}}, false, false, false, false,
+          {{149, 43}, {193, 167}}, {}}},
+        {{149, 43}, {193, 167},
+         {"through two corners, inside removed", {{138, 12}, {204, 198}}, true, false, false, false,
+          {{138, 12}, {149, 43}}, {{{193, 167}, {204, 198}}}}},
+        {{14.1, 5.3}, {24.1, 6.3},
+         {"through a corner and a side, inside removed", {{12.6, 4.3}, {20.1, 9.3}}, true, false, false, false,
+          {{12.6, 4.3}, {14.1, 5.3}}, {{{15.6, 6.3}, {20.1, 9.3}}}}},
+        {{14.1, 5.3}, {24.1, 6.3},
+         {"through a corner and a side, inside kept", {{12.6, 4.3}, {20.1, 9.3}}, false, false, false, false,
+          {{14.1, 5.3}, {15.6, 6.3}}, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cas.quoi);
+        doc = NewDocument();
+        const Objet_Dessin* rect = Rect(c.coin0.x, c.coin0.y, c.coin1.x, c.coin1.y);
+        const auto i = Ligne(c.cas.ligne);
+        doc->CutLinesWithRect(i, rect, c.cas.removeInside, false, false, 3);
+        ExpectCut(c.cas, i, 1e-12);
+    }
+}
+
 TEST_F(CoupeRect, AnIndexThatNamesNoLineIsReportedAndChangesNothing)
 {
     const Objet_Dessin* rect = Rect(10, 10, 20, 20);

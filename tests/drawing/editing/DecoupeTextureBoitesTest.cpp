@@ -56,6 +56,20 @@ TEST_F(BoxClipping, RectangleErasesInsideOrOutsideAndMovesTheRightEnd)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
+// Through the corner (14.1, 5.3) the cut is that corner. Its two hits used to
+// miss both sides by one unit in the last place: the erased inside kept the
+// piece from the far crossing back across the box, and the erased outside
+// left a pair of no length where the chord belongs.
+TEST_F(BoxClipping, ThroughACornerAtDecimalCoordinatesTheCornerIsTheCut)
+{
+    Objet_Dessin* box = Rect(14.1, 5.3, 24.1, 6.3);
+    const std::vector<CasDecoupe> cases = {
+        {"inside erased", {12.6, 4.3, 20.1, 9.3}, true, false, {{15.6, 6.3, 20.1, 9.3}, {14.1, 5.3, 12.6, 4.3}}},
+        {"outside erased", {12.6, 4.3, 20.1, 9.3}, false, true, {{15.6, 6.3, 14.1, 5.3}}},
+    };
+    RunCases(cases, [&](const CasDecoupe& c) { doc->CutTextureWithRect(box, c.eraseInside, c.eraseOutside, 3); });
+}
+
 TEST_F(BoxClipping, RoundedRectangleCutsAsItsBox)
 {
     Objet_Dessin* box = RRect(0, 0, 10, 10);
@@ -140,6 +154,19 @@ TEST_F(BoxClipping, OvalErasesInsideOrOutside)
         {"zero length inside, inside erased", {5, 5, 5, 5}, true, false, {}},
         {"zero length inside, outside erased", {5, 5, 5, 5}, false, true, {{5, 5, 5, 5}}},
         {"zero length outside, outside erased", {0.5, 0.5, 0.5, 0.5}, false, true, {}},
+    };
+    RunCases(cases, [&](const CasDecoupe& c) { doc->CutTextureWithOval(oval, c.eraseInside, c.eraseOutside, 3); });
+}
+
+// A segment a hair off vertical is cut at its true crossings (4, 1) and
+// (4, 9): its slope of 2e10 used to lose every digit of the crossings.
+TEST_F(BoxClipping, OvalCutsASegmentAHairOffVerticalAtItsTrueCrossings)
+{
+    Objet_Dessin* oval = Oval(0, 0, 20, 10);
+    const double x = 4.000000001;
+    const std::vector<CasDecoupe> cases = {
+        {"inside erased", {4, -5, x, 15}, true, false, {{4, 9, x, 15}, {4, 1, 4, -5}}},
+        {"outside erased", {4, -5, x, 15}, false, true, {{4, 1, 4, 9}}},
     };
     RunCases(cases, [&](const CasDecoupe& c) { doc->CutTextureWithOval(oval, c.eraseInside, c.eraseOutside, 3); });
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -117,6 +118,24 @@ TEST_F(Hachures, OvalChordsEndOnTheEllipseAndTheirMiddlesLieInside)
                 const double u = (p.x - 45) / 45, v = (p.y - 20) / 20;
                 EXPECT_NEAR(u * u + v * v, 1, 1e-9);
             }
+        }
+    }
+}
+
+// Hatched a hair off vertical, every line keeps its true chord: their slope
+// of 1e9 used to lose every digit, leaving 4 of the 9 chords at x = 10 to
+// 90, one of them from (10, -453) to (10, 513). (The walk at this angle also
+// lays a line a hair inside the right side, whose short chord is true too.)
+TEST_F(Hachures, AnOvalHatchedAHairOffVerticalKeepsEveryChord)
+{
+    const auto s = Ovale(M_PI / 2 - 1e-9, 10, 0, false);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_TRUE(std::any_of(s.begin(), s.end(), [&](const Seg& c) { return std::abs(c.x1 - 10 * k) < 1e-6; }))
+            << "no chord at x = " << 10 * k;
+    for (const Seg& c : s) {
+        for (const Point& p : {Point{c.x1, c.y1}, Point{c.x2, c.y2}}) {
+            const double u = (p.x - 50) / 50, v = (p.y - 30) / 30;
+            EXPECT_NEAR(u * u + v * v, 1, 1e-9) << p.x << ", " << p.y;
         }
     }
 }

@@ -101,6 +101,43 @@ TEST_F(Prolonge, BoxesOvalsAndArcsGiveTheCrossingNearerThePick)
     }
 }
 
+// A line a hair off vertical reaches its true crossing: its slope of 1e10
+// and more used to lose every digit of it.
+TEST_F(Prolonge, ALineAHairOffVerticalReachesItsTrueCrossing)
+{
+    const struct {
+        const char* nom;
+        bool arc;
+        Point p0, p1, pick, attendu;
+    } cas[] = {
+        {"oval", false, {4, -25}, {4.000000001, -15}, {4, 0}, {4, 1}},
+        {"arc", true, {60, 200}, {60 + 1e-12, 190}, {60, 131}, {60, 130}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        doc = NewDocument();
+        doc->Add_Line(c.p0.x, c.p0.y, c.p1.x, c.p1.y, 1, 7, false, false);
+        if (c.arc)
+            doc->Add_Arc(100, 100, 50, 0, 180, 1, 7, 0, false);
+        else
+            doc->Add_Oval(0, 0, 20, 10, 1, 7, 0, false);
+        Prolonge_(c.p1.x, c.p1.y, c.pick.x, c.pick.y);
+        EXPECT_EQ(Bouts(1)[0], c.p0);
+        EXPECT_NEAR(Bouts(1)[1].x, c.attendu.x, 1e-6);
+        EXPECT_NEAR(Bouts(1)[1].y, c.attendu.y, 1e-6);
+    }
+}
+
+// An oval of no width is met by no line: the line's end used to become
+// (50, -nan), which went into the drawing file.
+TEST_F(Prolonge, AFlatOvalGivesNoCrossing)
+{
+    doc->Add_Oval(50, 0, 50, 100, 1, 7, 0, false);
+    doc->Add_Line(50, -50, 50, -20, 1, 7, false, false);
+    Prolonge_(50, -40, 50, 0, 2, 1);
+    EXPECT_THAT(Bouts(2), ElementsAre(Point{50, -50}, Point{50, -20}));
+}
+
 TEST_F(Prolonge, NothingHappensWithoutACrossing)
 {
     doc->Add_Line(0, 0, 10, 0, 1, 7, false, false);

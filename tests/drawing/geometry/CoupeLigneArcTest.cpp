@@ -104,6 +104,16 @@ TEST(CoupeLigneArc, WorkedCasesOfTheTrimmingRules)
         {"K2b2a: the outside end pulled back, then split at the radii", kOuvert60, {136.8, 73}, {112, 165}, false,
          false, false, false, {{136.8, 73}, {134.9632, 79.8140}}, {{{120.1252, 134.8580}, {116.8300, 147.0824}}},
          4},
+        // Through the end of the arc on the vertical radius: that radius's
+        // crossing used to fall outside its box of no width, and the piece
+        // kept ran across the missing quarter.
+        {"through the arc's end at 90 degrees", {119.5, 115, 52.1, 0, -270}, {195.1, 66.3}, {81.7, 217.5}, false,
+         false, false, false, {{169.516, 100.412}, {158.575, 115}}, {}, 3},
+        // A slope of 1.6e14 used to lose every digit of the crossings. The
+        // chord runs from the arc's crossing to the radius's, as the rules
+        // put it for a vertical line.
+        {"a hair off vertical", {100, 100, 50, 0, 180}, {60, 20}, {60 + 1e-12, 180}, false, false, false, false,
+         {{60, 130}, {60, 100}}, {}, 9},
         {"N without removeOutside", kOuvert60, {0, 0}, {10, 0}, true, false, false, false, {{0, 0}, {10, 0}}, {}, 9},
         {"N with removeOutside", kOuvert60, {0, 0}, {10, 0}, false, true, false, true, {{0, 0}, {10, 0}}, {}, 9},
     };

@@ -219,6 +219,10 @@ TEST(PieceInPolygon, AnOutlineWithoutPointsIsARunTimeError)
 // The quarter sector and the sector with a gap between -45 and 45 degrees.
 const Secteur kQuart{0, 0, 100, 0, 90};
 const Secteur kBreche{0, 0, 100, 45, 270};
+// Sectors whose radii lie along the axes, at decimal coordinates: a radius
+// crossing's exact box has no width or no height there.
+const Secteur kSurAxe{116.1, 120.3, 21.1, 342, 152};
+const Secteur kTroisQuarts{187, 142.5, 31.6, 270, 270};
 
 std::vector<Seg> DansSecteur(const Secteur& s, Seg seg, double tol = 3)
 {
@@ -255,6 +259,13 @@ TEST(PieceInSector, WorkedSegments)
         // runs from the centre to the end.
         {&kQuart, {0, 0, 30, 40}, {{0, 0, 30, 40}}},
         {&kQuart, {0, 0, 90, 120}, {{0, 0, 60, 80}}},
+        // Through the centre along the axis: the centre, on both radii, used
+        // to fall outside their boxes by a rounding, and nothing was kept.
+        {&kSurAxe, {5.5, 120.3, 301.8, 120.3}, {{116.1, 120.3, 137.2, 120.3}}},
+        // Through the arc's end at 180 degrees, from the missing quarter out
+        // of the circle: nothing is inside (a piece beyond the segment, in
+        // the missing quarter, used to be appended).
+        {&kTroisQuarts, {162.4, 137.6, 106.4, 176.8}, {}},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Memes(DansSecteur(*c.s, c.seg), c.attendu)) << Texte({c.seg});
@@ -326,6 +337,16 @@ TEST(PieceInOval, AnOvalOfNoWidthOrHeightHoldsNothing)
     for (const Boite& b : {Boite{5, 0, 5, 10}, Boite{0, 5, 10, 5}, Boite{5, 5, 5, 5}})
         for (const Seg& s : {Seg{5, -5, 5, 15}, Seg{-5, 5, 15, 5}, Seg{5, 5, 5, 5}})
             EXPECT_TRUE(DansOvale(b, s).empty()) << Texte({s});
+    // A width of 1e-200 passed the test of no width, but its squared
+    // half-axis is 0: the piece ended at a y that was not a number.
+    EXPECT_TRUE(DansOvale(Boite{0, 0, 1e-200, 100}, {0, -50, 0, 150}).empty());
+}
+
+TEST(PieceInOval, ASegmentAHairOffVerticalKeepsItsTrueChord)
+{
+    // A slope of 2e10 used to lose every digit of the crossings. The chord
+    // comes from the crossing of larger x, the lower one on this line.
+    EXPECT_TRUE(Memes(DansOvale(Boite{0, 0, 20, 10}, {4, -5, 4.000000001, 15}), {{4, 9, 4, 1}}));
 }
 
 std::vector<Seg> DansRect(Seg s, double tol = 3)
