@@ -1,0 +1,177 @@
+// The crossings of a line with another line, an ellipse, a box, an arc's
+// sector and an outline, at the positions a draughtsman draws on purpose:
+// through a corner, through an arc's end or centre, a hair off vertical, on
+// shapes flat to the rounding of their coordinates.
+#include "drawing/geometry/Croisements_Ligne.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Intersection_Ligne_Forme.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace Geometrie;
+
+::testing::AssertionResult Pres(const Point& p, const Point& q, double eps)
+{
+    if (std::abs(p.x - q.x) <= eps && std::abs(p.y - q.y) <= eps)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << p.x << ", " << p.y << ") is not (" << q.x << ", " << q.y << ")";
+}
+
+TEST(CroiseDroites, PlacesAlongBothLinesAndAxisLinesKeepTheirCoordinate)
+{
+    const auto x = Croise_Droites({0, 0}, {4, 2}, {3, -1}, {3, 5});
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->pt.x, 3); // the vertical's own x
+    EXPECT_DOUBLE_EQ(x->pt.y, 1.5);
+    EXPECT_DOUBLE_EQ(x->t, 0.75);
+    EXPECT_DOUBLE_EQ(x->u, 2.5 / 6);
+    // A line 1e-12 off parallel still crosses, far along it.
+    const auto loin = Croise_Droites({0, 0}, {1, 1e-12}, {0, 1}, {1, 1});
+    ASSERT_TRUE(loin);
+    EXPECT_NEAR(loin->t, 1e12, 1e-3 * 1e12);
+    EXPECT_FALSE(Croise_Droites({0, 0}, {2, 2}, {1, 0}, {3, 2}));
+    EXPECT_FALSE(Croise_Droites({0, 0}, {2, 2}, {1, 1}, {1, 1})); // the second line is a point
+}
+
+TEST(CroisementsBoite, ACornerOnTheLineIsOneCrossingExactlyThere)
+{
+    const struct {
+        const char* quoi;
+        Boite b;
+        Point a, z;
+        Contact contact;
+        Point entree, sortie;
+    } cases[] = {
+        {"two opposite corners", {149, 43, 193, 167}, {138, 12}, {204, 198}, Contact::Secant, {149, 43}, {193, 167}},
+        {"a corner, then a side", {14.1, 5.3, 24.1, 6.3}, {12.6, 4.3}, {20.1, 9.3}, Contact::Secant, {14.1, 5.3},
+         {15.6, 6.3}},
+        {"touching a corner from outside", {0, 0, 10, 20}, {5, 25}, {15, 15}, Contact::Tangent, {10, 20}, {10, 20}},
+        {"along a side", {0, 0, 10, 20}, {-5, 0}, {15, 0}, Contact::Secant, {0, 0}, {10, 0}},
+        {"across two sides", {0, 0, 10, 20}, {-5, 5}, {15, 5}, Contact::Secant, {0, 5}, {10, 5}},
+        {"a hair off vertical", {0, 0, 10, 20}, {4, -5}, {4 + 1e-12, 25}, Contact::Secant, {4, 0}, {4, 20}},
+        {"missing it", {0, 0, 10, 20}, {-5, 25}, {15, 25}, Contact::Aucun, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoi);
+        const Corde corde = Croisements_Boite(c.a, c.z, c.b);
+        ASSERT_EQ(corde.contact, c.contact);
+        if (c.contact == Contact::Aucun)
+            continue;
+        EXPECT_TRUE(Pres(corde.entree.pt, c.entree, 1e-11));
+        EXPECT_TRUE(Pres(corde.sortie.pt, c.sortie, 1e-11));
+        EXPECT_LE(corde.entree.t, corde.sortie.t);
+    }
+    // A corner is the box's own point, to the bit.
+    const Corde coin = Croisements_Boite({12.6, 4.3}, {20.1, 9.3}, {14.1, 5.3, 24.1, 6.3});
+    EXPECT_EQ(coin.entree.pt, (Point{14.1, 5.3}));
+    EXPECT_EQ(coin.sortie.pt.y, 6.3);
+}
+
+TEST(CroisementsEllipse, NoDirectionIsSingular)
+{
+    // The box (0, 0)-(20, 10) meets x = 4 at y 1 and 9; the lines lean by
+    // one unit in the last place up to 1e-6.
+    for (const double x : {4.0000000000000009, 4 + 1e-12, 4.000000001, 4.0000001, 4.000001}) {
+        SCOPED_TRACE(x);
+        const Corde c = Croisements_Ellipse({4, -5}, {x, 15}, {0, 0, 20, 10});
+        ASSERT_EQ(c.contact, Contact::Secant);
+        EXPECT_TRUE(Pres(c.entree.pt, {4, 1}, 1e-6));
+        EXPECT_TRUE(Pres(c.sortie.pt, {4, 9}, 1e-6));
+    }
+    const Corde cercle = Croisements_Cercle({60, 20}, {60 + 1e-12, 180}, {100, 100}, 50);
+    ASSERT_EQ(cercle.contact, Contact::Secant);
+    EXPECT_TRUE(Pres(cercle.entree.pt, {60, 70}, 1e-9));
+    EXPECT_TRUE(Pres(cercle.sortie.pt, {60, 130}, 1e-9));
+}
+
+TEST(CroisementsEllipse, TangentsTouchAndFlatEllipsesAreNeverMet)
+{
+    // Along the box's side, and along the top whatever its rounding.
+    const Corde cote = Croisements_Ellipse({-5.0, 0}, {-5.0, 1}, {-5.0, -2.9, -3.7, 3.7});
+    EXPECT_EQ(cote.contact, Contact::Tangent);
+    EXPECT_TRUE(Pres(cote.entree.pt, {-5, 0.4}, 1e-12));
+    EXPECT_EQ(Croisements_Ellipse({0, 0}, {20, 0}, {0, 0, 20, 10}).contact, Contact::Tangent);
+    EXPECT_EQ(Croisements_Ellipse({0, -1e-3}, {20, -1e-3}, {0, 0, 20, 10}).contact, Contact::Aucun);
+    EXPECT_EQ(Croisements_Ellipse({0, 1e-3}, {20, 1e-3}, {0, 0, 20, 10}).contact, Contact::Secant);
+    for (const Boite& b : {Boite{50, 0, 50, 100}, Boite{0, 0, 1e-200, 100}, Boite{0, 5, 10, 5}}) {
+        EXPECT_TRUE(Ellipse_Plate(b));
+        for (const auto& [a, z] : {std::pair{Point{50, -50}, Point{50, -20}}, std::pair{Point{0, -50}, Point{0, 150}},
+                                   std::pair{Point{-5, 5}, Point{15, 5}}}) {
+            EXPECT_EQ(Croisements_Ellipse(a, z, b).contact, Contact::Aucun);
+            EXPECT_FALSE(Croisement_Ovale(a, z, b));
+        }
+    }
+    EXPECT_FALSE(Ellipse_Plate({0, 0, 1e-6, 100}));
+}
+
+// The register forms keep the order and the touching rules of their callers.
+TEST(CroisementsRegistres, FlatOvalsLeaveTheRegistersAndPutNoNaN)
+{
+    for (const Boite& b : {Boite{50, 0, 50, 100}, Boite{0, 0, 1e-200, 100}}) {
+        CX1 = b.Min_x;
+        CY1 = -50;
+        CX2 = b.Min_x;
+        CY2 = 150;
+        EXPECT_FALSE(Intersection_Ligne_Oval(b));
+        EXPECT_EQ(CY1, -50);
+        EXPECT_EQ(CY2, 150);
+    }
+}
+
+TEST(CroisementsArc, RadiusCrossingsCountUpToTheRoundingOfTheirEnds)
+{
+    const struct {
+        const char* quoi;
+        Secteur s;
+        Point a, z;
+        std::vector<Croisement> attendus;
+    } cases[] = {
+        // The horizontal through the centre meets both radii there.
+        {"through the centre, along the axis", {116.1, 120.3, 21.1, 342, 152}, {5.5, 120.3}, {301.8, 120.3},
+         {{{137.2, 120.3}, Sur_Courbe}, {{116.1, 120.3}, Sur_Rayon_Debut}, {{116.1, 120.3}, Sur_Rayon_Fin}}},
+        // Through the arc's end at 90 degrees, on its vertical radius.
+        {"through the arc's end", {119.5, 115, 52.1, 0, -270}, {195.1, 66.3}, {81.7, 217.5},
+         {{{169.516, 100.412}, Sur_Courbe}, {{158.575, 115}, Sur_Rayon_Debut}, {{119.5, 167.1}, Sur_Rayon_Fin}}},
+    };
+    // The arc's end may be listed on the circle as well: only the crossings
+    // named are asked for.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoi);
+        const std::vector<Croisement> liste = Croisements_Arc(c.a, c.z, c.s, true, 3);
+        for (const Croisement& voulu : c.attendus)
+            EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [&](const Croisement& x) {
+                return x.nature == voulu.nature && Pres(x.pt, voulu.pt, 1e-3);
+            })) << voulu.pt.x << ", " << voulu.pt.y << " nature " << voulu.nature;
+    }
+    // Merged, the centre is one crossing on both radii.
+    const auto secteur = Croisements_Secteur({5.5, 120.3}, {301.8, 120.3}, {116.1, 120.3, 21.1, 342, 152}, 3);
+    ASSERT_EQ(secteur.size(), 2u);
+    EXPECT_EQ(secteur[1].nature, unsigned{Sur_Rayon_Debut | Sur_Rayon_Fin});
+    // An arc of no radius has no crossing.
+    EXPECT_TRUE(Croisements_Arc({-5, 0}, {5, 0}, {0, 0, 0, 0, 90}, true, 3).empty());
+}
+
+TEST(CroisementsContour, AVertexIsFoundOnBothEdgesAndAnEdgeAlongTheLineAtItsFirstPoint)
+{
+    const std::vector<Point> carre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const auto diagonale = Croisements_Contour({-5, -5}, {15, 15}, carre);
+    ASSERT_EQ(diagonale.size(), 4u);
+    for (const Croisement& c : diagonale)
+        EXPECT_TRUE(Pres(c.pt, c.t < 0.5 ? Point{0, 0} : Point{10, 10}, 1e-12));
+    const auto cote = Croisements_Contour({-5, 0}, {15, 0}, carre);
+    ASSERT_EQ(cote.size(), 3u); // the first edge along the line, and both edges that leave it
+    EXPECT_EQ(cote[0].pt, (Point{0, 0}));
+    // A line a hair off vertical through the square.
+    const auto presque = Croisements_Contour({4, -5}, {4 + 1e-12, 15}, carre);
+    ASSERT_EQ(presque.size(), 2u);
+    EXPECT_TRUE(Pres(presque[0].pt, {4, 0}, 1e-9));
+    EXPECT_TRUE(Pres(presque[1].pt, {4, 10}, 1e-9));
+}
+
+} // namespace
