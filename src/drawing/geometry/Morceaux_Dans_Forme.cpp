@@ -1,6 +1,8 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 
+#include "drawing/geometry/Coupe_Ligne.h"
 #include "drawing/geometry/Croisements_Ligne.h"
+#include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/FindSplineCrossings.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
@@ -10,6 +12,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <span>
 
 namespace Geometrie {
@@ -168,16 +172,40 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
 
 namespace {
 
-// The piece of the segment from a to b inside a convex shape that its line
-// crosses at c1 and c2: the chord when both lie on the segment (within tol
-// of it), else from the end inside to the one that does; with sens, a piece
-// from an end keeps the segment's direction.
-void Morceau_Convexe(const Point& a, const Point& b, bool aDedans, const std::array<Point, 2>& croisements,
-                     double tol, bool sens, std::vector<double>& tabx, std::vector<double>& taby)
+// The piece of the segment from a to b inside a convex shape (dedans) that
+// its line crosses at c1 and c2: the chord when both lie on the segment
+// (Sur_Segment, within tol of it), else from the end inside to the one that
+// does; with sens, a piece from an end keeps the segment's direction.
+// Crossings on the segment (up to the rounding of its ends) that do not
+// agree with the ends inside, as when an end on the outline is read outside
+// by a rounding, leave that rule: the segment is cut at them and each
+// stretch kept when its middle is inside.
+void Morceau_Convexe(const Point& a, const Point& b, const std::array<Point, 2>& croisements,
+                     const std::function<bool(const Point&)>& dedans, double tol, bool sens,
+                     std::vector<double>& tabx, std::vector<double>& taby)
 {
     const auto& [c1, c2] = croisements;
-    const bool sur1 = Point_In_Line(c1.x, c1.y, a.x, a.y, b.x, b.y, tol);
-    const bool sur2 = Point_In_Line(c2.x, c2.y, a.x, a.y, b.x, b.y, tol);
+    const bool aDedans = dedans(a);
+    const bool bDedans = dedans(b);
+    if (aDedans && bDedans) {
+        Ajoute(tabx, taby, a, b);
+        return;
+    }
+    // An end inside may lie on the outline, and be one of the crossings.
+    constexpr double partout = std::numeric_limits<double>::infinity();
+    const int entre = (Sur_Segment(c1, a, b, partout) ? 1 : 0) + (Sur_Segment(c2, a, b, partout) ? 1 : 0);
+    const Point& interieur = aDedans ? a : b;
+    const bool surLeBord =
+        Distance(c1, interieur) <= Jeu_Coupe(a, b) || Distance(c2, interieur) <= Jeu_Coupe(a, b);
+    const bool accord = aDedans || bDedans ? entre == 1 || (entre == 2 && surLeBord) : entre != 1;
+    if (!accord) {
+        for (const Troncon_Juge& t : Troncons_Juges(a, b, croisements, dedans))
+            if (t.dedans)
+                Ajoute(tabx, taby, t.a, t.b);
+        return;
+    }
+    const bool sur1 = Sur_Segment(c1, a, b, tol);
+    const bool sur2 = Sur_Segment(c2, a, b, tol);
     if (sur1 && sur2) {
         Ajoute(tabx, taby, c1, c2);
     } else if (sur1 || sur2) {
@@ -196,26 +224,25 @@ void Morceau_Convexe(const Point& a, const Point& b, bool aDedans, const std::ar
 void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, double x2, double y2,
                         std::vector<double>& tabx, std::vector<double>& taby)
 {
-    const auto c = Croisement_Ovale(Point{x1, y1}, Point{x2, y2}, boite);
-    if (!c)
-        return;
-    const bool dedans1 = Point_In_Oval(x1, y1, boite);
-    if (dedans1 && Point_In_Oval(x2, y2, boite))
-        Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
-    else
-        Morceau_Convexe(Point{x1, y1}, Point{x2, y2}, dedans1, *c, tol, false, tabx, taby);
+    const Point a{x1, y1};
+    const Point b{x2, y2};
+    if (const auto c = Croisement_Ovale(a, b, boite))
+        Morceau_Convexe(a, b, *c, [&](const Point& p) { return Point_In_Oval(p.x, p.y, boite); }, tol, false, tabx,
+                        taby);
 }
 
 void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, double tol, double x1, double y1,
                        double x2, double y2, std::vector<double>& tabx, std::vector<double>& taby)
 {
-    const bool dedans1 = Point_In_Rect(x1, y1, boite);
-    if (dedans1 && Point_In_Rect(x2, y2, boite)) {
-        Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
+    const Point a{x1, y1};
+    const Point b{x2, y2};
+    const auto dedans = [&](const Point& p) { return Point_In_Rect(p.x, p.y, boite); };
+    if (dedans(a) && dedans(b)) {
+        Ajoute(tabx, taby, a, b);
         return;
     }
-    if (const auto h = Croisement_Rect(Point{x1, y1}, Point{x2, y2}, c0, c1))
-        Morceau_Convexe(Point{x1, y1}, Point{x2, y2}, dedans1, *h, tol, true, tabx, taby);
+    if (const auto h = Croisement_Rect(a, b, c0, c1))
+        Morceau_Convexe(a, b, *h, dedans, tol, true, tabx, taby);
 }
 
 } // namespace Geometrie

@@ -43,13 +43,18 @@ void Morceaux_Dans_Secteur(const Secteur& secteur, double tol, double troisPx, d
 
 // The piece inside the ellipse inscribed in boite: the whole segment when
 // both ends are inside, the chord when both crossings lie on the segment
-// (within tol of it), else from the inside end to the crossing on the
-// segment. An ellipse of no width or height holds nothing.
+// (Sur_Segment: within its box up to the rounding of its ends, and within
+// tol of it), else from the inside end to the crossing on the segment. Where
+// the crossings on the segment do not agree with the ends inside (an end on
+// the outline read on the wrong side by a rounding), the segment is cut at
+// them and the stretches whose middle is inside are kept. A flat ellipse
+// (Ellipse_Plate) holds nothing.
 void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, double x2, double y2,
                         std::vector<double>& tabx, std::vector<double>& taby);
 
 // The piece inside the rectangle boite, whose sides are taken from the
-// corners c0 and c1 (as the shape holds them), edges included.
+// corners c0 and c1 (as the shape holds them), edges included, by the same
+// rule; a piece from an end keeps the segment's direction.
 void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, double tol, double x1, double y1,
                        double x2, double y2, std::vector<double>& tabx, std::vector<double>& taby);
 
