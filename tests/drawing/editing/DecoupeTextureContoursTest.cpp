@@ -133,6 +133,21 @@ TEST_F(OutlineClipping, SectorWithAGapCases)
     RunCases(cases, [&](const CasDecoupe& c) { doc->CutTextureWithArc(secteur, c.eraseInside, c.eraseOutside, 3); });
 }
 
+// Through the arc's end at 90 degrees, whose radius is vertical: the piece
+// inside runs from the arc at (169.516, 100.412) to the start radius at
+// (158.575, 115). The end radius's crossing used to fall outside its box of
+// no width, and the piece kept ran on across the missing quarter.
+TEST_F(OutlineClipping, SectorThroughTheArcsEndOnItsVerticalRadius)
+{
+    Objet_Dessin* secteur = Arc(119.5, 115, 52.1, 0, -270);
+    const std::vector<CasDecoupe> cases = {
+        {"outside erased", {195.1, 66.3, 81.7, 217.5}, false, true, {{169.516, 100.412, 158.575, 115}}},
+        {"inside erased", {195.1, 66.3, 81.7, 217.5}, true, false,
+         {{195.1, 66.3, 169.516, 100.412}, {158.575, 115, 81.7, 217.5}}},
+    };
+    RunCases(cases, [&](const CasDecoupe& c) { doc->CutTextureWithArc(secteur, c.eraseInside, c.eraseOutside, 3); });
+}
+
 TEST_F(OutlineClipping, SectorVisitsFromTheLastAndKeepsTheOrder)
 {
     Objet_Dessin* quart = Arc(0, 0, 100, 0, 90);

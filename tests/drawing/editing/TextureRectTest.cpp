@@ -161,6 +161,22 @@ TEST_F(TextureRect, EachKindOfBoundaryKeepsThePiecesInsideIt)
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
 }
 
+// A motif's diagonal through the centre of a quarter sector keeps its half
+// inside. The centre, met by both radii along the axes, used to fall outside
+// the radii's boxes of no width or height, and the diagonal was lost.
+TEST_F(TextureRect, AQuarterSectorKeepsTheMotifsDiagonalThroughItsCentre)
+{
+    doc->Add_Arc(116.1, 5.3, 21.1, 90, 90, 1, 7, 0, false);
+    Motif(100, 100, {{14.6, 0, 0, 14.6}});
+    doc->Texture_Rect(108.8, -2, 120, 10, 0, doc->Dim_Liste);
+    const std::vector<Point> ends = Ends();
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[0].x, 116.1, 1e-9);
+    EXPECT_NEAR(ends[0].y, 5.3, 1e-9);
+    EXPECT_NEAR(ends[1].x, 108.8, 1e-9);
+    EXPECT_NEAR(ends[1].y, 12.6, 1e-9);
+}
+
 TEST_F(TextureRect, AMillionCellsAreRefusedAndNothingChanges)
 {
     const std::int64_t bord = Rect(0, 0, 10000, 10000);

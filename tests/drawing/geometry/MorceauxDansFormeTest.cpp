@@ -223,6 +223,7 @@ const Secteur kBreche{0, 0, 100, 45, 270};
 // crossing's exact box has no width or no height there.
 const Secteur kSurAxe{116.1, 120.3, 21.1, 342, 152};
 const Secteur kTroisQuarts{187, 142.5, 31.6, 270, 270};
+const Secteur kQuartDecimal{116.1, 5.3, 21.1, 90, 90};
 
 std::vector<Seg> DansSecteur(const Secteur& s, Seg seg, double tol = 3)
 {
@@ -266,6 +267,9 @@ TEST(PieceInSector, WorkedSegments)
         // of the circle: nothing is inside (a piece beyond the segment, in
         // the missing quarter, used to be appended).
         {&kTroisQuarts, {162.4, 137.6, 106.4, 176.8}, {}},
+        // A diagonal through the centre of a quarter whose radii lie along
+        // the axes: its half inside used to be lost.
+        {&kQuartDecimal, {123.4, -2, 108.8, 12.6}, {{116.1, 5.3, 108.8, 12.6}}},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Memes(DansSecteur(*c.s, c.seg), c.attendu)) << Texte({c.seg});
@@ -340,6 +344,19 @@ TEST(PieceInOval, AnOvalOfNoWidthOrHeightHoldsNothing)
     // A width of 1e-200 passed the test of no width, but its squared
     // half-axis is 0: the piece ended at a y that was not a number.
     EXPECT_TRUE(DansOvale(Boite{0, 0, 1e-200, 100}, {0, -50, 0, 150}).empty());
+}
+
+TEST(PieceInOval, AnEndOnTheEllipseReadOnTheWrongSideLosesNothing)
+{
+    // Ends on the ellipse up to rounding. The crossing there fell a hair
+    // outside the segment's exact box: the first segment, from inside to
+    // the ellipse, was lost, and the second, from the ellipse outwards, was
+    // kept whole.
+    const Seg dedans{-11.553142124753748, 29.874034608568458, -16.303022389554059, 21.602224023833198};
+    EXPECT_TRUE(Memes(DansOvale(Boite{-20, 10, 60, 50}, dedans), {dedans}));
+    EXPECT_TRUE(DansOvale(Boite{0, 0, 20, 10},
+                          {0.012377765301840427, 5.2486976562831602, -7.6943175779952053, -3.4452925076742442})
+                    .empty());
 }
 
 TEST(PieceInOval, ASegmentAHairOffVerticalKeepsItsTrueChord)
