@@ -3,26 +3,13 @@
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Ordre_Coupures.h"
-#include "drawing/geometry/Point_Pres_Segment.h"
 #include "drawing/geometry/Tolerances.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <numbers>
 
 namespace Geometrie {
 
 namespace {
-
-// A crossing and an end of the segment, or two crossings, are one point: the
-// arc's end lies on its start or end radius and the centre on both, up to
-// rounding.
-bool Confondus(const Point& a, const Point& b, const Secteur& s)
-{
-    const double jeu = Tolerance::Confondus(s.r);
-    return std::abs(a.x - b.x) < jeu && std::abs(a.y - b.y) < jeu;
-}
 
 bool Dedans(const Point& p, const Secteur& s)
 {
@@ -100,13 +87,14 @@ private:
     double tol_;
 };
 
-// The line through p0 and p1 cut at the crossings: the stretches between
-// neighbouring cuts, in order from p0 to p1, each inside or not by its
-// middle. Only the segment, or the whole line as far as the crossings go.
+// The line through p0 and p1 cut at the crossings and wherever else it may
+// change sides (Coupures_Secteur): the stretches between neighbouring cuts,
+// in order from p0 to p1, each inside or not by its middle. Only the
+// segment, or the whole line as far as the cuts go.
 std::vector<Troncon_Juge> Troncons(const Point& p0, const Point& p1, const std::vector<Croisement>& croisements,
                                    const Secteur& s, bool ligneEntiere)
 {
-    std::vector<Point> points;
+    std::vector<Point> points = Coupures_Secteur(p0, p1, s);
     for (const Croisement& c : croisements)
         points.push_back(c.pt);
     return Troncons_Juges(p0, p1, points, [&](const Point& p) { return Dedans(p, s); }, {0.5, ligneEntiere});
@@ -298,13 +286,10 @@ Ligne_Coupee_Arc Coupe_Ligne_Arc(const Point& p0, const Point& p1, const Secteur
         return k.r;
     }
     // The cases of the trimming rules hold for a line that crosses the
-    // outline cleanly, twice or four times. An odd count (a line through a
-    // corner without entering, or a tangent) and a segment ending on the
-    // outline go to the cut by the middles.
-    bool propre = k.n % 2 == 1 && !(p0 == p1);
-    for (const Point& c : k.C)
-        propre = propre && !Confondus(c, p0, s) && !Confondus(c, p1, s);
-    if (propre) {
+    // outline cleanly, twice or four times. An odd count (a tangent, a
+    // crossing lost at a corner), a line through a corner of the sector and
+    // a segment ending on the outline go to the cut by the middles.
+    if (k.n % 2 == 1 && !(p0 == p1) && Croisements_Separes(k.C, p0, p1, s)) {
         const bool dedans0 = Dedans(p0, s);
         const bool dedans1 = Dedans(p1, s);
         if (removeInside ? Retire_Dedans(k, dedans0, dedans1, extend) : Garde_Dedans(k, dedans0, dedans1, extend))

@@ -9,30 +9,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <numbers>
 
 namespace Geometrie {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-// Adds the crossings of the line through A and B with the whole circle, a
-// point where it touches it included, and with the lines of the two radii.
-void Coupures_Larges(const Point& A, const Point& B, const Secteur& s, std::vector<Point>& coupes)
-{
-    const Point centre{s.cx, s.cy};
-    const Corde cercle = Croisements_Cercle(A, B, centre, s.r);
-    if (cercle.contact != Contact::Aucun) {
-        coupes.push_back(cercle.entree.pt);
-        coupes.push_back(cercle.sortie.pt);
-    }
-    for (const double angle : {s.debut, s.debut + s.balayage}) {
-        const Point direction{s.cx + std::cos(angle / 180 * kPi), s.cy + std::sin(angle / 180 * kPi)};
-        if (const auto x = Croise_Droites(A, B, centre, direction))
-            coupes.push_back(x->pt);
-    }
-}
 
 // The cases of one pair. Each answers false where it does not apply, and the
 // pair then goes to the plain clipping.
@@ -257,7 +237,7 @@ void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool 
     const auto dedans = [&](double x, double y) {
         return Point_In_Arc(x, y, secteur.cx, secteur.cy, secteur.r, secteur.debut, secteur.balayage);
     };
-    if (Croisements_Separes(Pts_Sol, A, B, secteur.r)) {
+    if (Croisements_Separes(Pts_Sol, A, B, secteur)) {
         const bool bDedans = dedans(B.x, B.y);
         const bool aDedans = dedans(A.x, A.y);
         Cas cas(A, B, Pts_Sol, tol, tolPixels, sortie);
@@ -268,8 +248,8 @@ void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool 
     // root a hair outside the angles): the plain clipping cuts at the whole
     // circle and the radii's whole lines as well, which holds every
     // crossing, and the pieces' middles decide.
-    std::vector<Point> coupes = Pts_Sol;
-    Coupures_Larges(A, B, secteur, coupes);
+    std::vector<Point> coupes = Coupures_Secteur(A, B, secteur);
+    coupes.insert(coupes.end(), Pts_Sol.begin(), Pts_Sol.end());
     Decoupe_Generique(A, B, coupes, dedans, eraseInside, eraseOutside, sortie);
 }
 

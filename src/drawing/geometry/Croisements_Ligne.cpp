@@ -53,6 +53,12 @@ private:
     double dy_;
 };
 
+// The end of the radius of the sector at angle (degrees) on its circle.
+Point Bout_Rayon(const Secteur& s, double angle)
+{
+    return Point{s.r * std::cos(angle / 180 * kPi) + s.cx, s.r * std::sin(angle / 180 * kPi) + s.cy};
+}
+
 Corde Tangente(const Droite& l, double t)
 {
     const Croisement c{l.En(t), 0, t};
@@ -266,7 +272,7 @@ std::vector<Croisement> Croisements_Arc(const Point& a, const Point& b, const Se
         return liste;
     const std::pair<double, unsigned> bouts[2] = {{s.debut, Sur_Rayon_Debut}, {s.debut + s.balayage, Sur_Rayon_Fin}};
     for (const auto& [angle, nature] : bouts) {
-        const Point e{s.r * std::cos(angle / 180 * kPi) + s.cx, s.r * std::sin(angle / 180 * kPi) + s.cy};
+        const Point e = Bout_Rayon(s, angle);
         const auto x = Croise_Droites(a, b, centre, e);
         if (!x) {
             // Along the radius: it meets the line only at an end of the
@@ -303,20 +309,39 @@ std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, cons
     return liste;
 }
 
-bool Croisements_Separes(const std::vector<Point>& croisements, const Point& a, const Point& b, double taille)
+bool Croisements_Separes(const std::vector<Point>& croisements, const Point& a, const Point& b, const Secteur& s)
 {
-    const double jeu = Tolerance::Confondus(taille);
+    const double jeu = Tolerance::Confondus(s.r);
+    const Point coins[3] = {{s.cx, s.cy}, Bout_Rayon(s, s.debut), Bout_Rayon(s, s.debut + s.balayage)};
     for (std::size_t i = 0; i < croisements.size(); ++i) {
         const Point& c = croisements[i];
         if (!std::isfinite(c.x) || !std::isfinite(c.y))
             return false;
         if (Distance(c, a) <= jeu || Distance(c, b) <= jeu)
             return false;
+        for (const Point& coin : coins)
+            if (Distance(c, coin) <= jeu)
+                return false;
         for (std::size_t j = 0; j < i; ++j)
             if (Distance(c, croisements[j]) <= jeu)
                 return false;
     }
     return true;
+}
+
+std::vector<Point> Coupures_Secteur(const Point& a, const Point& b, const Secteur& s)
+{
+    std::vector<Point> coupes;
+    const Point centre{s.cx, s.cy};
+    const Corde cercle = Croisements_Cercle(a, b, centre, s.r);
+    if (cercle.contact != Contact::Aucun) {
+        coupes.push_back(cercle.entree.pt);
+        coupes.push_back(cercle.sortie.pt);
+    }
+    for (const double angle : {s.debut, s.debut + s.balayage})
+        if (const auto x = Croise_Droites(a, b, centre, Bout_Rayon(s, angle)))
+            coupes.push_back(x->pt);
+    return coupes;
 }
 
 std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour)

@@ -113,11 +113,18 @@ std::vector<Croisement> Croisements_Arc(const Point& a, const Point& b, const Se
 // other made one, carrying the natures of both, in the place of the first.
 std::vector<Croisement> Croisements_Secteur(const Point& a, const Point& b, const Secteur& s, double tolRayons);
 
-// No crossing is not finite, and none lies within Tolerance::Confondus of
-// the shape's size (taille) of another or of an end of the segment from a to
-// b: each stands for a crossing of its own between the ends, as the case
-// tables of the sector cutters take them.
-bool Croisements_Separes(const std::vector<Point>& croisements, const Point& a, const Point& b, double taille);
+// The crossings of a sector's outline as its case tables take them: each
+// finite, and none within Tolerance::Confondus(r) of another, of an end of
+// the segment from a to b, or of a corner of the sector (its centre and the
+// arc's two ends), where the line may only touch the outline or have lost a
+// crossing of the pair met there.
+bool Croisements_Separes(const std::vector<Point>& croisements, const Point& a, const Point& b, const Secteur& s);
+
+// Every place where the line may change sides of the sector: its crossings
+// with the whole circle, a point where it touches it included, and with the
+// whole lines of the two radii. The plain cut at these, each stretch judged
+// by its middle, holds where the case tables do not.
+std::vector<Point> Coupures_Secteur(const Point& a, const Point& b, const Secteur& s);
 
 // The crossings with an outline of points (edge k from point k - 1 to point
 // k, then the closing edge from the last point back to the first when they

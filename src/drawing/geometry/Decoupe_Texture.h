@@ -49,9 +49,9 @@ using Coupe = std::function<void(const Point& A, const Point& B, Coupe_Paire& so
 void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Coupe& coupe);
 
 // Whether (x, y) lies on the segment from p to q: within its box, widened by
-// 1e-9 per unit of coordinate so that a crossing computed at an end is not
-// lost to rounding, and, unless the segment is vertical, nearer than tol to
-// its line.
+// the rounding of positions (Tolerance::kRelative per unit of coordinate) so
+// that a crossing computed at an end is not lost, and, unless the segment is
+// vertical, nearer than tol to its line.
 bool Sur_Segment(double x, double y, const Point& p, const Point& q, double tol);
 bool Sur_Segment(const Point& h, const Point& p, const Point& q, double tol);
 

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <span>
 
 namespace Geometrie {
 
@@ -63,13 +62,16 @@ void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
 namespace {
 
 // The pieces of the segment from a to b inside the sector, cut at the hits
-// on it, each stretch kept when its middle is inside: for the hit lists the
-// tables leave open.
-void Morceaux_Par_Limites(const Secteur& s, const Point& a, const Point& b, std::span<const Point> coups,
+// and wherever else the line may change sides (Coupures_Secteur), each
+// stretch kept when its middle is inside: for the hit lists the tables leave
+// open.
+void Morceaux_Par_Limites(const Secteur& s, const Point& a, const Point& b, const std::vector<Point>& coups,
                           std::vector<double>& tabx, std::vector<double>& taby)
 {
+    std::vector<Point> coupes = Coupures_Secteur(a, b, s);
+    coupes.insert(coupes.end(), coups.begin(), coups.end());
     const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
-    for (const Troncon_Juge& t : Troncons_Juges(a, b, coups, dedans))
+    for (const Troncon_Juge& t : Troncons_Juges(a, b, coupes, dedans))
         if (t.dedans)
             Ajoute(tabx, taby, t.a, t.b);
 }
@@ -101,7 +103,7 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
     const bool on2 = code > 1 && surSegment(2);
     const auto parLimites = [&] { Morceaux_Par_Limites(s, A, B, Pts_Sol, tabx, taby); };
     // The tables take each hit for a crossing of its own between the ends.
-    if (!Croisements_Separes(Pts_Sol, A, B, s.r)) {
+    if (!Croisements_Separes(Pts_Sol, A, B, s)) {
         parLimites();
         return;
     }

@@ -42,8 +42,9 @@ bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, cons
 bool Point_In_Spline(double x, double y, const std::vector<Point>& courbe, const Boite& boite);
 
 // Whether a crossing (x, y) found on the line of the edge from a to b lies on
-// the edge: its box, widened by a slack of 1e-9 per unit of coordinate, so
-// that a crossing computed at a vertex is not lost to rounding.
+// the edge: its box, widened by the rounding of positions
+// (Tolerance::kRelative per unit of coordinate), so that a crossing computed
+// at a vertex is not lost.
 bool Point_Sur_Arete(double x, double y, const Point& a, const Point& b);
 
 } // namespace Geometrie

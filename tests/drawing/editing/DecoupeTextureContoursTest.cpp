@@ -148,6 +148,21 @@ TEST_F(OutlineClipping, SectorThroughTheArcsEndOnItsVerticalRadius)
     RunCases(cases, [&](const CasDecoupe& c) { doc->CutTextureWithArc(secteur, c.eraseInside, c.eraseOutside, 3); });
 }
 
+// A line a hair off vertical through both ends of the arc crosses the gap
+// and only touches the sector there: nothing of it is inside. Its crossings
+// with the arc, a hair outside the angles, used to be lost, and the two
+// radius crossings were read as the way in and out.
+TEST_F(OutlineClipping, ALineThroughBothEndsOfTheArcAcrossTheGapIsOutside)
+{
+    Objet_Dessin* secteur = Arc(0, 0, 100, 45, 270);
+    const Seg s{70.710678118654755, -104.66800705303179, 70.710678119121212, 361.79613909674691};
+    const std::vector<CasDecoupe> cases = {
+        {"inside erased", s, true, false, {s}},
+        {"outside erased", s, false, true, {}},
+    };
+    RunCases(cases, [&](const CasDecoupe& c) { doc->CutTextureWithArc(secteur, c.eraseInside, c.eraseOutside, 3); });
+}
+
 TEST_F(OutlineClipping, SectorVisitsFromTheLastAndKeepsTheOrder)
 {
     Objet_Dessin* quart = Arc(0, 0, 100, 0, 90);

@@ -270,6 +270,11 @@ TEST(PieceInSector, WorkedSegments)
         // A diagonal through the centre of a quarter whose radii lie along
         // the axes: its half inside used to be lost.
         {&kQuartDecimal, {123.4, -2, 108.8, 12.6}, {{116.1, 5.3, 108.8, 12.6}}},
+        // Through the arc's end at 45 degrees from just inside the gap and
+        // out of the circle: nothing is inside. The tables, short of the
+        // circle's crossing there, took a radius crossing off the segment
+        // for an end of the piece.
+        {&kBreche, {57.027545278661641, 56.834746350241723, 107.62444720021418, 108.14457188263069}, {}},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Memes(DansSecteur(*c.s, c.seg), c.attendu)) << Texte({c.seg});
