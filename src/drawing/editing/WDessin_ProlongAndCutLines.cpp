@@ -5,7 +5,6 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_Pres_Segment.h"
 #include "drawing/geometry/Tolerances.h"
@@ -81,9 +80,7 @@ std::optional<Point> Croisement_Polygone(const Objet_Dessin& ligne, const Objet_
     for (std::size_t i = 1; i < v.size(); ++i) {
         if (!Geometrie::Point_Pres_Segment(xRef, yRef, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y, tol))
             continue;
-        if (!Geometrie::Intersection_Ligne_Ligne(P0.x, P0.y, P1.x, P1.y, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y))
-            return std::nullopt;
-        return Point{CX1, CY1};
+        return Geometrie::Croisement_Droites_Ou_Bout(P0, P1, v[i - 1], v[i], Geometrie::Tolerance::kPointsEgaux);
     }
     return std::nullopt;
 }
@@ -104,10 +101,11 @@ void WDessin::ProlongAndCutLines(double xLine, double yLine, double xRef, double
         const Point& P1 = platform::At(ligne.LPoints, 1);
         std::optional<Point> C;
         if (type == "O_Line") {
-            if (Geometrie::Intersection_Ligne_Ligne(&ligne, &ref)) {
-                C = Point{CX1, CY1};
+            // Lines along each other meet only at an end they share exactly.
+            C = Geometrie::Croisement_Droites_Ou_Bout(P0, P1, platform::At(ref.LPoints, 0), platform::At(ref.LPoints, 1),
+                                                      0);
+            if (C)
                 Ajuste(ref, *C, xRef, yRef, tol);
-            }
         } else if (type == "O_Rect" || type == "O_RRect") {
             C = Plus_Proche(
                 Geometrie::Croisement_Rect(P0, P1, platform::At(ref.LPoints, 0), platform::At(ref.LPoints, 1)), xRef,

@@ -126,8 +126,9 @@ std::optional<std::array<Point, 2>> Ordre_Ovale(const Corde& c, const Point& a, 
         // contact.
         if (c.contact == Contact::Aucun)
             return std::array<Point, 2>{Point{a.x, yc}, Point{a.x, yc}};
-        const bool descend = !(b.y < a.y);
-        return descend ? std::array<Point, 2>{c.entree.pt, c.sortie.pt} : std::array<Point, 2>{c.sortie.pt, c.entree.pt};
+        if (b.y < a.y)
+            return std::array<Point, 2>{c.sortie.pt, c.entree.pt};
+        return std::array<Point, 2>{c.entree.pt, c.sortie.pt};
     }
     if (c.contact != Contact::Secant)
         return std::nullopt;
@@ -155,6 +156,25 @@ std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b,
     if (ey == 0)
         c.pt.y = p.y;
     return c;
+}
+
+std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e, const Point& f, double egaux)
+{
+    const auto egal = [&](const Point& u, const Point& v) {
+        return std::abs(u.x - v.x) <= egaux && std::abs(u.y - v.y) <= egaux;
+    };
+    for (const Point& bout : {c, d})
+        if (egal(bout, e) || egal(bout, f))
+            return bout;
+    return std::nullopt;
+}
+
+std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
+                                               double egaux)
+{
+    if (const auto x = Croise_Droites(a, b, p, q))
+        return x->pt;
+    return Bout_Commun(a, b, p, q, egaux);
 }
 
 bool Ellipse_Plate(const Boite& boite)
@@ -277,11 +297,8 @@ std::vector<Croisement> Croisements_Arc(const Point& a, const Point& b, const Se
         if (!x) {
             // Along the radius: it meets the line only at an end of the
             // segment that one of its ends shares.
-            const auto partage = [&](const Point& bout) { return Points_egal(bout, a) || Points_egal(bout, b); };
-            if (partage(centre))
-                liste.push_back({centre, nature, l.Place(centre)});
-            else if (partage(e))
-                liste.push_back({e, nature, l.Place(e)});
+            if (const auto bout = Bout_Commun(centre, e, a, b, Tolerance::kPointsEgaux))
+                liste.push_back({*bout, nature, l.Place(*bout)});
             continue;
         }
         const bool surLongueur = x->u >= -Tolerance::kConfondus && x->u <= 1 + Tolerance::kConfondus;

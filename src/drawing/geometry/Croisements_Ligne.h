@@ -51,6 +51,16 @@ struct Croisement_Droites {
 };
 std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b, const Point& p, const Point& q);
 
+// Where the line through c and d meets the line through e and f when the
+// two are parallel: an end of the first (c, then d) within egaux on each
+// axis of an end of the second; none otherwise.
+std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e, const Point& f, double egaux);
+
+// The crossing of the line through a and b with the line through p and q,
+// on the first, or, where they are parallel, their Bout_Commun.
+std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
+                                               double egaux);
+
 // How a line meets a convex outline: not at all, at one point where it
 // touches it, or across it.
 enum class Contact { Aucun, Tangent, Secant };

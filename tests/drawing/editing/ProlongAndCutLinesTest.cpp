@@ -128,6 +128,38 @@ TEST_F(Prolonge, ALineAHairOffVerticalReachesItsTrueCrossing)
     }
 }
 
+// A line a hair off vertical ends where it truly meets a line or a polygon
+// edge: their crossing from slopes of 5e7 and 1e8 came out 2e-8 and 1e-6
+// off the reference.
+TEST_F(Prolonge, ALineAHairOffVerticalEndsWhereItMeetsALineOrAnEdge)
+{
+    const struct {
+        const char* nom;
+        double dx;
+        bool polygone;
+        Point attendu;
+    } cas[] = {
+        {"line", 0.000002, false, {55.300000442000017, 22.100000833962296}},
+        {"polygon edge", 0.000001, true, {55.300000221000004, 22.100000416981140}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        doc = NewDocument();
+        doc->Add_Line(55.3, 0, 55.3 + c.dx, 100, 1, 7, false, false);
+        if (c.polygone) {
+            doc->Add_Polygon(50, 12.1, 1, 7, 0, false);
+            doc->Add_PointToPolygon(60.6, 32.1);
+            doc->Add_PointToPolygon(70, 0);
+        } else {
+            doc->Add_Line(50, 12.1, 60.6, 32.1, 1, 7, false, false);
+        }
+        Prolonge_(55.3, 95, 58, 27);
+        EXPECT_NEAR(Bouts(1)[0].x, c.attendu.x, 1e-9);
+        EXPECT_NEAR(Bouts(1)[0].y, c.attendu.y, 1e-9);
+        EXPECT_EQ(Bouts(1)[1], (Point{55.3 + c.dx, 100}));
+    }
+}
+
 // An oval of no width is met by no line: the line's end used to become
 // (50, -nan), which went into the drawing file.
 TEST_F(Prolonge, AFlatOvalGivesNoCrossing)
