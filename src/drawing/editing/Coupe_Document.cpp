@@ -4,44 +4,15 @@
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Coupe_Contour.h"
 #include "drawing/geometry/Coupe_Corde.h"
-#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/objects/Objet_Line.h"
 #include "platform/RuntimeErrors.h"
 
-#include <cmath>
 #include <string>
 
 namespace Coupe_Document {
 
 namespace {
-
-bool Meme(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-// Whether the shared edge table holds, entry for entry, the equations of
-// contour's edges as the table's builder computes them: one left by another
-// outline of as many points would answer for that outline.
-bool Table_Du_Contour(const std::vector<Point>& contour)
-{
-    const auto& table = Geometrie::Tab_EquaDroite;
-    if (table.size() != contour.size())
-        return false;
-    for (std::size_t k = 1; k < contour.size(); ++k) {
-        const Point& p0 = contour[k - 1];
-        const Point& p1 = contour[k];
-        const EquationDroite& e = table[k];
-        if (p0.x != p1.x) {
-            const double ad = (p1.y - p0.y) / (p1.x - p0.x);
-            if (!e.dd || !Meme(e.ad, ad) || !Meme(e.bd, p0.y - p0.x * ad))
-                return false;
-        } else if (e.dd || !Meme(e.ad, p0.x)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void Place(Objet_Dessin& ligne, const Point& debut, const Point& fin)
 {
@@ -93,7 +64,7 @@ void Coupe_Au_Contour(WDessin& doc, std::int64_t index, const std::vector<Point>
                       const std::function<bool(const Point&)>& dedans, const Geometrie::Options_Coupe& options)
 {
     // The containment test reads the shared edge table.
-    if (!Table_Du_Contour(contour))
+    if (!Geometrie::Table_Du_Contour(contour))
         throw platform::RuntimeException("the edge table was not built from the outline");
     const Objet_Dessin& ligne = Ligne_A_Couper(doc, index);
     const Point p0 = ligne.LPoints[0];

@@ -6,6 +6,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/geometry/Tolerances.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -41,7 +42,7 @@ std::int64_t WDessin::Intersection_Ligne_Arc(const Objet_Dessin* arc, bool secto
         // Three device pixels: a radius crossing is taken as the pointer
         // would pick it at the zoom in use.
         return Geometrie::Intersection_Ligne_Arc(centre.x, centre.y, rayonDebut.x, rayonDebut.y, balayage, sector,
-                                                 3 / Coef_Zoom, Pts_Sol);
+                                                 Geometrie::Tolerance::Prise(Coef_Zoom), Pts_Sol);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:Intersection_Ligne_Arc");
         // No crossing of an earlier call may pass for one of this call's.

@@ -43,7 +43,7 @@ void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
         throw platform::OutOfBoundsException("an outline without points");
     // dedans reads the shared edge table: one left by another outline would
     // answer for that outline.
-    if (Tab_EquaDroite.size() != points.size())
+    if (!Table_Du_Contour(points))
         throw platform::RuntimeException("the edge table was not built from the outline");
     const Point A{x1, y1};
     const Point B{x2, y2};

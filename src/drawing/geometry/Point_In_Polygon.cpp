@@ -83,6 +83,26 @@ void Construc_TabEquaDroite(const std::vector<Point>& points)
     }
 }
 
+bool Table_Du_Contour(const std::vector<Point>& points)
+{
+    const auto meme = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    if (Tab_EquaDroite.size() != points.size())
+        return false;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const Point& p0 = points[k - 1];
+        const Point& p1 = points[k];
+        const EquationDroite& e = Tab_EquaDroite[k];
+        if (p0.x != p1.x) {
+            const double ad = (p1.y - p0.y) / (p1.x - p0.x);
+            if (!e.dd || !meme(e.ad, ad) || !meme(e.bd, p0.y - p0.x * ad))
+                return false;
+        } else if (e.dd || !meme(e.ad, p0.x)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Intersection3_Ligne_Ligne(double X1, double A1, double B1, bool nonVertical1,
                                double X2, double A2, double B2, bool nonVertical2)
 {

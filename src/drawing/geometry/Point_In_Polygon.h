@@ -26,6 +26,11 @@ struct Boite {
 // from point k - 1 to point k, entry 0 unused, as many entries as points.
 void Construc_TabEquaDroite(const std::vector<Point>& points);
 
+// Whether Tab_EquaDroite holds, entry for entry, the equations of the
+// outline's edges as Construc_TabEquaDroite computes them: one left by
+// another outline, even of as many points, would answer for that outline.
+bool Table_Du_Contour(const std::vector<Point>& points);
+
 // Crossing of two lines in equation form (y = A x + B when nonVertical, the
 // vertical x = X otherwise), into CX1, CY1. Lines of equal A and kind are
 // reported as one line (B equal) or apart, with nothing written.
