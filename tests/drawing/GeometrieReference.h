@@ -10,18 +10,12 @@
 // 64-bit significand keeps every sign right for a point farther from the
 // outline than the band; within the band a point is on the outline and its
 // side is not judged (a stretch lying along the outline has none).
-//
-// Also the degenerate lines the families draw beside their own: segments a
-// hair off the horizontal and the vertical.
 #include "drawing/document/Point.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -343,72 +337,5 @@ inline std::string Ecart(const Forme& f, const Point& A, const Point& B, const s
     }
     return {};
 }
-
-// How far off the horizontal and the vertical the degenerate families draw
-// their segments: one unit in the last place (0 here), then these fractions
-// of the segment's length.
-constexpr double kEcarts[] = {0, 1e-12, 1e-9, 1e-6};
-
-inline std::string Nom_Ecart(double ecart)
-{
-    std::ostringstream s;
-    if (ecart == 0)
-        s << "1 ulp";
-    else
-        s << ecart;
-    s << " off the axes";
-    return s.str();
-}
-
-// Segments through p off the horizontal and the vertical by ecart: the
-// second end moved off the axis, each way; each also drawn from its other
-// end. The segment runs avant before p and apres beyond it along the axis.
-inline std::vector<std::pair<Point, Point>> Presque_Axiaux(const Point& p, double avant, double apres, double ecart)
-{
-    std::vector<std::pair<Point, Point>> s;
-    for (const bool vertical : {false, true}) {
-        for (const double signe : {-1.0, 1.0}) {
-            Point a = p;
-            Point b = p;
-            (vertical ? a.y : a.x) -= avant;
-            (vertical ? b.y : b.x) += apres;
-            double& travers = vertical ? b.x : b.y;
-            travers = ecart == 0 ? std::nextafter(travers, signe * std::numeric_limits<double>::infinity())
-                                 : travers + signe * ecart * (avant + apres);
-            s.push_back({a, b});
-            s.push_back({b, a});
-        }
-    }
-    return s;
-}
-
-// Temporary (issue 34): the rows that fail on main for a fault being mended
-// on another branch, by name, each with the fault's number. Such a row is
-// not run, and the test ends skipped, naming them, until the mend comes in.
-class En_Attente {
-public:
-    explicit En_Attente(std::map<std::string, std::string> rangs) : rangs_(std::move(rangs)) { }
-
-    // Whether the row waits for its fault.
-    bool Attend(const std::string& rang)
-    {
-        const auto it = rangs_.find(rang);
-        if (it == rangs_.end())
-            return false;
-        notes_ += "\n  " + rang + " (fault " + it->second + ")";
-        return true;
-    }
-
-    // Call last in the test.
-    void Fin() const
-    {
-        if (!notes_.empty())
-            GTEST_SKIP() << "temporary, rows waiting for the faults of issue 34:" << notes_;
-    }
-
-private:
-    std::map<std::string, std::string> rangs_;
-    std::string notes_;
-};
 
 } // namespace Reference
