@@ -28,8 +28,10 @@ using Reel = long double;
 
 // A point nearer the outline than this fraction of the shape's size lies on
 // it. The only tolerance of the judge: a piece may end that far from the
-// outline, or from its segment, and still be right.
-constexpr Reel kBande = 1e-9L;
+// outline, or from its segment, and still be right. At the size of a drawn
+// shape (about 100 points) it is the engine's own distance below which two
+// crossings are one, 1e-6 point.
+constexpr Reel kBande = 1e-8L;
 
 enum class Cote { Dedans, Dehors, Bord };
 
