@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,6 +35,11 @@ using Reel = long double;
 constexpr Reel kBande = 1e-8L;
 
 enum class Cote { Dedans, Dehors, Bord };
+
+inline std::ostream& operator<<(std::ostream& os, Cote c)
+{
+    return os << (c == Cote::Dedans ? "inside" : c == Cote::Dehors ? "outside" : "on the outline");
+}
 
 struct Forme {
     // Which side (x, y) lies on.

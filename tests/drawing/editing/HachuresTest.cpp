@@ -3,8 +3,7 @@
 #include "drawing/FamillesDegenerees.h"
 #include "drawing/GeometrieReference.h"
 #include "drawing/editing/EditingFixture.h"
-#include "drawing/geometry/Balayage_Hachures.h"
-#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/editing/JugeHachures.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/TestHooks.h"
@@ -118,7 +117,8 @@ TEST_F(Hachures, OvalChordsEndOnTheEllipseAndTheirMiddlesLieInside)
         ASSERT_GT(s.size(), 20u);
         const Objet_Dessin& o = Obj(doc->Dim_Liste);
         for (const Seg& c : s) {
-            EXPECT_TRUE(Geometrie::Point_In_Oval(Point{(c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2}, &o));
+            EXPECT_EQ(Reference::Ellipse(o.Min_x, o.Min_y, o.Max_x, o.Max_y).cote((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2),
+                      Reference::Cote::Dedans);
             for (const Point& p : {Point{c.x1, c.y1}, Point{c.x2, c.y2}}) {
                 const double u = (p.x - 45) / 45, v = (p.y - 20) / 20;
                 EXPECT_NEAR(u * u + v * v, 1, 1e-9);
@@ -312,48 +312,6 @@ std::vector<std::pair<std::string, double>> Angles()
     return a;
 }
 
-// Empty when the texture holds, on each line the walk over the box lays,
-// exactly that line's part inside the shape, and nothing off the lines.
-std::string Ecart_Hachures(const Reference::Forme& f, const Geometrie::Boite& boite, double angle, double s1,
-                           bool cross, const std::vector<Seg>& texture)
-{
-    std::vector<std::pair<Point, Point>> lignes;
-    Geometrie::Hachures_Boite(
-        boite, angle, s1, 0, cross,
-        [&](const Point& a, const Point& b) {
-            lignes.push_back({a, b});
-        },
-        [] {});
-    std::vector<std::vector<Reference::Morceau>> sur(lignes.size());
-    for (const Seg& p : texture) {
-        // The line the piece's middle lies nearest.
-        const Point m{(p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2};
-        std::size_t k = 0;
-        Reference::Reel meilleure = std::numeric_limits<Reference::Reel>::infinity();
-        for (std::size_t j = 0; j < lignes.size(); ++j) {
-            const auto& [a, b] = lignes[j];
-            const Reference::Reel dx = Reference::Reel(b.x) - a.x;
-            const Reference::Reel dy = Reference::Reel(b.y) - a.y;
-            const Reference::Reel l = std::hypot(dx, dy);
-            const Reference::Reel d = l > 0 ? std::abs(dx * (m.y - a.y) - dy * (m.x - a.x)) / l
-                                            : std::hypot(Reference::Reel(m.x) - a.x, Reference::Reel(m.y) - a.y);
-            if (d < meilleure) {
-                meilleure = d;
-                k = j;
-            }
-        }
-        if (!(meilleure <= f.bande))
-            return "the piece " + Reference::Texte({p.x1, p.y1}, {p.x2, p.y2}) + " lies on no hatch line";
-        sur[k].push_back({{p.x1, p.y1}, {p.x2, p.y2}});
-    }
-    for (std::size_t j = 0; j < lignes.size(); ++j) {
-        const std::string e = Reference::Ecart(f, lignes[j].first, lignes[j].second, sur[j], true, false);
-        if (!e.empty())
-            return "line " + std::to_string(j) + ": " + e;
-    }
-    return {};
-}
-
 // Every kind of hatched shape, on whole-number and decimal coordinates: the
 // texture holds on each hatch line its part inside the shape, at slanted
 // angles, on the axes and a hair off the vertical, with and without cross.
@@ -473,7 +431,10 @@ TEST_F(Hachures, EachLineKeepsExactlyItsPartInsideTheShape)
                     continue;
                 Vide();
                 forme.hachure(*doc, i, angle, s1, cross);
-                const std::string e = Ecart_Hachures(f, b, angle, s1, cross, Texture());
+                std::vector<Reference::Morceau> pieces;
+                for (const Seg& p : Texture())
+                    pieces.push_back({{p.x1, p.y1}, {p.x2, p.y2}});
+                const std::string e = Reference::Ecart_Hachures(f, b, angle, s1, cross, pieces);
                 EXPECT_TRUE(e.empty()) << rang << " [hatched]: " << e;
             }
         }
