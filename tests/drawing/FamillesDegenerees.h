@@ -70,7 +70,7 @@ inline Segments Presque_Axiaux(const Point& p, double avant, double apres, doubl
 // The random draws of the families.
 class Hasard {
 public:
-    explicit Hasard(unsigned graine) : gen_(graine) { }
+    explicit Hasard(unsigned graine) : gen_(graine) {}
     double Reel(double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen_); }
     int Entier(int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen_); }
     Point Pt(double a, double b) { return {Reel(a, b), Reel(a, b)}; }
@@ -255,7 +255,7 @@ inline std::vector<Famille> Familles_Contour(Hasard& h, const std::vector<Point>
 // not run, and the test ends skipped, naming them, until the mend comes in.
 class En_Attente {
 public:
-    explicit En_Attente(std::map<std::string, std::string> rangs) : rangs_(std::move(rangs)) { }
+    explicit En_Attente(std::map<std::string, std::string> rangs) : rangs_(std::move(rangs)) {}
 
     // Whether the row waits for its fault.
     bool Attend(const std::string& rang)
