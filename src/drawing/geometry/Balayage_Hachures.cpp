@@ -1,5 +1,6 @@
 #include "drawing/geometry/Balayage_Hachures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -138,7 +139,9 @@ void Marche(const Boite& boite, const Passe& passe, double space1, double space2
                 const double y = pres + sgn * (s - (maxx - B.x) * sn) / cs;
                 if (passe_loin(y))
                     return false;
-                B = Point{maxx, y};
+                // Divided by a cosine near 0, the rounding of the step may
+                // put the point before the near corner: it is the corner.
+                B = Point{maxx, passe.montante ? std::max(y, pres) : std::min(y, pres)};
                 B_sur_y();
             }
         }

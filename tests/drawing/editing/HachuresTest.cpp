@@ -1,7 +1,10 @@
 // Hatch lines laid into the texture under construction, whole over a box or
 // cut to an oval.
+#include "drawing/FamillesDegenerees.h"
+#include "drawing/GeometrieReference.h"
 #include "drawing/editing/EditingFixture.h"
-#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/editing/JugeHachures.h"
+#include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/TestHooks.h"
 
@@ -9,6 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,7 +120,8 @@ TEST_F(Hachures, OvalChordsEndOnTheEllipseAndTheirMiddlesLieInside)
         ASSERT_GT(s.size(), 20u);
         const Objet_Dessin& o = Obj(doc->Dim_Liste);
         for (const Seg& c : s) {
-            EXPECT_TRUE(Geometrie::Point_In_Oval(Point{(c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2}, &o));
+            EXPECT_EQ(Reference::Ellipse(o.Min_x, o.Min_y, o.Max_x, o.Max_y).cote((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2),
+                      Reference::Cote::Dedans);
             for (const Point& p : {Point{c.x1, c.y1}, Point{c.x2, c.y2}}) {
                 const double u = (p.x - 45) / 45, v = (p.y - 20) / 20;
                 EXPECT_NEAR(u * u + v * v, 1, 1e-9);
@@ -156,6 +164,300 @@ TEST_F(Hachures, AMissingOvalIsReportedUnderTheOperationsName)
     doc->Hachure_Oval(0, 0, 10, 10, 0, 1, 0, false, nullptr);
     EXPECT_EQ(crashes.Where(), std::vector<std::string>{"WDessin:Hachure_Oval"});
     EXPECT_TRUE(WDModule1::GTabx.empty());
+}
+
+// Temporary (issue 34): the rows that fail on main, with their faults.
+const std::map<std::string, std::string> kEnAttente = {
+    {"arc 116.1, 120.3, 21.1, 342, 152 at -pi/2 + 1e-06", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at -pi/2 + 1e-06 crossed", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at -pi/2 + 1e-09", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at -pi/2 + 1e-09 crossed", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at -pi/2 + 1e-12", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at -pi/2 + 1e-12 crossed", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at pi/2 - 1e-06", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at pi/2 - 1e-06 crossed", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at pi/2 - 1e-09", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at pi/2 - 1e-09 crossed", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at pi/2 - 1e-12", "1, 3"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 at pi/2 - 1e-12 crossed", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at -pi/2 + 1 ulp", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at -pi/2 + 1 ulp crossed", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at -pi/2 + 1e-06", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at -pi/2 + 1e-06 crossed", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at -pi/2 + 1e-09", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at -pi/2 + 1e-09 crossed", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at -pi/2 + 1e-12", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at -pi/2 + 1e-12 crossed", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at pi/2 - 1 ulp", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at pi/2 - 1 ulp crossed", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at pi/2 - 1e-06", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at pi/2 - 1e-06 crossed", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at pi/2 - 1e-09", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at pi/2 - 1e-09 crossed", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at pi/2 - 1e-12", "1, 3"},
+    {"arc 119.5, 115, 52.1, 0, -270 at pi/2 - 1e-12 crossed", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at -pi/2 + 1 ulp", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at -pi/2 + 1 ulp crossed", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at -pi/2 + 1e-06", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at -pi/2 + 1e-06 crossed", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at -pi/2 + 1e-09", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at -pi/2 + 1e-09 crossed", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at -pi/2 + 1e-12", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at -pi/2 + 1e-12 crossed", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at pi/2 - 1 ulp", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at pi/2 - 1 ulp crossed", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at pi/2 - 1e-06", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at pi/2 - 1e-06 crossed", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at pi/2 - 1e-09", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at pi/2 - 1e-09 crossed", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at pi/2 - 1e-12", "1, 3"},
+    {"arc 187, 142.5, 31.6, 270, 270 at pi/2 - 1e-12 crossed", "1, 3"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at -pi/2 + 1 ulp", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at -pi/2 + 1 ulp crossed", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at -pi/2 + 1e-06", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at -pi/2 + 1e-06 crossed", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at -pi/2 + 1e-09", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at -pi/2 + 1e-09 crossed", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at -pi/2 + 1e-12", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at -pi/2 + 1e-12 crossed", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at pi/2 - 1 ulp", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at pi/2 - 1 ulp crossed", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at pi/2 - 1e-06", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at pi/2 - 1e-06 crossed", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at pi/2 - 1e-09", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at pi/2 - 1e-09 crossed", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at pi/2 - 1e-12", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) at pi/2 - 1e-12 crossed", "1"},
+    {"oval (0, 0)-(100, 60) at -pi/2 + 1 ulp", "1"},
+    {"oval (0, 0)-(100, 60) at -pi/2 + 1 ulp crossed", "1"},
+    {"oval (0, 0)-(100, 60) at -pi/2 + 1e-06", "1"},
+    {"oval (0, 0)-(100, 60) at -pi/2 + 1e-06 crossed", "1"},
+    {"oval (0, 0)-(100, 60) at -pi/2 + 1e-09", "1"},
+    {"oval (0, 0)-(100, 60) at -pi/2 + 1e-09 crossed", "1"},
+    {"oval (0, 0)-(100, 60) at -pi/2 + 1e-12", "1"},
+    {"oval (0, 0)-(100, 60) at -pi/2 + 1e-12 crossed", "1"},
+    {"oval (0, 0)-(100, 60) at pi/2 - 1 ulp", "1"},
+    {"oval (0, 0)-(100, 60) at pi/2 - 1 ulp crossed", "1"},
+    {"oval (0, 0)-(100, 60) at pi/2 - 1e-06", "1"},
+    {"oval (0, 0)-(100, 60) at pi/2 - 1e-06 crossed", "1"},
+    {"oval (0, 0)-(100, 60) at pi/2 - 1e-09", "1"},
+    {"oval (0, 0)-(100, 60) at pi/2 - 1e-09 crossed", "1"},
+    {"oval (0, 0)-(100, 60) at pi/2 - 1e-12", "1"},
+    {"oval (0, 0)-(100, 60) at pi/2 - 1e-12 crossed", "1"},
+    {"oval (50, 50)-(150, 150) at -pi/2 + 1 ulp", "1"},
+    {"oval (50, 50)-(150, 150) at -pi/2 + 1 ulp crossed", "1"},
+    {"oval (50, 50)-(150, 150) at -pi/2 + 1e-06", "1"},
+    {"oval (50, 50)-(150, 150) at -pi/2 + 1e-06 crossed", "1"},
+    {"oval (50, 50)-(150, 150) at -pi/2 + 1e-09", "1"},
+    {"oval (50, 50)-(150, 150) at -pi/2 + 1e-09 crossed", "1"},
+    {"oval (50, 50)-(150, 150) at -pi/2 + 1e-12", "1"},
+    {"oval (50, 50)-(150, 150) at -pi/2 + 1e-12 crossed", "1"},
+    {"oval (50, 50)-(150, 150) at pi/2 - 1 ulp", "1"},
+    {"oval (50, 50)-(150, 150) at pi/2 - 1 ulp crossed", "1"},
+    {"oval (50, 50)-(150, 150) at pi/2 - 1e-06", "1"},
+    {"oval (50, 50)-(150, 150) at pi/2 - 1e-06 crossed", "1"},
+    {"oval (50, 50)-(150, 150) at pi/2 - 1e-09", "1"},
+    {"oval (50, 50)-(150, 150) at pi/2 - 1e-09 crossed", "1"},
+    {"oval (50, 50)-(150, 150) at pi/2 - 1e-12", "1"},
+    {"oval (50, 50)-(150, 150) at pi/2 - 1e-12 crossed", "1"},
+    {"polygon on decimal vertices at -pi/2 + 1 ulp", "1"},
+    {"polygon on decimal vertices at -pi/2 + 1 ulp crossed", "1"},
+    {"polygon on decimal vertices at -pi/2 + 1e-09", "1"},
+    {"polygon on decimal vertices at -pi/2 + 1e-09 crossed", "1"},
+    {"polygon on decimal vertices at -pi/2 + 1e-12", "1"},
+    {"polygon on decimal vertices at -pi/2 + 1e-12 crossed", "1"},
+    {"polygon on decimal vertices at pi/2 - 1 ulp", "1"},
+    {"polygon on decimal vertices at pi/2 - 1 ulp crossed", "1"},
+    {"polygon on decimal vertices at pi/2 - 1e-09", "1"},
+    {"polygon on decimal vertices at pi/2 - 1e-09 crossed", "1"},
+    {"polygon on decimal vertices at pi/2 - 1e-12", "1"},
+    {"polygon on decimal vertices at pi/2 - 1e-12 crossed", "1"},
+    {"polygon star at -pi/2 + 1 ulp", "1"},
+    {"polygon star at -pi/2 + 1 ulp crossed", "1"},
+    {"polygon star at -pi/2 + 1e-09", "1"},
+    {"polygon star at -pi/2 + 1e-09 crossed", "1"},
+    {"polygon star at -pi/2 + 1e-12", "1"},
+    {"polygon star at -pi/2 + 1e-12 crossed", "1"},
+    {"polygon star at pi/2 - 1 ulp", "1"},
+    {"polygon star at pi/2 - 1 ulp crossed", "1"},
+    {"polygon star at pi/2 - 1e-09", "1"},
+    {"polygon star at pi/2 - 1e-09 crossed", "1"},
+    {"polygon star at pi/2 - 1e-12", "1"},
+    {"polygon star at pi/2 - 1e-12 crossed", "1"},
+    {"spline on decimal vertices at -pi/2 + 1 ulp", "1"},
+    {"spline on decimal vertices at -pi/2 + 1 ulp crossed", "1"},
+    {"spline on decimal vertices at -pi/2 + 1e-09", "1"},
+    {"spline on decimal vertices at -pi/2 + 1e-09 crossed", "1"},
+    {"spline on decimal vertices at -pi/2 + 1e-12", "1"},
+    {"spline on decimal vertices at -pi/2 + 1e-12 crossed", "1"},
+    {"spline on decimal vertices at pi/2 - 1 ulp", "1"},
+    {"spline on decimal vertices at pi/2 - 1 ulp crossed", "1"},
+    {"spline on decimal vertices at pi/2 - 1e-09", "1"},
+    {"spline on decimal vertices at pi/2 - 1e-09 crossed", "1"},
+    {"spline on decimal vertices at pi/2 - 1e-12", "1"},
+    {"spline on decimal vertices at pi/2 - 1e-12 crossed", "1"},
+    {"spline star at -pi/2 + 1 ulp", "1"},
+    {"spline star at -pi/2 + 1 ulp crossed", "1"},
+    {"spline star at -pi/2 + 1e-09", "1"},
+    {"spline star at -pi/2 + 1e-09 crossed", "1"},
+    {"spline star at -pi/2 + 1e-12", "1"},
+    {"spline star at -pi/2 + 1e-12 crossed", "1"},
+    {"spline star at pi/2 - 1 ulp", "1"},
+    {"spline star at pi/2 - 1 ulp crossed", "1"},
+    {"spline star at pi/2 - 1e-09", "1"},
+    {"spline star at pi/2 - 1e-09 crossed", "1"},
+    {"spline star at pi/2 - 1e-12", "1"},
+    {"spline star at pi/2 - 1e-12 crossed", "1"},
+};
+
+// The angles the hatch property is drawn at: slanted ones, the axes, and a
+// hair off the vertical (within a degree of the horizontal the lines are
+// laid horizontal, so only the vertical has such lines).
+std::vector<std::pair<std::string, double>> Angles()
+{
+    const double d = M_PI / 2;
+    std::vector<std::pair<std::string, double>> a{{"0.3", 0.3}, {"-1.1", -1.1}, {"2.2", 2.2},
+                                                  {"0", 0},     {"pi/2", d},    {"-pi/2", -d}};
+    a.push_back({"pi/2 - 1 ulp", std::nextafter(d, 0.0)});
+    a.push_back({"-pi/2 + 1 ulp", std::nextafter(-d, 0.0)});
+    for (const double ecart : {1e-12, 1e-9, 1e-6}) {
+        std::ostringstream s;
+        s << ecart;
+        a.push_back({"pi/2 - " + s.str(), d - ecart});
+        a.push_back({"-pi/2 + " + s.str(), -d + ecart});
+    }
+    return a;
+}
+
+// Every kind of hatched shape, on whole-number and decimal coordinates: the
+// texture holds on each hatch line its part inside the shape, at slanted
+// angles, on the axes and a hair off the vertical, with and without cross.
+TEST_F(Hachures, EachLineKeepsExactlyItsPartInsideTheShape)
+{
+    Reference::En_Attente attente(kEnAttente);
+    std::vector<Point> etoile;
+    for (int k = 0; k < 14; ++k) {
+        const double a = 2 * M_PI * k / 14;
+        etoile.push_back({50 + (k % 2 == 0 ? 45 : 20) * std::cos(a), 50 + (k % 2 == 0 ? 45 : 20) * std::sin(a)});
+    }
+    const std::vector<Point> decimal{{0.3, 0.7},   {44.1, -10.3}, {55.3, 22.1}, {33.1, 11.3},
+                                     {22.1, 44.3}, {66.1, 55.3},  {-10.9, 49.7}};
+    struct Forme {
+        std::string nom;
+        std::function<std::int64_t(WDessin&)> ajoute;
+        // The hatch of the shape at index i over its box.
+        std::function<void(WDessin&, std::int64_t, double angle, double s1, bool cross)> hachure;
+        // The box the walk covers, from the shape's.
+        double marge;
+    };
+    const auto rect = [](double x0, double y0, double x1, double y1) {
+        return [=](WDessin& d) {
+            d.Add_Rect(x0, y0, x1, y1, 1, 7, 0, false);
+            return d.Dim_Liste;
+        };
+    };
+    const auto ovale = [](double x0, double y0, double x1, double y1) {
+        return [=](WDessin& d) {
+            d.Add_Oval(x0, y0, x1, y1, 1, 7, 0, false);
+            return d.Dim_Liste;
+        };
+    };
+    const auto arc = [](double cx, double cy, double r, double debut, double balayage) {
+        return [=](WDessin& d) {
+            d.Add_Arc(cx, cy, r, debut, balayage, 1, 7, 0, false);
+            return d.Dim_Liste;
+        };
+    };
+    const auto polygone = [](const std::vector<Point>& pts) {
+        return [=](WDessin& d) {
+            d.Add_Polygon(pts[0].x, pts[0].y, 1, 7, 0, false);
+            for (std::size_t k = 1; k < pts.size(); ++k)
+                d.Add_PointToPolygon(pts[k].x, pts[k].y);
+            return d.Dim_Liste;
+        };
+    };
+    const auto spline = [](const std::vector<Point>& pts) {
+        return [=](WDessin& d) {
+            d.Add_Spline(0, 0, 1, 1, 1, 7, 0, false);
+            auto& s = dynamic_cast<Objet_Spline&>(*d.Liste_Objet.back());
+            s.LPoints = pts;
+            s.LPoints.push_back(pts.front());
+            s.Min_Max();
+            return d.Dim_Liste;
+        };
+    };
+    using Appel = std::function<void(WDessin&, std::int64_t, double, double, bool)>;
+    const auto boite = [](WDessin& d, std::int64_t i) -> const Objet_Dessin& { return *d.Liste_Objet.at(i); };
+    const Appel parRect = [&](WDessin& d, std::int64_t i, double angle, double s1, bool cross) {
+        const Objet_Dessin& o = boite(d, i);
+        d.Hachure_Rect(o.Min_x, o.Min_y, o.Max_x, o.Max_y, angle, s1, 0, cross);
+    };
+    const Appel parOvale = [&](WDessin& d, std::int64_t i, double angle, double s1, bool cross) {
+        const Objet_Dessin& o = boite(d, i);
+        d.Hachure_Oval(o.Min_x, o.Min_y, o.Max_x, o.Max_y, angle, s1, 0, cross, &o);
+    };
+    const Appel parArc = [&](WDessin& d, std::int64_t i, double angle, double s1, bool cross) {
+        const Objet_Dessin& o = boite(d, i);
+        d.Hachure_Arc(o.Min_x, o.Min_y, o.Max_x, o.Max_y, angle, s1, 0, cross, i);
+    };
+    const Appel parPolygone = [&](WDessin& d, std::int64_t i, double angle, double s1, bool cross) {
+        const Objet_Dessin& o = boite(d, i);
+        d.Hachure_Polygon(o.Min_x, o.Min_y, o.Max_x, o.Max_y, angle, s1, 0, cross, i);
+    };
+    const Appel parSpline = [&](WDessin& d, std::int64_t i, double angle, double s1, bool cross) {
+        const Objet_Dessin& o = boite(d, i);
+        d.Hachure_Spline(o.Min_x, o.Min_y, o.Max_x, o.Max_y, angle, s1, 0, cross, i);
+    };
+    const std::vector<Forme> formes{
+        {"rectangle (0, 0)-(100, 60)", rect(0, 0, 100, 60), parRect, 0},
+        {"rectangle (14.1, 5.3)-(24.1, 6.3)", rect(14.1, 5.3, 24.1, 6.3), parRect, 0},
+        {"oval (0, 0)-(100, 60)", ovale(0, 0, 100, 60), parOvale, 0},
+        {"oval (-20.3, 10.7)-(60.1, 50.9)", ovale(-20.3, 10.7, 60.1, 50.9), parOvale, 0},
+        {"oval (50, 50)-(150, 150)", ovale(50, 50, 150, 150), parOvale, 0},
+        {"arc 50, 50, 40, 0, 90", arc(50, 50, 40, 0, 90), parArc, 0},
+        {"arc 119.5, 115, 52.1, 0, -270", arc(119.5, 115, 52.1, 0, -270), parArc, 0},
+        {"arc 116.1, 120.3, 21.1, 342, 152", arc(116.1, 120.3, 21.1, 342, 152), parArc, 0},
+        {"arc 187, 142.5, 31.6, 270, 270", arc(187, 142.5, 31.6, 270, 270), parArc, 0},
+        {"polygon star", polygone(etoile), parPolygone, 5},
+        {"polygon on decimal vertices", polygone(decimal), parPolygone, 5},
+        {"spline star", spline(etoile), parSpline, 5},
+        {"spline on decimal vertices", spline(decimal), parSpline, 5},
+    };
+    for (const Forme& forme : formes) {
+        doc = NewDocument();
+        const std::int64_t i = forme.ajoute(*doc);
+        const Objet_Dessin& o = Obj(i);
+        Reference::Forme f;
+        if (forme.nom.rfind("rectangle", 0) == 0)
+            f = Reference::Rectangle(o.Min_x, o.Min_y, o.Max_x, o.Max_y);
+        else if (forme.nom.rfind("oval", 0) == 0)
+            f = Reference::Ellipse(o.Min_x, o.Min_y, o.Max_x, o.Max_y);
+        else if (forme.nom.rfind("arc", 0) == 0)
+            f = Reference::Secteur(o.LPoints[0].x, o.LPoints[0].y, o.LPoints[1].x, o.LPoints[1].y, o.LPoints[2].x);
+        else if (forme.nom.rfind("polygon", 0) == 0)
+            f = Reference::Contour(o.LPoints);
+        else
+            f = Reference::Contour(dynamic_cast<const Objet_Spline&>(o).LocalPoints);
+        const Geometrie::Boite b{o.Min_x - forme.marge, o.Min_y - forme.marge, o.Max_x + forme.marge,
+                                 o.Max_y + forme.marge};
+        const double s1 = std::max(b.Max_x - b.Min_x, b.Max_y - b.Min_y) / 23;
+        for (const auto& [nomAngle, angle] : Angles()) {
+            for (const bool cross : {false, true}) {
+                const std::string rang = forme.nom + " at " + nomAngle + (cross ? " crossed" : "");
+                if (attente.Attend(rang))
+                    continue;
+                Vide();
+                forme.hachure(*doc, i, angle, s1, cross);
+                std::vector<Reference::Morceau> pieces;
+                for (const Seg& p : Texture())
+                    pieces.push_back({{p.x1, p.y1}, {p.x2, p.y2}});
+                const std::string e = Reference::Ecart_Hachures(f, b, angle, s1, cross, pieces);
+                EXPECT_TRUE(e.empty()) << rang << " [hatched]: " << e;
+            }
+        }
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+    attente.Fin();
 }
 
 } // namespace

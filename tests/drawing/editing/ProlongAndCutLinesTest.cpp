@@ -1,10 +1,18 @@
 // Extending or shortening a line to a reference object.
 #include "drawing/editing/EditingFixture.h"
 
+#include "drawing/FamillesDegenerees.h"
+#include "drawing/GeometrieReference.h"
 #include "drawing/objects/Objet_Line.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -220,6 +228,343 @@ TEST_F(Prolonge, AnIndexOutsideTheListGoesToTheCrashReport)
     doc->ProlongAndCutLines(0, 0, 0, 0, 1, 7);
     EXPECT_THAT(crashes.Where(), ElementsAre("WDessin:ProlongAndCutLines"));
     EXPECT_THAT(Bouts(1), ElementsAre(Point{0, 0}, Point{10, 0}));
+}
+
+// Temporary (issue 34): the rows that fail on main, with their faults.
+const std::map<std::string, std::string> kEnAttente = {
+    {"arc 116.1, 120.3, 21.1, 342, 152 1 ulp off the axes", "1"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 1e-06 off the axes", "1"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 1e-09 off the axes", "1"},
+    {"arc 116.1, 120.3, 21.1, 342, 152 1e-12 off the axes", "1"},
+    {"arc 119.5, 115, 52.1, 0, -270 1 ulp off the axes", "1"},
+    {"arc 119.5, 115, 52.1, 0, -270 1e-06 off the axes", "1"},
+    {"arc 119.5, 115, 52.1, 0, -270 1e-09 off the axes", "1"},
+    {"arc 119.5, 115, 52.1, 0, -270 1e-12 off the axes", "1"},
+    {"arc 187, 142.5, 31.6, 270, 270 1 ulp off the axes", "1"},
+    {"arc 187, 142.5, 31.6, 270, 270 1e-06 off the axes", "1"},
+    {"arc 187, 142.5, 31.6, 270, 270 1e-09 off the axes", "1"},
+    {"arc 187, 142.5, 31.6, 270, 270 1e-12 off the axes", "1"},
+    {"arc 30, 0, 10, 90, 180 1e-06 off the axes", "1"},
+    {"line (12.6, 4.2999999999999998)-(20.100000000000001, 9.3000000000000007) 1e-06 off the axes", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) 1 ulp off the axes", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-06 off the axes", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-09 off the axes", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-12 off the axes", "1"},
+    {"oval (0, 0)-(20, 10) 1 ulp off the axes", "1"},
+    {"oval (0, 0)-(20, 10) 1e-06 off the axes", "1"},
+    {"oval (0, 0)-(20, 10) 1e-09 off the axes", "1"},
+    {"oval (0, 0)-(20, 10) 1e-12 off the axes", "1"},
+    {"oval (20, -10)-(40, 10) 1 ulp off the axes", "1"},
+    {"oval (20, -10)-(40, 10) 1e-06 off the axes", "1"},
+    {"oval (20, -10)-(40, 10) 1e-09 off the axes", "1"},
+    {"oval (20, -10)-(40, 10) 1e-12 off the axes", "1"},
+    {"polygon on decimal vertices 1e-09 off the axes", "1"},
+    {"rectangle (14.1, 5.3)-(24.1, 6.3) through corners", "2"},
+    {"rectangle (149, 43)-(193, 167) along the border", "2"},
+    {"rectangle (149, 43)-(193, 167) through corners", "2"},
+    {"rectangle (149, 43)-(193, 167) through two corners", "2"},
+    {"rectangle (20, -10)-(40, 10) through corners", "2"},
+};
+
+using Reference::Reel;
+
+Point Le_Long(const Point& A, const Point& B, Reel t)
+{
+    return {static_cast<double>(A.x + t * (Reel(B.x) - A.x)), static_cast<double>(A.y + t * (Reel(B.y) - A.y))};
+}
+
+Reel Position(const Point& A, const Point& B, const Point& p)
+{
+    const Reel dx = Reel(B.x) - A.x;
+    const Reel dy = Reel(B.y) - A.y;
+    return ((p.x - Reel(A.x)) * dx + (p.y - Reel(A.y)) * dy) / (dx * dx + dy * dy);
+}
+
+Reel Distance_Droite(const Point& p, const Point& A, const Point& B)
+{
+    const Reel dx = Reel(B.x) - A.x;
+    const Reel dy = Reel(B.y) - A.y;
+    return std::abs(dx * (p.y - Reel(A.y)) - dy * (p.x - Reel(A.x))) / std::hypot(dx, dy);
+}
+
+// A reference object and where the line through A and B meets it.
+struct Cible {
+    std::string nom;
+    std::function<std::int64_t(WDessin&)> ajoute;
+    // The places to pick; douteux when the engine may as well find none
+    // (a crossing on an arc's end, whose side rounding decides).
+    std::function<std::vector<Point>(const Point& A, const Point& B, bool& douteux)> croisements;
+    // Whether a point lies on the reference, within the band.
+    std::function<bool(const Point& p)> sur;
+    Reel bande;
+    Reel taille;
+};
+
+// The points of the line through A and B on the shape's outline, one for
+// each place.
+std::vector<Point> Sur_Le_Bord(const Reference::Forme& f, const Point& A, const Point& B)
+{
+    std::vector<Point> c;
+    for (const Reel t : f.coupures(A, B)) {
+        const Point p = Le_Long(A, B, t);
+        if (f.cote(p.x, p.y) != Reference::Cote::Bord)
+            continue;
+        if (std::none_of(c.begin(), c.end(),
+                         [&](const Point& q) { return std::hypot(Reel(p.x) - q.x, Reel(p.y) - q.y) <= f.bande; }))
+            c.push_back(p);
+    }
+    return c;
+}
+
+// The crossing of the line through A and B with the line through P and Q,
+// unless they are parallel up to rounding.
+std::vector<Point> Croisement_Droites(const Point& A, const Point& B, const Point& P, const Point& Q)
+{
+    const Reel sinus = ((Reel(B.x) - A.x) * (Reel(Q.y) - P.y) - (Reel(B.y) - A.y) * (Reel(Q.x) - P.x)) /
+        (std::hypot(Reel(B.x) - A.x, Reel(B.y) - A.y) * std::hypot(Reel(Q.x) - P.x, Reel(Q.y) - P.y));
+    if (std::abs(sinus) < 1e-9)
+        return {};
+    std::vector<Reel> t;
+    Reference::Coupure_Droite(A, B, P.x, P.y, Reel(Q.x) - P.x, Reel(Q.y) - P.y, t);
+    std::vector<Point> c;
+    for (const Reel u : t)
+        c.push_back(Le_Long(A, B, u));
+    return c;
+}
+
+Cible Forme_(const std::string& nom, const std::function<std::int64_t(WDessin&)>& ajoute, const Reference::Forme& f,
+             Reel taille)
+{
+    return {nom,
+            ajoute,
+            [=](const Point& A, const Point& B, bool&) { return Sur_Le_Bord(f, A, B); },
+            [=](const Point& p) { return f.cote(p.x, p.y) == Reference::Cote::Bord; },
+            f.bande,
+            taille};
+}
+
+Cible Rectangle_(double x0, double y0, double x1, double y1)
+{
+    std::ostringstream nom;
+    nom << "rectangle (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ")";
+    return Forme_(
+        nom.str(),
+        [=](WDessin& d) {
+            d.Add_Rect(x0, y0, x1, y1, 1, 7, 0, false);
+            return d.Dim_Liste;
+        },
+        Reference::Rectangle(x0, y0, x1, y1), std::max(x1 - x0, y1 - y0));
+}
+
+// Whether a line meeting a smooth outline at these crossings touches it,
+// up to rounding: a tangent meets it, or misses it, as rounding decides.
+bool Tangente(const std::vector<Point>& c, Reel taille)
+{
+    return c.size() < 2 || std::hypot(Reel(c[0].x) - c[1].x, Reel(c[0].y) - c[1].y) < 1e-3 * taille;
+}
+
+Cible Ovale_(double x0, double y0, double x1, double y1)
+{
+    std::ostringstream nom;
+    nom << "oval (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ")";
+    const Reference::Forme f = Reference::Ellipse(x0, y0, x1, y1);
+    Cible c = Forme_(
+        nom.str(),
+        [=](WDessin& d) {
+            d.Add_Oval(x0, y0, x1, y1, 1, 7, 0, false);
+            return d.Dim_Liste;
+        },
+        f, std::max(x1 - x0, y1 - y0));
+    c.croisements = [f, taille = c.taille](const Point& A, const Point& B, bool& douteux) {
+        const auto croisements = Sur_Le_Bord(f, A, B);
+        douteux = Tangente(croisements, taille);
+        return croisements;
+    };
+    return c;
+}
+
+// The arc's whole circle, met where at least one crossing lies on the arc.
+Cible Arc_(double cx, double cy, double r, double debut, double balayage)
+{
+    std::ostringstream nom;
+    nom << "arc " << cx << ", " << cy << ", " << r << ", " << debut << ", " << balayage;
+    const Reference::Forme cercle = Reference::Ellipse(cx - r, cy - r, cx + r, cy + r);
+    const Reference::Forme secteur = Reference::Secteur(cx, cy, r, debut, balayage);
+    const Point fins[2] = {
+        {cx + r * std::cos(debut * M_PI / 180), cy + r * std::sin(debut * M_PI / 180)},
+        {cx + r * std::cos((debut + balayage) * M_PI / 180), cy + r * std::sin((debut + balayage) * M_PI / 180)}};
+    Cible c = Forme_(
+        nom.str(),
+        [=](WDessin& d) {
+            d.Add_Arc(cx, cy, r, debut, balayage, 1, 7, 0, false);
+            return d.Dim_Liste;
+        },
+        cercle, 2 * r);
+    c.croisements = [=](const Point& A, const Point& B, bool& douteux) {
+        auto croisements = Sur_Le_Bord(cercle, A, B);
+        douteux = Tangente(croisements, 2 * r);
+        bool surArc = false;
+        for (const Point& p : croisements) {
+            surArc = surArc || secteur.cote(p.x, p.y) == Reference::Cote::Bord;
+            for (const Point& f : fins)
+                douteux = douteux || std::hypot(p.x - f.x, p.y - f.y) < 1e-6 * r;
+        }
+        if (!surArc)
+            croisements.clear();
+        return croisements;
+    };
+    return c;
+}
+
+// A reference line: met where the infinite lines cross.
+Cible Droite_(const Point& P, const Point& Q)
+{
+    const Reel longueur = std::hypot(Q.x - P.x, Q.y - P.y);
+    return {"line " + Reference::Texte(P, Q),
+            [=](WDessin& d) {
+                d.Add_Line(P.x, P.y, Q.x, Q.y, 1, 7, false, false);
+                return d.Dim_Liste;
+            },
+            [=](const Point& A, const Point& B, bool&) { return Croisement_Droites(A, B, P, Q); },
+            [=](const Point& p) { return Distance_Droite(p, P, Q) <= Reference::kBande * longueur; },
+            Reference::kBande * longueur,
+            longueur};
+}
+
+// An open polygon: picked on an edge, met where the line crosses that
+// edge's line; the pick goes to the first edge within three points of it,
+// so only crossings farther from the edges before are picked.
+Cible Polygone_(const std::vector<Point>& v)
+{
+    const Reference::Forme f = Reference::Contour(v);
+    const auto distance = [v](const Point& p, std::size_t k) {
+        return Reference::Distance_Segment(p.x, p.y, v[k - 1].x, v[k - 1].y, v[k].x, v[k].y);
+    };
+    Cible c = Forme_(
+        "polygon on decimal vertices",
+        [=](WDessin& d) {
+            d.Add_Polygon(v[0].x, v[0].y, 1, 7, 0, false);
+            for (std::size_t k = 1; k < v.size(); ++k)
+                d.Add_PointToPolygon(v[k].x, v[k].y);
+            return d.Dim_Liste;
+        },
+        f, 70);
+    c.croisements = [=](const Point& A, const Point& B, bool&) {
+        std::vector<Point> croisements;
+        for (std::size_t k = 1; k < v.size(); ++k) {
+            for (const Point& p : Croisement_Droites(A, B, v[k - 1], v[k])) {
+                bool premiere = distance(p, k) <= f.bande;
+                for (std::size_t j = 1; j < k; ++j)
+                    premiere = premiere && distance(p, j) > 4;
+                if (premiere)
+                    croisements.push_back(p);
+            }
+        }
+        return croisements;
+    };
+    return c;
+}
+
+// Empty when the line A-B, picked at A and cut or grown to the reference
+// picked at its crossing C, became lu: it ends at C and keeps A when C lies
+// beyond A towards B, else it keeps B; the end may be another point of the
+// line on the reference near C (a tangent, whose crossings rounding moves
+// along the line). Where the line runs along the reference beside C, or
+// douteux, it may as well stay as it was, or end on any point of the line on
+// the reference.
+std::string Ecart(const Cible& cible, const Point& A, const Point& B, const Point& C, bool douteux,
+                  const std::vector<Point>& lu)
+{
+    const Reel t = Position(A, B, C);
+    const std::vector<Point> attendu = t > 0 ? std::vector<Point>{A, C} : std::vector<Point>{C, B};
+    const auto pres = [&](const Point& p, const Point& q) {
+        return std::hypot(Reel(p.x) - q.x, Reel(p.y) - q.y) <= cible.bande;
+    };
+    const auto au_croisement = [&](const Point& p) {
+        return pres(p, C) ||
+            (Distance_Droite(p, A, B) <= cible.bande && cible.sur(p) &&
+             std::hypot(Reel(p.x) - C.x, Reel(p.y) - C.y) <= 1e-3 * cible.taille);
+    };
+    const Reel pas = 1e-3 * cible.taille / std::hypot(Reel(B.x) - A.x, Reel(B.y) - A.y);
+    const bool le_long = cible.sur(Le_Long(A, B, t - pas)) || cible.sur(Le_Long(A, B, t + pas));
+    if (lu.size() == 2 && pres(lu[t > 0 ? 0 : 1], attendu[t > 0 ? 0 : 1]) && au_croisement(lu[t > 0 ? 1 : 0]))
+        return {};
+    // Along the reference every point of the common stretch is a crossing:
+    // the line may end on any, or stay.
+    const auto sur_les_deux = [&](const Point& p) { return Distance_Droite(p, A, B) <= cible.bande && cible.sur(p); };
+    if ((douteux || le_long) &&
+        (lu == std::vector<Point>{A, B} ||
+         (lu.size() == 2 && ((lu[0] == A && sur_les_deux(lu[1])) || (lu[1] == B && sur_les_deux(lu[0]))))))
+        return {};
+    return "segment " + Reference::Texte(A, B) + " became " +
+        (lu.size() == 2 ? Reference::Texte(lu[0], lu[1]) : "no line") + ", not " +
+        Reference::Texte(attendu[0], attendu[1]);
+}
+
+// Extended or shortened to every kind of reference, on whole-number and
+// decimal coordinates, by the degenerate families: the line, picked at its
+// first end, ends where it crosses the reference at the pick, and keeps the
+// end on the side picked (or, the crossing beyond it, the end farther from
+// the crossing).
+TEST_F(Prolonge, TheLineEndsOnTheReferenceWhereItIsPicked)
+{
+    Reference::En_Attente attente(kEnAttente);
+    Reference::Hasard h(3801);
+    const std::vector<Point> decimal{{0.3, 0.7},   {44.1, -10.3}, {55.3, 22.1}, {33.1, 11.3},
+                                     {22.1, 44.3}, {66.1, 55.3},  {-10.9, 49.7}};
+    const auto droite = [&](const Point& P, const Point& Q) {
+        return std::pair{Droite_(P, Q), Reference::Familles_Contour(h, {P, Q}, 100)};
+    };
+    const auto rectangle = [&](double x0, double y0, double x1, double y1) {
+        return std::pair{Rectangle_(x0, y0, x1, y1), Reference::Familles_Rectangle(h, x0, y0, x1, y1, 100)};
+    };
+    const auto ovale = [&](double x0, double y0, double x1, double y1) {
+        return std::pair{Ovale_(x0, y0, x1, y1), Reference::Familles_Ellipse(h, x0, y0, x1, y1, 100)};
+    };
+    const auto arc = [&](double cx, double cy, double r, double debut, double balayage) {
+        return std::pair{Arc_(cx, cy, r, debut, balayage),
+                         Reference::Familles_Secteur(h, cx, cy, r, debut, balayage, 100)};
+    };
+    const std::vector<std::pair<Cible, std::vector<Reference::Famille>>> cas{
+        droite({20, -10}, {20, 10}),      droite({14.1, 5.3}, {14.1, 26.3}),
+        droite({12.6, 4.3}, {20.1, 9.3}), rectangle(20, -10, 40, 10),
+        rectangle(14.1, 5.3, 24.1, 6.3),  rectangle(149, 43, 193, 167),
+        ovale(20, -10, 40, 10),           ovale(0, 0, 20, 10),
+        ovale(-20.3, 10.7, 60.1, 50.9),   arc(30, 0, 10, 90, 180),
+        arc(119.5, 115, 52.1, 0, -270),   arc(116.1, 120.3, 21.1, 342, 152),
+        arc(187, 142.5, 31.6, 270, 270),  {Polygone_(decimal), Reference::Familles_Contour(h, decimal, 100)},
+    };
+    for (const auto& [cible, familles] : cas) {
+        for (const auto& famille : familles) {
+            const std::string rang = cible.nom + " " + famille.nom;
+            if (attente.Attend(rang))
+                continue;
+            doc = NewDocument();
+            const std::int64_t ref = cible.ajoute(*doc);
+            int fautes = 0;
+            for (const auto& [A, B] : famille.segments) {
+                const Reel longueur = std::hypot(Reel(B.x) - A.x, Reel(B.y) - A.y);
+                bool douteux = false;
+                for (const Point& C : cible.croisements(A, B, douteux)) {
+                    const Reel t = Position(A, B, C);
+                    // A crossing within the pick's reach of the first end, or
+                    // one far beyond the line (two lines all but parallel).
+                    if (std::abs(t) * longueur < 4 || std::abs(t) > 100)
+                        continue;
+                    doc->Add_Line(A.x, A.y, B.x, B.y, 1, 7, false, false);
+                    const std::int64_t i = doc->Dim_Liste;
+                    doc->ProlongAndCutLines(A.x, A.y, C.x, C.y, i, ref);
+                    const std::string e = Ecart(cible, A, B, C, douteux, Obj(i).LPoints);
+                    if (!e.empty() && ++fautes <= 5)
+                        ADD_FAILURE() << rang << " [picked at (" << C.x << ", " << C.y << ")]: " << e;
+                }
+            }
+            EXPECT_EQ(fautes, 0) << rang;
+            EXPECT_TRUE(DocumentInvariants::Check(*doc)) << rang;
+        }
+    }
+    EXPECT_THAT(crashes.Where(), IsEmpty());
+    attente.Fin();
 }
 
 } // namespace

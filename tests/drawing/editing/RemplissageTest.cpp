@@ -4,9 +4,7 @@
 #include "drawing/document/LecteurFichierDessin.h"
 #include "drawing/document/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
-#include "drawing/geometry/Balayage_Hachures.h"
-#include "drawing/geometry/Geometrie_Objets.h"
-#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/editing/JugeHachures.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
@@ -32,8 +30,6 @@ namespace {
 struct Seg {
     Point a, b;
 };
-
-using Dedans = std::function<bool(double, double)>;
 
 class Remplissage : public EditingFixture {
 protected:
@@ -78,48 +74,6 @@ protected:
         for (std::size_t i = 0; i + 1 < t.Tabx.size(); i += 2)
             s.push_back({{t.Tabx[i], t.Taby[i]}, {t.Tabx[i + 1], t.Taby[i + 1]}});
         return s;
-    }
-
-    // Each line that the walk lays over the box: the texture's pieces on it
-    // have their middles inside, and the stretches of the line between them
-    // lie outside. Every piece lies on one of the lines.
-    static void Verifie_Hachures(const std::vector<Seg>& pieces, const Geometrie::Boite& boite, double angle,
-                                 double s1, const Dedans& dedans)
-    {
-        std::vector<Seg> lignes;
-        Geometrie::Hachures_Boite(
-            boite, angle, s1, 0, false, [&](const Point& a, const Point& b) { lignes.push_back({a, b}); }, [] {});
-        std::size_t vues = 0;
-        for (const Seg& l : lignes) {
-            const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y, l2 = dx * dx + dy * dy;
-            const auto t = [&](const Point& p) { return ((p.x - l.a.x) * dx + (p.y - l.a.y) * dy) / l2; };
-            const auto surLigne = [&](const Point& p) {
-                return std::abs((p.x - l.a.x) * dy - (p.y - l.a.y) * dx) / std::sqrt(l2) < 1e-7;
-            };
-            std::vector<std::pair<double, double>> gardes;
-            for (const Seg& p : pieces) {
-                if (!surLigne(p.a) || !surLigne(p.b))
-                    continue;
-                ++vues;
-                if (std::hypot(p.b.x - p.a.x, p.b.y - p.a.y) > 1e-9) {
-                    EXPECT_TRUE(dedans((p.a.x + p.b.x) / 2, (p.a.y + p.b.y) / 2))
-                        << "piece (" << p.a.x << "," << p.a.y << ")-(" << p.b.x << "," << p.b.y << ")";
-                }
-                gardes.push_back(std::minmax(t(p.a), t(p.b)));
-            }
-            std::sort(gardes.begin(), gardes.end());
-            gardes.push_back({1, 1});
-            double debut = 0;
-            for (const auto& [a, b] : gardes) {
-                if ((a - debut) * std::sqrt(l2) > 1e-6) {
-                    const double m = (debut + a) / 2;
-                    EXPECT_FALSE(dedans(l.a.x + m * dx, l.a.y + m * dy))
-                        << "gap at (" << l.a.x + m * dx << "," << l.a.y + m * dy << ")";
-                }
-                debut = std::max(debut, b);
-            }
-        }
-        EXPECT_EQ(vues, pieces.size());
     }
 };
 
@@ -206,22 +160,15 @@ TEST_F(Remplissage, HatchedPolygonsSplinesAndArcsKeepTheirLinesInside)
     doc->Add_Arc(700, 200, 120, 30, 250, 1, 7, 0, false);
     const std::int64_t arc = doc->Dim_Liste;
 
+    const Objet_Dessin& a = Obj(arc);
     const struct {
         std::int64_t index;
         double marge;
-        Dedans dedans;
+        Reference::Forme forme;
     } cases[] = {
-        {etoile, 5,
-         [&](double x, double y) {
-             Geometrie::Construc_TabEquaDroite(&dynamic_cast<const Objet_Polygon&>(Obj(etoile)));
-             return Geometrie::Point_In_Polygon(x, y, &Obj(etoile));
-         }},
-        {courbe, 5,
-         [&](double x, double y) {
-             Geometrie::Construc_TabEquaDroite(&spline);
-             return Geometrie::Point_In_Spline(x, y, &spline);
-         }},
-        {arc, 0, [&](double x, double y) { return Geometrie::Point_In_Arc(x, y, &Obj(arc)); }},
+        {etoile, 5, Reference::Contour(Obj(etoile).LPoints)},
+        {courbe, 5, Reference::Contour(spline.LocalPoints)},
+        {arc, 0, Reference::Secteur(a.LPoints[0].x, a.LPoints[0].y, a.LPoints[1].x, a.LPoints[1].y, a.LPoints[2].x)},
     };
     for (const auto& c : cases) {
         for (const double angle : {M_PI / 4, -0.4, 0.0, M_PI / 2}) {
@@ -230,9 +177,14 @@ TEST_F(Remplissage, HatchedPolygonsSplinesAndArcsKeepTheirLinesInside)
             doc->DoHachure(angle, 4.5, 0, false);
             ASSERT_EQ(doc->Dim_Liste, avant + 1) << c.index;
             const Objet_Dessin& f = Obj(c.index);
-            Verifie_Hachures(Segments(Texture(doc->Dim_Liste)),
-                             {f.Min_x - c.marge, f.Min_y - c.marge, f.Max_x + c.marge, f.Max_y + c.marge}, angle,
-                             4.5, c.dedans);
+            std::vector<Reference::Morceau> pieces;
+            for (const Seg& g : Segments(Texture(doc->Dim_Liste)))
+                pieces.push_back({g.a, g.b});
+            EXPECT_EQ(Reference::Ecart_Hachures(
+                          c.forme, {f.Min_x - c.marge, f.Min_y - c.marge, f.Max_x + c.marge, f.Max_y + c.marge}, angle,
+                          4.5, false, pieces),
+                      "")
+                << c.index << " at " << angle;
             doc->Delete_Objet(doc->Dim_Liste);
         }
     }
@@ -424,12 +376,12 @@ TEST_F(Remplissage, ATextureFillKeepsTheMotifInTheBandBetweenOuterAndInnerShapes
     Listed({b, a});
     doc->DoTextures(2);
     ASSERT_EQ(doc->Dim_Liste, 3);
-    Geometrie::Construc_TabEquaDroite(&dynamic_cast<const Objet_Polygon&>(Obj(a)));
+    const Reference::Forme etoile = Reference::Contour(Obj(a).LPoints);
     const auto s = Segments(Texture(3));
     EXPECT_GT(s.size(), 50u);
     for (const Seg& g : s) {
         const double x = (g.a.x + g.b.x) / 2, y = (g.a.y + g.b.y) / 2;
-        EXPECT_TRUE(Geometrie::Point_In_Polygon(x, y, &Obj(a)));
+        EXPECT_NE(etoile.cote(x, y), Reference::Cote::Dehors);
         EXPECT_FALSE(x > 120 && x < 180 && y > 120 && y < 180);
     }
     EXPECT_TRUE(DocumentInvariants::Check(*doc));

@@ -1,10 +1,10 @@
 // A texture motif tiled over a box and kept inside its boundary object, and
 // the per-shape operations it hands each placed segment to.
+#include "drawing/GeometrieReference.h"
 #include "drawing/document/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
-#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
@@ -103,8 +103,9 @@ TEST_F(TextureRect, NoTilingWithoutPositiveStepsAndSizes)
     EXPECT_TRUE(WDModule1::GTabx.empty());
 }
 
-// Every kind of boundary: each kept piece's middle lies inside the boundary,
-// and a segment of the motif that lies wholly inside is kept whole.
+// Every kind of boundary: each kept piece's middle lies inside the boundary
+// (or on it, a piece along it), and a segment of the motif that lies wholly
+// inside is kept whole.
 TEST_F(TextureRect, EachKindOfBoundaryKeepsThePiecesInsideIt)
 {
     doc->Add_Oval(10, 10, 90, 60, 1, 7, 0, false);
@@ -123,19 +124,13 @@ TEST_F(TextureRect, EachKindOfBoundaryKeepsThePiecesInsideIt)
     const std::int64_t rect = Rect(20, 15, 70, 55);
 
     Motif(7, 5, {{0, 0, 6, 3}, {1, 4, 1, 4.5}});
-    const std::function<bool(const Objet_Dessin&, double, double)> dedans[] = {
-        [](const Objet_Dessin& o, double x, double y) { return Geometrie::Point_In_Oval(Point{x, y}, &o); },
-        [](const Objet_Dessin& o, double x, double y) { return Geometrie::Point_In_Arc(x, y, &o); },
-        [](const Objet_Dessin& o, double x, double y) {
-            Geometrie::Construc_TabEquaDroite(&dynamic_cast<const Objet_Polygon&>(o));
-            return Geometrie::Point_In_Polygon(x, y, &o);
-        },
-        [](const Objet_Dessin& o, double x, double y) {
-            const auto& s = dynamic_cast<const Objet_Spline&>(o);
-            Geometrie::Construc_TabEquaDroite(&s);
-            return Geometrie::Point_In_Spline(x, y, &s);
-        },
-        [](const Objet_Dessin& o, double x, double y) { return Geometrie::Point_In_Rect(x, y, &o); },
+    const auto& a = Obj(arc);
+    const Reference::Forme formes[] = {
+        Reference::Ellipse(10, 10, 90, 60),
+        Reference::Secteur(a.LPoints[0].x, a.LPoints[0].y, a.LPoints[1].x, a.LPoints[1].y, a.LPoints[2].x),
+        Reference::Contour(Obj(polygone).LPoints),
+        Reference::Contour(spline.LocalPoints),
+        Reference::Rectangle(20, 15, 70, 55),
     };
     const std::int64_t bords[] = {ovale, arc, polygone, courbe, rect};
     for (int i = 0; i < 5; ++i) {
@@ -152,7 +147,8 @@ TEST_F(TextureRect, EachKindOfBoundaryKeepsThePiecesInsideIt)
             const Point& q = ends[k + 1];
             if (std::hypot(q.x - p.x, q.y - p.y) < 1e-9)
                 continue;
-            EXPECT_TRUE(dedans[i](b, (p.x + q.x) / 2, (p.y + q.y) / 2)) << i << " piece " << k / 2;
+            EXPECT_NE(formes[i].cote((p.x + q.x) / 2, (p.y + q.y) / 2), Reference::Cote::Dehors)
+                << i << " piece " << k / 2;
             entiers += std::abs(std::hypot(q.x - p.x, q.y - p.y) - std::hypot(6, 3)) < 1e-9;
         }
         EXPECT_GT(entiers, 3) << i;

@@ -253,4 +253,26 @@ TEST(HatchWalk, TheLineCountBoundsTheLinesLaid)
     EXPECT_GT(Nombre_Hachures(Boite{0, 0, 1000, 1000}, M_PI / 4, 0.001, 0, false), 1e6);
 }
 
+TEST(HatchWalk, LinesAHairOffTheVerticalEndOnTheBox)
+{
+    // The point where a line meets the right edge is found by dividing by
+    // the angle's cosine: at 1e-12 from the vertical its rounding put the
+    // last line's end 5.5e-5 below the box.
+    const struct {
+        Boite b;
+        double angle;
+    } cases[] = {
+        {Boite{14.1, 5.3, 24.1, 6.3}, M_PI / 2 - 1e-12},
+        {Boite{14.1, 5.3, 24.1, 6.3}, -M_PI / 2 + 1e-12},
+        {Boite{0, 0, 100, 60}, M_PI / 2 - 1e-12},
+        {Boite{-20.3, 10.7, 60.1, 50.9}, -M_PI / 2 + 1e-9},
+    };
+    for (const auto& c : cases)
+        for (const bool cross : {false, true})
+            for (const Ligne& l : Hachures(c.b, c.angle, (c.b.Max_x - c.b.Min_x) / 23, 0, cross))
+                for (const Point& p : {l.a, l.b})
+                    EXPECT_TRUE(p.x >= c.b.Min_x && p.x <= c.b.Max_x && p.y >= c.b.Min_y && p.y <= c.b.Max_y)
+                        << c.angle << ": (" << p.x << ", " << p.y << ")";
+}
+
 } // namespace

@@ -1,14 +1,17 @@
 // Trimming a segment against an arc's sector: the worked cases of the
 // trimming rules, the crossings at the arc's ends and centre, and every mode
-// against a short reference on random segments.
+// against the reference geometry on random segments and on the degenerate
+// families, on whole-number and decimal sectors.
+#include "drawing/FamillesDegenerees.h"
+#include "drawing/GeometrieReference.h"
 #include "drawing/geometry/Coupe_Ligne_Arc.h"
-#include "drawing/geometry/Intersection_Ligne_Forme.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -182,100 +185,84 @@ TEST(CoupeLigneArc, SegmentTouchingTheSectorAtAPointKeepsNothingOfNoLength)
 }
 
 // ---------------------------------------------------------------------------
-// The reference: the segment's parameter at every crossing with the circle
-// and the two radii, solved directly, the stretches between them kept by
-// their middle's distance and angle.
+// Every mode against the reference geometry: the pieces left are exactly the
+// segment's part on the kept side; with extend, a segment with an end inside
+// the sector is judged as its whole line, which it may grow along.
 
-struct Reference {
-    Secteur s;
-
-    bool Dedans(double x, double y) const
-    {
-        const double dx = x - s.cx;
-        const double dy = y - s.cy;
-        if (std::hypot(dx, dy) > s.r + 1e-9)
-            return false;
-        const double a = std::atan2(dy, dx);
-        const double debut = s.debut / 180 * kPi;
-        const double balayage = s.balayage / 180 * kPi;
-        double ecart = std::fmod(balayage >= 0 ? a - debut : debut - a, 2 * kPi);
-        if (ecart < 0)
-            ecart += 2 * kPi;
-        return ecart <= std::abs(balayage) + 1e-12 || ecart >= 2 * kPi - 1e-12;
-    }
-
-    // Parameters along p0 + t (p1 - p0) of the crossings with the outline.
-    std::vector<double> Coupures(const Point& p0, const Point& p1) const
-    {
-        std::vector<double> t;
-        const double dx = p1.x - p0.x;
-        const double dy = p1.y - p0.y;
-        const double fx = p0.x - s.cx;
-        const double fy = p0.y - s.cy;
-        const double a = dx * dx + dy * dy;
-        const double b = 2 * (fx * dx + fy * dy);
-        const double c = fx * fx + fy * fy - s.r * s.r;
-        const double d = b * b - 4 * a * c;
-        if (d > 0) {
-            for (const double r : {(-b - std::sqrt(d)) / (2 * a), (-b + std::sqrt(d)) / (2 * a)})
-                t.push_back(r);
-        }
-        for (const double angle : {s.debut, s.debut + s.balayage}) {
-            const double ex = s.r * std::cos(angle / 180 * kPi);
-            const double ey = s.r * std::sin(angle / 180 * kPi);
-            const double det = dx * (-ey) - dy * (-ex);
-            if (std::abs(det) < 1e-12)
-                continue;
-            const double tt = ((-fx) * (-ey) - (-fy) * (-ex)) / det;
-            const double u = (dx * (-fy) - dy * (-fx)) / det;
-            if (u >= -1e-12 && u <= 1 + 1e-12)
-                t.push_back(tt);
-        }
-        return t;
-    }
-
-    // The parameter intervals that remain.
-    std::vector<std::pair<double, double>> Gardes(const Point& p0, const Point& p1, bool removeInside,
-                                                  bool extend) const
-    {
-        auto dedans = [&](double t) {
-            return Dedans(p0.x + t * (p1.x - p0.x), p0.y + t * (p1.y - p0.y));
-        };
-        const std::vector<double> toutes = Coupures(p0, p1);
-        // An end is inside when the segment goes in from it.
-        double premiere = 1;
-        double derniere = 0;
-        for (const double v : toutes) {
-            if (v > 1e-9 && v < 1 - 1e-9) {
-                premiere = std::min(premiere, v);
-                derniere = std::max(derniere, v);
-            }
-        }
-        const bool ligne = !removeInside && extend && (dedans(premiere / 2) || dedans((1 + derniere) / 2));
-        std::vector<double> t = toutes;
-        std::erase_if(t, [&](double v) { return !ligne && (v <= 0 || v >= 1); });
-        t.push_back(0);
-        t.push_back(1);
-        std::sort(t.begin(), t.end());
-        std::vector<std::pair<double, double>> gardes;
-        for (size_t i = 0; i + 1 < t.size(); ++i) {
-            if (t[i + 1] - t[i] < 1e-12 || dedans((t[i] + t[i + 1]) / 2) == removeInside)
-                continue;
-            if (!gardes.empty() && std::abs(gardes.back().second - t[i]) < 1e-12)
-                gardes.back().second = t[i + 1];
-            else
-                gardes.push_back({t[i], t[i + 1]});
-        }
-        return gardes;
-    }
-};
-
-double Parametre(const Point& p0, const Point& p1, const Point& q)
+// Empty when the trimming of p0-p1 is right, else what is wrong.
+std::string Ecart(const Secteur& s, const Point& p0, const Point& p1, bool removeInside, bool extend)
 {
-    const double dx = p1.x - p0.x;
-    const double dy = p1.y - p0.y;
-    return ((q.x - p0.x) * dx + (q.y - p0.y) * dy) / (dx * dx + dy * dy);
+    const Reference::Forme f = Reference::Secteur(s.cx, s.cy, s.r, s.debut, s.balayage);
+    const Ligne_Coupee_Arc r = Coupe_Ligne_Arc(p0, p1, s, removeInside, !removeInside, extend, 3, 3);
+    std::vector<Reference::Morceau> pieces;
+    if (!r.marquee) {
+        pieces.push_back({r.p0, r.p1});
+        for (const Piece& c : r.copies)
+            pieces.push_back({c.first, c.second});
+    }
+    const auto le_long = [&](Reference::Reel t) {
+        return Point{static_cast<double>(p0.x + t * (Reference::Reel(p1.x) - p0.x)),
+                     static_cast<double>(p0.y + t * (Reference::Reel(p1.y) - p0.y))};
+    };
+    const auto cote = [&](Reference::Reel t) {
+        return f.cote(p0.x + t * (Reference::Reel(p1.x) - p0.x), p0.y + t * (Reference::Reel(p1.y) - p0.y));
+    };
+    // The line's true crossings: the parameters on the outline.
+    std::vector<Reference::Reel> croisements;
+    for (const Reference::Reel t : f.coupures(p0, p1))
+        if (cote(t) == Reference::Cote::Bord)
+            croisements.push_back(t);
+    Reference::Reel premiere = 1;
+    Reference::Reel derniere = 0;
+    for (const Reference::Reel t : croisements) {
+        if (t > 1e-9 && t < 1 - 1e-9) {
+            premiere = std::min(premiere, t);
+            derniere = std::max(derniere, t);
+        }
+    }
+    Reference::Reel debut = 0;
+    Reference::Reel fin = 1;
+    for (const Reference::Reel t : croisements) {
+        debut = std::min(debut, t);
+        fin = std::max(fin, t);
+    }
+    // An end stretch lying along the outline has no side: the segment may be
+    // read either way.
+    const auto bout = [&](Reference::Cote c) { return cote(premiere / 2) == c || cote((1 + derniere) / 2) == c; };
+    const bool ligne = !removeInside && extend && bout(Reference::Cote::Dedans);
+    const bool lePeut = !removeInside && extend && bout(Reference::Cote::Bord);
+    std::string e = Reference::Ecart(f, p0, p1, pieces, !removeInside, removeInside);
+    if (ligne || (lePeut && !e.empty()))
+        e = Reference::Ecart(f, le_long(debut), le_long(fin), pieces, !removeInside, removeInside);
+    if (!e.empty())
+        e = std::string(removeInside ? "[inside removed" : "[inside kept") + (extend ? ", extend]: " : "]: ") + e;
+    return e;
 }
+
+// Temporary (issue 34): the rows that fail on main, with their faults.
+const std::map<std::string, std::string> kEnAttente = {
+    {"sector 0, 0, 100, 0, 90 1 ulp off the axes", "1, 3"},
+    {"sector 0, 0, 100, 0, 90 1e-06 off the axes", "1, 3"},
+    {"sector 0, 0, 100, 0, 90 1e-09 off the axes", "1, 3"},
+    {"sector 0, 0, 100, 0, 90 1e-12 off the axes", "1, 3"},
+    {"sector 100, 100, 50, 60, 270 1 ulp off the axes", "1, 3"},
+    {"sector 100, 100, 50, 60, 270 1e-06 off the axes", "1, 3"},
+    {"sector 100, 100, 50, 60, 270 1e-09 off the axes", "1, 3"},
+    {"sector 100, 100, 50, 60, 270 1e-12 off the axes", "1, 3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 1 ulp off the axes", "1, 3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 1e-06 off the axes", "1, 3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 1e-09 off the axes", "1, 3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 1e-12 off the axes", "1, 3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 along a radius", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 1 ulp off the axes", "1, 3"},
+    {"sector 119.5, 115, 52.1, 0, -270 1e-06 off the axes", "1, 3"},
+    {"sector 119.5, 115, 52.1, 0, -270 1e-09 off the axes", "1, 3"},
+    {"sector 119.5, 115, 52.1, 0, -270 1e-12 off the axes", "1, 3"},
+    {"sector 187, 142.5, 31.6, 270, 270 1 ulp off the axes", "1, 3"},
+    {"sector 187, 142.5, 31.6, 270, 270 1e-06 off the axes", "1, 3"},
+    {"sector 187, 142.5, 31.6, 270, 270 1e-09 off the axes", "1, 3"},
+    {"sector 187, 142.5, 31.6, 270, 270 1e-12 off the axes", "1, 3"},
+};
 
 TEST(CoupeLigneArc, KeptPiecesAreExactlyTheInsideOrOutsidePartsOfTheSegment)
 {
@@ -285,6 +272,7 @@ TEST(CoupeLigneArc, KeptPiecesAreExactlyTheInsideOrOutsidePartsOfTheSegment)
     std::uniform_real_distribution<double> balayage(-340, 340);
     std::uniform_int_distribution<int> forme(0, 4);
     int essais = 0;
+    int fautes = 0;
     for (int i = 0; i < 20000; ++i) {
         const Secteur s{0, 0, 40, angle(alea), balayage(alea)};
         const Point S{40 * std::cos(s.debut / 180 * kPi), 40 * std::sin(s.debut / 180 * kPi)};
@@ -308,49 +296,45 @@ TEST(CoupeLigneArc, KeptPiecesAreExactlyTheInsideOrOutsidePartsOfTheSegment)
         }
         if (std::hypot(p1.x - p0.x, p1.y - p0.y) < 1)
             continue;
-        const Reference ref{s};
         for (const auto& [removeInside, extend] :
              std::initializer_list<std::pair<bool, bool>>{{true, false}, {false, false}, {false, true}}) {
             ++essais;
-            // What lies outside goes when the inside is kept, also a line
-            // whose extension misses the sector.
-            const Ligne_Coupee_Arc r = Coupe_Ligne_Arc(p0, p1, s, removeInside, !removeInside, extend, 3, 3);
-            std::vector<std::pair<double, double>> obtenu;
-            if (!r.marquee) {
-                std::vector<Piece> pieces{{r.p0, r.p1}};
-                pieces.insert(pieces.end(), r.copies.begin(), r.copies.end());
-                for (const Piece& p : pieces) {
-                    const double a = Parametre(p0, p1, p.first);
-                    const double b = Parametre(p0, p1, p.second);
-                    obtenu.push_back({std::min(a, b), std::max(a, b)});
-                    // Away from its middle: a piece through the centre or an
-                    // arc's end that it only touches has its middle there.
-                    for (const double f : {0.3, 0.7}) {
-                        const Point q{p.first.x + f * (p.second.x - p.first.x), p.first.y + f * (p.second.y - p.first.y)};
-                        EXPECT_NE(Point_In_Arc(q.x, q.y, 0, 0, 40, s.debut, s.balayage), removeInside)
-                            << "piece on the wrong side: sector " << s.debut << " + " << s.balayage << ", segment ("
-                            << p0.x << ", " << p0.y << ")-(" << p1.x << ", " << p1.y << "), got " << Texte(r);
-                    }
-                }
-                std::sort(obtenu.begin(), obtenu.end());
-            }
-            const auto attendu = ref.Gardes(p0, p1, removeInside, extend);
-            bool egal = obtenu.size() == attendu.size();
-            for (size_t k = 0; egal && k < obtenu.size(); ++k)
-                egal = std::abs(obtenu[k].first - attendu[k].first) < 1e-7 &&
-                       std::abs(obtenu[k].second - attendu[k].second) < 1e-7;
-            if (!egal) {
-                std::ostringstream attenduTexte;
-                for (const auto& [a, b] : attendu)
-                    attenduTexte << " [" << a << ", " << b << "]";
-                ADD_FAILURE() << "sector " << s.debut << " + " << s.balayage << ", segment (" << p0.x << ", " << p0.y
-                              << ")-(" << p1.x << ", " << p1.y << "), removeInside " << removeInside << " extend "
-                              << extend << ": got " << Texte(r) << ", expected t" << attenduTexte.str();
-                return;
-            }
+            const std::string e = Ecart(s, p0, p1, removeInside, extend);
+            if (!e.empty() && ++fautes <= 5)
+                ADD_FAILURE() << "sector " << s.debut << " + " << s.balayage << " " << e;
         }
     }
+    EXPECT_EQ(fautes, 0);
     EXPECT_GT(essais, 40000);
+}
+
+TEST(CoupeLigneArc, DegenerateSegmentsOnWholeAndDecimalSectors)
+{
+    Reference::En_Attente attente(kEnAttente);
+    Reference::Hasard h(2901);
+    const Secteur secteurs[] = {kOuvert60,
+                                {0, 0, 100, 0, 90},
+                                {119.5, 115, 52.1, 0, -270},
+                                {116.1, 120.3, 21.1, 342, 152},
+                                {187, 142.5, 31.6, 270, 270}};
+    for (const Secteur& s : secteurs) {
+        std::ostringstream nom;
+        nom << "sector " << s.cx << ", " << s.cy << ", " << s.r << ", " << s.debut << ", " << s.balayage << " ";
+        for (const auto& famille : Reference::Familles_Secteur(h, s.cx, s.cy, s.r, s.debut, s.balayage, 500))
+            Reference::Juge_Famille(
+                nom.str() + famille.nom, famille.segments,
+                [&](const Point& p0, const Point& p1) {
+                    for (const auto& [removeInside, extend] :
+                         std::initializer_list<std::pair<bool, bool>>{{true, false}, {false, false}, {false, true}}) {
+                        const std::string e = Ecart(s, p0, p1, removeInside, extend);
+                        if (!e.empty())
+                            return e;
+                    }
+                    return std::string();
+                },
+                attente);
+    }
+    attente.Fin();
 }
 
 } // namespace

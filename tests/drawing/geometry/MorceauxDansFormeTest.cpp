@@ -1,5 +1,7 @@
 // The parts of a motif segment kept inside a polygon or spline outline, an
 // arc's sector, an oval and a rectangle.
+#include "drawing/FamillesDegenerees.h"
+#include "drawing/GeometrieReference.h"
 #include "drawing/geometry/BoiteDe.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
@@ -10,9 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +64,100 @@ std::string Texte(const std::vector<Seg>& segs)
     if (ok)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << Texte(obtenus) << "\nexpected " << Texte(attendus);
+}
+
+// Temporary (issue 34): the rows that fail on main, with their faults.
+const std::map<std::string, std::string> kEnAttente = {
+    {"oval (-20, 10)-(60, 50) 1 ulp off the axes", "1"},
+    {"oval (-20, 10)-(60, 50) 1e-06 off the axes", "1"},
+    {"oval (-20, 10)-(60, 50) 1e-09 off the axes", "1"},
+    {"oval (-20, 10)-(60, 50) 1e-12 off the axes", "1"},
+    {"oval (-20, 10)-(60, 50) ending on the ellipse", "4"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) 1 ulp off the axes", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-06 off the axes", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-09 off the axes", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-12 off the axes", "1"},
+    {"oval (-20.3, 10.7)-(60.1, 50.9) ending on the ellipse", "4"},
+    {"oval (0, 0)-(20, 10) 1 ulp off the axes", "1"},
+    {"oval (0, 0)-(20, 10) 1e-06 off the axes", "1"},
+    {"oval (0, 0)-(20, 10) 1e-09 off the axes", "1"},
+    {"oval (0, 0)-(20, 10) 1e-12 off the axes", "1"},
+    {"oval (0, 0)-(20, 10) ending on the ellipse", "4"},
+    {"oval (50, 50)-(150, 150) 1 ulp off the axes", "1"},
+    {"oval (50, 50)-(150, 150) 1e-06 off the axes", "1"},
+    {"oval (50, 50)-(150, 150) 1e-09 off the axes", "1"},
+    {"oval (50, 50)-(150, 150) 1e-12 off the axes", "1"},
+    {"oval (50, 50)-(150, 150) ending on the ellipse", "4"},
+    {"polygon U on decimal vertices through vertices", "N1"},
+    {"rectangle (14.1, 5.3)-(24.1, 6.3) 1 ulp off the axes", "2"},
+    {"rectangle (14.1, 5.3)-(24.1, 6.3) through corners", "2"},
+    {"rectangle (149, 43)-(193, 167) along the border", "2"},
+    {"rectangle (149, 43)-(193, 167) through two corners", "2"},
+    {"sector 0, 0, 100, 0, 90 1 ulp off the axes", "3"},
+    {"sector 0, 0, 100, 0, 90 1e-06 off the axes", "3"},
+    {"sector 0, 0, 100, 0, 90 1e-09 off the axes", "3"},
+    {"sector 0, 0, 100, 0, 90 1e-12 off the axes", "3"},
+    {"sector 0, 0, 100, 0, 90 ending on the border", "3"},
+    {"sector 0, 0, 100, 0, 90 through an end of the arc", "3"},
+    {"sector 0, 0, 100, 45, 270 1 ulp off the axes", "3"},
+    {"sector 0, 0, 100, 45, 270 1e-06 off the axes", "3"},
+    {"sector 0, 0, 100, 45, 270 1e-09 off the axes", "3"},
+    {"sector 0, 0, 100, 45, 270 1e-12 off the axes", "3"},
+    {"sector 0, 0, 100, 45, 270 along a radius", "3"},
+    {"sector 0, 0, 100, 45, 270 ending on the border", "3"},
+    {"sector 0, 0, 100, 45, 270 through an end of the arc", "3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 1 ulp off the axes", "3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 1e-06 off the axes", "3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 1e-09 off the axes", "3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 1e-12 off the axes", "3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 axis-parallel", "3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 ending on the border", "3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 through an end of the arc", "3"},
+    {"sector 116.1, 120.3, 21.1, 342, 152 through the centre", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 1 ulp off the axes", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 1e-06 off the axes", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 1e-09 off the axes", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 1e-12 off the axes", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 along a radius", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 ending on the border", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 through an end of the arc", "3"},
+    {"sector 119.5, 115, 52.1, 0, -270 through the centre", "3"},
+    {"sector 187, 142.5, 31.6, 270, 270 1 ulp off the axes", "3"},
+    {"sector 187, 142.5, 31.6, 270, 270 1e-06 off the axes", "3"},
+    {"sector 187, 142.5, 31.6, 270, 270 1e-09 off the axes", "3"},
+    {"sector 187, 142.5, 31.6, 270, 270 1e-12 off the axes", "3"},
+    {"sector 187, 142.5, 31.6, 270, 270 along a radius", "3"},
+    {"sector 187, 142.5, 31.6, 270, 270 ending on the border", "3"},
+    {"sector 187, 142.5, 31.6, 270, 270 through an end of the arc", "3"},
+    {"sector 187, 142.5, 31.6, 270, 270 through the centre", "3"},
+    {"spline curve U on decimal vertices through vertices", "N1"},
+};
+
+// What a builder appends for one segment.
+using Constructeur = std::function<std::vector<Seg>(const Seg&)>;
+
+// Empty when the pieces appended for the segment are exactly its part inside
+// the reference shape, else what is wrong.
+std::string Ecart(const Reference::Forme& f, const Seg& s, const std::vector<Seg>& pieces)
+{
+    std::vector<Reference::Morceau> m;
+    for (const Seg& p : pieces)
+        m.push_back({{p.x1, p.y1}, {p.x2, p.y2}});
+    return Reference::Ecart(f, {s.x1, s.y1}, {s.x2, s.y2}, m, true, false);
+}
+
+// Every segment of a family built and judged.
+void Juge(const std::string& rang, const Reference::Forme& f, const Constructeur& construit,
+          const Reference::Segments& segments, Reference::En_Attente& attente)
+{
+    Reference::Juge_Famille(
+        rang, segments,
+        [&](const Point& A, const Point& B) {
+            const Seg s{A.x, A.y, B.x, B.y};
+            const std::string e = Ecart(f, s, construit(s));
+            return e.empty() ? e : "[inside kept]: " + e;
+        },
+        attente);
 }
 
 // The polygon operation's call: edge table built, probe at a third.
@@ -132,34 +231,7 @@ TEST(PieceInPolygon, ACrossingAtAVertexIsNotLostToRounding)
     EXPECT_NEAR(segs[0].x2, 60 - 7 * (50.0 / 3) / 200, 1e-9);
 }
 
-// Random outlines, star-shaped about their centre, and random segments: the
-// middle of every kept piece is inside by the containment test, and the middle
-// of every stretch of the segment left out is outside.
-template <class Dedans>
-void Verifie_Partition(const Seg& s, const std::vector<Seg>& pieces, Dedans dedans, int essai)
-{
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
-    const auto t = [&](double x, double y) { return ((x - s.x1) * dx + (y - s.y1) * dy) / l2; };
-    std::vector<std::pair<double, double>> gardes;
-    for (const Seg& p : pieces) {
-        const double mx = (p.x1 + p.x2) / 2, my = (p.y1 + p.y2) / 2;
-        if (std::hypot(p.x2 - p.x1, p.y2 - p.y1) > 1e-9) {
-            EXPECT_TRUE(dedans(mx, my)) << essai << " kept " << Texte({p});
-        }
-        gardes.push_back(std::minmax(t(p.x1, p.y1), t(p.x2, p.y2)));
-    }
-    std::sort(gardes.begin(), gardes.end());
-    double debut = 0;
-    gardes.push_back({1, 1});
-    for (const auto& [a, b] : gardes) {
-        if (a - debut > 1e-9) {
-            const double m = (debut + a) / 2;
-            EXPECT_FALSE(dedans(s.x1 + m * dx, s.y1 + m * dy)) << essai << " left out " << debut << ".." << a;
-        }
-        debut = std::max(debut, b);
-    }
-}
-
+// Random outlines, star-shaped about their centre, and random segments.
 Points Etoile(std::mt19937& gen)
 {
     std::uniform_real_distribution<double> rayon(3, 20);
@@ -188,24 +260,48 @@ Seg SegmentAuHasard(std::mt19937& gen)
     return s;
 }
 
-TEST(PieceInPolygon, KeptPiecesAreInsideAndLeftStretchesOutsideOnRandomOutlines)
+// The polygon's builder (probe at a third) or the spline's (probe at the
+// middle, its box tested first) on the outline through pts.
+Constructeur Dans_Contour(const Points& pts, bool spline)
 {
-    std::mt19937 gen(28);
-    for (int essai = 0; essai < 3000; ++essai) {
-        const Points pts = Etoile(gen);
-        const Seg s = SegmentAuHasard(gen);
+    return [pts, spline](const Seg& s) {
         const Boite b = BoiteDe(pts);
-        // The polygon's probe at a third, the spline's at the middle with its
-        // box test first.
-        const bool spline = essai % 2 == 1;
         const auto dedans = [&](double x, double y) {
             return spline ? Point_In_Spline(x, y, pts, b) : Point_In_Polygon(x, y, pts, b);
         };
         Construc_TabEquaDroite(pts);
         Texture t;
         Morceaux_Dans_Contour(pts, spline ? 2 : 3, dedans, s.x1, s.y1, s.x2, s.y2, t.x, t.y);
-        Verifie_Partition(s, t.Segments(), dedans, essai);
+        return t.Segments();
+    };
+}
+
+TEST(PieceInPolygon, KeptPiecesAreExactlyTheInsideOfRandomOutlines)
+{
+    std::mt19937 gen(28);
+    int fautes = 0;
+    for (int essai = 0; essai < 3000; ++essai) {
+        const Points pts = Etoile(gen);
+        const Seg s = SegmentAuHasard(gen);
+        const std::string e = Ecart(Reference::Contour(pts), s, Dans_Contour(pts, essai % 2 == 1)(s));
+        if (!e.empty() && ++fautes <= 5)
+            ADD_FAILURE() << (essai % 2 ? "spline " : "polygon ") << essai << ": " << e;
     }
+    EXPECT_EQ(fautes, 0);
+}
+
+TEST(PieceInPolygon, DegenerateSegmentsOnWholeAndDecimalVertices)
+{
+    Reference::En_Attente attente(kEnAttente);
+    Reference::Hasard h(2803);
+    const Points uDecimal = {{0.3, 0.7},   {30.1, 0.7},  {30.1, 30.3}, {20.7, 30.3},
+                             {20.7, 10.1}, {10.3, 10.1}, {10.3, 30.3}, {0.3, 30.3}};
+    for (const auto& [nom, pts] : {std::pair{"U on whole vertices", kU}, std::pair{"U on decimal vertices", uDecimal}})
+        for (const auto& famille : Reference::Familles_Contour(h, pts, 500))
+            for (const bool spline : {false, true})
+                Juge(std::string(spline ? "spline curve " : "polygon ") + nom + " " + famille.nom,
+                     Reference::Contour(pts), Dans_Contour(pts, spline), famille.segments, attente);
+    attente.Fin();
 }
 
 TEST(PieceInPolygon, AnOutlineWithoutPointsIsARunTimeError)
@@ -280,22 +376,38 @@ TEST(PieceInSector, WorkedSegments)
         EXPECT_TRUE(Memes(DansSecteur(*c.s, c.seg), c.attendu)) << Texte({c.seg});
 }
 
-TEST(PieceInSector, KeptPiecesAreInsideAndLeftStretchesOutsideOnRandomSectors)
+TEST(PieceInSector, KeptPiecesAreExactlyTheInsideOfRandomSectors)
 {
     std::mt19937 gen(2802);
     std::uniform_real_distribution<double> u(-10, 10), rayon(3, 20), debut(-360, 360), balayage(-350, 350);
+    int fautes = 0;
     for (int essai = 0; essai < 3000; ++essai) {
         const Secteur s{u(gen), u(gen), rayon(gen), debut(gen), balayage(gen)};
         const Seg seg = SegmentAuHasard(gen);
-        Texture t;
-        std::vector<Point> sol;
-        Morceaux_Dans_Secteur(s, 1e-6, 1e-6, seg.x1, seg.y1, seg.x2, seg.y2, sol, t.x, t.y);
-        const auto segs = t.Segments();
+        const auto segs = DansSecteur(s, seg, 1e-6);
         EXPECT_LE(segs.size(), 2u);
-        Verifie_Partition(
-            seg, segs, [&](double x, double y) { return Point_In_Arc(x, y, s.cx, s.cy, s.r, s.debut, s.balayage); },
-            essai);
+        const std::string e = Ecart(Reference::Secteur(s.cx, s.cy, s.r, s.debut, s.balayage), seg, segs);
+        if (!e.empty() && ++fautes <= 5)
+            ADD_FAILURE() << "sector " << s.cx << ", " << s.cy << ", " << s.r << ", " << s.debut << ", " << s.balayage
+                          << ": " << e;
     }
+    EXPECT_EQ(fautes, 0);
+}
+
+TEST(PieceInSector, DegenerateSegmentsOnWholeAndDecimalSectors)
+{
+    Reference::En_Attente attente(kEnAttente);
+    Reference::Hasard h(2804);
+    for (const Secteur& s : {kQuart, kBreche, Secteur{119.5, 115, 52.1, 0, -270}, Secteur{116.1, 120.3, 21.1, 342, 152},
+                             Secteur{187, 142.5, 31.6, 270, 270}}) {
+        std::ostringstream nom;
+        nom << "sector " << s.cx << ", " << s.cy << ", " << s.r << ", " << s.debut << ", " << s.balayage << " ";
+        for (const auto& famille : Reference::Familles_Secteur(h, s.cx, s.cy, s.r, s.debut, s.balayage, 500))
+            Juge(
+                nom.str() + famille.nom, Reference::Secteur(s.cx, s.cy, s.r, s.debut, s.balayage),
+                [&](const Seg& seg) { return DansSecteur(s, seg); }, famille.segments, attente);
+    }
+    attente.Fin();
 }
 
 std::vector<Seg> DansOvale(const Boite& b, Seg s, double tol = 3)
@@ -371,10 +483,26 @@ TEST(PieceInOval, ASegmentAHairOffVerticalKeepsItsTrueChord)
     EXPECT_TRUE(Memes(DansOvale(Boite{0, 0, 20, 10}, {4, -5, 4.000000001, 15}), {{4, 9, 4, 1}}));
 }
 
-std::vector<Seg> DansRect(Seg s, double tol = 3)
+TEST(PieceInOval, DegenerateSegmentsOnWholeAndDecimalBoxes)
+{
+    Reference::En_Attente attente(kEnAttente);
+    Reference::Hasard h(2805);
+    for (const Boite& b :
+         {Boite{-20, 10, 60, 50}, Boite{0, 0, 20, 10}, Boite{-20.3, 10.7, 60.1, 50.9}, Boite{50, 50, 150, 150}}) {
+        std::ostringstream nom;
+        nom << "oval (" << b.Min_x << ", " << b.Min_y << ")-(" << b.Max_x << ", " << b.Max_y << ") ";
+        for (const auto& famille : Reference::Familles_Ellipse(h, b.Min_x, b.Min_y, b.Max_x, b.Max_y, 1000))
+            Juge(
+                nom.str() + famille.nom, Reference::Ellipse(b.Min_x, b.Min_y, b.Max_x, b.Max_y),
+                [&](const Seg& s) { return DansOvale(b, s); }, famille.segments, attente);
+    }
+    attente.Fin();
+}
+
+std::vector<Seg> DansRect(Seg s, double tol = 3, const Boite& b = Boite{0, 0, 10, 10})
 {
     Texture t;
-    Morceau_Dans_Rect(Boite{0, 0, 10, 10}, {0, 0}, {10, 10}, tol, s.x1, s.y1, s.x2, s.y2, t.x, t.y);
+    Morceau_Dans_Rect(b, {b.Min_x, b.Min_y}, {b.Max_x, b.Max_y}, tol, s.x1, s.y1, s.x2, s.y2, t.x, t.y);
     return t.Segments();
 }
 
@@ -415,6 +543,21 @@ TEST(PieceInRect, WorkedSegments)
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Memes(DansRect(c.s, c.tol), c.attendu)) << Texte({c.s}) << " tol " << c.tol;
+}
+
+TEST(PieceInRect, DegenerateSegmentsOnWholeAndDecimalBoxes)
+{
+    Reference::En_Attente attente(kEnAttente);
+    Reference::Hasard h(2806);
+    for (const Boite& b : {Boite{-20, 10, 60, 50}, Boite{14.1, 5.3, 24.1, 6.3}, Boite{149, 43, 193, 167}}) {
+        std::ostringstream nom;
+        nom << "rectangle (" << b.Min_x << ", " << b.Min_y << ")-(" << b.Max_x << ", " << b.Max_y << ") ";
+        for (const auto& famille : Reference::Familles_Rectangle(h, b.Min_x, b.Min_y, b.Max_x, b.Max_y, 1000))
+            Juge(
+                nom.str() + famille.nom, Reference::Rectangle(b.Min_x, b.Min_y, b.Max_x, b.Max_y),
+                [&](const Seg& s) { return DansRect(s, 3, b); }, famille.segments, attente);
+    }
+    attente.Fin();
 }
 
 } // namespace
