@@ -18,24 +18,7 @@
 
 namespace {
 
-// Temporary (issue 34): the rows that fail on main, with their faults.
-const std::map<std::string, std::string> kEnAttente = {
-    {"oval (-20.3, 10.7)-(60.1, 50.9) 1 ulp off the axes", "1"},
-    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-06 off the axes", "1"},
-    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-09 off the axes", "1"},
-    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-12 off the axes", "1"},
-    {"oval (0, 0)-(40, 20) 1 ulp off the axes", "1"},
-    {"oval (0, 0)-(40, 20) 1e-06 off the axes", "1"},
-    {"oval (0, 0)-(40, 20) 1e-09 off the axes", "1"},
-    {"oval (0, 0)-(40, 20) 1e-12 off the axes", "1"},
-    {"oval (50, 50)-(150, 150) 1 ulp off the axes", "1"},
-    {"oval (50, 50)-(150, 150) 1e-06 off the axes", "1"},
-    {"oval (50, 50)-(150, 150) 1e-09 off the axes", "1"},
-    {"oval (50, 50)-(150, 150) 1e-12 off the axes", "1"},
-    {"rectangle (14.1, 5.3)-(24.1, 6.3) through corners", "2"},
-    {"rectangle (149, 43)-(193, 167) along the border", "2"},
-    {"rectangle (149, 43)-(193, 167) through two corners", "2"},
-};
+const std::map<std::string, std::string> kEnAttente = {};
 
 class CoupeProprietes : public CoupeFixture {
 protected:

@@ -230,41 +230,7 @@ TEST_F(Prolonge, AnIndexOutsideTheListGoesToTheCrashReport)
     EXPECT_THAT(Bouts(1), ElementsAre(Point{0, 0}, Point{10, 0}));
 }
 
-// Temporary (issue 34): the rows that fail on main, with their faults.
-const std::map<std::string, std::string> kEnAttente = {
-    {"arc 116.1, 120.3, 21.1, 342, 152 1 ulp off the axes", "1"},
-    {"arc 116.1, 120.3, 21.1, 342, 152 1e-06 off the axes", "1"},
-    {"arc 116.1, 120.3, 21.1, 342, 152 1e-09 off the axes", "1"},
-    {"arc 116.1, 120.3, 21.1, 342, 152 1e-12 off the axes", "1"},
-    {"arc 119.5, 115, 52.1, 0, -270 1 ulp off the axes", "1"},
-    {"arc 119.5, 115, 52.1, 0, -270 1e-06 off the axes", "1"},
-    {"arc 119.5, 115, 52.1, 0, -270 1e-09 off the axes", "1"},
-    {"arc 119.5, 115, 52.1, 0, -270 1e-12 off the axes", "1"},
-    {"arc 187, 142.5, 31.6, 270, 270 1 ulp off the axes", "1"},
-    {"arc 187, 142.5, 31.6, 270, 270 1e-06 off the axes", "1"},
-    {"arc 187, 142.5, 31.6, 270, 270 1e-09 off the axes", "1"},
-    {"arc 187, 142.5, 31.6, 270, 270 1e-12 off the axes", "1"},
-    {"arc 30, 0, 10, 90, 180 1e-06 off the axes", "1"},
-    {"line (12.6, 4.2999999999999998)-(20.100000000000001, 9.3000000000000007) 1e-06 off the axes", "1"},
-    {"oval (-20.3, 10.7)-(60.1, 50.9) 1 ulp off the axes", "1"},
-    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-06 off the axes", "1"},
-    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-09 off the axes", "1"},
-    {"oval (-20.3, 10.7)-(60.1, 50.9) 1e-12 off the axes", "1"},
-    {"oval (0, 0)-(20, 10) 1 ulp off the axes", "1"},
-    {"oval (0, 0)-(20, 10) 1e-06 off the axes", "1"},
-    {"oval (0, 0)-(20, 10) 1e-09 off the axes", "1"},
-    {"oval (0, 0)-(20, 10) 1e-12 off the axes", "1"},
-    {"oval (20, -10)-(40, 10) 1 ulp off the axes", "1"},
-    {"oval (20, -10)-(40, 10) 1e-06 off the axes", "1"},
-    {"oval (20, -10)-(40, 10) 1e-09 off the axes", "1"},
-    {"oval (20, -10)-(40, 10) 1e-12 off the axes", "1"},
-    {"polygon on decimal vertices 1e-09 off the axes", "1"},
-    {"rectangle (14.1, 5.3)-(24.1, 6.3) through corners", "2"},
-    {"rectangle (149, 43)-(193, 167) along the border", "2"},
-    {"rectangle (149, 43)-(193, 167) through corners", "2"},
-    {"rectangle (149, 43)-(193, 167) through two corners", "2"},
-    {"rectangle (20, -10)-(40, 10) through corners", "2"},
-};
+const std::map<std::string, std::string> kEnAttente = {};
 
 using Reference::Reel;
 

@@ -239,30 +239,7 @@ std::string Ecart(const Secteur& s, const Point& p0, const Point& p1, bool remov
     return e;
 }
 
-// Temporary (issue 34): the rows that fail on main, with their faults.
-const std::map<std::string, std::string> kEnAttente = {
-    {"sector 0, 0, 100, 0, 90 1 ulp off the axes", "1, 3"},
-    {"sector 0, 0, 100, 0, 90 1e-06 off the axes", "1, 3"},
-    {"sector 0, 0, 100, 0, 90 1e-09 off the axes", "1, 3"},
-    {"sector 0, 0, 100, 0, 90 1e-12 off the axes", "1, 3"},
-    {"sector 100, 100, 50, 60, 270 1 ulp off the axes", "1, 3"},
-    {"sector 100, 100, 50, 60, 270 1e-06 off the axes", "1, 3"},
-    {"sector 100, 100, 50, 60, 270 1e-09 off the axes", "1, 3"},
-    {"sector 100, 100, 50, 60, 270 1e-12 off the axes", "1, 3"},
-    {"sector 116.1, 120.3, 21.1, 342, 152 1 ulp off the axes", "1, 3"},
-    {"sector 116.1, 120.3, 21.1, 342, 152 1e-06 off the axes", "1, 3"},
-    {"sector 116.1, 120.3, 21.1, 342, 152 1e-09 off the axes", "1, 3"},
-    {"sector 116.1, 120.3, 21.1, 342, 152 1e-12 off the axes", "1, 3"},
-    {"sector 116.1, 120.3, 21.1, 342, 152 along a radius", "3"},
-    {"sector 119.5, 115, 52.1, 0, -270 1 ulp off the axes", "1, 3"},
-    {"sector 119.5, 115, 52.1, 0, -270 1e-06 off the axes", "1, 3"},
-    {"sector 119.5, 115, 52.1, 0, -270 1e-09 off the axes", "1, 3"},
-    {"sector 119.5, 115, 52.1, 0, -270 1e-12 off the axes", "1, 3"},
-    {"sector 187, 142.5, 31.6, 270, 270 1 ulp off the axes", "1, 3"},
-    {"sector 187, 142.5, 31.6, 270, 270 1e-06 off the axes", "1, 3"},
-    {"sector 187, 142.5, 31.6, 270, 270 1e-09 off the axes", "1, 3"},
-    {"sector 187, 142.5, 31.6, 270, 270 1e-12 off the axes", "1, 3"},
-};
+const std::map<std::string, std::string> kEnAttente = {};
 
 TEST(CoupeLigneArc, KeptPiecesAreExactlyTheInsideOrOutsidePartsOfTheSegment)
 {
