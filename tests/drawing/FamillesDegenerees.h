@@ -12,7 +12,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -250,43 +249,12 @@ inline std::vector<Famille> Familles_Contour(Hasard& h, const std::vector<Point>
     return f;
 }
 
-// Temporary (issue 34): the rows that fail on main for a fault being mended
-// on another branch, by name, each with the fault's number. Such a row is
-// not run, and the test ends skipped, naming them, until the mend comes in.
-class En_Attente {
-public:
-    explicit En_Attente(std::map<std::string, std::string> rangs) : rangs_(std::move(rangs)) {}
-
-    // Whether the row waits for its fault.
-    bool Attend(const std::string& rang)
-    {
-        const auto it = rangs_.find(rang);
-        if (it == rangs_.end())
-            return false;
-        notes_ += "\n  " + rang + " (fault " + it->second + ")";
-        return true;
-    }
-
-    // Call last in the test.
-    void Fin() const
-    {
-        if (!notes_.empty())
-            GTEST_SKIP() << "temporary, rows waiting for the faults of issue 34:" << notes_;
-    }
-
-private:
-    std::map<std::string, std::string> rangs_;
-    std::string notes_;
-};
-
 // Judges every segment of a family, juge giving an empty text when the
 // segment was cut right and what is wrong otherwise; the first five faults
 // are reported, and their count under the row's name.
 inline void Juge_Famille(const std::string& rang, const Segments& segments,
-                         const std::function<std::string(const Point& A, const Point& B)>& juge, En_Attente& attente)
+                         const std::function<std::string(const Point& A, const Point& B)>& juge)
 {
-    if (attente.Attend(rang))
-        return;
     int fautes = 0;
     for (const auto& [A, B] : segments) {
         const std::string faute = juge(A, B);

@@ -10,15 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-const std::map<std::string, std::string> kEnAttente = {};
 
 class CoupeProprietes : public CoupeFixture {
 protected:
@@ -117,7 +114,6 @@ std::string Nom(const char* forme, const Boite_& b)
 // with the outside.
 TEST_F(CoupeProprietes, OvalAndRectangleKeepExactlyTheirSide)
 {
-    Reference::En_Attente attente(kEnAttente);
     for (const bool ovale : {true, false}) {
         const Boite_ boites[] = {{0, 0, 40, 20},
                                  ovale ? Boite_{-20.3, 10.7, 60.1, 50.9} : Boite_{14.1, 5.3, 24.1, 6.3},
@@ -147,19 +143,16 @@ TEST_F(CoupeProprietes, OvalAndRectangleKeepExactlyTheirSide)
                                 return e;
                         }
                         return std::string();
-                    },
-                    attente);
+                    });
             }
         }
     }
     EXPECT_TRUE(crashes.Reports().empty());
-    attente.Fin();
 }
 
 // At a polygon or a spline: pieces on the removed sides go.
 TEST_F(CoupeProprietes, PolygonAndSplineKeepExactlyTheirSides)
 {
-    Reference::En_Attente attente(kEnAttente);
     // A star of 14 points about (50, 50), alternately 45 and 20 away, and
     // an outline on decimal vertices; the polygons open (the closing edge
     // implied), the splines through the same points, closed.
@@ -210,13 +203,11 @@ TEST_F(CoupeProprietes, PolygonAndSplineKeepExactlyTheirSides)
                             }
                         }
                         return std::string();
-                    },
-                    attente);
+                    });
             }
         }
     }
     EXPECT_TRUE(crashes.Reports().empty());
-    attente.Fin();
 }
 
 } // namespace

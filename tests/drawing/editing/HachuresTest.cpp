@@ -14,7 +14,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,8 +165,6 @@ TEST_F(Hachures, AMissingOvalIsReportedUnderTheOperationsName)
     EXPECT_TRUE(WDModule1::GTabx.empty());
 }
 
-const std::map<std::string, std::string> kEnAttente = {};
-
 // The angles the hatch property is drawn at: slanted ones, the axes, and a
 // hair off the vertical (within a degree of the horizontal the lines are
 // laid horizontal, so only the vertical has such lines).
@@ -192,7 +189,6 @@ std::vector<std::pair<std::string, double>> Angles()
 // angles, on the axes and a hair off the vertical, with and without cross.
 TEST_F(Hachures, EachLineKeepsExactlyItsPartInsideTheShape)
 {
-    Reference::En_Attente attente(kEnAttente);
     std::vector<Point> etoile;
     for (int k = 0; k < 14; ++k) {
         const double a = 2 * M_PI * k / 14;
@@ -302,8 +298,6 @@ TEST_F(Hachures, EachLineKeepsExactlyItsPartInsideTheShape)
         for (const auto& [nomAngle, angle] : Angles()) {
             for (const bool cross : {false, true}) {
                 const std::string rang = forme.nom + " at " + nomAngle + (cross ? " crossed" : "");
-                if (attente.Attend(rang))
-                    continue;
                 Vide();
                 forme.hachure(*doc, i, angle, s1, cross);
                 std::vector<Reference::Morceau> pieces;
@@ -315,7 +309,6 @@ TEST_F(Hachures, EachLineKeepsExactlyItsPartInsideTheShape)
         }
     }
     EXPECT_TRUE(crashes.Reports().empty());
-    attente.Fin();
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,8 +228,6 @@ TEST_F(Prolonge, AnIndexOutsideTheListGoesToTheCrashReport)
     EXPECT_THAT(crashes.Where(), ElementsAre("WDessin:ProlongAndCutLines"));
     EXPECT_THAT(Bouts(1), ElementsAre(Point{0, 0}, Point{10, 0}));
 }
-
-const std::map<std::string, std::string> kEnAttente = {};
 
 using Reference::Reel;
 
@@ -474,7 +471,6 @@ std::string Ecart(const Cible& cible, const Point& A, const Point& B, const Poin
 // the crossing).
 TEST_F(Prolonge, TheLineEndsOnTheReferenceWhereItIsPicked)
 {
-    Reference::En_Attente attente(kEnAttente);
     Reference::Hasard h(3801);
     const std::vector<Point> decimal{{0.3, 0.7},   {44.1, -10.3}, {55.3, 22.1}, {33.1, 11.3},
                                      {22.1, 44.3}, {66.1, 55.3},  {-10.9, 49.7}};
@@ -503,8 +499,6 @@ TEST_F(Prolonge, TheLineEndsOnTheReferenceWhereItIsPicked)
     for (const auto& [cible, familles] : cas) {
         for (const auto& famille : familles) {
             const std::string rang = cible.nom + " " + famille.nom;
-            if (attente.Attend(rang))
-                continue;
             doc = NewDocument();
             const std::int64_t ref = cible.ajoute(*doc);
             int fautes = 0;
@@ -530,7 +524,6 @@ TEST_F(Prolonge, TheLineEndsOnTheReferenceWhereItIsPicked)
         }
     }
     EXPECT_THAT(crashes.Where(), IsEmpty());
-    attente.Fin();
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <map>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -239,8 +238,6 @@ std::string Ecart(const Secteur& s, const Point& p0, const Point& p1, bool remov
     return e;
 }
 
-const std::map<std::string, std::string> kEnAttente = {};
-
 TEST(CoupeLigneArc, KeptPiecesAreExactlyTheInsideOrOutsidePartsOfTheSegment)
 {
     std::mt19937_64 alea(29);
@@ -287,7 +284,6 @@ TEST(CoupeLigneArc, KeptPiecesAreExactlyTheInsideOrOutsidePartsOfTheSegment)
 
 TEST(CoupeLigneArc, DegenerateSegmentsOnWholeAndDecimalSectors)
 {
-    Reference::En_Attente attente(kEnAttente);
     Reference::Hasard h(2901);
     const Secteur secteurs[] = {kOuvert60,
                                 {0, 0, 100, 0, 90},
@@ -308,10 +304,8 @@ TEST(CoupeLigneArc, DegenerateSegmentsOnWholeAndDecimalSectors)
                             return e;
                     }
                     return std::string();
-                },
-                attente);
+                });
     }
-    attente.Fin();
 }
 
 } // namespace

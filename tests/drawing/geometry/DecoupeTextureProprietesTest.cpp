@@ -22,7 +22,6 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -55,7 +54,7 @@ struct Forme {
 
 // Runs every segment through the cutter with the two flag settings the
 // callers use.
-void Compare(const Forme& f, const Segments& segments, const std::string& famille, Reference::En_Attente& attente)
+void Compare(const Forme& f, const Segments& segments, const std::string& famille)
 {
     Reference::Juge_Famille(
         f.nom + " " + famille, segments,
@@ -72,15 +71,12 @@ void Compare(const Forme& f, const Segments& segments, const std::string& famill
                     return (ei ? "[erasing inside]: " : "[erasing outside]: ") + ecart;
             }
             return std::string();
-        },
-        attente);
+        });
 }
 
 using Reference::Hasard;
 
 constexpr int kTirages = 3000;
-
-const std::map<std::string, std::string> kEnAttente = {};
 
 std::string Nom(const char* forme, const Boite& b)
 {
@@ -100,14 +96,12 @@ Forme Rectangle(const Boite& boite)
 
 TEST(TextureCutters, RectangleKeepsExactlyItsSide)
 {
-    Reference::En_Attente attente(kEnAttente);
     Hasard h(1);
     // Whole corners; decimal ones; whole ones with a diagonal of awkward
     // slope.
     for (const Boite& b : {Boite{-20, 10, 60, 50}, Boite{14.1, 5.3, 24.1, 6.3}, Boite{149, 43, 193, 167}})
         for (const auto& famille : Reference::Familles_Rectangle(h, b.Min_x, b.Min_y, b.Max_x, b.Max_y, kTirages))
-            Compare(Rectangle(b), famille.segments, famille.nom, attente);
-    attente.Fin();
+            Compare(Rectangle(b), famille.segments, famille.nom);
 }
 
 Forme Ovale(const Boite& boite)
@@ -121,31 +115,27 @@ Forme Ovale(const Boite& boite)
 
 TEST(TextureCutters, OvalKeepsExactlyItsSide)
 {
-    Reference::En_Attente attente(kEnAttente);
     Hasard h(2);
     // Whole and decimal boxes, a circle, and below zero on both axes, where
     // a box taken from 0 would reach across.
     for (const Boite& b : {Boite{-20, 10, 60, 50}, Boite{0, 0, 20, 10}, Boite{-20.3, 10.7, 60.1, 50.9},
                            Boite{50, 50, 150, 150}, Boite{-90, -70, -30, -20}})
         for (const auto& famille : Reference::Familles_Ellipse(h, b.Min_x, b.Min_y, b.Max_x, b.Max_y, kTirages))
-            Compare(Ovale(b), famille.segments, famille.nom, attente);
-    attente.Fin();
+            Compare(Ovale(b), famille.segments, famille.nom);
 }
 
 TEST(TextureCutters, FlatOvalsHoldNothingAndGiveNoNaN)
 {
-    Reference::En_Attente attente(kEnAttente);
     Hasard h(5);
     for (const Boite& b : {Boite{5, 0, 5, 10}, Boite{0, 5, 10, 5}, Boite{0, 0, 1e-200, 100}}) {
         Segments general{{{0, -50}, {0, 150}}};
         for (int i = 0; i < kTirages / 10; ++i)
             general.push_back(
                 {h.Autour(b.Min_x, b.Min_y, b.Max_x, b.Max_y), h.Autour(b.Min_x, b.Min_y, b.Max_x, b.Max_y)});
-        Compare(Ovale(b), general, "general", attente);
+        Compare(Ovale(b), general, "general");
         for (const auto& famille : h.Presque_Axiaux({{b.Min_x, b.Min_y}, {b.Max_x, b.Max_y}}, 100))
-            Compare(Ovale(b), famille.segments, famille.nom, attente);
+            Compare(Ovale(b), famille.segments, famille.nom);
     }
-    attente.Fin();
 }
 
 // A polygon's texture cutter, or a spline's over the points of its curve.
@@ -172,7 +162,6 @@ const std::vector<Point> kContourDecimal{{0.3, 0.7},   {44.1, -10.3}, {55.3, 22.
 
 TEST(TextureCutters, PolygonAndSplineCurveKeepExactlyTheirSide)
 {
-    Reference::En_Attente attente(kEnAttente);
     Hasard h(3);
     // Each outline open (the closing edge comes back), and closed with its
     // first vertex repeated.
@@ -184,9 +173,8 @@ TEST(TextureCutters, PolygonAndSplineCurveKeepExactlyTheirSide)
              {std::tuple{"open polygon", ouvert, false}, std::tuple{"closed polygon", ferme, false},
               std::tuple{"spline curve", ferme, true}})
             for (const auto& famille : Reference::Familles_Contour(h, ouvert, kTirages))
-                Compare(Contour(nom + sommets, pts, spline), famille.segments, famille.nom, attente);
+                Compare(Contour(nom + sommets, pts, spline), famille.segments, famille.nom);
     }
-    attente.Fin();
 }
 
 Forme Secteur_(const Secteur& s)
@@ -209,12 +197,10 @@ const std::vector<Secteur> kSecteurs{
 
 TEST(TextureCutters, SectorKeepsExactlyItsSide)
 {
-    Reference::En_Attente attente(kEnAttente);
     Hasard h(4);
     for (const Secteur& s : kSecteurs)
         for (const auto& famille : Reference::Familles_Secteur(h, s.cx, s.cy, s.r, s.debut, s.balayage, kTirages / 3))
-            Compare(Secteur_(s), famille.segments, famille.nom, attente);
-    attente.Fin();
+            Compare(Secteur_(s), famille.segments, famille.nom);
 }
 
 TEST(TextureCutters, PlainClippingCutsAtTheCrossingsWithinTheSegmentOnly)

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -66,8 +65,6 @@ std::string Texte(const std::vector<Seg>& segs)
     return ::testing::AssertionFailure() << "got " << Texte(obtenus) << "\nexpected " << Texte(attendus);
 }
 
-const std::map<std::string, std::string> kEnAttente = {};
-
 // What a builder appends for one segment.
 using Constructeur = std::function<std::vector<Seg>(const Seg&)>;
 
@@ -83,7 +80,7 @@ std::string Ecart(const Reference::Forme& f, const Seg& s, const std::vector<Seg
 
 // Every segment of a family built and judged.
 void Juge(const std::string& rang, const Reference::Forme& f, const Constructeur& construit,
-          const Reference::Segments& segments, Reference::En_Attente& attente)
+          const Reference::Segments& segments)
 {
     Reference::Juge_Famille(
         rang, segments,
@@ -91,8 +88,7 @@ void Juge(const std::string& rang, const Reference::Forme& f, const Constructeur
             const Seg s{A.x, A.y, B.x, B.y};
             const std::string e = Ecart(f, s, construit(s));
             return e.empty() ? e : "[inside kept]: " + e;
-        },
-        attente);
+        });
 }
 
 // The polygon operation's call: edge table built, probe at a third.
@@ -227,7 +223,6 @@ TEST(PieceInPolygon, KeptPiecesAreExactlyTheInsideOfRandomOutlines)
 
 TEST(PieceInPolygon, DegenerateSegmentsOnWholeAndDecimalVertices)
 {
-    Reference::En_Attente attente(kEnAttente);
     Reference::Hasard h(2803);
     const Points uDecimal = {{0.3, 0.7},   {30.1, 0.7},  {30.1, 30.3}, {20.7, 30.3},
                              {20.7, 10.1}, {10.3, 10.1}, {10.3, 30.3}, {0.3, 30.3}};
@@ -235,8 +230,7 @@ TEST(PieceInPolygon, DegenerateSegmentsOnWholeAndDecimalVertices)
         for (const auto& famille : Reference::Familles_Contour(h, pts, 500))
             for (const bool spline : {false, true})
                 Juge(std::string(spline ? "spline curve " : "polygon ") + nom + " " + famille.nom,
-                     Reference::Contour(pts), Dans_Contour(pts, spline), famille.segments, attente);
-    attente.Fin();
+                     Reference::Contour(pts), Dans_Contour(pts, spline), famille.segments);
 }
 
 TEST(PieceInPolygon, AnOutlineWithoutPointsIsARunTimeError)
@@ -331,7 +325,6 @@ TEST(PieceInSector, KeptPiecesAreExactlyTheInsideOfRandomSectors)
 
 TEST(PieceInSector, DegenerateSegmentsOnWholeAndDecimalSectors)
 {
-    Reference::En_Attente attente(kEnAttente);
     Reference::Hasard h(2804);
     for (const Secteur& s : {kQuart, kBreche, Secteur{119.5, 115, 52.1, 0, -270}, Secteur{116.1, 120.3, 21.1, 342, 152},
                              Secteur{187, 142.5, 31.6, 270, 270}}) {
@@ -340,9 +333,8 @@ TEST(PieceInSector, DegenerateSegmentsOnWholeAndDecimalSectors)
         for (const auto& famille : Reference::Familles_Secteur(h, s.cx, s.cy, s.r, s.debut, s.balayage, 500))
             Juge(
                 nom.str() + famille.nom, Reference::Secteur(s.cx, s.cy, s.r, s.debut, s.balayage),
-                [&](const Seg& seg) { return DansSecteur(s, seg); }, famille.segments, attente);
+                [&](const Seg& seg) { return DansSecteur(s, seg); }, famille.segments);
     }
-    attente.Fin();
 }
 
 std::vector<Seg> DansOvale(const Boite& b, Seg s, double tol = 3)
@@ -420,7 +412,6 @@ TEST(PieceInOval, ASegmentAHairOffVerticalKeepsItsTrueChord)
 
 TEST(PieceInOval, DegenerateSegmentsOnWholeAndDecimalBoxes)
 {
-    Reference::En_Attente attente(kEnAttente);
     Reference::Hasard h(2805);
     for (const Boite& b :
          {Boite{-20, 10, 60, 50}, Boite{0, 0, 20, 10}, Boite{-20.3, 10.7, 60.1, 50.9}, Boite{50, 50, 150, 150}}) {
@@ -429,9 +420,8 @@ TEST(PieceInOval, DegenerateSegmentsOnWholeAndDecimalBoxes)
         for (const auto& famille : Reference::Familles_Ellipse(h, b.Min_x, b.Min_y, b.Max_x, b.Max_y, 1000))
             Juge(
                 nom.str() + famille.nom, Reference::Ellipse(b.Min_x, b.Min_y, b.Max_x, b.Max_y),
-                [&](const Seg& s) { return DansOvale(b, s); }, famille.segments, attente);
+                [&](const Seg& s) { return DansOvale(b, s); }, famille.segments);
     }
-    attente.Fin();
 }
 
 std::vector<Seg> DansRect(Seg s, double tol = 3, const Boite& b = Boite{0, 0, 10, 10})
@@ -482,7 +472,6 @@ TEST(PieceInRect, WorkedSegments)
 
 TEST(PieceInRect, DegenerateSegmentsOnWholeAndDecimalBoxes)
 {
-    Reference::En_Attente attente(kEnAttente);
     Reference::Hasard h(2806);
     for (const Boite& b : {Boite{-20, 10, 60, 50}, Boite{14.1, 5.3, 24.1, 6.3}, Boite{149, 43, 193, 167}}) {
         std::ostringstream nom;
@@ -490,9 +479,8 @@ TEST(PieceInRect, DegenerateSegmentsOnWholeAndDecimalBoxes)
         for (const auto& famille : Reference::Familles_Rectangle(h, b.Min_x, b.Min_y, b.Max_x, b.Max_y, 1000))
             Juge(
                 nom.str() + famille.nom, Reference::Rectangle(b.Min_x, b.Min_y, b.Max_x, b.Max_y),
-                [&](const Seg& s) { return DansRect(s, 3, b); }, famille.segments, attente);
+                [&](const Seg& s) { return DansRect(s, 3, b); }, famille.segments);
     }
-    attente.Fin();
 }
 
 } // namespace
