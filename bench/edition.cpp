@@ -1,7 +1,8 @@
 // Editing a large drawing: selection by rectangle and by lasso over every
 // object, and
 // deleting half the objects one by one from the highest index down (as the
-// fills remove a run), with no selection and with the other half selected.
+// fills remove a run), with no selection and with the other half selected,
+// and the same with the other half selected in one pass beside one by one.
 #include "drawing/document/WDessin.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "platform/PageSetup.h"
@@ -9,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -93,6 +97,74 @@ BENCHMARK(BM_Delete_Half)
     ->Args({100000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// Each object by the index it had in the drawing first, and its flag, then
+// the counts and the selection list.
+struct Etat {
+    std::int64_t dim = 0;
+    std::vector<std::int64_t> objets;
+    std::vector<bool> drapeaux;
+    std::int64_t nbSelected = 0;
+    std::vector<std::int64_t> selection;
+    bool operator==(const Etat&) const = default;
+};
+
+Etat Etat_De(const WDessin& doc, const std::unordered_map<const Objet_Dessin*, std::int64_t>& rang)
+{
+    Etat e{doc.Dim_Liste, {}, {}, doc.NbSelected, doc.Liste_Selected};
+    for (std::int64_t i = 1; i < static_cast<std::int64_t>(doc.Liste_Objet.size()); ++i) {
+        const Objet_Dessin* o = doc.Liste_Objet[static_cast<size_t>(i)].get();
+        e.objets.push_back(rang.at(o));
+        e.drapeaux.push_back(o->Selected);
+    }
+    return e;
+}
+
+// The unselected half of the same drawing deleted both ways, the other half
+// selected: one Delete_Objet per object from the highest index down, and
+// Delete_Objets in one pass. The documents must come out the same; the
+// counters give each way's time and how many times faster the pass is.
+void BM_Delete_Half_Une_Passe(benchmark::State& state)
+{
+    using Horloge = std::chrono::steady_clock;
+    const auto count = state.range(0);
+    double ancien = 0, nouveau = 0;
+    for (auto _ : state) {
+        std::shared_ptr<WDessin> docs[2] = {Drawing(count), Drawing(count)};
+        std::unordered_map<const Objet_Dessin*, std::int64_t> rang;
+        for (auto& doc : docs) {
+            doc->Liste_Objet[0]->LPoints = {Point{0, 900}, Point{600, 1100}};
+            doc->Liste_Objet[0]->Min_Max();
+            doc->Select_In_Rect(0);
+            for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
+                rang[doc->Liste_Objet[static_cast<size_t>(i)].get()] = i;
+        }
+        std::vector<std::int64_t> indices;
+        for (std::int64_t i = count - (count % 2 == 0 ? 1 : 0); i >= 1; i -= 2)
+            indices.push_back(i);
+
+        const auto t0 = Horloge::now();
+        for (std::int64_t i : indices)
+            docs[0]->Delete_Objet(i);
+        const auto t1 = Horloge::now();
+        docs[1]->Delete_Objets(indices);
+        const auto t2 = Horloge::now();
+        ancien = std::chrono::duration<double>(t1 - t0).count();
+        nouveau = std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(nouveau);
+
+        if (!(Etat_De(*docs[1], rang) == Etat_De(*docs[0], rang)))
+            state.SkipWithError("the two ways leave different documents");
+        if (docs[1]->NbSelected != count / 2)
+            state.SkipWithError("the selected half did not stay selected");
+        for (auto& doc : docs)
+            doc->Close();
+    }
+    state.counters["un_par_un_ms"] = ancien * 1e3;
+    state.counters["une_passe_ms"] = nouveau * 1e3;
+    state.counters["rapport"] = nouveau > 0 ? ancien / nouveau : 0;
+}
+BENCHMARK(BM_Delete_Half_Une_Passe)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

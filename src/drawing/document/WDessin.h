@@ -142,6 +142,11 @@ public:
     // Removes object index (1 to Dim_Liste); the objects above move down and
     // the selection is renumbered.
     virtual void Delete_Objet(std::int64_t index);
+    // Removes the objects at indices (1 to Dim_Liste, each once, in any
+    // order) in one pass over the list, leaving the document as Delete_Objet
+    // on each of them, from the highest index down, would leave it. Its
+    // errors are reported as Delete_Objet's, before anything changes.
+    virtual void Delete_Objets(std::vector<std::int64_t> indices);
     // Moves the selected objects by (dx, dy) points.
     virtual void Liste_Move(double dx, double dy, bool redraw);
     // Mirror the selection about the middle of its box, left to right

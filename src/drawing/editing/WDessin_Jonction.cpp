@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,14 +51,9 @@ public:
         }
     }
 
-    // The joined lines leave the document, the highest index first, once
-    // nothing is selected, so that each removal renumbers nothing.
-    void Retire_Jointes()
-    {
-        std::sort(jointes_.begin(), jointes_.end(), std::greater<>());
-        for (std::int64_t index : jointes_)
-            doc_.Delete_Objet(index);
-    }
+    // The joined lines leave the document together, once nothing is
+    // selected, so that the removal renumbers nothing.
+    void Retire_Jointes() { doc_.Delete_Objets(std::move(jointes_)); }
 
 private:
     // Whether the scan changed the selection: built a chain or took an

@@ -14,6 +14,7 @@
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -97,10 +98,11 @@ std::optional<std::pair<Segments, Trait>> Lignes_De(Objet_Dessin& objet, const s
     return std::nullopt;
 }
 
-// Replaces object index of doc by the lines tracing it, on its layer, in its
+// Appends the lines tracing object index of doc, on its layer, in its
 // colour, group and dashes, and says whether it did: an index outside the
-// drawing or a kind without lines is left alone.
-bool Convertit_En_Lignes(WDessin& doc, std::int64_t index)
+// drawing or a kind without lines is left alone. The object stays, for the
+// caller to remove.
+bool Ajoute_Lignes(WDessin& doc, std::int64_t index)
 {
     if (index < 1 || index > doc.Dim_Liste)
         return false;
@@ -129,16 +131,105 @@ bool Convertit_En_Lignes(WDessin& doc, std::int64_t index)
         if (trait.motif)
             ligne.AISPointille(true, trait.motif->dl1, trait.motif->de1, trait.motif->dl2, trait.motif->de2);
     }
-    doc.Delete_Objet(index);
     return true;
 }
+
+// The walk of the selection that converts it, down from its last position
+// and again until a walk converts nothing. Each conversion removing its
+// source at once would renumber the selection from every flag, in painting
+// order, making the walk cost the drawing's size per object converted. The
+// sources stay instead, to be removed together at the end, and the walk
+// reads the list as those removals would have left it: in the order of
+// selection until a conversion, then the selected objects still there in
+// painting order; an entry converted leaves a hole at its position, which
+// only positions the walk has passed move down into, filled in before the
+// next walk.
+class Marche_Lignes {
+public:
+    explicit Marche_Lignes(const WDessin& doc) : doc_(doc), liste_(doc.Liste_Selected), nb_(doc.NbSelected) {}
+
+    // Walks with convertit, which says whether it converted the object at
+    // an index; sources gets the objects converted, in turn.
+    template <class Convertit>
+    void Parcourt(Convertit&& convertit, std::vector<std::int64_t>& sources)
+    {
+        bool converti = true;
+        while (converti) {
+            converti = false;
+            Bouche_Trous();
+            for (std::int64_t n = nb_; n >= 1; --n) {
+                if (n > nb_)
+                    continue;
+                const std::int64_t index = platform::At(liste_, n);
+                if (!convertit(index))
+                    continue;
+                converti = true;
+                sources.push_back(index);
+                Retire(n, index);
+            }
+        }
+    }
+
+private:
+    // What the removal of the object at index, listed at position n, does
+    // to the list.
+    void Retire(std::int64_t n, std::int64_t index)
+    {
+        if (static_cast<std::size_t>(index) >= retires_.size())
+            retires_.resize(static_cast<std::size_t>(index) + 1);
+        retires_[static_cast<std::size_t>(index)] = true;
+        const bool selected = platform::Deref(platform::At(doc_.Liste_Objet, index).get()).Selected;
+        if (nb_ - (selected ? 1 : 0) <= 0) {
+            liste_.resize(1);
+            nb_ = 0;
+            parDrapeaux_ = false;
+        } else if (parDrapeaux_) {
+            // Listed from the flags, it was flagged: the others keep their
+            // order, and those below n their positions.
+            liste_[static_cast<std::size_t>(n)] = 0;
+            nb_ = nb_ - 1;
+            trous_ = true;
+        } else {
+            Des_Drapeaux();
+        }
+    }
+
+    // The flagged objects not removed, in painting order.
+    void Des_Drapeaux()
+    {
+        liste_.resize(1);
+        for (std::int64_t k = 1; k <= doc_.Dim_Liste; ++k) {
+            const bool retire = static_cast<std::size_t>(k) < retires_.size() && retires_[static_cast<std::size_t>(k)];
+            if (!retire && platform::Deref(platform::At(doc_.Liste_Objet, k).get()).Selected)
+                liste_.push_back(k);
+        }
+        nb_ = static_cast<std::int64_t>(liste_.size()) - 1;
+        parDrapeaux_ = true;
+    }
+
+    void Bouche_Trous()
+    {
+        if (!trous_)
+            return;
+        liste_.erase(std::remove(liste_.begin() + 1, liste_.end(), 0), liste_.end());
+        trous_ = false;
+    }
+
+    const WDessin& doc_;
+    std::vector<std::int64_t> liste_;
+    std::int64_t nb_ = 0;
+    bool parDrapeaux_ = false;
+    bool trous_ = false;
+    std::vector<bool> retires_;
+};
 
 } // namespace
 
 void WDessin::DoConvertObjectToLines(std::int64_t index)
 {
     try {
-        Convertit_En_Lignes(*this, index);
+        if (Ajoute_Lignes(*this, index))
+            Delete_Objet(index);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:DoConvertObjectToLines");
     }
@@ -154,19 +245,21 @@ void WDessin::DoConverttoLines()
         // An error in a conversion is reported as that conversion's.
         const auto Convertit = [this](std::int64_t index) {
             try {
-                return Convertit_En_Lignes(*this, index);
+                return Ajoute_Lignes(*this, index);
             } catch (const std::exception&) {
                 DrawingCrash::Report(std::current_exception(), "WDessin:DoConvertObjectToLines");
                 return false;
             }
         };
-        bool converti = true;
-        while (converti) {
-            converti = false;
-            for (std::int64_t n = NbSelected; n >= 1; --n)
-                if (n <= NbSelected && Convertit(platform::At(Liste_Selected, n)))
-                    converti = true;
+        std::vector<std::int64_t> sources;
+        try {
+            Marche_Lignes(*this).Parcourt(Convertit, sources);
+        } catch (const std::exception&) {
+            // The objects converted before the error go all the same.
+            Delete_Objets(std::move(sources));
+            throw;
         }
+        Delete_Objets(std::move(sources));
         for (std::int64_t k = 1; k <= Dim_Liste; ++k)
             platform::Deref(platform::At(Liste_Objet, k).get()).Selected = false;
         NbSelected = 0;

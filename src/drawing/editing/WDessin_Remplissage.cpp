@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,8 +174,10 @@ void Remplit_Contours(WDessin& doc,
     for (std::int64_t i = 1; i <= doc.Dim_Liste; ++i)
         Objet(doc, i).Selected = false;
     Vide_Selection(doc);
-    for (std::int64_t i = prepare; i > depart; --i)
-        doc.Delete_Objet(i);
+    // The temporaries go together: the fills after them move down once.
+    std::vector<std::int64_t> temporaires(static_cast<std::size_t>(std::max<std::int64_t>(prepare - depart, 0)));
+    std::iota(temporaires.begin(), temporaires.end(), depart + 1);
+    doc.Delete_Objets(std::move(temporaires));
 }
 
 } // namespace

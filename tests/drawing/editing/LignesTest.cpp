@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,47 @@ protected:
         doc->DoConvertObjectToLines(index);
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
         EXPECT_TRUE(crashes.Reports().empty());
+    }
+
+    // The selection converted as each conversion removing its source at
+    // once leaves the list: walks down from the last position, read as the
+    // removals renumber it, until a walk converts nothing; then nothing is
+    // selected.
+    static void Convertit_Pas_A_Pas(WDessin& d)
+    {
+        for (bool converti = true; converti;) {
+            converti = false;
+            for (std::int64_t n = d.NbSelected; n >= 1; --n) {
+                if (n > d.NbSelected)
+                    continue;
+                const std::int64_t index = d.Liste_Selected[static_cast<size_t>(n)];
+                const auto source = d.Liste_Objet[static_cast<size_t>(index)];
+                d.DoConvertObjectToLines(index);
+                converti = converti || std::find(d.Liste_Objet.begin(), d.Liste_Objet.end(), source) ==
+                                           d.Liste_Objet.end();
+            }
+        }
+        for (std::int64_t k = 1; k <= d.Dim_Liste; ++k)
+            d.Liste_Objet[static_cast<size_t>(k)]->Selected = false;
+        d.NbSelected = 0;
+        d.Liste_Selected.resize(1);
+    }
+
+    // Each object's kind, points and flag, then the selection.
+    static std::string Decrit(const WDessin& d)
+    {
+        std::ostringstream t;
+        for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+            const Objet_Dessin& o = *d.Liste_Objet[static_cast<size_t>(i)];
+            t << WDessin::Return_Type_Objet(&o) << (o.Selected ? "*" : "");
+            for (const Point& p : o.LPoints)
+                t << " " << p.x << "," << p.y;
+            t << "\n";
+        }
+        t << "NbSelected " << d.NbSelected << ", list";
+        for (std::int64_t k : d.Liste_Selected)
+            t << " " << k;
+        return t.str();
     }
 };
 
@@ -334,6 +376,55 @@ TEST_F(Lignes, AShapeThatMovesBelowTheWalkIsConvertedAllTheSame)
                                        "(0,0)-(10,0)", "(10,0)-(10,5)", "(10,5)-(0,5)", "(0,5)-(0,0)"));
     EXPECT_EQ(doc->NbSelected, 0);
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Lignes, TheSelectionIsConvertedAsWhenEachSourceWentAtOnce)
+{
+    std::mt19937 hasard(35);
+    for (int essai = 0; essai < 600; ++essai) {
+        SCOPED_TRACE(essai);
+        const unsigned graine = hasard();
+        std::shared_ptr<WDessin> docs[2];
+        for (auto& d : docs) {
+            d = NewDocument();
+            std::mt19937 h(graine);
+            const int nombre = 1 + static_cast<int>(h() % 12);
+            for (int i = 1; i <= nombre; ++i) {
+                const double x = 20 * i;
+                switch (h() % 5) {
+                case 0: d->Add_Line(x, 0, x + 5, 5, 1, 7, false, false); break;
+                case 1: d->Add_String("Texte", x, 30, 12, 0, false, false, false, 7, 0, "Geneva", false, 0); break;
+                case 2:
+                    d->Add_Polygon(x, 0, 1, 7, 0, false);
+                    d->Add_PointToPolygon(x + 4, 3);
+                    d->Add_PointToPolygon(x + 1, 8);
+                    break;
+                case 3: d->Add_Arc(x, 50, 5, 0, 40, 1, 7, 0, false); break;
+                default: d->Add_Rect(x, 0, x + 6, 4, 1, 7, 0, false); break;
+                }
+                if (h() % 5 == 0) {
+                    d->Liste_Objet.back()->IsGrouped = true;
+                    d->Liste_Objet.back()->Num_Group[0] = 1 + static_cast<std::int64_t>(h() % 2);
+                }
+            }
+            std::vector<std::int64_t> ordre;
+            for (int i = 1; i <= nombre; ++i)
+                ordre.push_back(i);
+            std::shuffle(ordre.begin(), ordre.end(), h);
+            ordre.resize(h() % static_cast<unsigned>(nombre + 1));
+            for (std::int64_t i : ordre)
+                d->Selectionne_Objet(i, false);
+            // Now and then a flag without an entry, which the first
+            // removal lists.
+            if (h() % 6 == 0)
+                d->Liste_Objet[1 + h() % static_cast<unsigned>(nombre)]->Selected = true;
+        }
+        Convertit_Pas_A_Pas(*docs[0]);
+        docs[1]->DoConverttoLines();
+        ASSERT_EQ(Decrit(*docs[1]), Decrit(*docs[0]));
+        ASSERT_TRUE(DocumentInvariants::Check(*docs[1]));
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
 }
 
 TEST_F(Lignes, ConvertingAnEmptySelectionClearsEveryFlag)
