@@ -45,6 +45,16 @@ void Objet_Dessin::Raise(std::string_view operation, F&& handler)
     }
 }
 
+std::string_view Objet_Dessin::Type_Objet() const
+{
+    return "";
+}
+
+std::shared_ptr<Objet_Dessin> Objet_Dessin::Clone() const
+{
+    throw platform::RuntimeException("no copy rule for this kind of object");
+}
+
 // The box operations read four numbers and compare them: nothing in them can
 // raise a run-time error, so they have no crash handler.
 

@@ -61,6 +61,18 @@ public:
     std::int64_t x_modif = 0;
     std::int64_t y_modif = 0;
 
+    // The kind tag, "O_" and the class name without its "Objet_" prefix
+    // ("O_Line", "O_Spline"): the editing engine's type switch, so that an
+    // operation treating each kind in its own way asks the object once
+    // rather than testing its class against each in turn. Empty for a
+    // class of no kind of its own, the bases among them.
+    virtual std::string_view Type_Objet() const;
+    // A copy of the object in its own class, owning its points and style
+    // records (its dash pattern and arrow style made anew) but sharing a
+    // picture's image. A class of no kind of its own has no copy: a run-time
+    // error.
+    virtual std::shared_ptr<Objet_Dessin> Clone() const;
+
     // g may be null where the operation draws nothing (redraw false).
     void Efface(platform::Graphics* g, std::int64_t xo, std::int64_t yo, double zoom);
     // The box grown by tol on every side contains (x, y), edges included.

@@ -411,8 +411,8 @@ void WDessin::Add_Texture()
 
 void WDessin::Add_PointToPolygon(double x, double y)
 {
-    auto* polygone = dynamic_cast<Objet_Polygon*>(platform::At(Liste_Objet, Dim_Liste).get());
-    if (!polygone)
+    Objet_Dessin* polygone = platform::At(Liste_Objet, Dim_Liste).get();
+    if (!polygone || polygone->Type_Objet() != "O_Polygon")
         return;
     polygone->LPoints.push_back(Point{x, y});
     // Printing and the view test read the box: it follows each vertex.

@@ -5,7 +5,6 @@
 #include "drawing/geometry/Coupe_Contour.h"
 #include "drawing/geometry/Coupe_Corde.h"
 #include "drawing/geometry/Point_In_Polygon.h"
-#include "drawing/objects/Objet_Line.h"
 #include "platform/RuntimeErrors.h"
 
 #include <string>
@@ -30,7 +29,7 @@ void Place(Objet_Dessin& ligne, const Point& debut, const Point& fin)
 Objet_Dessin& Ligne_A_Couper(WDessin& doc, std::int64_t index)
 {
     Objet_Dessin& objet = platform::Deref(platform::At(doc.Liste_Objet, index).get());
-    if (index < 1 || dynamic_cast<Objet_Line*>(&objet) == nullptr || objet.LPoints.size() < 2)
+    if (index < 1 || objet.Type_Objet() != "O_Line" || objet.LPoints.size() < 2)
         throw platform::RuntimeException("object " + std::to_string(index) + " is no line to cut");
     return objet;
 }

@@ -4,7 +4,6 @@
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Tolerances.h"
-#include "drawing/objects/Objet_Line.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -30,7 +29,7 @@ Selection_Jonction::Selection_Jonction(const WDessin& doc)
         Entree e;
         e.index = platform::At(doc.Liste_Selected, k);
         const Objet_Dessin& objet = platform::Deref(platform::At(doc.Liste_Objet, e.index).get());
-        e.ligne = dynamic_cast<const Objet_Line*>(&objet) != nullptr;
+        e.ligne = objet.Type_Objet() == "O_Line";
         e.nbExtremites = static_cast<int>(std::min<std::size_t>(objet.LPoints.size(), 2));
         for (int i = 0; i < e.nbExtremites; ++i)
             e.extremites[i] = objet.LPoints[static_cast<std::size_t>(i)];

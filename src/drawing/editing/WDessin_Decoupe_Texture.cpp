@@ -12,8 +12,6 @@
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
-#include "drawing/objects/Objet_Arc.h"
-#include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
@@ -23,6 +21,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -80,17 +79,19 @@ void WDessin::CutTexturewithRO(bool eraseInside, bool eraseOutside)
         const std::int64_t index = Forme_Fermee_Selectionnee();
         if (index == 0)
             return;
-        const Objet_Dessin* reference = platform::At(Liste_Objet, index).get();
+        const Objet_Dessin* reference = &platform::Deref(platform::At(Liste_Objet, index).get());
         const double tol = Geometrie::Tolerance::Prise(Coef_Zoom);
-        if (dynamic_cast<const Objet_Oval*>(reference)) {
+        const std::string_view type = reference->Type_Objet();
+        if (type == "O_Oval") {
             CutTextureWithOval(reference, eraseInside, eraseOutside, tol);
-        } else if (dynamic_cast<const Objet_Arc*>(reference)) {
+        } else if (type == "O_Arc") {
             CutTextureWithArc(reference, eraseInside, eraseOutside, tol);
-        } else if (const auto* polygon = dynamic_cast<const Objet_Polygon*>(reference)) {
-            Geometrie::Construc_TabEquaDroite(polygon);
+        } else if (type == "O_Polygon") {
+            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Polygon*>(reference));
             CutTextureWithPolygon(reference, eraseInside, eraseOutside);
             Geometrie::Tab_EquaDroite.clear();
-        } else if (const auto* spline = dynamic_cast<const Objet_Spline*>(reference)) {
+        } else if (type == "O_Spline") {
+            const auto* spline = dynamic_cast<const Objet_Spline*>(reference);
             Geometrie::Construc_TabEquaDroite(spline);
             CutTextureWithSpline(spline, eraseInside, eraseOutside);
             Geometrie::Tab_EquaDroite.clear();

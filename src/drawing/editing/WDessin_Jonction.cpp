@@ -170,11 +170,11 @@ std::int64_t WDessin::NbSommetsCommuns(std::int64_t position)
         for (std::int64_t i = 1; i <= NbSelected; ++i) {
             if (i == position)
                 continue;
-            const auto* ligne = dynamic_cast<const Objet_Line*>(&Objet(*this, platform::At(Liste_Selected, i)));
-            if (!ligne)
+            const Objet_Dessin& ligne = Objet(*this, platform::At(Liste_Selected, i));
+            if (ligne.Type_Objet() != "O_Line")
                 continue;
-            const Point& l0 = platform::At(ligne->LPoints, 0);
-            const Point& l1 = platform::At(ligne->LPoints, 1);
+            const Point& l0 = platform::At(ligne.LPoints, 0);
+            const Point& l1 = platform::At(ligne.LPoints, 1);
             if (touche(0, l0, l1)) {
                 if (code != 0)
                     return 2;
@@ -197,7 +197,7 @@ std::int64_t WDessin::LineInSelection(std::int64_t start)
 {
     try {
         for (std::int64_t i = std::max<std::int64_t>(start, 1); i <= NbSelected; ++i)
-            if (dynamic_cast<const Objet_Line*>(&Objet(*this, platform::At(Liste_Selected, i))))
+            if (Objet(*this, platform::At(Liste_Selected, i)).Type_Objet() == "O_Line")
                 return i;
         return 0;
     } catch (const std::exception&) {

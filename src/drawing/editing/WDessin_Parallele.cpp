@@ -5,18 +5,12 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Decalage_Boite.h"
 #include "drawing/geometry/Decalage_Polygone.h"
-#include "drawing/objects/Objet_Arc.h"
-#include "drawing/objects/Objet_Line.h"
-#include "drawing/objects/Objet_Oval.h"
-#include "drawing/objects/Objet_Polygon.h"
-#include "drawing/objects/Objet_RRect.h"
-#include "drawing/objects/Objet_Rect.h"
-#include "drawing/objects/Objet_Spline.h"
 #include "platform/Application.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -78,7 +72,7 @@ void Boites(WDessin& doc, std::int64_t index, std::int64_t n1, double d1, std::i
 // converted at the end of the list and taken out again, so that its copies
 // are polygons that follow the places of the objects already there. Like
 // every copy, they keep the spline's layer and group.
-void Decale_Spline(WDessin& doc, platform::Graphics* g, std::int64_t m, const Objet_Spline& spline, std::int64_t n1,
+void Decale_Spline(WDessin& doc, platform::Graphics* g, std::int64_t m, const Objet_Dessin& spline, std::int64_t n1,
                    double d1, std::int64_t n2, double d2)
 {
     // One control point makes no curve to follow.
@@ -150,16 +144,16 @@ void WDessin::DoParallelePolygon(platform::Graphics*, std::int64_t index, std::i
                                  std::int64_t n2, double d2, bool updateBox)
 {
     try {
-        const auto* polygone = dynamic_cast<const Objet_Polygon*>(&Objet(*this, index));
-        if (!polygone)
+        const Objet_Dessin& polygone = Objet(*this, index);
+        if (polygone.Type_Objet() != "O_Polygon")
             throw platform::IllegalCastException("not a polygon");
         // With no edge there is no direction to offset along.
-        if (polygone->LPoints.size() < 2)
+        if (polygone.LPoints.size() < 2)
             return;
         const double sens =
             Fl_DoObjPara ? 1
-                         : Geometrie::Sens_Decalage(polygone->LPoints, {polygone->Min_x, polygone->Min_y,
-                                                                        polygone->Max_x, polygone->Max_y});
+                         : Geometrie::Sens_Decalage(polygone.LPoints, {polygone.Min_x, polygone.Min_y,
+                                                                        polygone.Max_x, polygone.Max_y});
         Copies(*this, index, n1, d1, n2, d2, updateBox,
                [sens](const Objet_Dessin& source, Objet_Dessin& copie, double e) {
                    Geometrie::Place_Sommets_Decales(source.LPoints, sens * e, copie.LPoints);
@@ -175,20 +169,21 @@ void WDessin::DoParallele(platform::Graphics* g, std::int64_t n1, double d1, std
     try {
         for (std::int64_t i = 1; i <= NbSelected; ++i) {
             const std::int64_t m = platform::At(Liste_Selected, i);
-            Objet_Dessin& objet = Objet(*this, m);
-            if (dynamic_cast<Objet_Line*>(&objet))
+            const Objet_Dessin& objet = Objet(*this, m);
+            const std::string_view type = objet.Type_Objet();
+            if (type == "O_Line")
                 DoParalleleLine(g, m, n1, d1, n2, d2);
-            else if (dynamic_cast<Objet_Arc*>(&objet))
+            else if (type == "O_Arc")
                 DoParalleleArc(g, m, n1, d1, n2, d2);
-            else if (dynamic_cast<Objet_Oval*>(&objet))
+            else if (type == "O_Oval")
                 DoParalleleOval(g, m, n1, d1, n2, d2);
-            else if (dynamic_cast<Objet_Polygon*>(&objet))
+            else if (type == "O_Polygon")
                 DoParallelePolygon(g, m, n1, d1, n2, d2, true);
-            else if (auto* spline = dynamic_cast<Objet_Spline*>(&objet))
-                Decale_Spline(*this, g, m, *spline, n1, d1, n2, d2);
-            else if (dynamic_cast<Objet_Rect*>(&objet))
+            else if (type == "O_Spline")
+                Decale_Spline(*this, g, m, objet, n1, d1, n2, d2);
+            else if (type == "O_Rect")
                 DoParalleleRect(g, m, n1, d1, n2, d2);
-            else if (dynamic_cast<Objet_RRect*>(&objet))
+            else if (type == "O_RRect")
                 DoParalleleRRect(g, m, n1, d1, n2, d2);
         }
     } catch (const std::exception&) {

@@ -9,12 +9,6 @@
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Objet_In_Region.h"
-#include "drawing/objects/Objet_Arc.h"
-#include "drawing/objects/Objet_Line.h"
-#include "drawing/objects/Objet_Oval.h"
-#include "drawing/objects/Objet_Polygon.h"
-#include "drawing/objects/Objet_RRect.h"
-#include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Application.h"
@@ -26,6 +20,7 @@
 #include <functional>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,7 +31,7 @@ Objet_Dessin& Objet(const WDessin& doc, std::int64_t index)
     return platform::Deref(platform::At(doc.Liste_Objet, index).get());
 }
 
-bool Forme_Fermee(const std::string& tag)
+bool Forme_Fermee(std::string_view tag)
 {
     return tag == "O_Rect" || tag == "O_Oval" || tag == "O_Polygon" || tag == "O_Spline" || tag == "O_Arc";
 }
@@ -44,7 +39,8 @@ bool Forme_Fermee(const std::string& tag)
 // Lines and rounded rectangles take part through polygon copies.
 bool Par_Copie(const Objet_Dessin& o)
 {
-    return dynamic_cast<const Objet_Line*>(&o) || dynamic_cast<const Objet_RRect*>(&o);
+    const std::string_view type = o.Type_Objet();
+    return type == "O_Line" || type == "O_RRect";
 }
 
 
@@ -66,15 +62,16 @@ void Seule_Selectionnee(WDessin& doc, std::int64_t index)
 // Whether the shape b lies inside the entry e, by e's kind.
 bool Dedans(const Objet_Dessin& b, const Objet_Dessin& e)
 {
-    if (dynamic_cast<const Objet_Rect*>(&e))
+    const std::string_view type = e.Type_Objet();
+    if (type == "O_Rect")
         return Geometrie::Objet_In_Rect(&b, &e);
-    if (dynamic_cast<const Objet_Oval*>(&e))
+    if (type == "O_Oval")
         return Geometrie::Objet_In_Oval(&b, &e);
-    if (dynamic_cast<const Objet_Polygon*>(&e))
+    if (type == "O_Polygon")
         return Geometrie::Objet_In_Polygon(&b, &e);
-    if (const auto* spline = dynamic_cast<const Objet_Spline*>(&e))
-        return Geometrie::Objet_In_Spline(&b, spline);
-    if (dynamic_cast<const Objet_Arc*>(&e))
+    if (type == "O_Spline")
+        return Geometrie::Objet_In_Spline(&b, dynamic_cast<const Objet_Spline*>(&e));
+    if (type == "O_Arc")
         return Geometrie::Objet_In_Arc(&b, &e);
     return false;
 }
@@ -90,17 +87,17 @@ std::vector<Geometrie::Boite> Boites_A_Remplir(const WDessin& doc, double marge)
     for (std::int64_t n = 1; n <= doc.NbSelected; ++n) {
         const Objet_Dessin& o = Objet(doc, platform::At(doc.Liste_Selected, n));
         Geometrie::Boite b = Geometrie::Boite_Objet(o);
-        if (dynamic_cast<const Objet_Line*>(&o)) {
+        const std::string_view type = o.Type_Objet();
+        if (type == "O_Line") {
             toutes = lignes ? Geometrie::Boite{std::min(toutes.Min_x, b.Min_x), std::min(toutes.Min_y, b.Min_y),
                                                std::max(toutes.Max_x, b.Max_x), std::max(toutes.Max_y, b.Max_y)}
                             : b;
             lignes = true;
             continue;
         }
-        if (!Forme_Fermee(WDessin::Return_Type_Objet(&o)) && !dynamic_cast<const Objet_RRect*>(&o))
+        if (!Forme_Fermee(type) && type != "O_RRect")
             continue;
-        if (dynamic_cast<const Objet_Polygon*>(&o) || dynamic_cast<const Objet_Spline*>(&o) ||
-            dynamic_cast<const Objet_RRect*>(&o))
+        if (type == "O_Polygon" || type == "O_Spline" || type == "O_RRect")
             b = {b.Min_x - marge, b.Min_y - marge, b.Max_x + marge, b.Max_y + marge};
         boites.push_back(b);
     }

@@ -7,7 +7,6 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Objet_In_Region.h"
-#include "drawing/objects/Objet_Polygon.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -196,7 +195,7 @@ void WDessin::Select_In_Polygon()
     try {
         // Without a lasso the last object is a drawing object or the
         // selection rectangle, neither of which may go.
-        if (Dim_Liste < 1 || !dynamic_cast<const Objet_Polygon*>(&Objet(*this, Dim_Liste)))
+        if (Dim_Liste < 1 || Objet(*this, Dim_Liste).Type_Objet() != "O_Polygon")
             return;
         const std::int64_t dernier = Dim_Liste - 1;
         const Objet_Dessin& lasso = Objet(*this, Dim_Liste);

@@ -7,7 +7,6 @@
 #include "drawing/geometry/Construction_Lignes.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Tang_Oval.h"
-#include "drawing/objects/Objet_Arc.h"
 
 #include <optional>
 
@@ -65,7 +64,7 @@ void WDessin::Ligne_Tangente(std::int64_t index, double x, double y, platform::G
 {
     const Point p{x, y};
     Construit_Ligne(*this, index, g, "WDessin:Ligne_Tangente", [&](const Objet_Dessin& reference) -> Trace {
-        if (dynamic_cast<const Objet_Arc*>(&reference))
+        if (reference.Type_Objet() == "O_Arc")
             return Sur_Arc(reference, p);
         return Sur_Ovale(reference, p);
     });

@@ -8,8 +8,6 @@
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Tolerances.h"
-#include "drawing/objects/Objet_Arc.h"
-#include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
@@ -19,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string_view>
 
 void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int64_t patternIndex,
                            std::int64_t boundaryIndex)
@@ -35,25 +34,24 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
         if (pave && Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
             return;
 
-        const auto* polygone = dynamic_cast<const Objet_Polygon*>(bord);
-        const auto* spline = dynamic_cast<const Objet_Spline*>(bord);
-        if (polygone)
-            Geometrie::Construc_TabEquaDroite(polygone);
-        else if (spline)
-            Geometrie::Construc_TabEquaDroite(spline);
+        const std::string_view type = bord->Type_Objet();
+        if (type == "O_Polygon")
+            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Polygon*>(bord));
+        else if (type == "O_Spline")
+            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Spline*>(bord));
 
         if (pave) {
             const auto nx = static_cast<std::int64_t>(w / sx);
             const auto ny = static_cast<std::int64_t>(h / sy);
             Nb_groupe = Nb_groupe + 1;
             std::function<void(double, double, double, double)> garde;
-            if (dynamic_cast<const Objet_Oval*>(bord))
+            if (type == "O_Oval")
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithOval(bord, tol, a, b, c, d); };
-            else if (dynamic_cast<const Objet_Arc*>(bord))
+            else if (type == "O_Arc")
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithArc(bord, tol, a, b, c, d); };
-            else if (polygone)
+            else if (type == "O_Polygon")
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithPolygon(bord, a, b, c, d); };
-            else if (spline)
+            else if (type == "O_Spline")
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithSpline(bord, a, b, c, d); };
             else
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithRect(bord, tol, a, b, c, d); };

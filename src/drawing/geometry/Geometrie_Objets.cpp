@@ -6,7 +6,6 @@
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
-#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
@@ -31,7 +30,7 @@ const T& Requis(const T* p, const char* quoi)
 // the four extreme points of its whole circle, whatever part of it is drawn.
 std::vector<Point> PointsEssai(const Objet_Dessin& obj)
 {
-    if (dynamic_cast<const Objet_Arc*>(&obj)) {
+    if (obj.Type_Objet() == "O_Arc") {
         const Point& c = platform::At(obj.LPoints, 0);
         const double r = platform::At(obj.LPoints, 1).x;
         return {{c.x - r, c.y}, {c.x + r, c.y}, {c.x, c.y - r}, {c.x, c.y + r}};

@@ -5,7 +5,6 @@
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
-#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
 
@@ -62,7 +61,7 @@ struct Point_Arc {
 template <class Test>
 bool Objet_Dans(const Objet_Dessin& obj, Role Point_Arc::*role, Test&& dans)
 {
-    if (dynamic_cast<const Objet_Arc*>(&obj)) {
+    if (obj.Type_Objet() == "O_Arc") {
         const Point c = platform::At(obj.LPoints, 0);
         const double r = platform::At(obj.LPoints, 1).x;
         const double debut = platform::At(obj.LPoints, 1).y / 180 * kPi;

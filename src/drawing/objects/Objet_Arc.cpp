@@ -308,3 +308,12 @@ void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo,
         trace.Trace(g, pointille, zoom);
     });
 }
+
+std::shared_ptr<Objet_Dessin> Objet_Arc::Clone() const
+{
+    auto copie = std::make_shared<Objet_Arc>(*this);
+    copie->Pointille_A_Soi();
+    // An arc's option belongs to the source alone (a text's is copied).
+    copie->Option1 = 0;
+    return copie;
+}

@@ -7,6 +7,7 @@
 #include "drawing/objects/Objet_Contour.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ public:
     // filled first when Rempli, then the outline, thin or thick (a ring
     // sector with straight ends), solid or dashed.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
+    std::string_view Type_Objet() const override { return "O_Arc"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
 
     // The angles of a hit test: the start angle brought into [0, 360), the
     // sweep as stored.

@@ -157,3 +157,12 @@ void Objet_Line::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
     }
     out.WriteLine(std::to_string(Num_Layer));
 }
+
+std::shared_ptr<Objet_Dessin> Objet_Line::Clone() const
+{
+    auto copie = std::make_shared<Objet_Line>(*this);
+    copie->Pointille_A_Soi();
+    if (Fleche)
+        copie->Fleche = std::make_shared<TFleche>(*Fleche);
+    return copie;
+}

@@ -22,6 +22,9 @@ public:
     // drawn with a pen as wide as the line and leaving the pen at 1.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
 
+    std::string_view Type_Objet() const override { return "O_Line"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
+
 protected:
     bool Event_DoCentre_Near(double tol2) override;
     bool Event_DoClic_On(double x, double y, double tol) override;

@@ -106,3 +106,10 @@ void Objet_Oval::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
     Enregistrement::Bloc_Pointille(out, IsPointille, SPointille);
     Enregistrement::Fin_Sans_Fleche(out, IsGrouped, Num_Group, Num_Layer);
 }
+
+std::shared_ptr<Objet_Dessin> Objet_Oval::Clone() const
+{
+    auto copie = std::make_shared<Objet_Oval>(*this);
+    copie->Pointille_A_Soi();
+    return copie;
+}

@@ -4,6 +4,7 @@
 #include "drawing/objects/Objet_4Poignees.h"
 #include "drawing/objects/Objet_Contour.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ public:
     // through the dashed-stroke renderer unless the gaps are too small at
     // this zoom. Reads the box, not the corners.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
+    std::string_view Type_Objet() const override { return "O_Oval"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
 
 protected:
     // A point in the band between the ellipse and the ellipse grown by tol,

@@ -72,3 +72,8 @@ void Objet_Picture::Event_DoFichier_Texte2(platform::TextOutputStream* flux)
     out.WriteLine("0");
     Enregistrement::Fin_Sans_Fleche(out, IsGrouped, Num_Group, Num_Layer);
 }
+
+std::shared_ptr<Objet_Dessin> Objet_Picture::Clone() const
+{
+    return std::make_shared<Objet_Picture>(*this);
+}

@@ -23,6 +23,9 @@ public:
     // The whole picture into the box, at unrounded device coordinates.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
 
+    std::string_view Type_Objet() const override { return "O_Picture"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
+
 protected:
     bool Event_DoRIsPointille() override;
     void Event_DoFichier_Texte2(platform::TextOutputStream* flux) override;

@@ -45,3 +45,10 @@ bool Objet_Polygon::Event_DoCentre_Near(double tol2)
     }
     return false;
 }
+
+std::shared_ptr<Objet_Dessin> Objet_Polygon::Clone() const
+{
+    auto copie = std::make_shared<Objet_Polygon>(*this);
+    copie->Pointille_A_Soi();
+    return copie;
+}

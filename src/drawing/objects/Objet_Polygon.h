@@ -3,6 +3,7 @@
 // its first exactly. Its record in the drawing file is type "7".
 #include "drawing/objects/Objet_BasePolygon.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ public:
     // The vertices without near repeats: filled, then outlined (a thick
     // outline's pieces meeting in mitres, an open one's ends squared off).
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
+    std::string_view Type_Objet() const override { return "O_Polygon"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
 
 protected:
     // The box of the vertices alone, the width left out.

@@ -91,3 +91,10 @@ double Objet_RRect::Rayon_y() const
     const double hauteur = Max_y - Min_y;
     return Diam2 <= hauteur ? Diam2 / 2 : hauteur / 2;
 }
+
+std::shared_ptr<Objet_Dessin> Objet_RRect::Clone() const
+{
+    auto copie = std::make_shared<Objet_RRect>(*this);
+    copie->Pointille_A_Soi();
+    return copie;
+}

@@ -5,6 +5,7 @@
 // turned: a turn leaves it as it is.
 #include "drawing/objects/Objet_Contour.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     // on; dashed through the dashed-stroke renderer unless the gaps are too
     // small at this zoom. The outline's corners are held to the box.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
+    std::string_view Type_Objet() const override { return "O_RRect"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
 
 protected:
     // About the drawing's origin; the corner diameters scale with the box,

@@ -42,3 +42,10 @@ bool Objet_Rect::Event_DoClic_On(double x, double y, double tol)
         return true;
     return x - Min_x < tol || Max_x - x < tol || y - Min_y < tol || Max_y - y < tol;
 }
+
+std::shared_ptr<Objet_Dessin> Objet_Rect::Clone() const
+{
+    auto copie = std::make_shared<Objet_Rect>(*this);
+    copie->Pointille_A_Soi();
+    return copie;
+}

@@ -5,6 +5,7 @@
 #include "drawing/objects/Objet_4Poignees.h"
 #include "drawing/objects/Objet_Contour.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ public:
     // through the dashed-stroke renderer unless the gaps are too small at
     // this zoom.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
+    std::string_view Type_Objet() const override { return "O_Rect"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
 
 protected:
     void Event_DoFichier_Texte2(platform::TextOutputStream* flux) override;

@@ -50,3 +50,12 @@ bool Objet_Spline::Event_DoCentre_Near(double)
 {
     return false;
 }
+
+std::shared_ptr<Objet_Dessin> Objet_Spline::Clone() const
+{
+    auto copie = std::make_shared<Objet_Spline>(*this);
+    copie->Pointille_A_Soi();
+    // Computed anew from the copied control points by Min_Max.
+    copie->LocalPoints.clear();
+    return copie;
+}

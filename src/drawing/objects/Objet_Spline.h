@@ -5,6 +5,7 @@
 // through the control points. Its record in the drawing file is type "9".
 #include "drawing/objects/Objet_BasePolygon.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ public:
     // The curve computed again, then drawn as a polygon through it; closed
     // when its first and last control points are the same.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
+    std::string_view Type_Objet() const override { return "O_Spline"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
 
     // Rebuilds LocalPoints from the control points; the scale is not read.
     // No control point gives no curve point.

@@ -241,3 +241,8 @@ void Objet_String::Event_DoARempli(bool filled)
 {
     Rempli = filled;
 }
+
+std::shared_ptr<Objet_Dessin> Objet_String::Clone() const
+{
+    return std::make_shared<Objet_String>(*this);
+}

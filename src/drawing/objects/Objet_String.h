@@ -6,6 +6,7 @@
 #include "drawing/document/Objet_Dessin.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ public:
     // device units or less is a grey box. On a printer page a turned text is
     // drawn through a transparent picture.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
+    std::string_view Type_Objet() const override { return "O_String"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
 
 protected:
     // About the drawing's origin, the size too when scaleSize (by the mean

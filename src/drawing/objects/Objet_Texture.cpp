@@ -262,3 +262,10 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t
         }
     });
 }
+
+std::shared_ptr<Objet_Dessin> Objet_Texture::Clone() const
+{
+    auto copie = std::make_shared<Objet_Texture>(*this);
+    copie->Pointille_A_Soi();
+    return copie;
+}

@@ -6,6 +6,7 @@
 #include "drawing/objects/Objet_Trait.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     // or round ends by the active document's pen; one dash pattern runs on
     // across all of them.
     void Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo, double zoom) override;
+
+    std::string_view Type_Objet() const override { return "O_Texture"; }
+    std::shared_ptr<Objet_Dessin> Clone() const override;
 
 protected:
     // The box of the ends from maxima 0 and minima 1e8, copied into LPoints.

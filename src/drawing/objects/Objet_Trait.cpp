@@ -1,10 +1,13 @@
 #include "drawing/objects/Objet_Trait.h"
 
+#include "drawing/document/TPointille.h"
 #include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/objects/Objet_4Poignees.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"
+
+#include <memory>
 
 template <class Base>
 double Objet_Trait<Base>::Largeur(double ech) const
@@ -29,6 +32,12 @@ template <class Base>
 bool Objet_Trait<Base>::Commence_Pointille(double ech, const char* sansMotif) const
 {
     return Dessine_Pointille::Commence_Contour(IsPointille, SPointille.get(), ech, sansMotif);
+}
+
+template <class Base>
+void Objet_Trait<Base>::Pointille_A_Soi()
+{
+    SPointille = IsPointille && SPointille ? std::make_shared<TPointille>(*SPointille) : nullptr;
 }
 
 template class Objet_Trait<Objet_Dessin>;

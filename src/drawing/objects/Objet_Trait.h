@@ -47,4 +47,8 @@ protected:
     // then started on the pattern; a dashed object without a pattern is a
     // run-time error with the text sansMotif.
     bool Commence_Pointille(double ech, const char* sansMotif) const;
+    // On a fresh copy, which shares its source's dash pattern: a pattern of
+    // its own while dashed, none otherwise (a pattern kept from an earlier
+    // dashed state is not carried).
+    void Pointille_A_Soi();
 };
