@@ -7,6 +7,7 @@
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/JugeHachures.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
@@ -534,6 +535,7 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
         doc->NbSelected = doc->Dim_Liste;
         const std::int64_t objets = doc->Dim_Liste;
         const std::int64_t groupes = doc->Nb_groupe;
+        const std::size_t equations = Geometrie::Tab_EquaDroite.size();
         c.remplit(*doc);
         EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
         EXPECT_EQ(doc->Dim_Liste, objets);
@@ -541,6 +543,7 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
         EXPECT_EQ(doc->Nb_groupe, groupes);
         EXPECT_TRUE(WDModule1::GTabx.empty());
         EXPECT_TRUE(WDModule1::GTaby.empty());
+        EXPECT_EQ(Geometrie::Tab_EquaDroite.size(), equations);
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
     }
     EXPECT_TRUE(crashes.Reports().empty());
