@@ -10,6 +10,9 @@ namespace Limites_Remplissage {
 namespace {
 
 constexpr double kMaximum = 1000000;
+// Laid, cut and copied into its texture, a hatch segment takes up to some
+// 100 bytes at once: half a gigabyte here.
+constexpr double kSegmentsHachures = 5000000;
 
 } // namespace
 
@@ -27,6 +30,22 @@ bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy)
     if (!(cellules > kMaximum))
         return false;
     platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de cellules.");
+    return true;
+}
+
+bool Hachures_Trop_Morcelees(double segments)
+{
+    if (!(segments > kSegmentsHachures))
+        return false;
+    platform::MessageBox("Hachurage impossible : ces hachures donneraient plus de cinq millions de segments.");
+    return true;
+}
+
+bool Motifs_Trop_Nombreux(double segments)
+{
+    if (!(segments > kMaximum))
+        return false;
+    platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de segments.");
     return true;
 }
 

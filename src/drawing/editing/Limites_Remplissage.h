@@ -2,8 +2,10 @@
 // The bound on the work of a hatch or a texture fill: beyond a million hatch
 // lines or motif cells the spacing or the motif is far too fine for the
 // shape (most likely typed in the wrong unit), and the fill would hold the
-// program for minutes and fill memory. Each test tells the user when it
-// refuses.
+// program for minutes and fill memory. What the fill holds is bounded too,
+// counted by Estimation_Remplissage: five million hatch segments, a million
+// motif segments (a cell holds a copy of each, and outlines cut them into
+// more). Each test tells the user when it refuses.
 #include "drawing/geometry/Point_In_Polygon.h"
 
 namespace Limites_Remplissage {
@@ -15,5 +17,13 @@ bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double sp
 // True, after the message, when tiling a box of width w and height h with
 // steps sx, sy would place more than a million cells.
 bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy);
+
+// True, after the message, when a hatch would hold more than five million
+// segments.
+bool Hachures_Trop_Morcelees(double segments);
+
+// True, after the message, when a texture fill would hold more than a
+// million segments.
+bool Motifs_Trop_Nombreux(double segments);
 
 } // namespace Limites_Remplissage

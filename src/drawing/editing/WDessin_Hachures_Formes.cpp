@@ -4,7 +4,9 @@
 
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
+#include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/geometry/Balayage_Hachures.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -23,7 +25,10 @@ void Hachure_Forme(WDessin& doc, const char* where, double marge, double minx, d
         const Geometrie::Boite boite{minx - marge, miny - marge, maxx + marge, maxy + marge};
         // Refused before the clipping, which would cut what the texture
         // already holds.
-        if (space1 > 0 && Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross))
+        if (space1 > 0 && (Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross) ||
+                           Limites_Remplissage::Hachures_Trop_Morcelees(
+                               Geometrie::Nombre_Hachures(boite, angle, space1, space2, cross) +
+                               Estimation_Remplissage::Hachures(forme, angle, space1, space2, cross).propre)))
             return;
         doc.Hachure_Rect(boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y, angle, space1, space2, cross);
         // The selection is emptied, flags included: a flag left set with its

@@ -3,11 +3,14 @@
 
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
+#include "drawing/editing/Limites_Decalage.h"
+#include "drawing/geometry/Courbe_Spline.h"
 #include "drawing/geometry/Decalage_Boite.h"
 #include "drawing/geometry/Decalage_Polygone.h"
 #include "platform/Application.h"
 #include "platform/RuntimeErrors.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -17,6 +20,21 @@ namespace {
 Objet_Dessin& Objet(const WDessin& doc, std::int64_t index)
 {
     return platform::Deref(platform::At(doc.Liste_Objet, index).get());
+}
+
+// The object at position m, or none: an error the operation itself then
+// reports, after the bound has been weighed without it.
+const Objet_Dessin* Present(const WDessin& doc, std::int64_t m)
+{
+    if (m < 0 || m >= static_cast<std::int64_t>(doc.Liste_Objet.size()))
+        return nullptr;
+    return doc.Liste_Objet[static_cast<std::size_t>(m)].get();
+}
+
+// The copies of one object: n1 and n2, those below 1 none.
+double Nombre_Copies(std::int64_t n1, std::int64_t n2)
+{
+    return static_cast<double>(std::max<std::int64_t>(n1, 0)) + static_cast<double>(std::max<std::int64_t>(n2, 0));
 }
 
 // Makes the copies of object index, n1 on the first side, then n2 on the
@@ -30,6 +48,11 @@ template <class Placement>
 void Copies(WDessin& doc, std::int64_t index, std::int64_t n1, double d1, std::int64_t n2, double d2,
             bool finish, Placement place)
 {
+    const double copies = Nombre_Copies(n1, n2);
+    const Objet_Dessin* source = Present(doc, index);
+    if (source && Limites_Decalage::Copies_Trop_Nombreuses(copies, copies,
+                                                           copies * static_cast<double>(source->LPoints.size())))
+        return;
     for (int side = 0; side < 2; ++side) {
         const std::int64_t n = side == 0 ? n1 : n2;
         const double d = side == 0 ? d1 : d2;
@@ -87,6 +110,40 @@ void Decale_Spline(WDessin& doc, platform::Graphics* g, std::int64_t m, const Ob
     // the selection must stay as it was. Nothing selected lies beyond t.
     doc.Liste_Objet.erase(doc.Liste_Objet.begin() + t);
     doc.Dim_Liste = doc.Dim_Liste - 1;
+}
+
+bool A_Des_Copies(const Objet_Dessin& o)
+{
+    const std::string_view type = o.Type_Objet();
+    return type == "O_Line" || type == "O_Arc" || type == "O_Oval" || type == "O_Polygon" || type == "O_Spline" ||
+           type == "O_Rect" || type == "O_RRect";
+}
+
+// Whether the copies of the selection would pass the bound, counted before
+// any is made: a spline's copies are polygons along its curve, made after a
+// temporary one.
+bool Selection_Trop_Copiee(const WDessin& doc, std::int64_t n1, std::int64_t n2)
+{
+    const double parObjet = Nombre_Copies(n1, n2);
+    double copies = 0;
+    double sommets = 0;
+    for (std::int64_t i = 1; i <= doc.NbSelected; ++i) {
+        const Objet_Dessin* objet =
+            Present(doc, i < static_cast<std::int64_t>(doc.Liste_Selected.size())
+                             ? doc.Liste_Selected[static_cast<std::size_t>(i)]
+                             : -1);
+        if (!objet || !A_Des_Copies(*objet))
+            continue;
+        auto points = static_cast<double>(objet->LPoints.size());
+        if (objet->Type_Objet() == "O_Spline") {
+            points = static_cast<double>(Geometrie::Courbe_Spline(objet->LPoints).size());
+            copies += 1;
+            sommets += points;
+        }
+        copies += parObjet;
+        sommets += parObjet * points;
+    }
+    return copies > 0 && Limites_Decalage::Copies_Trop_Nombreuses(parObjet, copies, sommets);
 }
 
 } // namespace
@@ -167,6 +224,8 @@ void WDessin::DoParallelePolygon(platform::Graphics*, std::int64_t index, std::i
 void WDessin::DoParallele(platform::Graphics* g, std::int64_t n1, double d1, std::int64_t n2, double d2)
 {
     try {
+        if (Selection_Trop_Copiee(*this, n1, n2))
+            return;
         for (std::int64_t i = 1; i <= NbSelected; ++i) {
             const std::int64_t m = platform::At(Liste_Selected, i);
             const Objet_Dessin& objet = Objet(*this, m);

@@ -6,6 +6,7 @@
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/TTexture.h"
+#include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Objet_In_Region.h"
@@ -74,36 +75,6 @@ bool Dedans(const Objet_Dessin& b, const Objet_Dessin& e)
     if (type == "O_Arc")
         return Geometrie::Objet_In_Arc(&b, &e);
     return false;
-}
-
-// The boxes a fill of the selection would cover: each selected shape's, and
-// the box of all the selected lines together (they may join into one
-// polygon). margin widens the boxes of the shapes filled through a polygon.
-std::vector<Geometrie::Boite> Boites_A_Remplir(const WDessin& doc, double marge)
-{
-    std::vector<Geometrie::Boite> boites;
-    bool lignes = false;
-    Geometrie::Boite toutes{};
-    for (std::int64_t n = 1; n <= doc.NbSelected; ++n) {
-        const Objet_Dessin& o = Objet(doc, platform::At(doc.Liste_Selected, n));
-        Geometrie::Boite b = Geometrie::Boite_Objet(o);
-        const std::string_view type = o.Type_Objet();
-        if (type == "O_Line") {
-            toutes = lignes ? Geometrie::Boite{std::min(toutes.Min_x, b.Min_x), std::min(toutes.Min_y, b.Min_y),
-                                               std::max(toutes.Max_x, b.Max_x), std::max(toutes.Max_y, b.Max_y)}
-                            : b;
-            lignes = true;
-            continue;
-        }
-        if (!Forme_Fermee(type) && type != "O_RRect")
-            continue;
-        if (type == "O_Polygon" || type == "O_Spline" || type == "O_RRect")
-            b = {b.Min_x - marge, b.Min_y - marge, b.Max_x + marge, b.Max_y + marge};
-        boites.push_back(b);
-    }
-    if (lignes)
-        boites.push_back({toutes.Min_x - marge, toutes.Min_y - marge, toutes.Max_x + marge, toutes.Max_y + marge});
-    return boites;
 }
 
 // The frame both commands share; remplit fills the outer shape b (its index,
@@ -182,10 +153,15 @@ void Remplit_Contours(WDessin& doc,
 void WDessin::DoHachure(double angle, double space1, double space2, bool cross)
 {
     try {
-        if (space1 > 0)
-            for (const Geometrie::Boite& b : Boites_A_Remplir(*this, 5))
-                if (Limites_Remplissage::Hachures_Trop_Denses(b, angle, space1, space2, cross))
+        if (space1 > 0) {
+            const auto parties = Estimation_Remplissage::Parties(*this, 5);
+            for (const Estimation_Remplissage::Partie& p : parties)
+                if (Limites_Remplissage::Hachures_Trop_Denses(p.boite, angle, space1, space2, cross))
                     return;
+            if (Limites_Remplissage::Hachures_Trop_Morcelees(
+                    Estimation_Remplissage::Segments_Hachures(parties, angle, space1, space2, cross)))
+                return;
+        }
         Remplit_Contours(*this, [&](std::int64_t b, const Geometrie::Boite& x, const std::string& tag) {
             if (tag == "O_Rect")
                 Hachure_Rect(x.Min_x, x.Min_y, x.Max_x, x.Max_y, angle, space1, space2, cross);
@@ -209,13 +185,17 @@ void WDessin::DoTextures(std::int64_t patternIndex)
         const TTexture& motif = platform::Deref(platform::At(WDModule1::Tab_Textures, patternIndex).get());
         const double sx = motif.Pasdeduplication.x;
         const double sy = motif.Pasdeduplication.y;
-        if (sx > 0 && sy > 0)
-            for (const Geometrie::Boite& b : Boites_A_Remplir(*this, 0)) {
-                const double w = b.Max_x - b.Min_x;
-                const double h = b.Max_y - b.Min_y;
+        if (sx > 0 && sy > 0) {
+            const auto parties = Estimation_Remplissage::Parties(*this, 0);
+            for (const Estimation_Remplissage::Partie& p : parties) {
+                const double w = p.boite.Max_x - p.boite.Min_x;
+                const double h = p.boite.Max_y - p.boite.Min_y;
                 if (w > 0 && h > 0 && Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
                     return;
             }
+            if (Limites_Remplissage::Motifs_Trop_Nombreux(Estimation_Remplissage::Segments_Motif(parties, motif)))
+                return;
+        }
         Remplit_Contours(*this, [&](std::int64_t b, const Geometrie::Boite& x, const std::string&) {
             Texture_Rect(x.Min_x, x.Min_y, x.Max_x, x.Max_y, patternIndex, b);
         });

@@ -4,6 +4,7 @@
 #include "drawing/document/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/TTexture.h"
+#include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
@@ -31,7 +32,9 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
         const double h = y2 - y1;
         const Objet_Dessin* bord = &platform::Deref(platform::At(Liste_Objet, boundaryIndex).get(), "no boundary");
         const bool pave = sx > 0 && sy > 0 && w > 0 && h > 0;
-        if (pave && Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
+        if (pave && (Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy) ||
+                     Limites_Remplissage::Motifs_Trop_Nombreux(Estimation_Remplissage::Places(w, h, motif) +
+                                                               Estimation_Remplissage::Motif(*bord, motif).propre)))
             return;
 
         const std::string_view type = bord->Type_Objet();

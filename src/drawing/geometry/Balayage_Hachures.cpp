@@ -188,6 +188,38 @@ double Nombre_Hachures(const Boite& boite, double angle, double space1, double s
     return n;
 }
 
+double Croisements_Hachures(const std::vector<Point>& points, double angle, double space1, double space2,
+                            bool cross)
+{
+    if (!std::isfinite(angle) || points.empty())
+        return 0;
+    const double parLigne = space2 > 0 ? (space1 + space2) / 2 : space1;
+    double n = 0;
+    for (const Passe& p : Passes(Angle_Hachure(angle), cross)) {
+        // The lines run along (cos a, -sin a); those laid level (upright)
+        // near those angles are spaced by the spacing over the cosine
+        // (sine) down (across) the box.
+        const double k = Degres(p.a);
+        const double sn = std::sin(p.a);
+        const double cs = std::cos(p.a);
+        const auto travers = [&](double dx, double dy) {
+            if (k == 0)
+                return std::abs(dy * cs);
+            if (k == 90)
+                return std::abs(dx * sn);
+            return std::abs(dx * sn + dy * cs);
+        };
+        // With two spacings in turn, a span holds at most 2 lines more
+        // than at their mean.
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % points.size()];
+            n += travers(b.x - a.x, b.y - a.y) / parLigne + 2;
+        }
+    }
+    return n;
+}
+
 bool Hachures_Boite(const Boite& boite, double angle, double space1, double space2, bool cross,
                     const std::function<void(const Point&, const Point&)>& trait,
                     const std::function<void()>& cycle)

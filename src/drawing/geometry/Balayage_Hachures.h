@@ -13,6 +13,7 @@
 #include "drawing/geometry/Point_In_Polygon.h"
 
 #include <functional>
+#include <vector>
 
 namespace Geometrie {
 
@@ -23,6 +24,12 @@ double Angle_Hachure(double angle);
 
 // An upper bound of the number of lines Hachures_Boite lays.
 double Nombre_Hachures(const Boite& boite, double angle, double space1, double space2, bool cross);
+
+// An upper bound of the crossings of those lines, wherever the box lies,
+// with the edges of the outline through points (closed back to its first
+// point): what cutting them at the outline can add to their pieces.
+double Croisements_Hachures(const std::vector<Point>& points, double angle, double space1, double space2,
+                            bool cross);
 
 // Lays the lines over the box: a family at angle, and with cross a second one
 // at right angles (the rising family first), each line handed to trait from

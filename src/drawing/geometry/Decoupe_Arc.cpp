@@ -4,12 +4,6 @@
 
 namespace Geometrie {
 
-namespace {
-
-constexpr double kMaxCordes = 100000;
-
-} // namespace
-
 Decoupe_Arc Decoupe(double ouverture, double pas)
 {
     double n = std::abs(ouverture / pas);

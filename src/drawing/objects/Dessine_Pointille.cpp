@@ -17,6 +17,10 @@ namespace {
 // 2^53: up to here a count of periods held in a double is exact and can be
 // stepped through one by one.
 constexpr double kPeriodesMax = 9007199254740992.0;
+// Along the diagonal of a surface 100 000 device units wide, a pattern whose
+// gaps are a unit each (a finer one is drawn solid) lays some 70 000
+// periods: no device shows more along one segment.
+constexpr double kPeriodesVisibles = 100000;
 
 // The rest of a thin segment, from the current point (px, py) to its end.
 struct Reste {
@@ -73,114 +77,211 @@ bool Periode_Utilisable(double longueur, double ech)
     return periode > 0 && longueur / periode < kPeriodesMax;
 }
 
+bool Trop_De_Periodes(double longueur, double ech)
+{
+    return longueur / (Pas * ech) > kPeriodesVisibles;
+}
+
+Etendue Etendue_Visible(const platform::Graphics& g, double x1, double y1, double x2, double y2, double marge)
+{
+    // The segment's parameter clipped against each side of the surface in
+    // turn.
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 + marge, g.Width() + marge - x1, y1 + marge, g.Height() + marge - y1};
+    double debut = 0;
+    double fin = 1;
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return {};
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            debut = std::max(debut, t);
+        else
+            fin = std::min(fin, t);
+    }
+    if (!(debut < fin))
+        return {};
+    return {debut, fin};
+}
+
+void Avance(double longueur, double ech, bool epais)
+{
+    const double elements[5] = {0, LPointilleDP_dl1, LPointilleDP_de1, LPointilleDP_dl2, LPointilleDP_de2};
+    // The element in progress and those after it, up to a period start.
+    while (encours != 0) {
+        const double rest = elements[encours] * ech - L_Des;
+        if (!(longueur > rest)) {
+            L_Des = L_Des + longueur;
+            return;
+        }
+        longueur = longueur - rest;
+        L_Des = 0;
+        encours = epais && encours == 2 && !(LPointilleDP_dl2 > 0) ? 0 : (encours + 1) % 5;
+    }
+    // Whole periods, then the element where the tail ends.
+    const double periode = Pas * ech;
+    const double reste = longueur - std::trunc(longueur / periode) * periode;
+    const double fin1 = LPointilleDP_dl1 * ech;
+    const double debut2 = (LPointilleDP_dl1 + LPointilleDP_de1) * ech;
+    const double fin2 = (LPointilleDP_dl1 + LPointilleDP_de1 + LPointilleDP_dl2) * ech;
+    if (!(reste > fin1)) {
+        encours = 1;
+        L_Des = reste;
+    } else if (reste > fin2) {
+        encours = 4;
+        L_Des = reste - fin2;
+    } else if (reste > debut2) {
+        encours = 3;
+        L_Des = reste - debut2;
+    } else {
+        encours = 2;
+        L_Des = reste - fin1;
+    }
+}
+
+namespace {
+
+// The dashes of a segment along which the periods can be laid.
+void Tirets_Fins(platform::Graphics& g, double x1, double y1, double x2, double y2, double ech)
+{
+    Reste r{x1, y1, x2, y2};
+    r.Recalcule();
+    if (!(r.len > 0))
+        return;
+
+    // The element in progress, finished first; each case sees the state
+    // the one before left, so one segment can finish several.
+    const auto tiret = [&](double longueur, std::int64_t suivant) {
+        const double rest = longueur * ech - L_Des;
+        if (r.len > rest) {
+            const double qx = r.X(r.px, rest);
+            const double qy = r.Y(r.py, rest);
+            Trait(g, r.px, r.py, qx, qy);
+            r.px = qx;
+            r.py = qy;
+            r.Recalcule();
+            encours = suivant;
+            L_Des = 0;
+            return true;
+        }
+        Trait(g, r.px, r.py, x2, y2);
+        L_Des = L_Des + r.len;
+        return false;
+    };
+    const auto vide = [&](double longueur, std::int64_t suivant) {
+        const double rest = longueur * ech - L_Des;
+        if (r.len > rest) {
+            const double qx = r.X(r.px, rest);
+            const double qy = r.Y(r.py, rest);
+            r.px = qx;
+            r.py = qy;
+            r.Recalcule();
+            encours = suivant;
+            L_Des = 0;
+            return true;
+        }
+        L_Des = L_Des + r.len;
+        return false;
+    };
+    if (encours == 1 && !tiret(LPointilleDP_dl1, 2))
+        return;
+    if (encours == 2 && !vide(LPointilleDP_de1, 3))
+        return;
+    if (encours == 3 && !tiret(LPointilleDP_dl2, 4))
+        return;
+    if (encours == 4 && !vide(LPointilleDP_de2, 0))
+        return;
+    if (encours != 0)
+        return;
+
+    // Whole periods, each placed from the current point by multiplying,
+    // so long segments keep their dashes evenly spaced. (Finishing
+    // elements of negative length can have lengthened the rest: the
+    // count stays within what can be stepped through.)
+    const double n = std::min(std::trunc(r.len / (Pas * ech)), kPeriodesMax);
+    for (double i = 0; i < n; ++i) {
+        const double d = i * Pas * ech;
+        const double sx = r.X(r.px, d);
+        const double sy = r.Y(r.py, d);
+        const double e1x = r.X(sx, LPointilleDP_dl1 * ech);
+        const double e1y = r.Y(sy, LPointilleDP_dl1 * ech);
+        Trait(g, sx, sy, e1x, e1y);
+        if (LPointilleDP_dl2 + LPointilleDP_de2 > 0) {
+            const double d2x = r.X(e1x, LPointilleDP_de1 * ech);
+            const double d2y = r.Y(e1y, LPointilleDP_de1 * ech);
+            Trait(g, d2x, d2y, r.X(d2x, LPointilleDP_dl2 * ech), r.Y(d2y, LPointilleDP_dl2 * ech));
+        }
+    }
+
+    // The tail: what is left after the whole periods, ending inside one
+    // of the four elements.
+    const double tx = r.X(r.px, n * Pas * ech);
+    const double ty = r.Y(r.py, n * Pas * ech);
+    const double rem = Geometrie::Distance(tx, ty, x2, y2);
+    L_Des = 0;
+    const double e1x = r.X(tx, LPointilleDP_dl1 * ech);
+    const double e1y = r.Y(ty, LPointilleDP_dl1 * ech);
+    const double d2x = r.X(e1x, LPointilleDP_de1 * ech);
+    const double d2y = r.Y(e1y, LPointilleDP_de1 * ech);
+    const double e2x = r.X(d2x, LPointilleDP_dl2 * ech);
+    const double e2y = r.Y(d2y, LPointilleDP_dl2 * ech);
+    if (rem > LPointilleDP_dl1 * ech) {
+        Trait(g, tx, ty, e1x, e1y);
+        if (rem > (LPointilleDP_dl1 + LPointilleDP_de1 + LPointilleDP_dl2) * ech) {
+            Trait(g, d2x, d2y, e2x, e2y);
+            L_Des = Geometrie::Distance(e2x, e2y, x2, y2);
+            encours = 4;
+        } else if (rem > (LPointilleDP_dl1 + LPointilleDP_de1) * ech) {
+            Trait(g, d2x, d2y, x2, y2);
+            L_Des = Geometrie::Distance(d2x, d2y, x2, y2);
+            encours = 3;
+        } else {
+            L_Des = Geometrie::Distance(e1x, e1y, x2, y2);
+            encours = 2;
+        }
+    } else {
+        Trait(g, tx, ty, x2, y2);
+        L_Des = rem;
+        encours = 1;
+    }
+}
+
+} // namespace
+
 void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y1, double x2, double y2,
                                       double ech)
 {
     try {
-        Reste r{x1, y1, x2, y2};
-        r.Recalcule();
-        if (!(r.len > 0))
+        const double len = Geometrie::Distance(x1, y1, x2, y2);
+        if (!(len > 0))
             return;
-        if (!Periode_Utilisable(r.len, ech)) {
+        if (!Periode_Utilisable(len, ech)) {
             Trait(g, x1, y1, x2, y2);
             return;
         }
-
-        // The element in progress, finished first; each case sees the state
-        // the one before left, so one segment can finish several.
-        const auto tiret = [&](double longueur, std::int64_t suivant) {
-            const double rest = longueur * ech - L_Des;
-            if (r.len > rest) {
-                const double qx = r.X(r.px, rest);
-                const double qy = r.Y(r.py, rest);
-                Trait(g, r.px, r.py, qx, qy);
-                r.px = qx;
-                r.py = qy;
-                r.Recalcule();
-                encours = suivant;
-                L_Des = 0;
-                return true;
-            }
-            Trait(g, r.px, r.py, x2, y2);
-            L_Des = L_Des + r.len;
-            return false;
-        };
-        const auto vide = [&](double longueur, std::int64_t suivant) {
-            const double rest = longueur * ech - L_Des;
-            if (r.len > rest) {
-                const double qx = r.X(r.px, rest);
-                const double qy = r.Y(r.py, rest);
-                r.px = qx;
-                r.py = qy;
-                r.Recalcule();
-                encours = suivant;
-                L_Des = 0;
-                return true;
-            }
-            L_Des = L_Des + r.len;
-            return false;
-        };
-        if (encours == 1 && !tiret(LPointilleDP_dl1, 2))
+        if (!Trop_De_Periodes(len, ech)) {
+            Tirets_Fins(g, x1, y1, x2, y2, ech);
             return;
-        if (encours == 2 && !vide(LPointilleDP_de1, 3))
-            return;
-        if (encours == 3 && !tiret(LPointilleDP_dl2, 4))
-            return;
-        if (encours == 4 && !vide(LPointilleDP_de2, 0))
-            return;
-        if (encours != 0)
-            return;
-
-        // Whole periods, each placed from the current point by multiplying,
-        // so long segments keep their dashes evenly spaced. (Finishing
-        // elements of negative length can have lengthened the rest: the
-        // count stays within what can be stepped through.)
-        const double n = std::min(std::trunc(r.len / (Pas * ech)), kPeriodesMax);
-        for (double i = 0; i < n; ++i) {
-            const double d = i * Pas * ech;
-            const double sx = r.X(r.px, d);
-            const double sy = r.Y(r.py, d);
-            const double e1x = r.X(sx, LPointilleDP_dl1 * ech);
-            const double e1y = r.Y(sy, LPointilleDP_dl1 * ech);
-            Trait(g, sx, sy, e1x, e1y);
-            if (LPointilleDP_dl2 + LPointilleDP_de2 > 0) {
-                const double d2x = r.X(e1x, LPointilleDP_de1 * ech);
-                const double d2y = r.Y(e1y, LPointilleDP_de1 * ech);
-                Trait(g, d2x, d2y, r.X(d2x, LPointilleDP_dl2 * ech), r.Y(d2y, LPointilleDP_dl2 * ech));
-            }
         }
-
-        // The tail: what is left after the whole periods, ending inside one
-        // of the four elements.
-        const double tx = r.X(r.px, n * Pas * ech);
-        const double ty = r.Y(r.py, n * Pas * ech);
-        const double rem = Geometrie::Distance(tx, ty, x2, y2);
-        L_Des = 0;
-        const double e1x = r.X(tx, LPointilleDP_dl1 * ech);
-        const double e1y = r.Y(ty, LPointilleDP_dl1 * ech);
-        const double d2x = r.X(e1x, LPointilleDP_de1 * ech);
-        const double d2y = r.Y(e1y, LPointilleDP_de1 * ech);
-        const double e2x = r.X(d2x, LPointilleDP_dl2 * ech);
-        const double e2y = r.Y(d2y, LPointilleDP_dl2 * ech);
-        if (rem > LPointilleDP_dl1 * ech) {
-            Trait(g, tx, ty, e1x, e1y);
-            if (rem > (LPointilleDP_dl1 + LPointilleDP_de1 + LPointilleDP_dl2) * ech) {
-                Trait(g, d2x, d2y, e2x, e2y);
-                L_Des = Geometrie::Distance(e2x, e2y, x2, y2);
-                encours = 4;
-            } else if (rem > (LPointilleDP_dl1 + LPointilleDP_de1) * ech) {
-                Trait(g, d2x, d2y, x2, y2);
-                L_Des = Geometrie::Distance(d2x, d2y, x2, y2);
-                encours = 3;
-            } else {
-                L_Des = Geometrie::Distance(e1x, e1y, x2, y2);
-                encours = 2;
-            }
-        } else {
-            Trait(g, tx, ty, x2, y2);
-            L_Des = rem;
-            encours = 1;
+        // Dashed where the device can show it, the phase carried over the
+        // rest; a device too large for that gets its stretch solid.
+        const Etendue e = Etendue_Visible(g, x1, y1, x2, y2, g.PenSize() + 2);
+        const auto x = [&](double t) { return x1 + t * (x2 - x1); };
+        const auto y = [&](double t) { return y1 + t * (y2 - y1); };
+        Avance(e.debut * len, ech, false);
+        const double visible = (e.fin - e.debut) * len;
+        if (visible > 0 && Trop_De_Periodes(visible, ech)) {
+            Trait(g, x(e.debut), y(e.debut), x(e.fin), y(e.fin));
+            Avance(visible, ech, false);
+        } else if (visible > 0) {
+            Tirets_Fins(g, x(e.debut), y(e.debut), x(e.fin), y(e.fin), ech);
         }
+        Avance((1 - e.fin) * len, ech, false);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "Dessine_Pointille:Dessine_Ligne_fine_Pointille");
     }

@@ -78,4 +78,23 @@ void TestMPoints(double x1, double y1, double x2, double y2, double x3, double y
 // enough to be counted. When it cannot, the renderers draw the segment solid.
 bool Periode_Utilisable(double longueur, double ech);
 
+// More periods than any device can show along one segment: past some
+// 200 000 device units at the finest pattern, 100 000 periods.
+bool Trop_De_Periodes(double longueur, double ech);
+
+// The stretch of the segment (x1, y1)-(x2, y2) that lies on g's surface
+// grown by marge device units, as fractions of the segment from its start;
+// an empty stretch (debut = fin = 0) when the segment misses it.
+struct Etendue {
+    double debut = 0;
+    double fin = 0;
+};
+Etendue Etendue_Visible(const platform::Graphics& g, double x1, double y1, double x2, double y2, double marge);
+
+// Moves the phase longueur device units along, at scale ech, as a segment
+// that long would, drawing nothing: what a long segment leaves off the
+// device. epais follows the thick renderer, which goes from a finished first
+// gap straight to a period start when the second dash is empty.
+void Avance(double longueur, double ech, bool epais);
+
 } // namespace Dessine_Pointille

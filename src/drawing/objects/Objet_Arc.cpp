@@ -1,6 +1,7 @@
 #include "drawing/objects/Objet_Arc.h"
 
 #include "drawing/document/NumberText.h"
+#include "drawing/geometry/Decoupe_Arc.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Contour.h"
 #include "drawing/objects/Enregistrement.h"
@@ -266,7 +267,15 @@ void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t xo, std::int64_t yo,
         double pas = -1 <= q && q <= 1 ? 2 * std::acos(q) : 0.132;
         if (!(balayage > 0))
             pas = -pas;
-        const std::vector<double> angles = Angles(debut, balayage, pas, Nombre_Pas(balayage / pas, pas));
+        std::int64_t n = Nombre_Pas(balayage / pas, pas);
+        // Past the chords an oval's outline may have, the steps widen to
+        // cover the same turn: a radius of 1e13 device units would otherwise
+        // take 22 million chords, and its ring or fill as many corners.
+        if (static_cast<double>(n) > Geometrie::kMaxCordes) {
+            pas = pas * static_cast<double>(n) / Geometrie::kMaxCordes;
+            n = static_cast<std::int64_t>(Geometrie::kMaxCordes);
+        }
+        const std::vector<double> angles = Angles(debut, balayage, pas, n);
         auto D = [&](double a, double p) {
             return Point{(c.x + p * std::cos(a) + dxo) * zoom, (c.y + p * std::sin(a) + dyo) * zoom};
         };

@@ -1,9 +1,11 @@
 // Offsets: parallel copies of lines, arcs, boxes, polygons and splines, one
 // object at a time and over the selection.
 #include "drawing/editing/EditingFixture.h"
+#include "drawing/editing/Limites_Decalage.h"
 
 #include "drawing/document/TFleche.h"
 #include "drawing/document/TPointille.h"
+#include "drawing/geometry/Courbe_Spline.h"
 #include "drawing/geometry/Decalage_Polygone.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
@@ -12,12 +14,14 @@
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_Spline.h"
+#include "platform/TestHooks.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <ostream>
 #include <functional>
 #include <string>
@@ -391,6 +395,89 @@ TEST_F(Parallele, ASplineIsOffsetAsAPolygonAlongItsCurveThatThenGoes)
     doc->DoParallele(nullptr, 0, 1, 0, 1);
     EXPECT_EQ(doc->Dim_Liste, 7);
     EXPECT_EQ(doc->Liste_Objet.size(), 8u);
+    EXPECT_THAT(crashes.Where(), IsEmpty());
+}
+
+TEST_F(Parallele, CountsPastWhatADeviceShowsOrMemoryHoldsAreRefusedBeforeAnyCopy)
+{
+    const std::string parObjet = "D\u00e9calage impossible : un objet aurait plus de cent mille copies.";
+    const std::string objets = "D\u00e9calage impossible : ces copies donneraient plus d'un million d'objets.";
+    const std::string sommets = "D\u00e9calage impossible : ces copies donneraient plus de dix millions de sommets.";
+    const std::int64_t plus = std::numeric_limits<std::int64_t>::max();
+    // Object 1 a line, 2 to 11 ten more, 12 a polygon of 101 vertices, 13 a
+    // spline of 11 control points and a curve of more than 100.
+    Lines(11);
+    Points cercle;
+    for (int i = 0; i <= 100; ++i)
+        cercle.push_back({500 + 100 * std::cos(i * M_PI / 50), 500 + 100 * std::sin(i * M_PI / 50)});
+    Polygone(cercle);
+    doc->Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
+    for (int i = 0; i < 11; ++i)
+        Obj(13).LPoints.push_back({100.0 * i, i % 2 == 0 ? 0.0 : 300.0});
+    Obj(13).Min_Max();
+    const auto courbe = static_cast<std::int64_t>(Geometrie::Courbe_Spline(Obj(13).LPoints).size());
+    ASSERT_GT(courbe, 100);
+    const std::int64_t parCourbe = 10000000 / courbe + 1;
+    const struct {
+        const char* nom;
+        std::vector<std::int64_t> selection;
+        std::function<void()> decale;
+        std::string message;
+    } cases[] = {
+        // A million objects, 314 MB; 1e8 would need some 30 GB.
+        {"a million copies of a line", {1}, [&] { doc->DoParallele(nullptr, 1000000, 1, 0, 0); }, parObjet},
+        {"a hundred million", {1}, [&] { doc->DoParallele(nullptr, 50000000, 1, 50000000, 1); }, parObjet},
+        {"the largest counts", {1}, [&] { doc->DoParallele(nullptr, plus, 1, plus, 1); }, parObjet},
+        {"by the line's own offset", {1}, [&] { doc->DoParalleleLine(nullptr, 1, 1000000, 1, 0, 0); }, parObjet},
+        {"eleven lines of 100 000 copies", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         [&] { doc->DoParallele(nullptr, 50000, 1, 50000, 1); }, objets},
+        {"100 000 copies of 101 vertices", {12}, [&] { doc->DoParallele(nullptr, 100000, 1, 0, 0); }, sommets},
+        {"by the polygon's own offset", {12},
+         [&] { doc->DoParallelePolygon(nullptr, 12, 100000, 1, 0, 0, true); }, sommets},
+        // Its 11 control points would pass: its copies follow its curve.
+        {"copies of a spline", {13}, [&] { doc->DoParallele(nullptr, parCourbe, 1, 0, 0); }, sommets},
+    };
+    const std::vector<Points> avant = PointsDes(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc->Deselect_All();
+        Listed(std::initializer_list<std::int64_t>{});
+        for (const std::int64_t i : c.selection) {
+            doc->Liste_Selected.push_back(i);
+            Obj(i).Selected = true;
+        }
+        doc->NbSelected = static_cast<std::int64_t>(c.selection.size());
+        c.decale();
+        EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
+        EXPECT_EQ(doc->Dim_Liste, 13);
+        EXPECT_TRUE(PointsDes(1) == avant);
+        EXPECT_EQ(Selection(), c.selection);
+        for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
+            EXPECT_EQ(Obj(i).Selected, std::count(c.selection.begin(), c.selection.end(), i) == 1) << i;
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
+    EXPECT_THAT(crashes.Where(), IsEmpty());
+}
+
+TEST_F(Parallele, TheBoundsAcceptUpToAHundredThousandCopiesAMillionObjectsAndTenMillionVertices)
+{
+    EXPECT_FALSE(Limites_Decalage::Copies_Trop_Nombreuses(100000, 1000000, 10000000));
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(Limites_Decalage::Copies_Trop_Nombreuses(100001, 100001, 200002));
+    EXPECT_TRUE(Limites_Decalage::Copies_Trop_Nombreuses(100000, 1000001, 2000002));
+    EXPECT_TRUE(Limites_Decalage::Copies_Trop_Nombreuses(1000, 1000, 10000001));
+    EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 3u);
+
+    // Counts on what gets no copy refuse nothing; a thousand copies pass.
+    Lines(1);
+    doc->Add_String("texte", 0, 0, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    Listed({2});
+    doc->DoParallele(nullptr, 1000000, 1, 0, 0);
+    Listed({1});
+    doc->DoParallele(nullptr, 600, 1, 400, 1);
+    EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 3u);
+    EXPECT_EQ(doc->Dim_Liste, 1002);
     EXPECT_THAT(crashes.Where(), IsEmpty());
 }
 

@@ -4,7 +4,10 @@
 #include "drawing/document/LecteurFichierDessin.h"
 #include "drawing/document/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
+#include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/JugeHachures.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
@@ -60,9 +63,11 @@ protected:
         return Polygone(pts);
     }
 
-    const Objet_Texture& Texture(std::int64_t index)
+    const Objet_Texture& Texture(std::int64_t index) { return Texture(*doc, index); }
+
+    static const Objet_Texture& Texture(const WDessin& d, std::int64_t index)
     {
-        const auto* t = dynamic_cast<const Objet_Texture*>(&Obj(index));
+        const auto* t = dynamic_cast<const Objet_Texture*>(d.Liste_Objet.at(static_cast<std::size_t>(index)).get());
         EXPECT_NE(t, nullptr) << "object " << index << " is no texture";
         return *t;
     }
@@ -362,6 +367,196 @@ TEST_F(Remplissage, AMillionLinesOrCellsAreRefusedAndTheDrawingIsUnchanged)
     EXPECT_EQ(Selection(), (std::vector<std::int64_t>{r, 2}));
     EXPECT_TRUE(WDModule1::GTabx.empty());
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+// A drawing of each kind of part a fill takes, as it is selected before a
+// fill: shapes alone, shapes inside and across one another, lines.
+struct Scene {
+    const char* nom;
+    std::function<void(WDessin&)> dessine;
+};
+
+std::vector<Scene> Scenes()
+{
+    const auto etoile = [](WDessin& d, double cx, double cy, double r, double R, int n) {
+        d.Add_Polygon(cx + R * std::cos(0.1), cy + R * std::sin(0.1), 1, 7, 0, false);
+        for (int i = 1; i <= 2 * n; ++i) {
+            const double a = M_PI * i / n + 0.1;
+            const double rayon = i % 2 == 0 ? R : r;
+            d.Add_PointToPolygon(cx + rayon * std::cos(a), cy + rayon * std::sin(a));
+        }
+    };
+    return {
+        {"a rectangle", [](WDessin& d) { d.Add_Rect(0, 0, 100, 60, 1, 7, 0, false); }},
+        {"an oval", [](WDessin& d) { d.Add_Oval(0, 0, 100, 60, 1, 7, 0, false); }},
+        {"a sector of 250 degrees", [](WDessin& d) { d.Add_Arc(60, 60, 50, 30, 250, 1, 7, 0, false); }},
+        {"a star", [=](WDessin& d) { etoile(d, 60, 60, 15, 55, 12); }},
+        {"a spline",
+         [](WDessin& d) {
+             d.Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
+             auto& s = dynamic_cast<Objet_Spline&>(*d.Liste_Objet.back());
+             s.LPoints = {{20, 20}, {160, 60}, {100, 200}, {70, 60}, {30, 140}, {20, 20}};
+             s.Min_Max();
+         }},
+        {"a rounded rectangle", [](WDessin& d) { d.Add_RRect(0, 0, 100, 70, 40, 30, 1, 7, 0, false); }},
+        {"four lines closing a square",
+         [](WDessin& d) {
+             d.Add_Line(0, 0, 100, 0, 1, 7, false, false);
+             d.Add_Line(100, 0, 100, 100, 1, 7, false, false);
+             d.Add_Line(100, 100, 0, 100, 1, 7, false, false);
+             d.Add_Line(0, 100, 0, 0, 1, 7, false, false);
+         }},
+        {"a star, an oval and a sector inside a rectangle",
+         [=](WDessin& d) {
+             d.Add_Rect(0, 0, 240, 160, 1, 7, 0, false);
+             etoile(d, 60, 80, 15, 50, 9);
+             d.Add_Oval(130, 20, 220, 70, 1, 7, 0, false);
+             d.Add_Arc(175, 120, 30, 0, 270, 1, 7, 0, false);
+         }},
+        {"an oval and a star across a rectangle",
+         [=](WDessin& d) {
+             d.Add_Rect(0, 0, 100, 100, 1, 7, 0, false);
+             d.Add_Oval(60, 20, 160, 80, 1, 7, 0, false);
+             etoile(d, 20, 90, 10, 40, 7);
+         }},
+    };
+}
+
+TEST_F(Remplissage, AFillHoldsNoMoreSegmentsThanItsBoundCountsBeforehand)
+{
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = Point{7, 5};
+    motif->New_Line(0, 0, 7, 5);
+    motif->New_Line(1, 2.5, 30, 2.5); // across four cells
+    motif->New_Line(3, -4, 3, 9);
+    WDModule1::Tab_Textures[4] = motif;
+    const struct {
+        double angle, s1, s2;
+        bool cross;
+    } familles[] = {{M_PI / 4, 3, 0, false}, {0, 2, 0, true}, {-0.3, 1.5, 4, false}, {M_PI / 2, 2.5, 0, false}};
+    for (const Scene& scene : Scenes()) {
+        SCOPED_TRACE(scene.nom);
+        const auto remplie = [&](const std::function<double(WDessin&)>& remplit) {
+            auto d = NewDocument();
+            scene.dessine(*d);
+            d->Liste_Selected = {0};
+            for (std::int64_t i = 1; i <= d->Dim_Liste; ++i) {
+                d->Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+                d->Liste_Selected.push_back(i);
+            }
+            d->NbSelected = d->Dim_Liste;
+            const std::int64_t avant = d->Dim_Liste;
+            const double borne = remplit(*d);
+            double segments = 0;
+            for (std::int64_t i = avant + 1; i <= d->Dim_Liste; ++i)
+                segments += static_cast<double>(Segments(Texture(*d, i)).size());
+            EXPECT_GT(segments, 0);
+            EXPECT_LE(segments, borne);
+            d->Close();
+        };
+        for (const auto& f : familles)
+            remplie([&](WDessin& d) {
+                const double borne = Estimation_Remplissage::Segments_Hachures(Estimation_Remplissage::Parties(d, 5),
+                                                                                f.angle, f.s1, f.s2, f.cross);
+                d.DoHachure(f.angle, f.s1, f.s2, f.cross);
+                return borne;
+            });
+        remplie([&](WDessin& d) {
+            const double borne =
+                Estimation_Remplissage::Segments_Motif(Estimation_Remplissage::Parties(d, 0), *motif);
+            d.DoTextures(4);
+            return borne;
+        });
+    }
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged)
+{
+    const std::string hachures = "Hachurage impossible : ces hachures donneraient plus de cinq millions de segments.";
+    const std::string motifs = "Remplissage impossible : ce motif donnerait plus d'un million de segments.";
+    auto dix = std::make_shared<TTexture>();
+    dix->Pasdeduplication = Point{1000.0 / 998, 1000.0 / 998};
+    for (int k = 0; k < 10; ++k)
+        dix->New_Line(0, 0.1 * k, 0.9, 0.1 * k);
+    WDModule1::Tab_Textures[5] = dix;
+    auto long_motif = std::make_shared<TTexture>();
+    long_motif->Pasdeduplication = Point{5, 5};
+    long_motif->New_Line(0, 0, 600, 0);
+    WDModule1::Tab_Textures[6] = long_motif;
+    const struct {
+        const char* nom;
+        std::function<void()> dessine;
+        std::function<void(WDessin&)> remplit;
+        std::string message;
+    } cases[] = {
+        // 999 by 999 cells pass the cell bound; their 9.98 million segments
+        // took 11.5 s and 630 MB.
+        {"a million cells of a ten-segment motif", [this] { Rect(0, 0, 1000, 1000); },
+         [](WDessin& d) { d.DoTextures(5); }, motifs},
+        {"the same tiled by the companion", [this] { Rect(0, 0, 1000, 1000); },
+         [](WDessin& d) { d.Texture_Rect(0, 0, 1000, 1000, 5, 1); }, motifs},
+        // 32 400 cells, each segment 600 long across a star of 1 000
+        // vertices: some 150 pieces each.
+        {"a long motif across a star", [this] { Etoile(500, 500, 300, 450, 500); },
+         [](WDessin& d) { d.DoTextures(6); }, motifs},
+        // 200 000 lines, each cut some 38 times by a star of 1 000 vertices.
+        {"a star cut into 7.6 million pieces", [this] { Etoile(500, 500, 300, 450, 500); },
+         [](WDessin& d) { d.DoHachure(M_PI / 4, 910 * std::sqrt(2.0) / 200000, 0, false); }, hachures},
+        {"the same hatched by the companion", [this] { Etoile(500, 500, 300, 450, 500); },
+         [](WDessin& d) {
+             const Objet_Dessin& p = *d.Liste_Objet[1];
+             d.Hachure_Polygon(p.Min_x, p.Min_y, p.Max_x, p.Max_y, M_PI / 4, 910 * std::sqrt(2.0) / 200000, 0,
+                               false, 1);
+         },
+         hachures},
+        // Each box under a million lines, 5.4 million in all.
+        {"nine boxes of 600 000 lines",
+         [this] {
+             for (int k = 0; k < 9; ++k)
+                 Rect(2000 * k, 0, 2000 * k + 1000, 1000);
+         },
+         [](WDessin& d) { d.DoHachure(0, 1000.0 / 599999, 0, false); }, hachures},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        c.dessine();
+        std::vector<std::int64_t> tous;
+        for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
+            tous.push_back(i);
+        doc->Liste_Selected = {0};
+        for (const std::int64_t i : tous) {
+            Obj(i).Selected = true;
+            doc->Liste_Selected.push_back(i);
+        }
+        doc->NbSelected = doc->Dim_Liste;
+        const std::int64_t objets = doc->Dim_Liste;
+        const std::int64_t groupes = doc->Nb_groupe;
+        const std::size_t equations = Geometrie::Tab_EquaDroite.size();
+        c.remplit(*doc);
+        EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
+        EXPECT_EQ(doc->Dim_Liste, objets);
+        EXPECT_EQ(Selection(), tous);
+        EXPECT_EQ(doc->Nb_groupe, groupes);
+        EXPECT_TRUE(WDModule1::GTabx.empty());
+        EXPECT_TRUE(WDModule1::GTaby.empty());
+        EXPECT_EQ(Geometrie::Tab_EquaDroite.size(), equations);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+TEST_F(Remplissage, TheSegmentBoundsAcceptUpToFiveMillionHatchAndAMillionMotifSegments)
+{
+    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(5000000));
+    EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Nombreux(1000000));
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(5000001));
+    EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Nombreux(1000001));
+    EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 2u);
 }
 
 TEST_F(Remplissage, ATextureFillKeepsTheMotifInTheBandBetweenOuterAndInnerShapes)

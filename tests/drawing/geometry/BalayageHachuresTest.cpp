@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -251,6 +253,79 @@ TEST(HatchWalk, TheLineCountBoundsTheLinesLaid)
         EXPECT_GE(n, borne * 0.6 - 4);
     }
     EXPECT_GT(Nombre_Hachures(Boite{0, 0, 1000, 1000}, M_PI / 4, 0.001, 0, false), 1e6);
+}
+
+// Whether the closed segments ab and cd meet, touching included.
+bool Se_Croisent(const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    const auto cote = [](const Point& o, const Point& p, const Point& q) {
+        const double v = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+        return (v > 0) - (v < 0);
+    };
+    const auto dans = [](const Point& o, const Point& p, const Point& q) {
+        return std::min(o.x, p.x) <= q.x && q.x <= std::max(o.x, p.x) && std::min(o.y, p.y) <= q.y &&
+               q.y <= std::max(o.y, p.y);
+    };
+    const int c1 = cote(a, b, c), c2 = cote(a, b, d), c3 = cote(c, d, a), c4 = cote(c, d, b);
+    if (c1 * c2 < 0 && c3 * c4 < 0)
+        return true;
+    return (c1 == 0 && dans(a, b, c)) || (c2 == 0 && dans(a, b, d)) || (c3 == 0 && dans(c, d, a)) ||
+           (c4 == 0 && dans(c, d, b));
+}
+
+TEST(HatchWalk, TheCrossingCountBoundsTheCrossingsOfTheLinesLaidWithAnOutline)
+{
+    // Outlines of every slant: stars of random reach, a square, edges half
+    // a degree off the level and off the upright, a long sliver, a comb.
+    std::vector<std::vector<Point>> contours;
+    std::mt19937 alea(35);
+    std::uniform_real_distribution<double> rayon(10, 60);
+    for (int k = 0; k < 4; ++k) {
+        std::vector<Point> etoile;
+        const int n = 5 + 7 * k;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            const double r = rayon(alea);
+            etoile.push_back({70 + r * std::cos(a), 70 + r * std::sin(a)});
+        }
+        contours.push_back(etoile);
+    }
+    contours.push_back({{10, 10}, {110, 10}, {110, 110}, {10, 110}, {10, 10}});
+    const double t = std::tan(0.5 * M_PI / 180);
+    contours.push_back({{0, 50}, {100, 50 + 100 * t}, {100 + 100 * t, 150}, {0, 140}});
+    // Along lines half a degree the other way, laid level: they cross it.
+    contours.push_back({{0, 100}, {2000, 100 - 2000 * t}, {2000, 101 - 2000 * t}, {0, 101}});
+    std::vector<Point> peigne{{0, 0}};
+    for (int i = 0; i < 10; ++i)
+        peigne.insert(peigne.end(), {{10.0 * i, 100}, {10.0 * i + 5, 100}, {10.0 * i + 5, 0}, {10.0 * i + 10, 0}});
+    contours.push_back(peigne);
+
+    const struct {
+        double degres, s1, s2;
+        bool cross;
+    } familles[] = {{0, 3, 0, false},    {0.5, 3, 0, false}, {1, 3, 0, false},  {45, 2, 0, false},
+                    {-30, 2.5, 1, false}, {89.5, 3, 0, false}, {90, 3, 0, false}, {90.5, 3, 0, true},
+                    {143, 1.5, 0, false}, {-20, 4, 0, true},  {0.3, 2, 5, true}};
+    for (const auto& contour : contours) {
+        Boite b{contour[0].x, contour[0].y, contour[0].x, contour[0].y};
+        for (const Point& p : contour)
+            b = {std::min(b.Min_x, p.x), std::min(b.Min_y, p.y), std::max(b.Max_x, p.x), std::max(b.Max_y, p.y)};
+        b = {b.Min_x - 5, b.Min_y - 5, b.Max_x + 5, b.Max_y + 5};
+        for (const auto& f : familles) {
+            const double angle = f.degres * M_PI / 180;
+            double croisements = 0;
+            for (const Ligne& l : Hachures(b, angle, f.s1, f.s2, f.cross))
+                for (std::size_t i = 0; i < contour.size(); ++i)
+                    croisements += Se_Croisent(l.a, l.b, contour[i], contour[(i + 1) % contour.size()]);
+            const double borne = Croisements_Hachures(contour, angle, f.s1, f.s2, f.cross);
+            SCOPED_TRACE(testing::Message() << contour.size() << " points at " << f.degres << " degrees");
+            EXPECT_LE(croisements, borne);
+            // Off by the few lines at the ends of each edge only.
+            EXPECT_GE(croisements, borne - 4.0 * static_cast<double>(contour.size()) * (f.cross ? 2 : 1));
+        }
+    }
+    EXPECT_EQ(Croisements_Hachures({}, 0.3, 1, 0, false), 0);
+    EXPECT_EQ(Croisements_Hachures(contours[0], std::nan(""), 1, 0, false), 0);
 }
 
 TEST(HatchWalk, LinesAHairOffTheVerticalEndOnTheBox)

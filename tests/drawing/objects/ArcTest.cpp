@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -319,6 +320,44 @@ TEST_F(ArcObject, DrawsChordsWithinATenthOfADeviceUnit)
     a.Dessine(g, 5, 0, 2);
     ASSERT_FALSE(g.Log().empty());
     EXPECT_EQ(g.Log().front().rfind("line 610,400 -> ", 0), 0u) << g.Log().front();
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// Counts what is drawn, without a log line for each of thousands.
+class Compte : public platform::RecordingGraphics {
+public:
+    void DrawLine(double, double, double, double) override { ++lignes; }
+    void FillPolygon(const std::vector<double>& xy) override { coins.push_back(xy.size() / 2); }
+
+    std::size_t lignes = 0;
+    std::vector<std::size_t> coins;
+};
+
+TEST_F(ArcObject, AHugeRadiusTakesNoMoreChordsThanAnOvalsOutline)
+{
+    // Up to 100 000 steps the chords follow the size (a device radius of
+    // 1e8 takes some 70 000 round a turn); past it a radius of 1e13 takes
+    // 100 000 wider steps round the same turn, not 22 million.
+    for (const double r : {1e8, 1e13}) {
+        Objet_Arc a = Arc(0, 0, r, 0, 360);
+        Compte g;
+        a.Dessine(g, 0, 0, 1);
+        const double pasPart = std::trunc(2 * 3.141592653589793 / (2 * std::acos((r - 0.1) / r)));
+        SCOPED_TRACE(r);
+        EXPECT_EQ(g.lignes, static_cast<std::size_t>(std::min(pasPart, 100000.0)) + 1);
+    }
+    // Filled and thick: a pie of 100 003 corners and a ring of 2 x 100 002.
+    Objet_Arc a = Arc(0, 0, 1e13, 0, 360, true);
+    a.Ep_Trait = 2;
+    Compte g;
+    a.Dessine(g, 0, 0, 1);
+    EXPECT_EQ(g.coins, (std::vector<std::size_t>{100003, 2 * 100002}));
+    // Dashed, its chords lie far off the page: none is dashed.
+    Objet_Arc tirets = Arc(0, 0, 1e13, 0, 360);
+    tirets.AISPointille(true, 6, 3, 6, 3);
+    Compte d;
+    tirets.Dessine(d, 0, 0, 1);
+    EXPECT_EQ(d.lignes, 0u);
     EXPECT_TRUE(crashes.Reports().empty());
 }
 

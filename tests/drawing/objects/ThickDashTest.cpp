@@ -142,6 +142,75 @@ TEST_F(ThickDash, ASegmentWithoutLengthDrawsNothingAndKeepsThePhase)
     EXPECT_EQ(Done(), 3);
 }
 
+TEST_F(ThickDash, AStretchSkippedLeavesThePhaseItsPiecesWouldLeave)
+{
+    const struct {
+        double dl1, de1, dl2, de2;
+    } patterns[] = {{30, 15, 5, 15}, {10, 5, 0, 5}, {40, 40, 0, 0}, {2, -1, 3, 1}};
+    const struct {
+        std::int64_t state;
+        double done;
+    } starts[] = {{0, 0}, {1, 0.5}, {2, 0.25}, {3, 0}, {4, 0.75}};
+    for (const auto& p : patterns)
+        for (const auto& s : starts)
+            for (const double length : {0.5, 37.0, 100.0, 1234.5}) {
+                SCOPED_TRACE(testing::Message() << p.dl1 << "," << p.de1 << "," << p.dl2 << "," << p.de2
+                                                << " from " << s.state << "/" << s.done << " along " << length);
+                Start(p.dl1, p.de1, p.dl2, p.de2);
+                Dessine_Pointille::encours = s.state;
+                Dessine_Pointille::L_Des = s.done;
+                Band(0, length);
+                const std::int64_t state = State();
+                const double done = Done();
+                Start(p.dl1, p.de1, p.dl2, p.de2);
+                Dessine_Pointille::encours = s.state;
+                Dessine_Pointille::L_Des = s.done;
+                Dessine_Pointille::Avance(length, 1, true);
+                EXPECT_EQ(State(), state);
+                EXPECT_NEAR(Done(), done, 1e-9);
+            }
+}
+
+TEST_F(ThickDash, ASegmentOfMoreThanAHundredThousandPeriodsIsDashedOnlyWhereTheSurfaceShowsIt)
+{
+    // The band from 1 538 462 periods of 65 left of x 0, dashed from 12
+    // units (half the width, both end edges and 2) left of a surface 640
+    // wide to 12 right of it, in the phase the whole band gives there.
+    platform::RecordingGraphics surface(640, 200);
+    Start(30, 15, 5, 15);
+    Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(surface, -100000030, kTop, -100000030, kBottom,
+                                                           100000000, kTop, 100000000, kBottom, 1, kBottom - kTop);
+    Fills pieces;
+    for (int k = 0; k < 10; ++k) {
+        pieces.push_back(Piece(65 * k, 65 * k + 30));
+        pieces.push_back(Piece(65 * k + 45, 65 * k + 50));
+    }
+    pieces.push_back(Piece(650, 652));
+    EXPECT_EQ(StrokeLog::Fills(surface), pieces);
+    EXPECT_EQ(State(), 2);
+    EXPECT_NEAR(Done(), 5, 1e-6);
+
+    // Off the surface: nothing filled, the phase carried.
+    surface.Clear();
+    Start(30, 15, 5, 15);
+    Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(surface, -1e8, -500, -1e8, -496, 1e8, -500, 1e8, -496, 1,
+                                                           kBottom - kTop);
+    EXPECT_EQ(surface.Log().size(), 0u);
+    EXPECT_EQ(State(), 1);
+    EXPECT_NEAR(Done(), 5, 1e-6);
+
+    // Too many periods on the surface itself: its stretch filled solid.
+    platform::RecordingGraphics immense(300000, 1000);
+    Start(1, 1, 0, 0);
+    Dessine_Pointille::Dessine_Ligne_epaisse_Pointille_Old(immense, 0, kTop, 0, kBottom, 1e6, kTop, 1e6, kBottom, 1,
+                                                           kBottom - kTop);
+    EXPECT_EQ(StrokeLog::Fills(immense), (Fills{Piece(0, 300012)}));
+    EXPECT_EQ(State(), 1);
+    EXPECT_NEAR(Done(), 0, 1e-6);
+    EXPECT_TRUE(Dessine_Pointille::MPointsdou.empty());
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
 TEST_F(ThickDash, APeriodOfZeroOrLessFillsTheSegmentSolid)
 {
     const struct {

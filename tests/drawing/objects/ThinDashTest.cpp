@@ -163,6 +163,77 @@ TEST_F(ThinDash, LongSegmentsKeepTheirDashesEvenlySpaced)
     EXPECT_EQ(lines[10000], Line(30001, 7, 30001, 7));
 }
 
+TEST_F(ThinDash, AStretchSkippedLeavesThePhaseItsDashesWouldLeave)
+{
+    const struct {
+        double dl1, de1, dl2, de2;
+    } patterns[] = {{30, 15, 5, 15}, {10, 5, 0, 5}, {40, 40, 0, 0}, {2, -1, 3, 1}, {1, 1, 1, 1.5}};
+    const struct {
+        std::int64_t state;
+        double done;
+    } starts[] = {{0, 0}, {1, 0.5}, {2, 0.25}, {3, 0}, {4, 0.75}};
+    for (const auto& p : patterns)
+        for (const auto& s : starts)
+            for (const double length : {0.5, 37.0, 100.0, 1234.5})
+                for (const double ech : {1.0, 2.0}) {
+                    SCOPED_TRACE(testing::Message() << p.dl1 << "," << p.de1 << "," << p.dl2 << "," << p.de2
+                                                    << " from " << s.state << "/" << s.done << " along "
+                                                    << length << " at " << ech);
+                    Start(p.dl1, p.de1, p.dl2, p.de2);
+                    Dessine_Pointille::encours = s.state;
+                    Dessine_Pointille::L_Des = s.done;
+                    Segment(0, 0, length, 0, ech);
+                    const std::int64_t state = State();
+                    const double done = Done();
+                    Start(p.dl1, p.de1, p.dl2, p.de2);
+                    Dessine_Pointille::encours = s.state;
+                    Dessine_Pointille::L_Des = s.done;
+                    Dessine_Pointille::Avance(length, ech, false);
+                    EXPECT_EQ(State(), state);
+                    EXPECT_NEAR(Done(), done, 1e-9);
+                }
+}
+
+TEST_F(ThinDash, ASegmentOfMoreThanAHundredThousandPeriodsIsDashedOnlyWhereTheSurfaceShowsIt)
+{
+    // 65-unit periods, the segment's start 1 538 462 of them left of x 0:
+    // dashed from 3 units (the pen and 2) left of a surface 640 wide to 3
+    // units right of it, in the phase the whole segment gives there.
+    platform::RecordingGraphics surface(640, 200);
+    Start(30, 15, 5, 15);
+    Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(surface, -100000030, 100, 100000000, 100, 1);
+    Strings lines;
+    for (int k = 0; k < 10; ++k) {
+        lines.push_back(Line(65 * k, 100, 65 * k + 30, 100));
+        lines.push_back(Line(65 * k + 45, 100, 65 * k + 50, 100));
+    }
+    EXPECT_EQ(surface.Log(), lines);
+    // 200 000 030 units: 3 076 923 periods and 35 units, 5 into the first gap.
+    EXPECT_EQ(State(), 2);
+    EXPECT_NEAR(Done(), 5, 1e-6);
+
+    // Off the surface altogether: nothing drawn, the phase carried (2e8
+    // units, 5 into the first dash).
+    surface.Clear();
+    Start(30, 15, 5, 15);
+    Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(surface, -1e8, -500, 1e8, -500, 1);
+    EXPECT_EQ(surface.Log(), Strings{});
+    EXPECT_EQ(State(), 1);
+    EXPECT_NEAR(Done(), 5, 1e-6);
+
+    // A surface on which more than a hundred thousand periods would still
+    // show: that stretch is drawn solid, the phase as the dashes leave it.
+    // (Periods of 2 units on a surface 300 000 wide: the first dash, 1e6
+    // units, then 0 into the first dash.)
+    platform::RecordingGraphics immense(300000, 1000);
+    Start(1, 1, 0, 0);
+    Dessine_Pointille::Dessine_Ligne_fine_Pointille_Old(immense, 0, 100, 1e6, 100, 1);
+    EXPECT_EQ(immense.Log(), (Strings{Line(0, 100, 300003, 100)}));
+    EXPECT_EQ(State(), 1);
+    EXPECT_NEAR(Done(), 0, 1e-6);
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
 TEST_F(ThinDash, APeriodOfZeroOrLessDrawsTheSegmentSolid)
 {
     // Only lengths below zero make such a period; laying its periods would

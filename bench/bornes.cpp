@@ -1,0 +1,293 @@
+// The largest hatch, texture fill and offset the bounds accept, and the
+// drawing of an arc and a dashed line far larger than any page, each run in
+// a child process of its own so that its peak memory is its alone: the
+// operation's time, the child's peak resident size (getrusage ru_maxrss,
+// peak_MB) and its size before the operation (base_MB), and what the
+// operation made (items: texture segments, objects, or lines and corners
+// drawn).
+#include "drawing/document/Objet_Dessin.h"
+#include "drawing/document/TTexture.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Line.h"
+#include "drawing/objects/Objet_Texture.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/PageSetup.h"
+#include "platform/RecordingGraphics.h"
+#include "support/EngineBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Mesure {
+    double secondes = 0;
+    double base = 0;
+    double items = 0;
+};
+
+double Mo(long kilo)
+{
+    return static_cast<double>(kilo) / 1024;
+}
+
+// prepare builds the document in the child and hands back the operation,
+// which answers how many items it made.
+using Operation = std::function<double()>;
+void En_Processus(benchmark::State& state, const std::function<Operation()>& prepare)
+{
+    for (auto _ : state) {
+        int tube[2];
+        if (pipe(tube) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(tube[0]);
+            const Operation operation = prepare();
+            rusage avant{};
+            getrusage(RUSAGE_SELF, &avant);
+            Mesure m;
+            m.base = Mo(avant.ru_maxrss);
+            const auto t0 = std::chrono::steady_clock::now();
+            m.items = operation();
+            m.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            const bool ecrit = write(tube[1], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
+            _exit(ecrit ? 0 : 1);
+        }
+        close(tube[1]);
+        Mesure m;
+        const bool lu = read(tube[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
+        close(tube[0]);
+        int status = 0;
+        rusage fils{};
+        wait4(pid, &status, 0, &fils);
+        if (!lu || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child failed");
+            return;
+        }
+        state.SetIterationTime(m.secondes);
+        state.counters["peak_MB"] = Mo(fils.ru_maxrss);
+        state.counters["base_MB"] = m.base;
+        state.counters["items"] = m.items;
+    }
+}
+
+std::shared_ptr<WDessin> Document()
+{
+    auto doc = WDessin::Create();
+    doc->MyPSetup = std::make_shared<platform::PageSetup>();
+    doc->Init_Dessin();
+    return doc;
+}
+
+void Selectionne(WDessin& doc, std::int64_t index)
+{
+    doc.Liste_Objet[static_cast<std::size_t>(index)]->Selected = true;
+    doc.Liste_Selected = {0, index};
+    doc.NbSelected = 1;
+}
+
+// The segments of the textures from index on.
+double Segments(const WDessin& doc, std::int64_t depuis)
+{
+    double n = 0;
+    for (std::int64_t i = depuis; i <= doc.Dim_Liste; ++i)
+        if (const auto* t = dynamic_cast<const Objet_Texture*>(doc.Liste_Objet[static_cast<std::size_t>(i)].get()))
+            n += static_cast<double>(t->Tabx.size() / 2);
+    return n;
+}
+
+// range(0) squares of 1 000 points side by side, each hatched level with
+// 999 999 lines (the most one box may take).
+void BM_Hachure_Carres(benchmark::State& state)
+{
+    const auto carres = state.range(0);
+    En_Processus(state, [carres] {
+        auto doc = Document();
+        doc->Liste_Selected = {0};
+        for (std::int64_t k = 0; k < carres; ++k) {
+            const double x = 2000 * static_cast<double>(k);
+            doc->Add_Rect(x, 0, x + 1000, 1000, 1, 7, 0, false);
+            doc->Liste_Objet.back()->Selected = true;
+            doc->Liste_Selected.push_back(doc->Dim_Liste);
+        }
+        doc->NbSelected = carres;
+        return Operation([doc, carres] {
+            doc->DoHachure(0, 1000.0 / 999998, 0, false);
+            return Segments(*doc, carres + 1);
+        });
+    });
+}
+BENCHMARK(BM_Hachure_Carres)->Arg(1)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A comb 1 000 points wide: a back 100 high and range(0) teeth 900 long,
+// each as wide as the gap after it, hatched across the teeth at the
+// spacing that brings the count of segments just under its bound. Each
+// line crossing the teeth is cut into as many pieces as there are teeth,
+// nearly as many as the count allows for.
+void BM_Hachure_Peigne(benchmark::State& state)
+{
+    const auto dents = state.range(0);
+    En_Processus(state, [dents] {
+        auto doc = Document();
+        const double pas = 1000 / static_cast<double>(dents);
+        doc->Add_Polygon(0, 0, 1, 7, 0, false);
+        doc->Add_PointToPolygon(1000, 0);
+        for (std::int64_t k = dents; k-- > 0;) {
+            const double x = pas * static_cast<double>(k);
+            doc->Add_PointToPolygon(x + pas, 100);
+            doc->Add_PointToPolygon(x + pas / 2, 100);
+            doc->Add_PointToPolygon(x + pas / 2, 1000);
+            doc->Add_PointToPolygon(x, 1000);
+        }
+        doc->Add_PointToPolygon(0, 0);
+        Selectionne(*doc, 1);
+        // The count grows as the spacing shrinks: found by bisection.
+        double bas = 1e-4;
+        double haut = 100;
+        for (int i = 0; i < 60; ++i) {
+            const double milieu = std::sqrt(bas * haut);
+            const double n = Estimation_Remplissage::Segments_Hachures(Estimation_Remplissage::Parties(*doc, 5), 0,
+                                                                       milieu, 0, false);
+            (n > 5000000 ? bas : haut) = milieu;
+        }
+        return Operation([doc, haut] {
+            doc->DoHachure(0, haut, 0, false);
+            return Segments(*doc, 2);
+        });
+    });
+}
+BENCHMARK(BM_Hachure_Peigne)->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A 1 000-point square filled with a motif of range(0) segments, its cells
+// as many as bring the segments placed just under a million.
+void BM_Texture_Carre(benchmark::State& state)
+{
+    const auto segments = state.range(0);
+    En_Processus(state, [segments] {
+        auto doc = Document();
+        doc->Add_Rect(0, 0, 1000, 1000, 1, 7, 0, false);
+        const double cote = std::floor(std::sqrt(999999.0 / static_cast<double>(segments)));
+        const double pas = 1000 / (cote - 1);
+        auto motif = std::make_shared<TTexture>();
+        motif->Pasdeduplication = Point{pas, pas};
+        for (std::int64_t k = 0; k < segments; ++k) {
+            const double y = pas * static_cast<double>(k) / static_cast<double>(segments);
+            motif->New_Line(0, y, pas * 0.9, y);
+        }
+        WDModule1::Tab_Textures[0] = motif;
+        Selectionne(*doc, 1);
+        return Operation([doc] {
+            doc->DoTextures(0);
+            return Segments(*doc, 2);
+        });
+    });
+}
+BENCHMARK(BM_Texture_Carre)->Arg(1)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// range(0) objects of range(1) vertices (lines for 2, closed polygons
+// otherwise), each given 100 000 copies: a million objects, and with 10
+// vertices ten million vertices, the most the offset makes.
+void BM_Parallele(benchmark::State& state)
+{
+    const auto objets = state.range(0);
+    const auto sommets = state.range(1);
+    En_Processus(state, [objets, sommets] {
+        auto doc = Document();
+        doc->Liste_Selected = {0};
+        for (std::int64_t k = 0; k < objets; ++k) {
+            const double y = 100 * static_cast<double>(k);
+            if (sommets == 2) {
+                doc->Add_Line(0, y, 100, y, 1, 7, false, false);
+            } else {
+                doc->Add_Polygon(50, y, 1, 7, 0, false);
+                for (std::int64_t i = 1; i < sommets - 1; ++i) {
+                    const double a = 2 * M_PI * static_cast<double>(i) / static_cast<double>(sommets - 1);
+                    doc->Add_PointToPolygon(50 * std::cos(a), y + 50 * std::sin(a));
+                }
+                doc->Add_PointToPolygon(50, y);
+            }
+            doc->Liste_Objet.back()->Selected = true;
+            doc->Liste_Selected.push_back(doc->Dim_Liste);
+        }
+        doc->NbSelected = objets;
+        return Operation([doc, objets] {
+            doc->DoParallele(nullptr, 50000, 1e-4, 50000, 1e-4);
+            return static_cast<double>(doc->Dim_Liste - objets);
+        });
+    });
+}
+BENCHMARK(BM_Parallele)->Args({10, 2})->Args({10, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Counts what is drawn, without a log line for each of millions.
+class Compte : public platform::RecordingGraphics {
+public:
+    void DrawLine(double, double, double, double) override { ++traits; }
+    void FillPolygon(const std::vector<double>& xy) override { coins += static_cast<double>(xy.size() / 2); }
+
+    double traits = 0;
+    double coins = 0;
+};
+
+// A full circle of radius 1e13 points at zoom 1, thin (range(0) 0) or thick
+// and filled (1): its chords, or the corners of its fill and ring.
+void BM_Dessine_Arc_Immense(benchmark::State& state)
+{
+    const bool epais = state.range(0) == 1;
+    En_Processus(state, [epais] {
+        auto arc = std::make_shared<Objet_Arc>();
+        arc->LPoints = {{0, 0}, {1e13, 0}, {360, 0}};
+        arc->Ep_Trait = epais ? 4 : 1;
+        arc->Rempli = epais;
+        arc->Ech_Obj = 1;
+        arc->CLine = 7;
+        return Operation([arc] {
+            Compte g;
+            arc->Dessine(g, 0, 0, 1);
+            return g.traits + g.coins;
+        });
+    });
+}
+BENCHMARK(BM_Dessine_Arc_Immense)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A dashed line 1e8 points long across a page, thin (range(0) 0) or 4
+// points wide (1): its dashes.
+void BM_Dessine_Pointille_Long(benchmark::State& state)
+{
+    const bool epais = state.range(0) == 1;
+    En_Processus(state, [epais] {
+        auto ligne = std::make_shared<Objet_Line>();
+        ligne->LPoints = {{-5e7, 300}, {5e7, 300}};
+        ligne->Ep_Trait = epais ? 4 : 1;
+        ligne->Ech_Obj = 1;
+        ligne->CLine = 7;
+        ligne->AISPointille(true, 3, 2, 0, 0);
+        return Operation([ligne] {
+            Compte g;
+            ligne->Dessine(g, 0, 0, 1);
+            return g.traits + g.coins / 4;
+        });
+    });
+}
+BENCHMARK(BM_Dessine_Pointille_Long)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithDrawingSettings(argc, argv);
+}
