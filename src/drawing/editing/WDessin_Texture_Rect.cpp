@@ -7,6 +7,7 @@
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Oval.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 
 void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int64_t patternIndex,
                            std::int64_t boundaryIndex)
@@ -37,10 +39,17 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
 
         const auto* polygone = dynamic_cast<const Objet_Polygon*>(bord);
         const auto* spline = dynamic_cast<const Objet_Spline*>(bord);
-        if (polygone)
+        // The edge table and the index of the edges, built once for all the
+        // cells.
+        std::optional<Geometrie::Index_Aretes> aretes;
+        if (polygone) {
             Geometrie::Construc_TabEquaDroite(polygone);
-        else if (spline)
+            aretes.emplace(polygone->LPoints);
+        } else if (spline) {
             Geometrie::Construc_TabEquaDroite(spline);
+            aretes.emplace(spline->LocalPoints);
+        }
+        const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
 
         if (pave) {
             const auto nx = static_cast<std::int64_t>(w / sx);
@@ -52,9 +61,13 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
             else if (dynamic_cast<const Objet_Arc*>(bord))
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithArc(bord, tol, a, b, c, d); };
             else if (polygone)
-                garde = [&](double a, double b, double c, double d) { AddToTextureWithPolygon(bord, a, b, c, d); };
+                garde = [&](double a, double b, double c, double d) {
+                    AddToTextureWithPolygon(bord, a, b, c, d, index);
+                };
             else if (spline)
-                garde = [&](double a, double b, double c, double d) { AddToTextureWithSpline(bord, a, b, c, d); };
+                garde = [&](double a, double b, double c, double d) {
+                    AddToTextureWithSpline(bord, a, b, c, d, index);
+                };
             else
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithRect(bord, tol, a, b, c, d); };
             // The cell origins are accumulated step by step from one step
