@@ -103,7 +103,7 @@ void BM_PointInPolygon_AvantApres(benchmark::State& state)
         [&] { return r; });
     state.counters["per_point_us"] = state.counters["after_ms"] * 1000 / kPoints;
 }
-BENCHMARK(BM_PointInPolygon_AvantApres)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointInPolygon_AvantApres)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 template <class F>
 void UneLigne(benchmark::State& state, F forme)

@@ -120,7 +120,7 @@ BENCHMARK(BM_CutLineswithRO_Etoile_AvantApres)
     ->ArgName("removeInside")
     ->Arg(1)
     ->Arg(0)
-    ->Iterations(2)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

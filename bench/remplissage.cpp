@@ -144,7 +144,7 @@ void BM_Hachure_Etoile_10000Sommets_AvantApres(benchmark::State& state)
     Vide();
     doc->Close();
 }
-BENCHMARK(BM_Hachure_Etoile_10000Sommets_AvantApres)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hachure_Etoile_10000Sommets_AvantApres)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,12 +5,14 @@
 // first with Index_Aretes::Seuil_Aretes raised beyond any outline), then
 // reads its answer, the preparation and the reading untimed. The answers
 // (registers included) must be the same both ways, or the benchmark stops
-// with an error. Reported: each way's mean time in milliseconds and their
-// ratio.
+// with an error. Reported: each way's best time over the iterations in
+// milliseconds (the machine's other work only ever adds to a time), and
+// their ratio.
 #include "drawing/geometry/Index_Aretes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <limits>
@@ -20,16 +22,16 @@ void Avant_Apres(benchmark::State& state, Prepare prepare, Operation operation, 
 {
     using Horloge = std::chrono::steady_clock;
     const std::size_t seuil = Geometrie::Index_Aretes::Seuil_Aretes;
-    double avant = 0;
-    double apres = 0;
-    const auto mesure = [&](std::size_t s, double& total) {
+    double avant = std::numeric_limits<double>::infinity();
+    double apres = std::numeric_limits<double>::infinity();
+    const auto mesure = [&](std::size_t s, double& meilleur) {
         state.PauseTiming();
         Geometrie::Index_Aretes::Seuil_Aretes = s;
         prepare();
         state.ResumeTiming();
         const auto t0 = Horloge::now();
         operation();
-        total += std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
+        meilleur = std::min(meilleur, std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
         state.PauseTiming();
         auto reponse = lecture();
         state.ResumeTiming();
@@ -45,8 +47,7 @@ void Avant_Apres(benchmark::State& state, Prepare prepare, Operation operation, 
         }
     }
     Geometrie::Index_Aretes::Seuil_Aretes = seuil;
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["before_ms"] = avant / n;
-    state.counters["after_ms"] = apres / n;
+    state.counters["before_ms"] = avant;
+    state.counters["after_ms"] = apres;
     state.counters["ratio"] = apres > 0 ? avant / apres : 0;
 }

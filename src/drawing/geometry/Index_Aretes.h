@@ -24,8 +24,9 @@ namespace Geometrie {
 
 class Index_Aretes {
 public:
-    // Below this many edges a ray cast over all of them costs about what the
-    // lists save. A benchmark raises it to time the ray cast over all edges.
+    // Below this many edges the ray cast over all of them is cheap, and the
+    // lists are not worth building. A benchmark raises it to time the ray
+    // cast over every edge.
     static inline std::size_t Seuil_Aretes = 64;
 
     // The outline as Point_In_Polygon takes it: edge i from point i to point
