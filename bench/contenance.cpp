@@ -1,14 +1,19 @@
 // Containment and crossings: a point against a polygon of 10 000 vertices
 // (the edge table built once, then one ray per point; and the table build
-// alone), and one line against an oval, a rectangle, an arc and a sector.
+// alone), the same points over every edge and over the edges an index lists
+// (built once, its building timed apart), and one line against an oval, a
+// rectangle, an arc and a sector.
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "support/AvantApres.h"
 #include "support/EngineBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -53,6 +58,52 @@ void BM_PointInPolygon(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PointInPolygon)->Unit(benchmark::kMicrosecond);
+
+void BM_IndexAretes(benchmark::State& state)
+{
+    const std::vector<Point> pts = Etoile();
+    for (auto _ : state) {
+        const Geometrie::Index_Aretes index(pts);
+        benchmark::DoNotOptimize(&index);
+    }
+}
+BENCHMARK(BM_IndexAretes)->Unit(benchmark::kMicrosecond);
+
+// The points of BM_PointInPolygon, 10 000 of them, against the star with
+// the index built beforehand: the answers and the registers after each.
+struct Reponses {
+    std::vector<bool> dedans;
+    std::vector<double> registres;
+    bool operator==(const Reponses&) const = default;
+};
+
+void BM_PointInPolygon_AvantApres(benchmark::State& state)
+{
+    const std::vector<Point> pts = Etoile();
+    const Geometrie::Boite boite{50, 50, 950, 950};
+    Geometrie::Construc_TabEquaDroite(pts);
+    std::unique_ptr<Geometrie::Index_Aretes> index;
+    constexpr int kPoints = 10000;
+    Reponses r{std::vector<bool>(kPoints), std::vector<double>(2 * kPoints)};
+    Avant_Apres(
+        state,
+        [&] {
+            index = std::make_unique<Geometrie::Index_Aretes>(pts);
+            Geometrie::CX1 = Geometrie::CY1 = 0;
+        },
+        [&] {
+            for (int i = 0; i < kPoints; ++i) {
+                const double x = 50 + (i * 37 % 900);
+                const double y = 50 + (i * 53 % 900);
+                r.dedans[i] = Geometrie::Point_In_Polygon(x, y, pts, boite, *index);
+                r.registres[2 * i] = Geometrie::CX1;
+                r.registres[2 * i + 1] = Geometrie::CY1;
+            }
+        },
+        [&] { return r; });
+    state.counters["per_point_us"] = state.counters["after_ms"] * 1000 / kPoints;
+}
+BENCHMARK(BM_PointInPolygon_AvantApres)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 template <class F>
 void UneLigne(benchmark::State& state, F forme)

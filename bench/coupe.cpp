@@ -3,12 +3,16 @@
 // (the pieces outside appended) and keeping it. The polygon is a round one,
 // which most lines cross twice, or a star whose points alternate between two
 // radii, which a line crosses some sixty times: every piece costs a
-// containment test over all the edges.
+// containment test over all the edges. Then the trimming command on the
+// star, with the ray cast over every edge and with the edges indexed, in the
+// same run.
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "platform/PageSetup.h"
+#include "support/AvantApres.h"
 #include "support/EngineBench.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,6 +82,45 @@ BENCHMARK(BM_CutLinesWithPolygon)
     ->Args({0, 0})
     ->Args({1, 1})
     ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// What the trimming leaves: every object's points in list order, and the
+// registers.
+struct Coupes {
+    std::vector<Point> points;
+    std::vector<double> registres;
+    bool operator==(const Coupes&) const = default;
+};
+
+void BM_CutLineswithRO_Etoile_AvantApres(benchmark::State& state)
+{
+    const bool removeInside = state.range(0) != 0;
+    std::shared_ptr<WDessin> doc;
+    Avant_Apres(
+        state,
+        [&] {
+            if (doc)
+                doc->Close();
+            doc = Dessin(true);
+            doc->Selectionne_Objet(1, true);
+            Geometrie::CX1 = Geometrie::CY1 = 0;
+        },
+        [&] { doc->CutLineswithRO(true, removeInside, !removeInside, false, 0); },
+        [&] {
+            Coupes c{{}, {Geometrie::CX1, Geometrie::CY1, static_cast<double>(doc->Dim_Liste)}};
+            for (std::int64_t k = 1; k <= doc->Dim_Liste; ++k)
+                c.points.insert(c.points.end(), doc->Liste_Objet[k]->LPoints.begin(),
+                                doc->Liste_Objet[k]->LPoints.end());
+            return c;
+        });
+    state.counters["objects"] = static_cast<double>(doc->Dim_Liste);
+    doc->Close();
+}
+BENCHMARK(BM_CutLineswithRO_Etoile_AvantApres)
+    ->ArgName("removeInside")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,17 +1,21 @@
 // Hatching and texture fills: a motif tiled over a large rectangle and kept
 // inside it, and 1 000 hatch lines at 45 degrees over a box and over a
-// polygon of 10 000 vertices.
+// polygon of 10 000 vertices; the star of them with the ray cast over every
+// edge and with the edges indexed, in the same run.
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/TTexture.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/geometry/Geometrie.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
+#include "support/AvantApres.h"
 #include "support/EngineBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,9 +81,8 @@ BENCHMARK(BM_Hachure_Rect_MilleLignes)->Unit(benchmark::kMicrosecond);
 // 450, one piece a line), or a star whose vertices are alternately 300 and
 // 450 points from its centre (some 370 pieces a line, each judged against
 // every edge).
-void BM_Hachure_Polygon_10000Sommets(benchmark::State& state)
+std::shared_ptr<WDessin> Polygone_10000Sommets(bool etoile)
 {
-    const bool etoile = state.range(0) == 1;
     auto doc = Document();
     doc->Add_Polygon(950, 500, 1, 7, 0, false);
     for (int i = 1; i <= 10000; ++i) {
@@ -87,13 +90,25 @@ void BM_Hachure_Polygon_10000Sommets(benchmark::State& state)
         const double r = etoile && i % 2 == 1 ? 300 : 450;
         doc->Add_PointToPolygon(500 + r * std::cos(a), 500 + r * std::sin(a));
     }
-    const Objet_Dessin& p = *doc->Liste_Objet[1];
+    return doc;
+}
+
+// The hatch of 1 000 lines over the polygon's box grown by 5.
+void Hachure_Mille_Lignes(WDessin& doc)
+{
+    const Objet_Dessin& p = *doc.Liste_Objet[1];
     const double cote = p.Max_x - p.Min_x + 10;
     const double espacement = cote * std::sqrt(2.0) / 1000.5;
+    doc.Hachure_Polygon(p.Min_x, p.Min_y, p.Max_x, p.Max_y, M_PI / 4, espacement, 0, false, 1);
+}
+
+void BM_Hachure_Polygon_10000Sommets(benchmark::State& state)
+{
+    auto doc = Polygone_10000Sommets(state.range(0) == 1);
     std::size_t pieces = 0;
     for (auto _ : state) {
         Vide();
-        doc->Hachure_Polygon(p.Min_x, p.Min_y, p.Max_x, p.Max_y, M_PI / 4, espacement, 0, false, 1);
+        Hachure_Mille_Lignes(*doc);
         pieces = WDModule1::GTabx.size() / 2;
     }
     state.counters["pieces"] = static_cast<double>(pieces);
@@ -101,6 +116,35 @@ void BM_Hachure_Polygon_10000Sommets(benchmark::State& state)
     doc->Close();
 }
 BENCHMARK(BM_Hachure_Polygon_10000Sommets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The texture the hatch leaves, and the registers.
+struct Hachure {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> registres;
+    bool operator==(const Hachure&) const = default;
+};
+
+void BM_Hachure_Etoile_10000Sommets_AvantApres(benchmark::State& state)
+{
+    auto doc = Polygone_10000Sommets(true);
+    Avant_Apres(
+        state,
+        [] {
+            Vide();
+            Geometrie::CX1 = Geometrie::CY1 = Geometrie::CX2 = Geometrie::CY2 = 0;
+        },
+        [&] { Hachure_Mille_Lignes(*doc); },
+        [] {
+            return Hachure{WDModule1::GTabx, WDModule1::GTaby,
+                           {Geometrie::CX1, Geometrie::CY1, Geometrie::CX2, Geometrie::CY2,
+                            static_cast<double>(Geometrie::Tab_EquaDroite.size())}};
+        });
+    state.counters["pieces"] = static_cast<double>(WDModule1::GTabx.size() / 2);
+    Vide();
+    doc->Close();
+}
+BENCHMARK(BM_Hachure_Etoile_10000Sommets_AvantApres)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

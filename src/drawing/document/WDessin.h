@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+namespace Geometrie {
+class Index_Aretes;
+}
 namespace platform {
 class Graphics;
 class PageSetup;
@@ -245,11 +248,12 @@ public:
     // between crossings, those inside dropped with removeInside, those
     // outside with removeOutside; a line with no crossing is marked when it
     // lies inside (removeInside) or outside (otherwise); extend first pushes
-    // the ends on the kept side out to the outline.
+    // the ends on the kept side out to the outline. aretes, when given, is
+    // the index of the outline's edges, built once for all the lines cut.
     virtual void CutLinesWithSpline(std::int64_t index, const Objet_Spline* spline, bool removeInside,
-                                    bool removeOutside, bool extend);
+                                    bool removeOutside, bool extend, const Geometrie::Index_Aretes* aretes = nullptr);
     virtual void CutLinesWithPolygon(std::int64_t index, const Objet_Dessin* poly, bool removeInside,
-                                     bool removeOutside, bool extend);
+                                     bool removeOutside, bool extend, const Geometrie::Index_Aretes* aretes = nullptr);
     // At the closed sector of arc (its curve and its two radii): the inside
     // goes (removeInside) or alone stays; a line whose infinite line misses
     // the sector is marked with removeOutside; extend lets the line grow to
@@ -355,9 +359,13 @@ public:
     // polygon or a spline (its computed curve), whose edge table
     // Geometrie::Tab_EquaDroite the caller has built; an arc's closed sector,
     // an oval's ellipse, a rectangle's box (any other object by its box).
-    // tol: within it a crossing lies on the segment.
-    virtual void AddToTextureWithPolygon(const Objet_Dessin* poly, double x1, double y1, double x2, double y2);
-    virtual void AddToTextureWithSpline(const Objet_Dessin* spline, double x1, double y1, double x2, double y2);
+    // tol: within it a crossing lies on the segment. aretes, when given, is
+    // the index of the polygon's or curve's edges, built once for all the
+    // segments.
+    virtual void AddToTextureWithPolygon(const Objet_Dessin* poly, double x1, double y1, double x2, double y2,
+                                         const Geometrie::Index_Aretes* aretes = nullptr);
+    virtual void AddToTextureWithSpline(const Objet_Dessin* spline, double x1, double y1, double x2, double y2,
+                                        const Geometrie::Index_Aretes* aretes = nullptr);
     virtual void AddToTextureWithArc(const Objet_Dessin* arc, double tol, double x1, double y1, double x2, double y2);
     virtual void AddToTextureWithOval(const Objet_Dessin* shape, double tol, double x1, double y1, double x2,
                                       double y2);

@@ -10,13 +10,16 @@
 #include <exception>
 
 void WDessin::CutLinesWithPolygon(std::int64_t index, const Objet_Dessin* poly, bool removeInside, bool removeOutside,
-                                  bool extend)
+                                  bool extend, const Geometrie::Index_Aretes* aretes)
 {
     try {
         const Objet_Dessin& polygone = platform::Deref(poly, "no polygon");
         Coupe_Document::Coupe_Au_Contour(
             *this, index, polygone.LPoints,
-            [&](const Point& p) { return Geometrie::Point_In_Polygon(p.x, p.y, &polygone); },
+            [&](const Point& p) {
+                return aretes ? Geometrie::Point_In_Polygon(p.x, p.y, &polygone, *aretes)
+                              : Geometrie::Point_In_Polygon(p.x, p.y, &polygone);
+            },
             {removeInside, removeOutside, extend});
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithPolygon");

@@ -10,13 +10,16 @@
 #include <exception>
 
 void WDessin::CutLinesWithSpline(std::int64_t index, const Objet_Spline* spline, bool removeInside,
-                                 bool removeOutside, bool extend)
+                                 bool removeOutside, bool extend, const Geometrie::Index_Aretes* aretes)
 {
     try {
         const Objet_Spline& courbe = platform::Deref(spline, "no spline");
         Coupe_Document::Coupe_Au_Contour(
             *this, index, courbe.LocalPoints,
-            [&](const Point& p) { return Geometrie::Point_In_Spline(p.x, p.y, &courbe); },
+            [&](const Point& p) {
+                return aretes ? Geometrie::Point_In_Spline(p.x, p.y, &courbe, *aretes)
+                              : Geometrie::Point_In_Spline(p.x, p.y, &courbe);
+            },
             {removeInside, removeOutside, extend});
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithSpline");

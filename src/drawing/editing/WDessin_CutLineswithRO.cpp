@@ -6,6 +6,7 @@
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,23 +69,33 @@ void WDessin::CutLineswithRO(bool all, bool removeInside, bool removeOutside, bo
         NbSelected = 0;
         Liste_Selected.resize(1);
 
+        // The edge table and the index of the edges, built once for all the
+        // lines from the same points.
+        const Objet_Dessin& reference = platform::Deref(platform::At(Liste_Objet, ref).get());
+        std::optional<Geometrie::Index_Aretes> aretes;
+        if (forme == Forme::Polygone) {
+            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Polygon*>(&reference));
+            aretes.emplace(reference.LPoints);
+        } else if (forme == Forme::Spline) {
+            const auto* spline = dynamic_cast<const Objet_Spline*>(&reference);
+            Geometrie::Construc_TabEquaDroite(spline);
+            if (spline)
+                aretes.emplace(spline->LocalPoints);
+        }
+        const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
         const auto coupe = [&](std::int64_t k) {
             const Objet_Dessin* r = platform::At(Liste_Objet, ref).get();
             switch (forme) {
             case Forme::Ovale: CutLinesWithOval(k, r, removeInside, removeOutside, extend, tol); break;
             case Forme::Arc: CutLinesWithArc(k, r, removeInside, removeOutside, extend, tol); break;
-            case Forme::Polygone: CutLinesWithPolygon(k, r, removeInside, removeOutside, extend); break;
+            case Forme::Polygone: CutLinesWithPolygon(k, r, removeInside, removeOutside, extend, index); break;
             case Forme::Spline:
-                CutLinesWithSpline(k, dynamic_cast<const Objet_Spline*>(r), removeInside, removeOutside, extend);
+                CutLinesWithSpline(k, dynamic_cast<const Objet_Spline*>(r), removeInside, removeOutside, extend,
+                                   index);
                 break;
             default: CutLinesWithRect(k, r, removeInside, removeOutside, extend, tol); break;
             }
         };
-        const Objet_Dessin& reference = platform::Deref(platform::At(Liste_Objet, ref).get());
-        if (forme == Forme::Polygone)
-            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Polygon*>(&reference));
-        else if (forme == Forme::Spline)
-            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Spline*>(&reference));
         if (all) {
             for (std::int64_t k = Dim_Liste; k >= 1; --k)
                 if (Return_Type_Objet(platform::At(Liste_Objet, k).get()) == "O_Line")

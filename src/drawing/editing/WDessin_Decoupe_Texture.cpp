@@ -9,6 +9,7 @@
 #include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
@@ -118,7 +119,10 @@ void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInsid
     Sous_Garde("WDessin:CutTextureWithPolygon", [&] {
         const Objet_Dessin& p = platform::Deref(polygon, "no polygon");
         const Geometrie::Boite boite = Geometrie::Boite_Objet(p);
-        const auto dedans = [&](double x, double y) { return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite); };
+        const Geometrie::Index_Aretes aretes(p.LPoints);
+        const auto dedans = [&](double x, double y) {
+            return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, aretes);
+        };
         Coupe_Contour(p.LPoints, dedans, eraseInside, eraseOutside);
     });
 }
@@ -128,7 +132,10 @@ void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside,
     Sous_Garde("WDessin:CutTextureWithSpline", [&] {
         const Objet_Spline& s = platform::Deref(spline, "no spline");
         const Geometrie::Boite boite = Geometrie::Boite_Objet(s);
-        const auto dedans = [&](double x, double y) { return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite); };
+        const Geometrie::Index_Aretes aretes(s.LocalPoints);
+        const auto dedans = [&](double x, double y) {
+            return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, aretes);
+        };
         Coupe_Contour(s.LocalPoints, dedans, eraseInside, eraseOutside);
     });
 }

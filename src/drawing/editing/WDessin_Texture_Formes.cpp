@@ -28,27 +28,32 @@ void Garde(const char* where, F&& operation)
 
 } // namespace
 
-void WDessin::AddToTextureWithPolygon(const Objet_Dessin* poly, double x1, double y1, double x2, double y2)
+void WDessin::AddToTextureWithPolygon(const Objet_Dessin* poly, double x1, double y1, double x2, double y2,
+                                      const Geometrie::Index_Aretes* aretes)
 {
     Garde("WDessin:AddToTextureWithPolygon", [&] {
         const Objet_Dessin& p = platform::Deref(poly, "no polygon");
+        const auto dedans = [&](double x, double y) {
+            return aretes ? Geometrie::Point_In_Polygon(x, y, &p, *aretes) : Geometrie::Point_In_Polygon(x, y, &p);
+        };
         // The probe a third of the way along a piece.
-        Geometrie::Morceaux_Dans_Contour(
-            p.LPoints, 3, [&](double x, double y) { return Geometrie::Point_In_Polygon(x, y, &p); }, x1, y1, x2,
-            y2, WDModule1::GTabx, WDModule1::GTaby);
+        Geometrie::Morceaux_Dans_Contour(p.LPoints, 3, dedans, x1, y1, x2, y2, WDModule1::GTabx, WDModule1::GTaby);
     });
 }
 
-void WDessin::AddToTextureWithSpline(const Objet_Dessin* spline, double x1, double y1, double x2, double y2)
+void WDessin::AddToTextureWithSpline(const Objet_Dessin* spline, double x1, double y1, double x2, double y2,
+                                     const Geometrie::Index_Aretes* aretes)
 {
     Garde("WDessin:AddToTextureWithSpline", [&] {
         const auto* s = dynamic_cast<const Objet_Spline*>(&platform::Deref(spline, "no spline"));
         if (!s)
             throw platform::IllegalCastException("the boundary is not a spline");
+        const auto dedans = [&](double x, double y) {
+            return aretes ? Geometrie::Point_In_Spline(x, y, s, *aretes) : Geometrie::Point_In_Spline(x, y, s);
+        };
         // The probe at the middle of a piece.
-        Geometrie::Morceaux_Dans_Contour(
-            s->LocalPoints, 2, [&](double x, double y) { return Geometrie::Point_In_Spline(x, y, s); }, x1, y1,
-            x2, y2, WDModule1::GTabx, WDModule1::GTaby);
+        Geometrie::Morceaux_Dans_Contour(s->LocalPoints, 2, dedans, x1, y1, x2, y2, WDModule1::GTabx,
+                                         WDModule1::GTaby);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int64_t patternIndex,
@@ -38,10 +40,19 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
             return;
 
         const std::string_view type = bord->Type_Objet();
-        if (type == "O_Polygon")
-            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Polygon*>(bord));
-        else if (type == "O_Spline")
-            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Spline*>(bord));
+        // The edge table and the index of the edges, built once for all the
+        // cells.
+        std::optional<Geometrie::Index_Aretes> aretes;
+        if (type == "O_Polygon") {
+            const auto* polygone = dynamic_cast<const Objet_Polygon*>(bord);
+            Geometrie::Construc_TabEquaDroite(polygone);
+            aretes.emplace(polygone->LPoints);
+        } else if (type == "O_Spline") {
+            const auto* spline = dynamic_cast<const Objet_Spline*>(bord);
+            Geometrie::Construc_TabEquaDroite(spline);
+            aretes.emplace(spline->LocalPoints);
+        }
+        const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
 
         if (pave) {
             const auto nx = static_cast<std::int64_t>(w / sx);
@@ -53,9 +64,13 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
             else if (type == "O_Arc")
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithArc(bord, tol, a, b, c, d); };
             else if (type == "O_Polygon")
-                garde = [&](double a, double b, double c, double d) { AddToTextureWithPolygon(bord, a, b, c, d); };
+                garde = [&](double a, double b, double c, double d) {
+                    AddToTextureWithPolygon(bord, a, b, c, d, index);
+                };
             else if (type == "O_Spline")
-                garde = [&](double a, double b, double c, double d) { AddToTextureWithSpline(bord, a, b, c, d); };
+                garde = [&](double a, double b, double c, double d) {
+                    AddToTextureWithSpline(bord, a, b, c, d, index);
+                };
             else
                 garde = [&](double a, double b, double c, double d) { AddToTextureWithRect(bord, tol, a, b, c, d); };
             // The cell origins are accumulated step by step from one step

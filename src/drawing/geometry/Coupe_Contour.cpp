@@ -70,7 +70,10 @@ Coupe_Ligne Coupe_Contour(const Point& p0, const Point& p1, const std::vector<Po
             Allonge(coupe, x, dedans0, dedans1);
     }
     // A third of the way along: the piece lies wholly on one side.
-    for (const Troncon_Juge& t : Troncons_Juges(coupe.debut, coupe.fin, x.OnSegment, dedans, {1.0 / 3, false}))
+    const std::vector<Troncon_Juge> troncons =
+        Troncons_Juges(coupe.debut, coupe.fin, x.OnSegment, dedans, {1.0 / 3, false});
+    coupe.morceaux.reserve(troncons.size());
+    for (const Troncon_Juge& t : troncons)
         if (t.dedans ? !options.removeInside : !options.removeOutside)
             coupe.morceaux.push_back({t.a, t.b});
     coupe.marquee = true;

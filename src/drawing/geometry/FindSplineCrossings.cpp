@@ -4,6 +4,9 @@
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace Geometrie {
 
 SplineCrossings FindSplineCrossings(double x1, double y1, double x2, double y2, const std::vector<Point>& contour)
@@ -17,8 +20,14 @@ SplineCrossings FindSplineCrossings(double x1, double y1, double x2, double y2, 
     const bool point = p0 == p1;
     const double fin = point ? 0 : 1;
     const double jeu = Jeu_Coupe(p0, p1) / (point ? 1 : Distance(p0, p1));
-    for (const Croisement& c : Croisements_Contour(p0, p1, contour)) {
-        if (c.t >= -jeu && c.t <= fin + jeu) {
+    const auto surSegment = [&](const Croisement& c) { return c.t >= -jeu && c.t <= fin + jeu; };
+    const std::vector<Croisement> croisements = Croisements_Contour(p0, p1, contour);
+    // Sized once: a trimming or a hatch finds these once a line.
+    const auto sur = static_cast<std::size_t>(std::count_if(croisements.begin(), croisements.end(), surSegment));
+    resultat.OnSegment.reserve(sur);
+    resultat.Outside.reserve(croisements.size() - sur);
+    for (const Croisement& c : croisements) {
+        if (surSegment(c)) {
             resultat.OnSegment.push_back(c.pt);
             continue;
         }

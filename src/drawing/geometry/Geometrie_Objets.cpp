@@ -49,6 +49,30 @@ bool ToutDedans(const Objet_Dessin& obj, Dedans dedans)
     return true;
 }
 
+// A containment test on a polygon, its run-time errors reported.
+template <class Test>
+bool Sur_Polygone(const Objet_Dessin* polygon, Test test)
+{
+    try {
+        return test(Requis(polygon, "no polygon"));
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Point_In_Polygon");
+        return false;
+    }
+}
+
+// The same on a spline.
+template <class Test>
+bool Sur_Spline(const Objet_Spline* spline, Test test)
+{
+    try {
+        return test(Requis(spline, "no spline"));
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Point_In_Spline");
+        return false;
+    }
+}
+
 } // namespace
 
 void Construc_TabEquaDroite(const Objet_Polygon* polygon)
@@ -71,24 +95,28 @@ void Construc_TabEquaDroite(const Objet_Spline* spline)
 
 bool Point_In_Polygon(double x, double y, const Objet_Dessin* polygon)
 {
-    try {
-        const Objet_Dessin& p = Requis(polygon, "no polygon");
-        return Point_In_Polygon(x, y, p.LPoints, Boite_Objet(p));
-    } catch (const std::exception&) {
-        DrawingCrash::Report(std::current_exception(), "Geometrie:Point_In_Polygon");
-        return false;
-    }
+    return Sur_Polygone(polygon,
+                        [&](const Objet_Dessin& p) { return Point_In_Polygon(x, y, p.LPoints, Boite_Objet(p)); });
+}
+
+bool Point_In_Polygon(double x, double y, const Objet_Dessin* polygon, const Index_Aretes& aretes)
+{
+    return Sur_Polygone(polygon, [&](const Objet_Dessin& p) {
+        return Point_In_Polygon(x, y, p.LPoints, Boite_Objet(p), aretes);
+    });
 }
 
 bool Point_In_Spline(double x, double y, const Objet_Spline* spline)
 {
-    try {
-        const Objet_Spline& s = Requis(spline, "no spline");
-        return Point_In_Spline(x, y, s.LocalPoints, Boite_Objet(s));
-    } catch (const std::exception&) {
-        DrawingCrash::Report(std::current_exception(), "Geometrie:Point_In_Spline");
-        return false;
-    }
+    return Sur_Spline(spline,
+                      [&](const Objet_Spline& s) { return Point_In_Spline(x, y, s.LocalPoints, Boite_Objet(s)); });
+}
+
+bool Point_In_Spline(double x, double y, const Objet_Spline* spline, const Index_Aretes& aretes)
+{
+    return Sur_Spline(spline, [&](const Objet_Spline& s) {
+        return Point_In_Spline(x, y, s.LocalPoints, Boite_Objet(s), aretes);
+    });
 }
 
 bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon)

@@ -9,6 +9,8 @@ class Objet_Spline;
 
 namespace Geometrie {
 
+class Index_Aretes;
+
 // Rebuilds Tab_EquaDroite from a polygon's vertices or from a spline's
 // computed curve as it stands (the curve is not recomputed).
 void Construc_TabEquaDroite(const Objet_Polygon* polygon);
@@ -18,6 +20,9 @@ void Construc_TabEquaDroite(const Objet_Spline* spline);
 // table built beforehand from the same points.
 bool Point_In_Polygon(double x, double y, const Objet_Dessin* polygon);
 bool Point_In_Spline(double x, double y, const Objet_Spline* spline);
+// The same over the edges listed by the index built from the same points.
+bool Point_In_Polygon(double x, double y, const Objet_Dessin* polygon, const Index_Aretes& aretes);
+bool Point_In_Spline(double x, double y, const Objet_Spline* spline, const Index_Aretes& aretes);
 
 // Whether every test point of obj lies inside the polygon (an Objet_Polygon):
 // its LPoints, or a spline's computed curve. Both build Tab_EquaDroite for

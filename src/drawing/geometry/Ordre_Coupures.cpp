@@ -28,7 +28,11 @@ std::vector<Troncon_Juge> Troncons_Juges(const Point& a, const Point& b, std::sp
     if (!(l2 > 0))
         return {Troncon_Juge{a, b, dedans(a)}};
     const double jeu = Jeu_Coupe(a, b) / std::sqrt(l2);
-    std::vector<Place> places{{0, a, true}, {1, b, true}};
+    // Sized once: a trimming or a hatch cuts here once a line.
+    std::vector<Place> places;
+    places.reserve(croisements.size() + 2);
+    places.push_back({0, a, true});
+    places.push_back({1, b, true});
     for (const Point& c : croisements) {
         if (!std::isfinite(c.x) || !std::isfinite(c.y))
             continue;
@@ -37,14 +41,17 @@ std::vector<Troncon_Juge> Troncons_Juges(const Point& a, const Point& b, std::sp
             places.push_back({t, c, false});
     }
     std::stable_sort(places.begin(), places.end(), [](const Place& u, const Place& v) { return u.t < v.t; });
-    std::vector<Place> cuts;
+    // The cuts, kept in place at the front of the places.
+    std::size_t nombre = 0;
     for (const Place& p : places) {
-        if (cuts.empty() || p.t - cuts.back().t > jeu)
-            cuts.push_back(p);
+        if (nombre == 0 || p.t - places[nombre - 1].t > jeu)
+            places[nombre++] = p;
         else if (p.bout)
-            cuts.back() = p; // an end of the segment stays where it is
+            places[nombre - 1] = p; // an end of the segment stays where it is
     }
+    const std::span<const Place> cuts(places.data(), nombre);
     std::vector<Troncon_Juge> troncons;
+    troncons.reserve(std::max<std::size_t>(nombre, 2) - 1);
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const Point& p = cuts[i].p;
         const Point& q = cuts[i + 1].p;

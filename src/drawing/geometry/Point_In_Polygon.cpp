@@ -1,7 +1,9 @@
 #include "drawing/geometry/Point_In_Polygon.h"
 
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Tolerances.h"
+#include "platform/RuntimeErrors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,8 @@ public:
     double Travers(const Point& q) const { return surX_ ? q.y : q.x; }
     double Long(const Point& q) const { return surX_ ? q.x : q.y; }
     double Travers() const { return surX_ ? y_ : x_; }
+    bool SurX() const { return surX_; }
+    bool Croissant() const { return croissant_; }
     bool AuDela(double a) const
     {
         const double p = surX_ ? x_ : y_;
@@ -103,8 +107,12 @@ bool Table_Du_Contour(const std::vector<Point>& points)
     return true;
 }
 
-bool Intersection3_Ligne_Ligne(double X1, double A1, double B1, bool nonVertical1,
-                               double X2, double A2, double B2, bool nonVertical2)
+namespace {
+
+// The body of Intersection3_Ligne_Ligne, inlined into the ray casts, where
+// the ray's line is known and most calls are made.
+[[gnu::always_inline]] inline bool Croisement_Equations(double X1, double A1, double B1, bool nonVertical1,
+                                                        double X2, double A2, double B2, bool nonVertical2)
 {
     if (A1 == A2 && nonVertical1 == nonVertical2)
         return B1 == B2;
@@ -128,63 +136,112 @@ bool Intersection3_Ligne_Ligne(double X1, double A1, double B1, bool nonVertical
     return true;
 }
 
+} // namespace
+
+bool Intersection3_Ligne_Ligne(double X1, double A1, double B1, bool nonVertical1,
+                               double X2, double A2, double B2, bool nonVertical2)
+{
+    return Croisement_Equations(X1, A1, B1, nonVertical1, X2, A2, B2, nonVertical2);
+}
+
+namespace {
+
+// The outline as a cycle of m vertices. One that repeats its first point as
+// its last closes with its own edge n; the vertex before vertex 0 is then
+// P(n - 1), never vertex 0 itself, so that a ray through vertex 0 is judged
+// by its true neighbours.
+struct Cycle {
+    explicit Cycle(const std::vector<Point>& points)
+        : n(points.size() - 1), m(points[n] == points[0] ? n : n + 1)
+    {
+    }
+    std::size_t n;
+    std::size_t m;
+};
+
+// Whether the ray crosses edge i of the cycle, from vertex i to vertex i + 1.
+// Inlined into both walks over the edges: most edges are passed over at
+// the first test, which costs less than the call.
+[[gnu::always_inline]] inline bool Croise_Arete(const Rayon& rayon, const std::vector<Point>& points,
+                                                const Cycle& cycle, std::size_t i)
+{
+    const std::size_t n = cycle.n;
+    const std::size_t m = cycle.m;
+    const double pc = rayon.Travers();
+    const Point& v = points[i];
+    const Point& w = points[(i + 1) % m];
+    const double vc = rayon.Travers(v);
+    const double wc = rayon.Travers(w);
+    if ((pc > vc && pc >= wc) || (vc > pc && wc >= pc))
+        return false;
+    // An edge along the ray's line crosses nothing: the passage of the ray
+    // along it is judged at the edge that leaves the line.
+    if (vc == pc && wc == pc)
+        return false;
+    if (!rayon.AuDela(rayon.Long(v)) && !rayon.AuDela(rayon.Long(w)))
+        return false;
+    bool coupe;
+    if (i < n) {
+        const EquationDroite& e = Tab_EquaDroite.at(i + 1);
+        coupe = Croisement_Equations(rayon.X(), 0, rayon.B(), rayon.NonVertical(), v.x, e.ad, e.bd, e.dd);
+    } else {
+        coupe = Intersection2_Ligne_Ligne(rayon.X(), 0, rayon.B(), rayon.NonVertical(), v.x, v.y, w.x, w.y);
+    }
+    if (!coupe || !rayon.AuDela(rayon.Croisement()))
+        return false;
+    if (vc == pc) {
+        // The ray passes through V: it crosses the outline only when the
+        // outline goes on to the other side, judged from the last vertex
+        // before V that lies off the ray's line. The closing edge takes the
+        // rule too, or a ray through its first end would flip the answer.
+        std::size_t k = i;
+        double uc = pc;
+        for (std::size_t pas = 1; pas < m && uc == pc; ++pas) {
+            k = (k + m - 1) % m;
+            uc = rayon.Travers(points[k]);
+        }
+        if (uc == pc || (uc > pc) == (wc > pc))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, const Boite& boite)
 {
     if (points.empty())
         return false;
-    const std::size_t n = points.size() - 1;
     const Rayon rayon(x, y, boite);
-    const double pc = rayon.Travers();
-    // The outline as a cycle of vertices. One that repeats its first point as
-    // its last closes with its own edge n; the vertex before vertex 0 is then
-    // P(n - 1), never vertex 0 itself, so that a ray through vertex 0 is
-    // judged by its true neighbours.
-    const bool ferme = points[n] == points[0];
-    const std::size_t m = ferme ? n : n + 1;
-    if (m < 2)
+    const Cycle cycle(points);
+    if (cycle.m < 2)
         return false;
+    bool impair = false;
+    for (std::size_t i = 0; i < cycle.m; ++i)
+        if (Croise_Arete(rayon, points, cycle, i))
+            impair = !impair;
+    return impair;
+}
 
-    std::int64_t compte = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-        const Point& v = points[i];
-        const Point& w = points[(i + 1) % m];
-        const double vc = rayon.Travers(v);
-        const double wc = rayon.Travers(w);
-        if ((pc > vc && pc >= wc) || (vc > pc && wc >= pc))
-            continue;
-        // An edge along the ray's line crosses nothing: the passage of the
-        // ray along it is judged at the edge that leaves the line.
-        if (vc == pc && wc == pc)
-            continue;
-        if (!rayon.AuDela(rayon.Long(v)) && !rayon.AuDela(rayon.Long(w)))
-            continue;
-        bool coupe;
-        if (i < n) {
-            const EquationDroite& e = Tab_EquaDroite.at(i + 1);
-            coupe = Intersection3_Ligne_Ligne(rayon.X(), 0, rayon.B(), rayon.NonVertical(), v.x, e.ad, e.bd, e.dd);
-        } else {
-            coupe = Intersection2_Ligne_Ligne(rayon.X(), 0, rayon.B(), rayon.NonVertical(), v.x, v.y, w.x, w.y);
-        }
-        if (!coupe || !rayon.AuDela(rayon.Croisement()))
-            continue;
-        if (vc == pc) {
-            // The ray passes through V: it crosses the outline only when the
-            // outline goes on to the other side, judged from the last vertex
-            // before V that lies off the ray's line. The closing edge takes
-            // the rule too, or a ray through its first end would flip the
-            // answer.
-            std::size_t k = i;
-            double uc = pc;
-            for (std::size_t pas = 1; pas < m && uc == pc; ++pas) {
-                k = (k + m - 1) % m;
-                uc = rayon.Travers(points[k]);
-            }
-            if (uc == pc || (uc > pc) == (wc > pc))
-                continue;
-        }
-        ++compte;
-    }
-    return compte % 2 == 1;
+bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, const Boite& boite,
+                      const Index_Aretes& index)
+{
+    if (!index.Liste() || !std::isfinite(x) || !std::isfinite(y))
+        return Point_In_Polygon(x, y, points, boite);
+    if (index.Taille() != points.size())
+        throw platform::RuntimeException("the edge index was not built from the outline");
+    const Rayon rayon(x, y, boite);
+    const Cycle cycle(points);
+    if (cycle.m < 2)
+        return false;
+    // The edges listed in their order: the registers are written edge after
+    // edge as the ray cast over all of them writes them.
+    bool impair = false;
+    index.Parcourt(rayon.SurX(), rayon.Croissant(), x, y, [&](std::size_t i) {
+        if (Croise_Arete(rayon, points, cycle, i))
+            impair = !impair;
+    });
+    return impair;
 }
 
 bool Point_In_Spline(double x, double y, const std::vector<Point>& courbe, const Boite& boite)
@@ -192,6 +249,14 @@ bool Point_In_Spline(double x, double y, const std::vector<Point>& courbe, const
     if (!(x >= boite.Min_x && x <= boite.Max_x && y >= boite.Min_y && y <= boite.Max_y))
         return false;
     return Point_In_Polygon(x, y, courbe, boite);
+}
+
+bool Point_In_Spline(double x, double y, const std::vector<Point>& courbe, const Boite& boite,
+                     const Index_Aretes& index)
+{
+    if (!(x >= boite.Min_x && x <= boite.Max_x && y >= boite.Min_y && y <= boite.Max_y))
+        return false;
+    return Point_In_Polygon(x, y, courbe, boite, index);
 }
 
 bool Point_Sur_Arete(double x, double y, const Point& a, const Point& b)

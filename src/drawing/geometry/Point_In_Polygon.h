@@ -14,6 +14,8 @@
 
 namespace Geometrie {
 
+class Index_Aretes;
+
 // A stored bounding box, as an object's Min_Max last left it.
 struct Boite {
     double Min_x = 0;
@@ -42,9 +44,18 @@ bool Intersection3_Ligne_Ligne(double X1, double A1, double B1, bool nonVertical
 // from the same points; the box only picks the ray's direction.
 bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, const Boite& boite);
 
+// The same answer, reads of the table and writes of the registers, over the
+// edges the index built from the same points lists near the point: for the
+// callers that judge many points against one outline. An index of another
+// number of points is refused (platform::RuntimeException).
+bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, const Boite& boite,
+                      const Index_Aretes& index);
+
 // The same over a spline's computed curve, after a test against its box:
 // a point outside the box is outside, and nothing is read or written.
 bool Point_In_Spline(double x, double y, const std::vector<Point>& courbe, const Boite& boite);
+bool Point_In_Spline(double x, double y, const std::vector<Point>& courbe, const Boite& boite,
+                     const Index_Aretes& index);
 
 // Whether a crossing (x, y) found on the line of the edge from a to b lies on
 // the edge: its box, widened by the rounding of positions

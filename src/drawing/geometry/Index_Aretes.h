@@ -1,0 +1,102 @@
+#pragma once
+// The edges of a closed outline listed by bands, for the ray casts of
+// Point_In_Polygon. A ray along x can only cross an edge whose span in y
+// holds the point's y, and that reaches beyond the point in x the way the
+// ray goes (along y, the same with x and y swapped); the ray cast passes
+// over every other edge at its first tests. The outline's span across each
+// axis is cut into bands, and each edge is listed in every band its closed
+// span touches, with the columns (a finer cut along the axis) of its two
+// ends: the edges listed in the point's band that reach the point's column
+// hold every edge the ray may cross, so the ray cast that reads them alone,
+// in their order along the outline, gives the answer and leaves the
+// registers of the ray cast over all of them.
+//
+// An outline of fewer edges than Seuil_Aretes, or with a coordinate that is
+// no finite number, is not listed: its ray casts read every edge.
+#include "drawing/document/Point.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Geometrie {
+
+class Index_Aretes {
+public:
+    // Below this many edges the ray cast over all of them is cheap, and the
+    // lists are not worth building. A benchmark raises it to time the ray
+    // cast over every edge.
+    static inline std::size_t Seuil_Aretes = 64;
+
+    // The outline as Point_In_Polygon takes it: edge i from point i to point
+    // i + 1, closed from the last point back to the first when they differ
+    // (a last point repeating the first adds no edge).
+    explicit Index_Aretes(const std::vector<Point>& points);
+
+    // Whether the edges are listed; if not, a ray cast reads them all.
+    bool Liste() const { return !debuts_[0].empty(); }
+
+    // The number of points of the outline listed.
+    std::size_t Taille() const { return taille_; }
+
+    // Calls visite(i) for the edges i that the ray from (x, y) along x
+    // (surX) or along y, towards growing (croissant) or falling values, may
+    // cross, in their order along the outline. Only when the edges are
+    // listed and x and y are finite numbers.
+    template <class Visite>
+    void Parcourt(bool surX, bool croissant, double x, double y, Visite visite) const
+    {
+        const int axe = surX ? 0 : 1;
+        const std::span<const Entree> bande = Bande_De(axe, surX ? y : x);
+        const std::uint16_t c = Colonne(axe, surX ? x : y);
+        if (croissant) {
+            for (const Entree& e : bande)
+                if (e.colonneMax >= c)
+                    visite(std::size_t{e.arete});
+        } else {
+            for (const Entree& e : bande)
+                if (e.colonneMin <= c)
+                    visite(std::size_t{e.arete});
+        }
+    }
+
+private:
+    // An edge listed in a band, with the columns of its nearer and farther
+    // end along the axis.
+    struct Entree {
+        std::uint32_t arete;
+        std::uint16_t colonneMin;
+        std::uint16_t colonneMax;
+    };
+
+    // A span cut into nombre equal parts from bas, echelle parts a unit.
+    struct Coupe {
+        double bas = 0;
+        double echelle = 0;
+        std::size_t nombre = 1;
+    };
+
+    // The part of the cut that holds v: rounding keeps (v - bas) * echelle
+    // growing with v, so the part of a value within a span lies between the
+    // parts of the span's ends; values beyond the ends go to the end parts.
+    static std::size_t Partie(const Coupe& coupe, double v);
+    // [bas, haut] cut into about nombre parts; one part when the span has no
+    // finite length.
+    static Coupe Coupe_De(double bas, double haut, double nombre);
+
+    std::span<const Entree> Bande_De(int axe, double travers) const;
+    std::uint16_t Colonne(int axe, double v) const;
+    void Liste_Axe(int axe, const std::vector<Point>& points, std::size_t m);
+
+    std::size_t taille_ = 0;
+    // Axis 0 cuts y into bands and x into columns, for the rays along x;
+    // axis 1 the other way round.
+    Coupe bandes_[2];
+    Coupe colonnes_[2];
+    // Band b lists entrees_[debuts_[b]] up to entrees_[debuts_[b + 1]].
+    std::vector<std::size_t> debuts_[2];
+    std::vector<Entree> entrees_[2];
+};
+
+} // namespace Geometrie

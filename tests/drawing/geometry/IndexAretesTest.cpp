@@ -1,0 +1,276 @@
+// The ray cast over the edges an Index_Aretes lists against the ray cast over
+// every edge: the same answer and the same registers left, point after
+// point, on random and degenerate outlines and points.
+#include "drawing/FamillesDegenerees.h"
+#include "drawing/geometry/BoiteDe.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Index_Aretes.h"
+#include "drawing/geometry/Point_In_Polygon.h"
+#include "platform/RuntimeErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numbers>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Geometrie;
+using Points = std::vector<Point>;
+
+constexpr double kInfini = std::numeric_limits<double>::infinity();
+
+// Outlines of any number of edges listed while it lives.
+class ToutListe {
+public:
+    ToutListe() : seuil_(Index_Aretes::Seuil_Aretes) { Index_Aretes::Seuil_Aretes = 2; }
+    ~ToutListe() { Index_Aretes::Seuil_Aretes = seuil_; }
+    ToutListe(const ToutListe&) = delete;
+    ToutListe& operator=(const ToutListe&) = delete;
+
+private:
+    std::size_t seuil_;
+};
+
+// Judges every point both ways from the same registers; the first five
+// differences are reported, and their count under the row's name.
+void Compare(const std::string& rang, const Points& pts, const Boite& boite, const Points& essais, bool spline = false)
+{
+    Construc_TabEquaDroite(pts);
+    const Index_Aretes index(pts);
+    int ecarts = 0;
+    for (const Point& p : essais) {
+        CX1 = -777;
+        CY1 = -888;
+        const bool tous = spline ? Point_In_Spline(p.x, p.y, pts, boite) : Point_In_Polygon(p.x, p.y, pts, boite);
+        const double cx = CX1;
+        const double cy = CY1;
+        CX1 = -777;
+        CY1 = -888;
+        const bool listes =
+            spline ? Point_In_Spline(p.x, p.y, pts, boite, index) : Point_In_Polygon(p.x, p.y, pts, boite, index);
+        const auto meme = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        if (tous != listes || !meme(cx, CX1) || !meme(cy, CY1)) {
+            if (++ecarts <= 5)
+                ADD_FAILURE() << rang << ": point (" << p.x << ", " << p.y << ") of an outline of " << pts.size()
+                              << " points: " << tous << " over every edge, registers " << cx << ", " << cy << "; "
+                              << listes << " over the listed edges, registers " << CX1 << ", " << CY1;
+        }
+    }
+    EXPECT_EQ(ecarts, 0) << rang;
+}
+
+// The points a hair off p: one unit in the last place each way on each axis,
+// and a fraction of the outline's size.
+void Autour(const Point& p, double taille, Points& essais)
+{
+    essais.push_back(p);
+    for (const double cap : {-kInfini, kInfini}) {
+        essais.push_back({std::nextafter(p.x, cap), p.y});
+        essais.push_back({p.x, std::nextafter(p.y, cap)});
+        essais.push_back({std::nextafter(p.x, cap), std::nextafter(p.y, -cap)});
+    }
+    for (const double ecart : Reference::kEcarts)
+        if (ecart > 0)
+            for (const double signe : {-1.0, 1.0}) {
+                essais.push_back({p.x + signe * ecart * taille, p.y});
+                essais.push_back({p.x, p.y + signe * ecart * taille});
+            }
+}
+
+// The degenerate points of an outline: its vertices, points along its edges
+// (their middles and quarters, exact on an axis-parallel edge), each with
+// the points a hair off it; values across the span at fractions 1/q (the
+// edges of bands, whatever their number up to bandes) with the other
+// coordinate random; and random points about the box.
+Points Essais(Reference::Hasard& h, const Points& pts, std::size_t bandes)
+{
+    const Boite b = BoiteDe(pts);
+    const double taille = std::max(b.Max_x - b.Min_x, b.Max_y - b.Min_y);
+    Points essais;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const Point& v = pts[i];
+        const Point& w = pts[(i + 1) % pts.size()];
+        Autour(v, taille, essais);
+        for (const double t : {0.25, 0.5, 0.75})
+            Autour({v.x + t * (w.x - v.x), v.y + t * (w.y - v.y)}, taille, essais);
+    }
+    for (std::size_t q = 1; q <= bandes; ++q)
+        for (std::size_t k = 0; k <= q; ++k) {
+            const double f = static_cast<double>(k) / static_cast<double>(q);
+            const double x = b.Min_x + f * (b.Max_x - b.Min_x);
+            const double y = b.Min_y + f * (b.Max_y - b.Min_y);
+            for (const double cap : {-kInfini, kInfini}) {
+                essais.push_back({std::nextafter(x, cap), h.Reel(b.Min_y, b.Max_y)});
+                essais.push_back({h.Reel(b.Min_x, b.Max_x), std::nextafter(y, cap)});
+            }
+            essais.push_back({x, h.Reel(b.Min_y, b.Max_y)});
+            essais.push_back({h.Reel(b.Min_x, b.Max_x), y});
+        }
+    for (int k = 0; k < 200; ++k)
+        essais.push_back(h.Autour(b.Min_x, b.Min_y, b.Max_x, b.Max_y));
+    return essais;
+}
+
+// A random outline on a grid of step pas (whole numbers, or tenths such as
+// 14.1 and 5.3): many edges along the axes, through one another's vertices,
+// of no length or going back on themselves.
+Points Au_Hasard(Reference::Hasard& h, int sommets, int cote, double pas)
+{
+    Points pts;
+    Point p{h.Entier(0, cote) * pas, h.Entier(0, cote) * pas};
+    for (int i = 0; i < sommets; ++i) {
+        switch (h.Entier(0, 5)) {
+        case 0: p.x = h.Entier(0, cote) * pas; break; // along x
+        case 1: p.y = h.Entier(0, cote) * pas; break; // along y
+        case 2: break;                                // a repeated vertex
+        default: p = {h.Entier(0, cote) * pas, h.Entier(0, cote) * pas};
+        }
+        pts.push_back(p);
+    }
+    return pts;
+}
+
+// A star of branches points about (cx, cy), alternately at radii r1 and r2,
+// rounded to tenths when decimal.
+Points Etoile(int branches, double cx, double cy, double r1, double r2, bool decimal)
+{
+    Points pts;
+    for (int i = 0; i < 2 * branches; ++i) {
+        const double a = std::numbers::pi * i / branches;
+        const double r = i % 2 == 0 ? r1 : r2;
+        Point p{cx + r * std::cos(a), cy + r * std::sin(a)};
+        if (decimal)
+            p = {std::round(p.x * 10) / 10, std::round(p.y * 10) / 10};
+        pts.push_back(p);
+    }
+    return pts;
+}
+
+// The outline open, and closed by a repeat of its first point.
+std::vector<Points> Ouverte_Et_Fermee(Points pts)
+{
+    Points fermee = pts;
+    fermee.push_back(pts.front());
+    return {pts, fermee};
+}
+
+// Boxes that turn the rays: the outline's own, one off to a side, and one
+// of no size at a vertex.
+std::vector<Boite> Boites(const Points& pts)
+{
+    const Boite b = BoiteDe(pts);
+    const double w = b.Max_x - b.Min_x;
+    return {b, Boite{b.Min_x - w, b.Min_y + w / 3, b.Min_x, b.Max_y + w}, Boite{pts[0].x, pts[0].y, pts[0].x, pts[0].y}};
+}
+
+TEST(IndexAretes, SmallRandomOutlinesOnWholeAndDecimalGrids)
+{
+    const ToutListe tout;
+    Reference::Hasard h(3517);
+    for (const double pas : {1.0, 0.1, 0.3}) {
+        for (int essai = 0; essai < 150; ++essai) {
+            const Points pts = Au_Hasard(h, h.Entier(2, 14), 10, pas);
+            for (const Points& contour : Ouverte_Et_Fermee(pts)) {
+                const Points essais = Essais(h, contour, 2 * contour.size());
+                for (const Boite& boite : Boites(contour)) {
+                    std::ostringstream rang;
+                    rang << "grid " << pas << ", outline " << essai;
+                    Compare(rang.str(), contour, boite, essais);
+                }
+            }
+        }
+    }
+}
+
+TEST(IndexAretes, LargeOutlinesListedAtTheDefaultThreshold)
+{
+    Reference::Hasard h(811);
+    const struct {
+        std::string nom;
+        Points pts;
+    } cas[] = {
+        {"random whole grid", Au_Hasard(h, 300, 40, 1)},
+        {"random decimal grid", Au_Hasard(h, 300, 200, 0.1)},
+        {"star", Etoile(150, 500, 500, 300, 450, false)},
+        {"decimal star", Etoile(150, 14.1, 5.3, 30, 45, true)},
+        {"star far from the origin", Etoile(100, 1e6 + 0.3, -2e6, 1e3, 1.5e3, true)},
+    };
+    for (const auto& c : cas) {
+        for (const Points& contour : Ouverte_Et_Fermee(c.pts)) {
+            ASSERT_TRUE(Index_Aretes(contour).Liste()) << c.nom;
+            const Points essais = Essais(h, contour, 40);
+            for (const Boite& boite : Boites(contour)) {
+                Compare(c.nom, contour, boite, essais);
+                Compare(c.nom + " as a curve", contour, boite, essais, true);
+            }
+        }
+    }
+}
+
+TEST(IndexAretes, OutlinesOfNoWidthOrHeightAndPointsThatAreNoFiniteNumber)
+{
+    const ToutListe tout;
+    Reference::Hasard h(90);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Points nonFinis = {{nan, 5}, {5, nan}, {kInfini, 5}, {5, -kInfini}, {nan, nan}, {kInfini, kInfini}};
+    const struct {
+        std::string nom;
+        Points pts;
+    } cas[] = {
+        {"flat along x", {{0, 5}, {10, 5}, {3, 5}, {7, 5}}},
+        {"flat along y", {{5, 0}, {5, 10}, {5, 3}, {5, 0}}},
+        {"one point", {{5, 5}, {5, 5}, {5, 5}}},
+        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+    };
+    for (const auto& c : cas) {
+        Points essais = Essais(h, c.pts, 6);
+        essais.insert(essais.end(), nonFinis.begin(), nonFinis.end());
+        for (const Boite& boite : Boites(c.pts))
+            Compare(c.nom, c.pts, boite, essais);
+    }
+}
+
+TEST(IndexAretes, AnOutlineWithACoordinateThatIsNoFiniteNumberIsScannedWhole)
+{
+    const ToutListe tout;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Reference::Hasard h(5);
+    for (const Points& pts : {Points{{0, 0}, {10, 0}, {nan, 10}, {0, 10}}, Points{{0, 0}, {kInfini, 0}, {10, 10}}}) {
+        EXPECT_FALSE(Index_Aretes(pts).Liste());
+        Compare("not finite", pts, Boite{0, 0, 10, 10}, Essais(h, {{0, 0}, {10, 10}}, 4));
+    }
+    EXPECT_TRUE(Index_Aretes({{0, 0}, {10, 0}, {10, 10}}).Liste());
+}
+
+TEST(IndexAretes, BelowTheThresholdNothingIsListed)
+{
+    const Points carre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    EXPECT_FALSE(Index_Aretes(carre).Liste());
+    EXPECT_FALSE(Index_Aretes(Points{}).Liste());
+    EXPECT_TRUE(Index_Aretes(Etoile(40, 0, 0, 10, 20, false)).Liste());
+}
+
+TEST(IndexAretes, AnIndexOfAnotherOutlineIsRefusedAndATableTooShortFailsAsOverEveryEdge)
+{
+    const Points etoile = Etoile(40, 0, 0, 10, 20, false);
+    Points autre = etoile;
+    autre.push_back({1, 1});
+    const Index_Aretes index(etoile);
+    Construc_TabEquaDroite(autre);
+    EXPECT_THROW(Point_In_Polygon(0, 0, autre, BoiteDe(autre), index), platform::RuntimeException);
+
+    // The edge equations are read from the shared table, as the ray cast
+    // over every edge reads them.
+    Construc_TabEquaDroite({{0, 0}, {1, 1}});
+    EXPECT_THROW(Point_In_Polygon(0, 15, etoile, BoiteDe(etoile)), std::out_of_range);
+    EXPECT_THROW(Point_In_Polygon(0, 15, etoile, BoiteDe(etoile), index), std::out_of_range);
+}
+
+} // namespace
