@@ -1,12 +1,12 @@
 // The main window's control handlers, window events and calculation modes.
 #include "column/Poteaux.h"
 
-#include "app/Module1.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 
 void Poteaux::PushButton1_Pressed()
 {

@@ -1,4 +1,4 @@
-#include "app/DialErreur.h"
+#include "shared/DialErreur.h"
 
 #include "platform/Canvas.h"
 #include "platform/Desktop.h"

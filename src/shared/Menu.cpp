@@ -1,4 +1,4 @@
-#include "app/Menu.h"
+#include "shared/Menu.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "support/AppFixture.h"
 
-#include "app/DialErreur.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/PushButton.h"
 #include "platform/RecordingGraphics.h"
+#include "shared/DialErreur.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The two helpers of the shared module that write the main window: they
 // link with the main window's library, above the module's own.
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
 #include "column/Poteaux.h"
 #include "platform/Label.h"

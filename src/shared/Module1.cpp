@@ -1,10 +1,10 @@
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
-#include "app/DialErreur.h"
 #include "platform/Label.h"
 #include "platform/Numbers.h"
 #include "platform/PageSetup.h"
 #include "platform/TestHooks.h"
+#include "shared/DialErreur.h"
 
 namespace Module1 {
 

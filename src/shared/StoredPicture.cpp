@@ -1,4 +1,4 @@
-#include "app/StoredPicture.h"
+#include "shared/StoredPicture.h"
 
 #include "platform/Picture.h"
 

@@ -1,4 +1,4 @@
-#include "app/Error_Crash.h"
+#include "shared/Error_Crash.h"
 
 #include "platform/Application.h"
 #include "platform/FolderItem.h"

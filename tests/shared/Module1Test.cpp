@@ -1,5 +1,5 @@
-#include "app/Module1.h"
 #include "platform/Numbers.h"
+#include "shared/Module1.h"
 
 #include <gtest/gtest.h>
 
