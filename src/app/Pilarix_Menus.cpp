@@ -2,6 +2,7 @@
 #include "app/Pilarix.h"
 
 #include "app/About.h"
+#include "column/Module1_Poteaux.h"
 #include "platform/Clipboard.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"

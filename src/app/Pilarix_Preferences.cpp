@@ -3,6 +3,7 @@
 // earlier versions of the program read the same, and the other way round.
 #include "app/Pilarix.h"
 
+#include "column/Module1_Poteaux.h"
 #include "column/Poteaux.h"
 #include "platform/Desktop.h"
 #include "platform/FolderItem.h"

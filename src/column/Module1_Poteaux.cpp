@@ -1,6 +1,4 @@
-// The two helpers of the shared module that write the main window: they
-// link with the main window's library, above the module's own.
-#include "shared/Module1.h"
+#include "column/Module1_Poteaux.h"
 
 #include "column/Poteaux.h"
 #include "platform/Label.h"
@@ -8,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 // The main window's control handlers, window events and calculation modes.
 #include "column/Poteaux.h"
 
+#include "column/Module1_Poteaux.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"

@@ -64,15 +64,4 @@ std::string rtoa(double x, std::int64_t n);
 // Shows the message of an error code and waits for the user.
 void Erreur(std::int64_t n);
 
-// The two below write the main window and are defined with it, in the
-// column's library: only the column and the shell may call them.
-
-// Writes the buckling coefficient of the kind of column and the two end
-// conditions into the main window; false (after error 1) for a column free at
-// the top and pinned at the bottom, which has none.
-bool Flamb();
-
-// Sets the load-unit captions of the main window to the unit checked.
-void Change_Unite();
-
 } // namespace Module1
