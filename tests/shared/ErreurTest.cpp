@@ -1,16 +1,25 @@
-#include "support/AppFixture.h"
-
 #include "platform/Canvas.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/PushButton.h"
 #include "platform/RecordingGraphics.h"
+#include "platform/TestHooks.h"
 #include "shared/DialErreur.h"
+#include "shared/Module1.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
-class Erreur : public AppFixture {
+class Erreur : public ::testing::Test {
 protected:
+    void SetUp() override { platform::TestHooks::Reset(); }
+    void TearDown() override { platform::TestHooks::Reset(); }
+
     // Reports the code and keeps what the dialog showed.
     std::string Report(std::int64_t code)
     {
