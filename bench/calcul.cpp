@@ -1,7 +1,5 @@
 // One "Calculer" on the main window, headless: read and check the inputs,
 // calculate, write the result labels. Then the design-mode search alone.
-#include "app/Menu.h"
-#include "app/Module1.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
 #include "platform/Label.h"
@@ -9,6 +7,8 @@
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
+#include "shared/Menu.h"
+#include "shared/Module1.h"
 
 #include "support/AppBench.h"
 

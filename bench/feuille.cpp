@@ -2,8 +2,6 @@
 // supplementary data at their defaults, bar choice, the full sheet (or the
 // condensed sheet of three columns) composed and written as the drawing file
 // (the opening only recorded).
-#include "app/Menu.h"
-#include "app/Module1.h"
 #include "column/Poteaux.h"
 #include "drawing/document/WDessin.h"
 #include "platform/CheckBox.h"
@@ -12,6 +10,8 @@
 #include "platform/PushButton.h"
 #include "platform/TestHooks.h"
 #include "platform/TextField.h"
+#include "shared/Menu.h"
+#include "shared/Module1.h"
 
 #include "support/AppBench.h"
 

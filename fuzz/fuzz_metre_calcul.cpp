@@ -1,7 +1,7 @@
 // Any bytes as a quantity expression typed in the take-off's entry row: the
 // evaluation must neither crash nor hand the window a number it cannot show.
-#include "app/Module1.h"
 #include "platform/Numbers.h"
+#include "shared/Module1.h"
 #include "takeoff/WMetre.h"
 
 #include <cmath>

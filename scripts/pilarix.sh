@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core)
 # The toolkit's own dialogs (print, save, page setup) in French.
 [ "$mode" != bench ] && packages+=(qt6-translations-l10n)
-[ "$mode" = bench ] && packages+=(libbenchmark-dev)
+[ "$mode" != run ] && packages+=(libbenchmark-dev)
 # The printing tests render a printed PDF file to pixels with pdftoppm.
 [ "$mode" = test ] && packages+=(poppler-utils)
 
@@ -34,7 +34,9 @@ case "$mode" in
     ;;
   test)
     # The tests run under the sanitizers; the program itself is built plain.
-    cmake -S . -B build-tests -G Ninja -DPILARIX_TESTS=ON -DPILARIX_SANITIZE=ON >/dev/null
+    # The benchmarks are compiled here too, not run, so that a change that
+    # breaks one is seen.
+    cmake -S . -B build-tests -G Ninja -DPILARIX_TESTS=ON -DPILARIX_SANITIZE=ON -DPILARIX_BENCH=ON >/dev/null
     cmake --build build-tests -j "$jobs"
     cd build-tests
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"

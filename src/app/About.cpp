@@ -1,10 +1,10 @@
 #include "app/About.h"
 
-#include "app/StoredPicture.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
 #include "platform/Picture.h"
+#include "shared/StoredPicture.h"
 
 About::About()
 {

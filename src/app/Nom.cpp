@@ -1,9 +1,9 @@
 #include "app/Nom.h"
 
-#include "app/Module1.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 
 Nom::Nom()
 {

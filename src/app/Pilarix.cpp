@@ -1,9 +1,6 @@
 #include "app/Pilarix.h"
 
 #include "app/DialogImpression.h"
-#include "app/Error_Crash.h"
-#include "app/Menu.h"
-#include "app/Module1.h"
 #include "app/Nom.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
@@ -14,6 +11,9 @@
 #include "platform/PageSetup.h"
 #include "platform/PopupMenu.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Error_Crash.h"
+#include "shared/Menu.h"
+#include "shared/Module1.h"
 
 #include <initializer_list>
 

@@ -2,13 +2,14 @@
 #include "app/Pilarix.h"
 
 #include "app/About.h"
-#include "app/Menu.h"
-#include "app/Module1.h"
+#include "column/Module1_Poteaux.h"
 #include "platform/Clipboard.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/PageSetup.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Menu.h"
+#include "shared/Module1.h"
 #include "takeoff/WMetre.h"
 
 #include <initializer_list>

@@ -3,8 +3,7 @@
 // earlier versions of the program read the same, and the other way round.
 #include "app/Pilarix.h"
 
-#include "app/Menu.h"
-#include "app/Module1.h"
+#include "column/Module1_Poteaux.h"
 #include "column/Poteaux.h"
 #include "platform/Desktop.h"
 #include "platform/FolderItem.h"
@@ -15,6 +14,8 @@
 #include "platform/RuntimeErrors.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
+#include "shared/Menu.h"
+#include "shared/Module1.h"
 #include "takeoff/WMetre.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "column/DialCoupe.h"
 
-#include "app/Module1.h"
 #include "column/DialTMur.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
@@ -12,6 +11,7 @@
 #include "platform/RectangleShape.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "column/DialDonnees_sup.h"
 
-#include "app/Module1.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/PushButton.h"
 #include "platform/RadioButton.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "column/Poteaux.h"
 
-#include "app/Menu.h"
-#include "app/StoredPicture.h"
 #include "platform/Canvas.h"
 #include "platform/CheckBox.h"
 #include "platform/GroupBox.h"
@@ -13,6 +11,8 @@
 #include "platform/RectangleShape.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextField.h"
+#include "shared/Menu.h"
+#include "shared/StoredPicture.h"
 
 #include <initializer_list>
 

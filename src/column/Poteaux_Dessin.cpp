@@ -1,7 +1,6 @@
 // The calculate-and-draw pipeline of the main window.
 #include "column/Poteaux.h"
 
-#include "app/Module1.h"
 #include "column/DialFichierDessin.h"
 #include "column/Saisie.h"
 #include "column/TPoteau.h"
@@ -15,6 +14,7 @@
 #include "platform/RuntimeErrors.h"
 #include "platform/Text.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 #include "takeoff/WMetre.h"
 
 #include <algorithm>

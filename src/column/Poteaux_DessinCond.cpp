@@ -3,11 +3,11 @@
 // and the title along the bottom of the page.
 #include "column/Poteaux.h"
 
-#include "app/Module1.h"
 #include "column/SubDessin.h"
 #include "column/TPoteau.h"
 #include "drawing/document/WDessin.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Module1.h"
 
 #include <string>
 

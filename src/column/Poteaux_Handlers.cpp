@@ -1,12 +1,13 @@
 // The main window's control handlers, window events and calculation modes.
 #include "column/Poteaux.h"
 
-#include "app/Module1.h"
+#include "column/Module1_Poteaux.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 
 void Poteaux::PushButton1_Pressed()
 {

@@ -1,8 +1,8 @@
 #include "column/SubDessin.h"
 
-#include "app/Module1.h"
 #include "drawing/document/WDessin.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Module1.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // diameters in mm, the tie spacing in cm.
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
 #include <algorithm>
 #include <cmath>

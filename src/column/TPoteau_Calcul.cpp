@@ -3,7 +3,6 @@
 // cm2, strengths in MPa, loads in MN (MPa x m2 = MN).
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
 #include "column/CalculBAEL.h"
 #include "column/Poteaux.h"
 #include "column/Saisie.h"
@@ -13,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 
 #include <string>
 #include <tuple>

@@ -3,11 +3,11 @@
 // levels, and the section notes.
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
 #include "column/SubDessin.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Module1.h"
 
 #include <cmath>
 #include <string>

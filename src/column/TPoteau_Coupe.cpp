@@ -2,12 +2,12 @@
 // dimensions, from the top-left corner of its outline (SubDessin::xo, yo).
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
 #include "column/BandeMur.h"
 #include "column/SubDessin.h"
 #include "column/TMur.h"
 #include "drawing/document/WDessin.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Module1.h"
 
 #include <algorithm>
 #include <cmath>

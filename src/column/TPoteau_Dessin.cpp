@@ -2,11 +2,11 @@
 // scales, the section with its notes and the elevations.
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
 #include "column/SubDessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Module1.h"
 
 #include <numbers>
 #include <string>

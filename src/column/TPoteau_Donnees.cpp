@@ -1,13 +1,13 @@
 // The supplementary data of a column for its drawing, through their dialog.
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
 #include "column/DialDonnees_sup.h"
 #include "column/Saisie.h"
 #include "platform/CheckBox.h"
 #include "platform/Numbers.h"
 #include "platform/RadioButton.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The drawing scales of the column's sheet and the orientation of its section.
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
 #include "column/SubDessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Module1.h"
 
 namespace {
 

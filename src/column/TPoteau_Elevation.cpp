@@ -2,8 +2,8 @@
 // bottom-left corner at its bottom level (SubDessin::xo, yo).
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
 #include "column/SubDessin.h"
+#include "shared/Module1.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 // The bar schedule of the column's sheet and its steel mass.
 #include "column/TPoteau.h"
 
-#include "app/Module1.h"
 #include "column/SubDessin.h"
+#include "shared/Module1.h"
 
 #include <cmath>
 #include <numbers>

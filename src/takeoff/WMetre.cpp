@@ -1,6 +1,5 @@
 #include "takeoff/WMetre.h"
 
-#include "app/Module1.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 #include "platform/Label.h"
@@ -9,6 +8,7 @@
 #include "platform/PushButton.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextField.h"
+#include "shared/Module1.h"
 #include "takeoff/DMetre.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // character by character: it reaches no script engine and no shell.
 #include "takeoff/WMetre.h"
 
-#include "app/Module1.h"
 #include "platform/Numbers.h"
+#include "shared/Module1.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,13 +1,13 @@
 // Totals, ratio and the take-off file.
 #include "takeoff/WMetre.h"
 
-#include "app/Module1.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "platform/SaveDialog.h"
 #include "platform/TextOutputStream.h"
+#include "shared/Module1.h"
 
 #include <algorithm>
 #include <cctype>

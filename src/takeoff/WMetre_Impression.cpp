@@ -2,7 +2,6 @@
 // vertical strips, then the totals and the ratio.
 #include "takeoff/WMetre.h"
 
-#include "app/Module1.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Label.h"
@@ -10,6 +9,7 @@
 #include "platform/PageSetup.h"
 #include "platform/PrintJob.h"
 #include "platform/RuntimeErrors.h"
+#include "shared/Module1.h"
 #include "takeoff/PointsGraphics.h"
 
 #include <algorithm>

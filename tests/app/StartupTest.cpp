@@ -1,6 +1,5 @@
 #include "support/AppFixture.h"
 
-#include "app/Error_Crash.h"
 #include "app/Nom.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
@@ -9,6 +8,7 @@
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
 #include "platform/TextInputStream.h"
+#include "shared/Error_Crash.h"
 
 #include <algorithm>
 

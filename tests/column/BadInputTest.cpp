@@ -15,7 +15,6 @@
 
 #include <functional>
 #include <map>
-#include <regex>
 
 namespace {
 
@@ -41,12 +40,26 @@ protected:
                w->contentsRect().width();
     }
 
+    // A minus sign before a digit, at the start or after anything but a letter
+    // or a digit (a hand-written search: the library's regex trips a false
+    // warning of the compiler under the sanitizers).
+    static bool ShowsANegativeNumber(const std::string& text)
+    {
+        const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+        const auto lettre = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            const bool debut = i == 0 || !(chiffre(text[i - 1]) || lettre(text[i - 1]));
+            if (debut && text[i] == '-' && chiffre(text[i + 1]))
+                return true;
+        }
+        return false;
+    }
+
     // Numbers written on the screen or the sheet: no minus sign, nothing
     // that is not finite, and a result label shows its text whole.
     static void ExpectSound(const std::string& text, const std::string& where)
     {
-        static const std::regex negative(R"((^|[^0-9A-Za-z])-[0-9])");
-        EXPECT_FALSE(std::regex_search(text, negative)) << where << ": \"" << text << "\"";
+        EXPECT_FALSE(ShowsANegativeNumber(text)) << where << ": \"" << text << "\"";
         for (const char* bad : {"nan", "NaN", "inf", "INF"})
             EXPECT_EQ(text.find(bad), std::string::npos) << where << ": \"" << text << "\"";
     }

@@ -3,7 +3,6 @@
 // names. Numbers are shown with a period, whatever the test machine's mark.
 #include "support/AppFixture.h"
 
-#include "app/DialErreur.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
 #include "platform/Label.h"
@@ -11,6 +10,7 @@
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
+#include "shared/DialErreur.h"
 
 #include <map>
 #include <string>

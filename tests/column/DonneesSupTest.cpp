@@ -469,8 +469,9 @@ TEST_F(SupplementaryData, LayoutControlsAndTabOrder)
         else if (auto* l = dynamic_cast<const platform::Label*>(&c))
             caption = l->Text();
         EXPECT_EQ(caption, s.caption) << s.name;
-        if (!caption.empty())
+        if (!caption.empty()) {
             EXPECT_TRUE(testsupport::ShowsWholeText(c)) << s.name;
+        }
     }
     EXPECT_EQ(d.RadioButton3().ParentGroup(), &d.Placard1());
     EXPECT_EQ(d.RadioButton4().ParentGroup(), &d.Placard1());

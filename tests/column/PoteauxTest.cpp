@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "column/Module1_Poteaux.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
 #include "platform/CheckBox.h"

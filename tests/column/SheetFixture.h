@@ -6,7 +6,6 @@
 // style.
 #include "drawing/DocumentFixture.h"
 
-#include "app/Module1.h"
 #include "column/SubDessin.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Oval.h"
@@ -14,6 +13,7 @@
 #include "drawing/objects/Objet_Rect.h"
 #include "drawing/objects/Objet_String.h"
 #include "platform/Numbers.h"
+#include "shared/Module1.h"
 
 #include <optional>
 #include <ostream>

@@ -215,8 +215,9 @@ TEST_F(NumbersTest, ParseTypedNumberTakesOnlyAWholeNumber)
         SCOPED_TRACE(c.text);
         const auto got = ParseTypedNumber(c.text);
         ASSERT_EQ(got.has_value(), c.value.has_value());
-        if (got)
+        if (got) {
             EXPECT_EQ(*got, *c.value);
+        }
     }
     EXPECT_FALSE(ParseTypedNumber(std::string(10000, '9')).has_value()) << "beyond a double";
     EXPECT_EQ(ParseTypedNumber(std::string(10000, '0')), 0.0);

@@ -1,8 +1,6 @@
 #pragma once
 // Builds the real application headless. The site-name dialog and every other
 // modal window are answered through platform::TestHooks.
-#include "app/Menu.h"
-#include "app/Module1.h"
 #include "app/Pilarix.h"
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
@@ -10,6 +8,8 @@
 #include "platform/RuntimeErrors.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
+#include "shared/Menu.h"
+#include "shared/Module1.h"
 #include "takeoff/WMetre.h"
 
 #include <gtest/gtest.h>

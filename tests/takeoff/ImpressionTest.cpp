@@ -71,7 +71,7 @@ protected:
     void Lignes(int n)
     {
         for (int i = 0; i < n; ++i) {
-            char nom[8];
+            char nom[16]; // room for any int, though the rows stay below 10000
             std::snprintf(nom, sizeof nom, "P%04d", i);
             metre->ListBox1().AddRow({nom, "1", "2.00", "0.5"});
         }

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -144,19 +143,47 @@ public:
     }
     std::string Nombre(const char* what)
     {
-        static const std::regex number(R"(-?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?)");
         const std::string& l = Ligne(what);
-        if (!std::regex_match(l, number))
+        if (!EstNombre(l, false))
             Faute(std::string(what) + " is not a number: \"" + l + "\"");
         return l;
     }
     std::string Entier(const char* what)
     {
-        static const std::regex whole(R"(-?\d+)");
         const std::string& l = Ligne(what);
-        if (!std::regex_match(l, whole))
+        if (!EstNombre(l, true))
             Faute(std::string(what) + " is not a whole number: \"" + l + "\"");
         return l;
+    }
+    // The whole line is -?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)? or, for a whole
+    // number, -?\d+ (a hand-written match: the library's regex trips a false
+    // warning of the compiler under the sanitizers).
+    static bool EstNombre(const std::string& l, bool entier)
+    {
+        std::size_t pos = !l.empty() && l[0] == '-' ? 1 : 0;
+        std::size_t chiffres = Chiffres(l, pos);
+        if (!entier && pos < l.size() && l[pos] == '.') {
+            ++pos;
+            chiffres += Chiffres(l, pos);
+        }
+        if (chiffres == 0)
+            return false;
+        if (!entier && pos < l.size() && (l[pos] == 'e' || l[pos] == 'E')) {
+            ++pos;
+            if (pos < l.size() && (l[pos] == '-' || l[pos] == '+'))
+                ++pos;
+            if (Chiffres(l, pos) == 0)
+                return false;
+        }
+        return pos == l.size();
+    }
+    // Moves pos past the digits there; their count.
+    static std::size_t Chiffres(const std::string& l, std::size_t& pos)
+    {
+        const std::size_t debut = pos;
+        while (pos < l.size() && l[pos] >= '0' && l[pos] <= '9')
+            ++pos;
+        return pos - debut;
     }
     std::string Drapeau(const char* what)
     {

@@ -177,8 +177,9 @@ TEST_F(CoupeFormes, EveryKindOfClosedShapeCutsTheLineAcrossIt)
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
         EXPECT_THAT(crashes.Where(), IsEmpty());
         // The polygon's or spline's edge table lasts the command only.
-        if (kind == Polygon || kind == Spline)
+        if (kind == Polygon || kind == Spline) {
             EXPECT_TRUE(Geometrie::Tab_EquaDroite.empty());
+        }
         std::vector<std::pair<double, double>> pieces;
         for (std::int64_t i = 2; i <= doc->Dim_Liste; ++i) {
             const auto& p = doc->Liste_Objet[static_cast<size_t>(i)]->LPoints;

@@ -278,19 +278,20 @@ TEST(LineCrossings, OvalsAgreeWithASampledOutline)
                 ASSERT_NEAR(e, 1, 1e-9) << essai;
                 const double cote = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
                 ASSERT_NEAR(cote / std::hypot(b.x - a.x, b.y - a.y), 0, 1e-9) << essai;
-                if (a.y == b.y)
+                if (a.y == b.y) {
                     ASSERT_EQ(p.y, a.y) << essai;
-                if (a.x == b.x)
+                }
+                if (a.x == b.x) {
                     ASSERT_EQ(p.x, a.x) << essai;
+                }
             }
         }
         if (ref.douteux)
             continue;
         ++compares;
         ASSERT_TRUE(DeuxCroisements(coupe, ref)) << essai;
-        if (coupe) {
-            if (a.x != b.x)
-                ASSERT_GE(CX1, CX2) << essai; // the larger x first
+        if (coupe && a.x != b.x) {
+            ASSERT_GE(CX1, CX2) << essai; // the larger x first
         }
     }
     EXPECT_GT(compares, 2000);
