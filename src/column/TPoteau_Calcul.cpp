@@ -128,7 +128,7 @@ bool ResultatsLisibles(Poteaux& w)
                                             std::pair{&w.StaticLenda(), "Lenda"}, std::pair{&w.StaticA(), "A"}}) {
         if (!resultat->Visible() || resultat->TextFits())
             continue;
-        resultat->SetText("\u2260\u2260\u2260\u2260\u2260");
+        resultat->SetText(Module1::kTropLong);
         if (lisibles)
             Saisie::Refus(std::string(libelle) + " est trop grand pour \u00eatre affich\u00e9 : les donn\u00e9es "
                                                  "d\u00e9passent ce qu'un poteau peut \u00eatre");
@@ -263,7 +263,7 @@ void Ecrit_Verification(const VerificationBAEL& v, double maxi)
     Module1::rel = maxi;
     if (v.erreur != 0) {
         Module1::Erreur(v.erreur);
-        w.StaticA().SetText("\u2260\u2260\u2260\u2260\u2260");
+        w.StaticA().SetText(Module1::kTropLong);
     }
 }
 

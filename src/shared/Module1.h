@@ -58,6 +58,10 @@ inline std::int64_t PPopupMenu3 = 0;
 // Every property back to its initial value: zero, false, empty, no object.
 void Reset();
 
+// Shown in place of a number too long for its field, in the main window
+// and the take-off alike.
+inline constexpr const char* kTropLong = "\u2260\u2260\u2260\u2260\u2260";
+
 // x written with n decimals and the system's decimal mark.
 std::string rtoa(double x, std::int64_t n);
 

@@ -21,8 +21,6 @@ constexpr int kLargeur = 292;
 constexpr int kGaucheListe = 2;
 // The list's columns: name, count, steel, concrete.
 constexpr int kColonnes[4] = {90, 50, 66, 66};
-// What the main window shows for a result too long for its place.
-constexpr const char* kTropLong = "\u2260\u2260\u2260\u2260\u2260";
 
 std::optional<WMetre::Placement>& closedPlacement()
 {
@@ -129,9 +127,9 @@ void WMetre::_CreateControls0()
     // number; the cells and the labels keep the numbers that the file, the
     // clipboard and the printed take-off read.
     for (int c = 1; c < 4; ++c)
-        list.SetMarkWhenTooLong(c, kTropLong);
+        list.SetMarkWhenTooLong(c, Module1::kTropLong);
     for (const char* total : {"StaticText6", "StaticText7", "StaticText9"})
-        ControlNamed<platform::Label>(total).SetMarkWhenTooLong(kTropLong);
+        ControlNamed<platform::Label>(total).SetMarkWhenTooLong(Module1::kTropLong);
 
     button.Pressed = [this] { PushButton1_Pressed(); };
     list.MouseExit = [this] { ListBox1_MouseExit(); };
