@@ -253,6 +253,25 @@ struct Morceau {
     Point b;
 };
 
+// Whether the closed segments ab and cd meet, touching included: the real
+// crossings that the counts made before a fill must never fall short of.
+inline bool Se_Croisent(const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    const auto cote = [](const Point& o, const Point& p, const Point& q) {
+        const double v = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+        return (v > 0) - (v < 0);
+    };
+    const auto dans = [](const Point& o, const Point& p, const Point& q) {
+        return std::min(o.x, p.x) <= q.x && q.x <= std::max(o.x, p.x) && std::min(o.y, p.y) <= q.y &&
+               q.y <= std::max(o.y, p.y);
+    };
+    const int c1 = cote(a, b, c), c2 = cote(a, b, d), c3 = cote(c, d, a), c4 = cote(c, d, b);
+    if (c1 * c2 < 0 && c3 * c4 < 0)
+        return true;
+    return (c1 == 0 && dans(a, b, c)) || (c2 == 0 && dans(a, b, d)) || (c3 == 0 && dans(c, d, a)) ||
+           (c4 == 0 && dans(c, d, b));
+}
+
 inline std::string Texte(const Point& A, const Point& B)
 {
     std::ostringstream s;

@@ -2,6 +2,8 @@
 // walks that must end.
 #include "drawing/geometry/Balayage_Hachures.h"
 
+#include "drawing/GeometrieReference.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -255,24 +257,6 @@ TEST(HatchWalk, TheLineCountBoundsTheLinesLaid)
     EXPECT_GT(Nombre_Hachures(Boite{0, 0, 1000, 1000}, M_PI / 4, 0.001, 0, false), 1e6);
 }
 
-// Whether the closed segments ab and cd meet, touching included.
-bool Se_Croisent(const Point& a, const Point& b, const Point& c, const Point& d)
-{
-    const auto cote = [](const Point& o, const Point& p, const Point& q) {
-        const double v = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
-        return (v > 0) - (v < 0);
-    };
-    const auto dans = [](const Point& o, const Point& p, const Point& q) {
-        return std::min(o.x, p.x) <= q.x && q.x <= std::max(o.x, p.x) && std::min(o.y, p.y) <= q.y &&
-               q.y <= std::max(o.y, p.y);
-    };
-    const int c1 = cote(a, b, c), c2 = cote(a, b, d), c3 = cote(c, d, a), c4 = cote(c, d, b);
-    if (c1 * c2 < 0 && c3 * c4 < 0)
-        return true;
-    return (c1 == 0 && dans(a, b, c)) || (c2 == 0 && dans(a, b, d)) || (c3 == 0 && dans(c, d, a)) ||
-           (c4 == 0 && dans(c, d, b));
-}
-
 TEST(HatchWalk, TheCrossingCountBoundsTheCrossingsOfTheLinesLaidWithAnOutline)
 {
     // Outlines of every slant: stars of random reach, a square, edges half
@@ -316,7 +300,7 @@ TEST(HatchWalk, TheCrossingCountBoundsTheCrossingsOfTheLinesLaidWithAnOutline)
             double croisements = 0;
             for (const Ligne& l : Hachures(b, angle, f.s1, f.s2, f.cross))
                 for (std::size_t i = 0; i < contour.size(); ++i)
-                    croisements += Se_Croisent(l.a, l.b, contour[i], contour[(i + 1) % contour.size()]);
+                    croisements += Reference::Se_Croisent(l.a, l.b, contour[i], contour[(i + 1) % contour.size()]);
             const double borne = Croisements_Hachures(contour, angle, f.s1, f.s2, f.cross);
             SCOPED_TRACE(testing::Message() << contour.size() << " points at " << f.degres << " degrees");
             EXPECT_LE(croisements, borne);

@@ -2,6 +2,8 @@
 // the copies that meet a box and the crossings with an outline's edges.
 #include "drawing/geometry/Croisements_Motif.h"
 
+#include "drawing/GeometrieReference.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,24 +22,6 @@ TLine Segment(double x1, double y1, double x2, double y2)
     return s;
 }
 
-// Whether the closed segments ab and cd meet, touching included.
-bool Se_Croisent(const Point& a, const Point& b, const Point& c, const Point& d)
-{
-    const auto cote = [](const Point& o, const Point& p, const Point& q) {
-        const double v = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
-        return (v > 0) - (v < 0);
-    };
-    const auto dans = [](const Point& o, const Point& p, const Point& q) {
-        return std::min(o.x, p.x) <= q.x && q.x <= std::max(o.x, p.x) && std::min(o.y, p.y) <= q.y &&
-               q.y <= std::max(o.y, p.y);
-    };
-    const int c1 = cote(a, b, c), c2 = cote(a, b, d), c3 = cote(c, d, a), c4 = cote(c, d, b);
-    if (c1 * c2 < 0 && c3 * c4 < 0)
-        return true;
-    return (c1 == 0 && dans(a, b, c)) || (c2 == 0 && dans(a, b, d)) || (c3 == 0 && dans(c, d, a)) ||
-           (c4 == 0 && dans(c, d, b));
-}
-
 // Whether the segment ab meets the box, edges included.
 bool Dans_Boite(const Point& a, const Point& b, const Boite& r)
 {
@@ -48,7 +32,7 @@ bool Dans_Boite(const Point& a, const Point& b, const Boite& r)
         return true;
     const Point coins[] = {{r.Min_x, r.Min_y}, {r.Max_x, r.Min_y}, {r.Max_x, r.Max_y}, {r.Min_x, r.Max_y}};
     for (int k = 0; k < 4; ++k)
-        if (Se_Croisent(a, b, coins[k], coins[(k + 1) % 4]))
+        if (Reference::Se_Croisent(a, b, coins[k], coins[(k + 1) % 4]))
             return true;
     return false;
 }
@@ -101,7 +85,7 @@ TEST(MotifCopies, TheBoundsHoldWhatTheCopiesMeet)
             double croisements = 0;
             Copies(m.motif, m.sx, m.sy, o, cx, cy, [&](const Point& a, const Point& b) {
                 for (std::size_t i = 0; i < contour.size(); ++i)
-                    croisements += Se_Croisent(a, b, contour[i], contour[(i + 1) % contour.size()]);
+                    croisements += Reference::Se_Croisent(a, b, contour[i], contour[(i + 1) % contour.size()]);
             });
             SCOPED_TRACE(testing::Message() << m.sx << " by " << m.sy << ", " << contour.size() << " points");
             EXPECT_GT(croisements, 0);
