@@ -5,8 +5,8 @@
 // peak_MB) and its size before the operation (base_MB), and what the
 // operation made (items: texture segments, objects, or lines and corners
 // drawn).
+#include "drawing/base/TTexture.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/document/TTexture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/objects/Objet_Arc.h"

@@ -1,7 +1,7 @@
 // Dashed lines drawn into the recording context: the time per line of the
 // dash renderer, thin (one line per dash) and thick (one filled piece per
 // dash, with its corner fix-up), and of solid lines for comparison.
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Objet_Line.h"
 #include "platform/RecordingGraphics.h"
 #include "support/EngineBench.h"

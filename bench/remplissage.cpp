@@ -2,8 +2,8 @@
 // inside it, and 1 000 hatch lines at 45 degrees over a box and over a
 // polygon of 10 000 vertices; the star of them with the ray cast over every
 // edge and with the edges indexed, in the same run.
+#include "drawing/base/TTexture.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/document/TTexture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/settings/WDModule1.h"

@@ -4,7 +4,7 @@
 #include "app/Nom.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/settings/Pref_DRVEX.h"
 #include "drawing/settings/WDModule1.h"

@@ -4,7 +4,7 @@
 #include "column/DialFichierDessin.h"
 #include "column/Saisie.h"
 #include "column/TPoteau.h"
-#include "drawing/document/ScratchGraphics.h"
+#include "drawing/base/ScratchGraphics.h"
 #include "drawing/document/WDessin.h"
 #include "platform/Graphics.h"
 #include "platform/PageSetup.h"

@@ -3,7 +3,7 @@
 #include "app/Nom.h"
 #include "column/Poteaux.h"
 #include "column/TPoteau.h"
-#include "drawing/document/TTexture.h"
+#include "drawing/base/TTexture.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"

@@ -2,7 +2,7 @@
 // While alive, the drawing engine's crash reports are recorded here instead
 // of going to the handler in place: the kind of error and the operation's
 // context text.
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "platform/RuntimeErrors.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // shape. Each family runs on whole-number shapes and on decimal ones, where
 // rounding bites, and a family of segments a hair off the horizontal and the
 // vertical runs through each shape's special points.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <gtest/gtest.h>
 

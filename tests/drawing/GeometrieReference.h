@@ -10,7 +10,7 @@
 // 64-bit significand keeps every sign right for a point farther from the
 // outline than the band; within the band a point is on the outline and its
 // side is not judged (a stretch lying along the outline has none).
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <algorithm>
 #include <cmath>

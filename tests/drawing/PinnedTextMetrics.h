@@ -2,7 +2,7 @@
 // While alive, the engine measures texts in a recording context with fixed
 // metrics (width 0.6 of the size per character, ascent 0.8 and line height
 // 1.2 of the size), whatever fonts the machine has.
-#include "drawing/document/ScratchGraphics.h"
+#include "drawing/base/ScratchGraphics.h"
 #include "platform/RecordingGraphics.h"
 
 class PinnedTextMetrics {

@@ -1,7 +1,7 @@
 #include "drawing/document/Layer.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/NumberText.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/NumberText.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"

@@ -1,6 +1,6 @@
 #include "drawing/document/Layout.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 
 #include <algorithm>
 

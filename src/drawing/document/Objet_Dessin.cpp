@@ -1,7 +1,7 @@
 #include "drawing/document/Objet_Dessin.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"

@@ -12,7 +12,7 @@
 // gives for that operation (Contexte_Erreur), after which the operation
 // returns its neutral answer; where the class gives none the error passes to
 // the caller, whose own handler reports it.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <cstdint>
 #include <exception>

@@ -13,7 +13,7 @@
 // document is reset (Init_Dessin, after MyPSetup is given) before objects are
 // added. The creators append one object each; the caller that needs its index
 // reads Dim_Liste.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,12 +2,12 @@
 // reads it; nothing of this program reads it back.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/NumberText.h"
+#include "drawing/base/TFleche.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Layout.h"
-#include "drawing/document/NumberText.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/document/TFleche.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Base64.h"
 #include "platform/Desktop.h"

@@ -4,7 +4,7 @@
 // page and no margin of our own: what is printed is the drawing at its size.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/Suivi_Impression.h"

@@ -1,7 +1,7 @@
 #include "drawing/editing/Estimation_Remplissage.h"
 
+#include "drawing/base/TTexture.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/document/TTexture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/geometry/Croisements_Motif.h"

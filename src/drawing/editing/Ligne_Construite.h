@@ -3,9 +3,9 @@
 // the target line, the reading of a reference arc or oval, and the frame of
 // the operation (the reference read, the target written, boxed and drawn, a
 // run-time error reported under the operation's name).
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/Point.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/document/Point.h"
 #include "drawing/document/WDessin.h"
 #include "platform/RuntimeErrors.h"
 

@@ -11,7 +11,7 @@
 // wide as the tolerance allows and the positions in a counting tree, so that
 // every question and every removal costs about log n. The objects removed
 // stay in the document until the caller takes them out.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,9 +1,9 @@
 // Alignment of the selection on one edge or centre line of its box.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/ScratchGraphics.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/document/ScratchGraphics.h"
 #include "drawing/editing/Articles_Selection.h"
 #include "drawing/editing/Mode_Arrangement.h"
 #include "platform/RuntimeErrors.h"

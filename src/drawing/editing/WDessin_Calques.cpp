@@ -1,7 +1,7 @@
 // New layers of a drawing document.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Layer.h"
 #include "platform/RuntimeErrors.h"
 

@@ -1,8 +1,8 @@
 // Closed shapes replaced in place by polygons tracing their outlines.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Sommets_Formes.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Oval.h"

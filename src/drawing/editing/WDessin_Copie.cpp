@@ -1,7 +1,7 @@
 // Deep copy of drawing objects.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 

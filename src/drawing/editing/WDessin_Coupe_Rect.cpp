@@ -1,7 +1,7 @@
 // Trimming a line at a rectangle or a rounded rectangle, cut as its box.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Coupe_Document.h"
 #include "drawing/geometry/Croisements_Ligne.h"

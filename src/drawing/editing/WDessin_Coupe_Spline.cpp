@@ -1,7 +1,7 @@
 // Trimming a line at the closed outline of a spline's computed curve.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/editing/Coupe_Document.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Spline.h"

@@ -1,7 +1,7 @@
 // Trimming one line against the sector of an arc.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Coupe_Document.h"
 #include "drawing/geometry/Coupe_Ligne_Arc.h"

@@ -2,7 +2,7 @@
 // shape selected first, then the marked objects deleted.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"

@@ -1,7 +1,7 @@
 // Clipping the texture under construction with a shape of the drawing.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Coupe_Convexe.h"
 #include "drawing/geometry/Coupe_Polygone.h"

@@ -1,10 +1,10 @@
 // Moving and mirroring the selection, and the arrow heads of selected lines.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/ScratchGraphics.h"
+#include "drawing/base/TFleche.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/document/ScratchGraphics.h"
-#include "drawing/document/TFleche.h"
 #include "drawing/objects/Objet_Line.h"
 #include "platform/RuntimeErrors.h"
 

@@ -2,7 +2,7 @@
 // construction.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Balayage_Hachures.h"

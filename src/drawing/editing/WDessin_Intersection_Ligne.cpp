@@ -2,7 +2,7 @@
 // shape read from the object, the line and the crossings in the registers.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Objet_In_Region.h"

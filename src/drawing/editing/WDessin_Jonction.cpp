@@ -2,8 +2,8 @@
 // lines whose ends meet joined into new polygons.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/editing/Selection_Jonction.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Line.h"

@@ -1,8 +1,8 @@
 // Objects broken up into separate lines.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Sommets_Formes.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Oval.h"

@@ -1,7 +1,7 @@
 // Offsets: parallel copies of the selected objects.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Limites_Decalage.h"
 #include "drawing/geometry/Courbe_Spline.h"

@@ -1,7 +1,7 @@
 // Extending or shortening a line to a reference object.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"

@@ -3,9 +3,9 @@
 // fill becomes one texture object.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/TTexture.h"
 #include "drawing/document/Objet_Dessin.h"
-#include "drawing/document/TTexture.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie_Objets.h"

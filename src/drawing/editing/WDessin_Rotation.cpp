@@ -2,7 +2,7 @@
 // own.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Articles_Selection.h"
 #include "platform/RuntimeErrors.h"

@@ -2,7 +2,7 @@
 // selection rectangle, selection by rectangle and of all objects.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie_Objets.h"

@@ -2,7 +2,7 @@
 // to the texture under construction.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"

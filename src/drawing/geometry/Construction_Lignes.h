@@ -5,7 +5,7 @@
 // direction lies on an arc. Plain values in, plain values out; an answer that
 // does not exist (a pointer at a circle's centre, a tangent from inside, a
 // shape of no size) is no answer, never a point left from an earlier call.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 // The thick outline of a polyline: one four-cornered piece an edge, the
 // pieces meeting in mitres, the ends of an open outline squared off half
 // the width beyond the end points.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // the line's own ends afterwards, whether the line goes, and the pieces to
 // append as copies of it. The document applies it to the line and its copies
 // (Coupe_Document in src/drawing/editing).
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <vector>
 

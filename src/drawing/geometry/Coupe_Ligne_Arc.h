@@ -3,7 +3,7 @@
 // bounded by the arc and its two radii. The answer says what becomes of the
 // segment (its new ends, or that it goes) and which pieces split off; the
 // document applies it to its line object and the copies.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 // or at an end one cut (Troncons_Juges); each piece is judged at one third
 // of its length from its end nearer B and appended, from that end, when its
 // side is kept, and the pair goes.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/Point_In_Polygon.h"

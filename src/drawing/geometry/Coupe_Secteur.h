@@ -12,7 +12,7 @@
 // coincide, at the centre or at an end of the arc, a case that would need a
 // hit the list lacks or put an end on a hit off the pair) the pair is cut by
 // Decoupe_Generique against the same hits.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 

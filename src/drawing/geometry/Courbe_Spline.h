@@ -5,7 +5,7 @@
 // parameter apart whatever their distance. Flattened to 40 points a span,
 // then thinned of every point that lies on the chord of its neighbours
 // within 0.1 point.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <vector>
 

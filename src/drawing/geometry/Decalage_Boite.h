@@ -1,7 +1,7 @@
 #pragma once
 // A box shrunk or grown about its centre, its two opposite corners given in
 // either order.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 namespace Geometrie {
 

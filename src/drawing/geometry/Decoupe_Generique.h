@@ -5,7 +5,7 @@
 // its midpoint lies. It makes no assumption on the crossings' order, number
 // or coincidence, so the cutters fall back on it where their own cases do
 // not hold, and the tests take it for the reference.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 
 #include <functional>

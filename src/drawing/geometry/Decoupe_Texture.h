@@ -10,7 +10,7 @@
 // cutter leaves them, or goes; the pieces a cutter appends follow every pair
 // that kept its place, in the order the scan made them, and are not visited
 // again.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <functional>
 #include <vector>

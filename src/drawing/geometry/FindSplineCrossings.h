@@ -3,7 +3,7 @@
 // (a spline's computed curve or a polygon's vertices, closed from the last
 // point back to the first when they differ), sorted into those on the line
 // and those beyond its ends.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 #include "drawing/geometry/Tolerances.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 // A function that yields a point leaves it in the result registers CX1, CY1;
 // the caller reads them right after the call, before anything else writes
 // them. A function that answers false leaves them as they were.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 #include "drawing/geometry/EquationDroite.h"
 
 #include <vector>

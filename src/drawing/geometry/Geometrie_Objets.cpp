@@ -1,6 +1,6 @@
 #include "drawing/geometry/Geometrie_Objets.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Objet_In_Region.h"

@@ -13,7 +13,7 @@
 //
 // An outline of fewer edges than Seuil_Aretes, or with a coordinate that is
 // no finite number, is not listed: its ray casts read every edge.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "drawing/geometry/Objet_In_Region.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"

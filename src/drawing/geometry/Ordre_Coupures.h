@@ -4,7 +4,7 @@
 // outside at a probe. Every cutter and builder orders its crossings here;
 // they differ only in where they probe, whether the crossings beyond the
 // segment's ends count, and which stretches they keep.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <functional>
 #include <span>

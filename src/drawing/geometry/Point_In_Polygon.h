@@ -8,7 +8,7 @@
 // the ray leaves along the axis direction nearest to the direction away from
 // the box centre, so a point on a side whose ray goes out through that side
 // is outside.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // shape conversions trace them: clockwise on the page (y grows downwards)
 // for boxes and ovals, from the start angle towards the end for an arc.
 // Angles of arcs are degrees; the others are radians.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <cstdint>
 #include <vector>

@@ -10,7 +10,7 @@
 // side B, and each step between two pairs is one filled four-cornered piece;
 // how the sides meet at a corner (mitre, ring, butt) is the object's
 // geometry, given by the pairs.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <cstddef>
 #include <vector>

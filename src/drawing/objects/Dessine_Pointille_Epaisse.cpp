@@ -1,7 +1,7 @@
 // The thick dashed segment and its corner fix-up.
 #include "drawing/objects/Dessine_Pointille.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "drawing/geometry/Geometrie.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"

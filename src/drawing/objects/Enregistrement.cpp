@@ -1,7 +1,7 @@
 #include "drawing/objects/Enregistrement.h"
 
-#include "drawing/document/NumberText.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/NumberText.h"
+#include "drawing/base/TPointille.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextOutputStream.h"
 

@@ -2,7 +2,7 @@
 // The parts that the records of the objects share in the drawing file: the
 // opening lines, the two points, a flag line, the dash block, the group block
 // and the closing lines.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 #include <cstdint>
 #include <memory>

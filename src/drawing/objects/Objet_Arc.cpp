@@ -1,6 +1,6 @@
 #include "drawing/objects/Objet_Arc.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 #include "drawing/geometry/Decoupe_Arc.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Contour.h"

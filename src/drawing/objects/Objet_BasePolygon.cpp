@@ -1,6 +1,6 @@
 #include "drawing/objects/Objet_BasePolygon.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Contour_Mitre.h"
 #include "drawing/geometry/Geometrie.h"

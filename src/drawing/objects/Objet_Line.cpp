@@ -1,8 +1,8 @@
 #include "drawing/objects/Objet_Line.h"
 
-#include "drawing/document/NumberText.h"
-#include "drawing/document/TFleche.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/NumberText.h"
+#include "drawing/base/TFleche.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/RuntimeErrors.h"

@@ -2,7 +2,7 @@
 // or round ends, and its arrow heads.
 #include "drawing/objects/Objet_Line.h"
 
-#include "drawing/document/TFleche.h"
+#include "drawing/base/TFleche.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Contour.h"
 #include "platform/Graphics.h"

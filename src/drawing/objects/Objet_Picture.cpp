@@ -1,6 +1,6 @@
 #include "drawing/objects/Objet_Picture.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/Base64.h"
 #include "platform/Graphics.h"

@@ -1,6 +1,6 @@
 #include "drawing/objects/Objet_RRect.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextOutputStream.h"

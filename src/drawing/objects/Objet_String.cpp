@@ -1,7 +1,7 @@
 #include "drawing/objects/Objet_String.h"
 
-#include "drawing/document/NumberText.h"
-#include "drawing/document/ScratchGraphics.h"
+#include "drawing/base/NumberText.h"
+#include "drawing/base/ScratchGraphics.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Enregistrement.h"
 #include "platform/Graphics.h"

@@ -1,6 +1,6 @@
 #include "drawing/objects/Objet_Texture.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Contour.h"

@@ -1,6 +1,6 @@
 #include "drawing/objects/Objet_Trait.h"
 
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/objects/Objet_4Poignees.h"
 #include "drawing/settings/WDModule1.h"

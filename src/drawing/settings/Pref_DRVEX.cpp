@@ -1,6 +1,6 @@
 #include "drawing/settings/Pref_DRVEX.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextInputStream.h"

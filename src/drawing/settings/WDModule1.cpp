@@ -1,6 +1,6 @@
 #include "drawing/settings/WDModule1.h"
 
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 #include "platform/RuntimeErrors.h"
 
 #include <array>

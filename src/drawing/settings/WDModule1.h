@@ -5,10 +5,10 @@
 // over from the CAD application's preference file (Pref_DRVEX); the drawing
 // document and its objects read them. Single-threaded: plain variables, read
 // and written directly.
-#include "drawing/document/TFleche.h"
-#include "drawing/document/THachure.h"
-#include "drawing/document/TPointille.h"
-#include "drawing/document/TTexture.h"
+#include "drawing/base/TFleche.h"
+#include "drawing/base/THachure.h"
+#include "drawing/base/TPointille.h"
+#include "drawing/base/TTexture.h"
 #include "platform/Color.h"
 
 #include <cstdint>

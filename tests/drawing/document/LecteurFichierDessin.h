@@ -6,9 +6,9 @@
 // application is: whole numbers without a decimal point, flags exactly "1"
 // or "0", numbers that read back, the literal lines in their places. A fault
 // throws Erreur_Lecture naming the line.
+#include "drawing/base/NumberText.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Layout.h"
-#include "drawing/document/NumberText.h"
 
 #include <cstdint>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "drawing/document/ObjetEssai.h"
 #include "drawing/CrashCapture.h"
 #include "drawing/PinnedTextMetrics.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Picture.h"

@@ -2,7 +2,7 @@
 // ray cast over every edge (Index_Aretes::Seuil_Aretes raised beyond any
 // outline) and with the edges indexed: the same document, texture, edge
 // table and registers either way.
-#include "drawing/document/TTexture.h"
+#include "drawing/base/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"

@@ -1,7 +1,7 @@
 // Rectangles, rounded rectangles and ovals replaced in place by polygons.
 #include "drawing/editing/EditingFixture.h"
 
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Courbe_Spline.h"

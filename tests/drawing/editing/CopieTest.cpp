@@ -1,9 +1,9 @@
 // Deep copy of drawing objects.
 #include "drawing/editing/EditingFixture.h"
 
+#include "drawing/base/TFleche.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/document/ObjetEssai.h"
-#include "drawing/document/TFleche.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Picture.h"

@@ -3,7 +3,7 @@
 // what a cut left, read back as plain segments.
 #include "drawing/editing/EditingFixture.h"
 
-#include "drawing/document/TFleche.h"
+#include "drawing/base/TFleche.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Polygon.h"

@@ -3,7 +3,7 @@
 // geometry of every case is tested with the plain function.
 #include "drawing/editing/EditingFixture.h"
 
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Objet_Line.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // Moving and mirroring the selection, and the arrow heads of selected lines.
 #include "drawing/editing/EditingFixture.h"
 
-#include "drawing/document/TFleche.h"
+#include "drawing/base/TFleche.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/settings/WDModule1.h"
 

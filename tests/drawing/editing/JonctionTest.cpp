@@ -2,8 +2,8 @@
 // joined into new polygons.
 #include "drawing/editing/EditingFixture.h"
 
+#include "drawing/base/TPointille.h"
 #include "drawing/document/Layer.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Polygon.h"

@@ -1,8 +1,8 @@
 // Objects broken up into separate lines.
 #include "drawing/editing/EditingFixture.h"
 
+#include "drawing/base/TPointille.h"
 #include "drawing/document/Layer.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Polygon.h"

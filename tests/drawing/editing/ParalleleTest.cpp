@@ -3,8 +3,8 @@
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/editing/Limites_Decalage.h"
 
-#include "drawing/document/TFleche.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TFleche.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Courbe_Spline.h"
 #include "drawing/geometry/Decalage_Polygone.h"
 #include "drawing/objects/Objet_Arc.h"

@@ -3,7 +3,7 @@
 // mend changes say so.
 #include "drawing/editing/ConstructionFixture.h"
 
-#include "drawing/document/TFleche.h"
+#include "drawing/base/TFleche.h"
 #include "drawing/objects/Objet_Line.h"
 #include "platform/TestHooks.h"
 

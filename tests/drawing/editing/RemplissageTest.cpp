@@ -2,7 +2,7 @@
 // splines and arcs: which shapes are filled, what is cut out, the texture
 // objects made, and the selection and temporaries after them.
 #include "drawing/document/LecteurFichierDessin.h"
-#include "drawing/document/TTexture.h"
+#include "drawing/base/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"

@@ -1,7 +1,7 @@
 // A texture motif tiled over a box and kept inside its boundary object, and
 // the per-shape operations it hands each placed segment to.
 #include "drawing/GeometrieReference.h"
-#include "drawing/document/TTexture.h"
+#include "drawing/base/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The box of a list of points, as an object's Min_Max would store it.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // read back, its transforms, hit tests, handles and snaps, and its drawing
 // on the recording context.
 #include "drawing/DocumentFixture.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/document/LecteurFichierDessin.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Arc.h"

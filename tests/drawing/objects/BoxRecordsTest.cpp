@@ -1,7 +1,7 @@
 // The drawing-file records of the rectangle, the rounded rectangle, the
 // oval, the text and the picture, written to a real file and read back.
 #include "drawing/DocumentFixture.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Objet_Oval.h"
 #include "drawing/objects/Objet_Picture.h"
 #include "drawing/objects/Objet_RRect.h"

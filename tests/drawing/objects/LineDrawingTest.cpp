@@ -1,8 +1,8 @@
 // A line drawn into the recording context: thin or thick, square or round
 // ends, solid or dashed, and its five kinds of arrow head.
 #include "drawing/DocumentFixture.h"
-#include "drawing/document/TFleche.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TFleche.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/StrokeLog.h"
 #include "drawing/settings/WDModule1.h"

@@ -1,6 +1,6 @@
 // The line object's editing operations, hit tests, snaps and handles.
 #include "drawing/DocumentFixture.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/StrokeLog.h"

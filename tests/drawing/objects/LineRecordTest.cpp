@@ -1,9 +1,9 @@
 // The line's record in the drawing file, written to a real file and read
 // back line by line.
 #include "drawing/CrashCapture.h"
-#include "drawing/document/NumberText.h"
-#include "drawing/document/TFleche.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/NumberText.h"
+#include "drawing/base/TFleche.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Objet_Line.h"
 
 #include "platform/FolderItem.h"

@@ -1,6 +1,6 @@
 // The oval: its drawing as a chain of chords (thin, as a ring, dashed,
 // filled), its hit test, its snap to the ends of its axes and its turn.
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/BoxDrawing.h"
 #include "drawing/objects/Dessine_Pointille.h"

@@ -1,7 +1,7 @@
 // Drawing polygons and splines on the recording context: the fill, then the
 // outline thin or in mitred pieces, solid or dashed; and the faults of
 // their input that must draw nothing rather than something wrong.
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/BoxDrawing.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"

@@ -1,6 +1,6 @@
 // The rounded rectangle: its transforms and record-free state, its five
 // handles, hit test and snaps, and its drawing of sides and quarter arcs.
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/BoxDrawing.h"
 #include "drawing/objects/Dessine_Pointille.h"

@@ -1,6 +1,6 @@
 // The rectangle: hit test, corner snap and its drawing, thin or thick,
 // solid or dashed, filled or not.
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/BoxDrawing.h"
 #include "drawing/objects/Objet_Rect.h"

@@ -1,8 +1,8 @@
 // The texture object: construction, box, hit test, record (type 10) read
 // back, transforms and drawing of its separate segments.
 #include "drawing/DocumentFixture.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/document/LecteurFichierDessin.h"
-#include "drawing/document/TPointille.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_Texture.h"
 #include "drawing/objects/RecordFile.h"

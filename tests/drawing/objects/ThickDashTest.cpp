@@ -1,7 +1,7 @@
 // Thick dashed segments: dash pieces filled along the axis, the phase carried
 // from segment to segment, and the corner fix-up.
 #include "drawing/CrashCapture.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/objects/StrokeLog.h"
 #include "platform/RecordingGraphics.h"

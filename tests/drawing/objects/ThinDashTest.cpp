@@ -1,6 +1,6 @@
 // The dash pattern's phase and the thin dashed segments.
 #include "drawing/CrashCapture.h"
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 #include "drawing/objects/Dessine_Pointille.h"
 #include "drawing/objects/StrokeLog.h"
 #include "platform/RecordingGraphics.h"

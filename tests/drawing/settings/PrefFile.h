@@ -3,7 +3,7 @@
 // versions as the file format defines them (line numbers written out, not
 // computed the way the reader computes them), a builder of file texts, and a
 // snapshot of every drawing setting to compare readings with.
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 #include "drawing/settings/Pref_DRVEX.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/FolderItem.h"

@@ -1,6 +1,6 @@
-#include "drawing/document/TPointille.h"
+#include "drawing/base/TPointille.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 
 void TPointille::Affecte(double dl1_, double de1_, double dl2_, double de2_)
 {

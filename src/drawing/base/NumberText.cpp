@@ -1,4 +1,4 @@
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 
 #include <charconv>
 #include <cmath>

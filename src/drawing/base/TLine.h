@@ -1,7 +1,7 @@
 #pragma once
 // One segment of a texture motif. Its two ends are owned values, so a segment
 // never lacks a point.
-#include "drawing/document/Point.h"
+#include "drawing/base/Point.h"
 
 class TLine {
 public:

@@ -1,4 +1,4 @@
-#include "drawing/document/ScratchGraphics.h"
+#include "drawing/base/ScratchGraphics.h"
 
 #include "platform/Picture.h"
 

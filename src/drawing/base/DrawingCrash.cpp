@@ -1,4 +1,4 @@
-#include "drawing/document/DrawingCrash.h"
+#include "drawing/base/DrawingCrash.h"
 
 #include <utility>
 

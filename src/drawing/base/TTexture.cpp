@@ -1,7 +1,7 @@
-#include "drawing/document/TTexture.h"
+#include "drawing/base/TTexture.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/NumberText.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/NumberText.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/TextOutputStream.h"
 

@@ -1,6 +1,6 @@
 // Numbers in the engine's files: a period as decimal mark, and every number
 // written read back exactly.
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 
 #include <gtest/gtest.h>
 

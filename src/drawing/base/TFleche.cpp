@@ -1,6 +1,6 @@
-#include "drawing/document/TFleche.h"
+#include "drawing/base/TFleche.h"
 
-#include "drawing/document/NumberText.h"
+#include "drawing/base/NumberText.h"
 
 void TFleche::Affecte(std::int64_t type, std::int64_t longueur, double angle)
 {

@@ -1,11 +1,11 @@
 // The style records: dash patterns, arrows, hatches and texture motifs.
-#include "drawing/document/NumberText.h"
-#include "drawing/document/Point.h"
-#include "drawing/document/TFleche.h"
-#include "drawing/document/THachure.h"
-#include "drawing/document/TLine.h"
-#include "drawing/document/TPointille.h"
-#include "drawing/document/TTexture.h"
+#include "drawing/base/NumberText.h"
+#include "drawing/base/Point.h"
+#include "drawing/base/TFleche.h"
+#include "drawing/base/THachure.h"
+#include "drawing/base/TLine.h"
+#include "drawing/base/TPointille.h"
+#include "drawing/base/TTexture.h"
 
 #include "drawing/CrashCapture.h"
 #include "platform/FolderItem.h"

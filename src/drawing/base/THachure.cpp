@@ -1,7 +1,7 @@
-#include "drawing/document/THachure.h"
+#include "drawing/base/THachure.h"
 
-#include "drawing/document/DrawingCrash.h"
-#include "drawing/document/NumberText.h"
+#include "drawing/base/DrawingCrash.h"
+#include "drawing/base/NumberText.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 // A texture motif: segments in the motif's own frame (origin at its top-left
 // corner, y downwards), repeated every Pasdeduplication.x across and
 // Pasdeduplication.y down.
-#include "drawing/document/Point.h"
-#include "drawing/document/TLine.h"
+#include "drawing/base/Point.h"
+#include "drawing/base/TLine.h"
 
 #include <vector>
 

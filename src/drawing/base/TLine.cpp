@@ -1,4 +1,4 @@
-#include "drawing/document/TLine.h"
+#include "drawing/base/TLine.h"
 
 void TLine::Affecte(double x1, double y1, double x2, double y2)
 {
