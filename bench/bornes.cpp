@@ -6,10 +6,10 @@
 // operation made (items: texture segments, objects, or lines and corners
 // drawn).
 #include "drawing/base/TTexture.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"

@@ -3,7 +3,7 @@
 // the opening, from inside out, wholly inside or outside), so every case of
 // the cutter runs and the command deletes a share of them.
 #include "drawing/document/WDessin.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/PageSetup.h"
 #include "support/EngineBench.h"
 

@@ -1,9 +1,9 @@
 // Offsets: one parallel copy of a closed polygon of 10 000 vertices, as the
 // plain vertex placement and as the document's operation (side trial, copy
 // of the object, placement, box).
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Decalage_Polygone.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/PageSetup.h"
 #include "support/EngineBench.h"
 

@@ -4,7 +4,7 @@
 // fills remove a run), with no selection and with the other half selected,
 // and the same with the other half selected in one pass beside one by one.
 #include "drawing/document/WDessin.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/PageSetup.h"
 #include "support/EngineBench.h"
 

@@ -3,9 +3,9 @@
 // polygon of 10 000 vertices; the star of them with the ray cast over every
 // edge and with the edges indexed, in the same run.
 #include "drawing/base/TTexture.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
 #include "support/AvantApres.h"

@@ -4,8 +4,8 @@
 #include "support/TextFits.h"
 
 #include "app/DialogImpression.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/Label.h"
 #include "platform/PageSetup.h"
 

@@ -3,8 +3,8 @@
 // document being printed.
 #include "ColumnFixture.h"
 
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/PageSetup.h"
 
 #include <gtest/gtest.h>

@@ -17,9 +17,9 @@
 // RectSelectSpansSelection (object 0 spans the selected boxes, after
 // Calcul_RectSelect).
 #include "drawing/document/Layer.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_Arc.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 #include <gtest/gtest.h>
 

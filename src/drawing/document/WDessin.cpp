@@ -3,7 +3,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Layout.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/base/ScratchGraphics.h"
 #include "drawing/base/TFleche.h"
 #include "drawing/base/TPointille.h"

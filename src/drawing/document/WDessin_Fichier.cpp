@@ -7,7 +7,7 @@
 #include "drawing/base/TFleche.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Layout.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Base64.h"
 #include "platform/Desktop.h"

@@ -6,8 +6,8 @@
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Layer.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/Suivi_Impression.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/Application.h"
 #include "platform/CancelKeystroke.h"
 #include "platform/Desktop.h"

@@ -1,7 +1,7 @@
 #include "drawing/editing/Articles_Selection.h"
 
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>

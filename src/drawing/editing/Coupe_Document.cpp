@@ -1,10 +1,10 @@
 #include "drawing/editing/Coupe_Document.h"
 
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Coupe_Contour.h"
 #include "drawing/geometry/Coupe_Corde.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 #include "drawing/editing/Estimation_Remplissage.h"
 
 #include "drawing/base/TTexture.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/geometry/Croisements_Motif.h"
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Sommets_Formes.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"

@@ -5,8 +5,8 @@
 // run-time error reported under the operation's name).
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/Point.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "drawing/editing/Mode_Arrangement.h"
 
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 std::optional<Mode_Arrangement> Mode_Arrangement::De(std::int64_t mode)
 {

@@ -1,9 +1,9 @@
 #include "drawing/editing/Selection_Jonction.h"
 
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Tolerances.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/ScratchGraphics.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Articles_Selection.h"
 #include "drawing/editing/Mode_Arrangement.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>

@@ -2,10 +2,10 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Coupe_Document.h"
 #include "drawing/geometry/Coupe_Ligne_Arc.h"
 #include "drawing/geometry/Tolerances.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>

@@ -3,11 +3,11 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Tolerances.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"

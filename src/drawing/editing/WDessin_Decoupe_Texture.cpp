@@ -2,7 +2,6 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Coupe_Convexe.h"
 #include "drawing/geometry/Coupe_Polygone.h"
 #include "drawing/geometry/Coupe_Secteur.h"
@@ -13,6 +12,7 @@
 #include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"

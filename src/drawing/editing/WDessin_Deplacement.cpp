@@ -4,7 +4,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/ScratchGraphics.h"
 #include "drawing/base/TFleche.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Line.h"
 #include "platform/RuntimeErrors.h"
 

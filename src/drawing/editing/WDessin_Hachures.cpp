@@ -3,11 +3,11 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Application.h"
 #include "platform/RuntimeErrors.h"

@@ -3,10 +3,10 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Balayage_Hachures.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>

@@ -2,11 +2,11 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Limites_Decalage.h"
 #include "drawing/geometry/Courbe_Spline.h"
 #include "drawing/geometry/Decalage_Boite.h"
 #include "drawing/geometry/Decalage_Polygone.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/Application.h"
 #include "platform/RuntimeErrors.h"
 

@@ -2,10 +2,10 @@
 // of the perpendicular on a reference object to the pointer.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Ligne_Construite.h"
 #include "drawing/geometry/Construction_Lignes.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <cmath>

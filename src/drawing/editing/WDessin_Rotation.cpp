@@ -3,8 +3,8 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Articles_Selection.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>

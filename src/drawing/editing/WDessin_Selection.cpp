@@ -4,9 +4,9 @@
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Layer.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>

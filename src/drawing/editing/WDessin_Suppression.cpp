@@ -2,7 +2,7 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 // a tangent from the pointer touches an oval or an arc's circle.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/editing/Ligne_Construite.h"
 #include "drawing/geometry/Construction_Lignes.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Tang_Oval.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The kind tags of the drawing objects.
 #include "drawing/document/WDessin.h"
 
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 std::string WDessin::Return_Type_Objet(const Objet_Dessin* objet)
 {

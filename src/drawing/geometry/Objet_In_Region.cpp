@@ -1,10 +1,10 @@
 #include "drawing/geometry/Objet_In_Region.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
 

@@ -4,7 +4,7 @@
 // the corners in order, point 0 top-left and point 1 bottom-right, and it
 // gives all three the same moves, scaling, mirrors, diagonal, corner handles
 // and centre snap. Never made itself.
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // text, one ascent above the baseline), LPoints[1] the right end of the text
 // on its baseline; the width was measured once, at creation. It has no dash
 // pattern and no handles. Its record in the drawing file is type "5".
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // object itself or the two-corner base): width, colour and dash pattern, the
 // handlers that set and read them, and what every outline's drawing starts
 // with. Built for Objet_Dessin and Objet_4Poignees.
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 #include "platform/Color.h"
 

@@ -6,7 +6,7 @@
 #include "drawing/document/LecteurFichierDessin.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Layout.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/base/TFleche.h"
 #include "drawing/base/TPointille.h"
 #include "drawing/objects/Objet_Line.h"

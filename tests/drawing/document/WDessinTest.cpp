@@ -4,7 +4,7 @@
 #include "drawing/DocumentInvariants.h"
 #include "drawing/document/Layer.h"
 #include "drawing/document/Layout.h"
-#include "drawing/document/ObjetEssai.h"
+#include "drawing/objects/ObjetEssai.h"
 #include "platform/Desktop.h"
 #include "platform/RecordingGraphics.h"
 

@@ -3,7 +3,7 @@
 
 #include "drawing/base/TFleche.h"
 #include "drawing/base/TPointille.h"
-#include "drawing/document/ObjetEssai.h"
+#include "drawing/objects/ObjetEssai.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Picture.h"

@@ -3,7 +3,7 @@
 // drawing of lines, group objects and set up a selection list.
 #include "drawing/DocumentFixture.h"
 #include "drawing/DocumentInvariants.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 #include <gtest/gtest.h>
 

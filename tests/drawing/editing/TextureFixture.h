@@ -3,7 +3,7 @@
 // set and read back as segments, first end then second end, with a shape of
 // each kind made through the document's creators.
 #include "drawing/editing/EditingFixture.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 

@@ -1,7 +1,7 @@
 // The kind tags of the drawing objects.
 #include "drawing/editing/EditingFixture.h"
 
-#include "drawing/document/ObjetEssai.h"
+#include "drawing/objects/ObjetEssai.h"
 #include "drawing/objects/Objet_4Poignees.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_BasePolygon.h"

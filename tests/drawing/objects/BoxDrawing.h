@@ -2,7 +2,7 @@
 // Drawing a box-shaped object into the recording context, for the tests of
 // the rectangle, oval and rounded-rectangle drawings.
 #include "drawing/DocumentFixture.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/StrokeLog.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RecordingGraphics.h"

@@ -3,7 +3,7 @@
 // transforms the editing operations apply to them.
 #include "drawing/DocumentFixture.h"
 #include "drawing/DocumentInvariants.h"
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/Picture.h"
 #include "platform/RecordingGraphics.h"
 

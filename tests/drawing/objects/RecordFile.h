@@ -1,7 +1,7 @@
 #pragma once
 // Writing objects' records into a real drawing-file stream, one after
 // another, and reading the file back line by line.
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/FolderItem.h"
 #include "platform/TestEnvironment.h"
 #include "platform/TextInputStream.h"

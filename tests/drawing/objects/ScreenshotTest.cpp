@@ -3,8 +3,8 @@
 // printer's, compared with the reference pictures kept beside this file. A
 // picture that differs is left in the build folder for a look.
 #include "drawing/CrashCapture.h"
-#include "drawing/document/Objet_Dessin.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/PrinterPage.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"

@@ -1,4 +1,4 @@
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/TPointille.h"

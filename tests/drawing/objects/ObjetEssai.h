@@ -1,7 +1,7 @@
 #pragma once
 // A drawing object for tests of the base class and the document: it records
 // the operations that reach its handlers and can be told to fail in one.
-#include "drawing/document/Objet_Dessin.h"
+#include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
 #include <cstdint>

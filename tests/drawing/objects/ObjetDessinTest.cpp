@@ -1,7 +1,7 @@
 // The drawing-object base class: its box operations, the raising of the
 // classes' handlers with their neutral answers and error reports, the
 // thick-segment fill, and the boxes of the object classes.
-#include "drawing/document/ObjetEssai.h"
+#include "drawing/objects/ObjetEssai.h"
 #include "drawing/CrashCapture.h"
 #include "drawing/PinnedTextMetrics.h"
 #include "drawing/base/TPointille.h"
