@@ -6,9 +6,9 @@
 // containment test over all the edges. Then the trimming command on the
 // star, with the ray cast over every edge and with the edges indexed, in the
 // same run.
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "platform/PageSetup.h"

@@ -3,9 +3,9 @@
 // shape of each kind about the square's middle, keeping the inside
 // (eraseInside False) and cutting a hole (eraseInside True). Each run starts
 // from a fresh copy of the texture; the copy is timed apart.
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"

@@ -1,10 +1,10 @@
 #include "drawing/editing/Estimation_Remplissage.h"
 
 #include "drawing/base/TTexture.h"
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/geometry/Croisements_Motif.h"
-#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Sommets_Formes.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_RRect.h"

@@ -2,8 +2,8 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/editing/Coupe_Document.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
 

@@ -3,8 +3,8 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"

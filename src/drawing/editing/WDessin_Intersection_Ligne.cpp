@@ -3,8 +3,8 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
-#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"

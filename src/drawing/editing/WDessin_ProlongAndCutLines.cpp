@@ -2,9 +2,9 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_Pres_Segment.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"

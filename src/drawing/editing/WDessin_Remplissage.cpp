@@ -5,10 +5,10 @@
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/TTexture.h"
+#include "drawing/document/Geometrie_Objets.h"
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
-#include "drawing/geometry/Geometrie_Objets.h"
-#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"

@@ -3,9 +3,9 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/document/Geometrie_Objets.h"
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
-#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Spline.h"

@@ -3,10 +3,10 @@
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/TTexture.h"
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"

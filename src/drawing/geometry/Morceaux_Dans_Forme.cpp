@@ -1,12 +1,12 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Coupe_Ligne.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/FindSplineCrossings.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
-#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Ordre_Coupures.h"
 #include "platform/RuntimeErrors.h"
 

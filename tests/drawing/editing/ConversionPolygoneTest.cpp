@@ -3,7 +3,7 @@
 
 #include "drawing/base/TPointille.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Courbe_Spline.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"

@@ -4,7 +4,7 @@
 #include "drawing/editing/EditingFixture.h"
 
 #include "drawing/base/TFleche.h"
-#include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"

@@ -1,8 +1,8 @@
 // Clipping the texture under construction with polygons, splines and arc
 // sectors.
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/editing/TextureFixture.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Polygon.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 // the per-shape operations it hands each placed segment to.
 #include "drawing/GeometrieReference.h"
 #include "drawing/base/TTexture.h"
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"

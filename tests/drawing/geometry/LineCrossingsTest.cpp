@@ -1,8 +1,8 @@
 // Crossings of an infinite line with ovals, rectangles, arcs and sectors, and
 // of the lines through two line objects.
 #include "drawing/CrashCapture.h"
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/objects/Objet_Line.h"
 

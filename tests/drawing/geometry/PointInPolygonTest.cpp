@@ -1,9 +1,9 @@
 // The edge-equation table, point in polygon and point in spline by ray
 // casting, and object in polygon or spline.
 #include "drawing/CrashCapture.h"
+#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/geometry/BoiteDe.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Geometrie_Objets.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"

@@ -1,8 +1,8 @@
-#include "drawing/geometry/Geometrie_Objets.h"
+#include "drawing/document/Geometrie_Objets.h"
 
 #include "drawing/base/DrawingCrash.h"
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Objet_In_Region.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"

@@ -1,4 +1,4 @@
-#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/document/Objet_In_Region.h"
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/geometry/Croisements_Ligne.h"

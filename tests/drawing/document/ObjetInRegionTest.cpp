@@ -1,7 +1,7 @@
 // The point-in-object and object-in-region tests on arcs and textures, with
 // boxes, ovals and arcs for regions.
 #include "drawing/DocumentFixture.h"
-#include "drawing/geometry/Objet_In_Region.h"
+#include "drawing/document/Objet_In_Region.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Rect.h"
