@@ -5,8 +5,8 @@
 // angles) is read: the caller keeps boxes current. A missing object or
 // point is handed to the crash report under "Geometrie:<function>" and the
 // answer is false.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 class Objet_Dessin;
 

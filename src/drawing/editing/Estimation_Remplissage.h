@@ -3,7 +3,7 @@
 // from the shapes before anything is laid: those laid over the box, and the
 // pieces each outline can add by cutting them. The bounds on the fills
 // weigh these counts.
-#include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/base/Boite.h"
 
 #include <vector>
 

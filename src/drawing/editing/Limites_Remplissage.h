@@ -6,7 +6,7 @@
 // counted by Estimation_Remplissage: five million hatch segments, a million
 // motif segments (a cell holds a copy of each, and outlines cut them into
 // more). Each test tells the user when it refuses.
-#include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/base/Boite.h"
 
 namespace Limites_Remplissage {
 

@@ -9,8 +9,8 @@
 // the first line that no longer meets the box. Lines within one degree of
 // the horizontal (of the vertical) are laid horizontal (vertical), the
 // spacing divided by the angle's cosine (sine).
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <functional>
 #include <vector>

@@ -9,9 +9,9 @@
 // not meet the outline: the pair goes when eraseOutside is set. Otherwise
 // eraseInside alone decides: set, the inside part is cut away; clear, the
 // outside parts. tol is the on-segment test's distance (Sur_Segment).
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
 #include "drawing/geometry/Decoupe_Texture.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 namespace Geometrie {
 

@@ -11,10 +11,10 @@
 // or at an end one cut (Troncons_Juges); each piece is judged at one third
 // of its length from its end nearer B and appended, from that end, when its
 // side is kept, and the pair goes.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Decoupe_Texture.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <vector>
 

@@ -9,8 +9,8 @@
 // or from the sides on which the shape's points lie, never from a slope that
 // grows without bound as the line turns vertical. A line of no length is the
 // vertical through its point. The tolerances are those of Tolerances.h.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <array>
 #include <optional>

@@ -5,8 +5,8 @@
 // only when its place lies in the region grown by the segment; the places
 // are a grid of sx by sy cells, so at most the grown region's area, grown
 // again by one cell, over the cell's.
+#include "drawing/base/Boite.h"
 #include "drawing/base/TLine.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "drawing/geometry/Decalage_Polygone.h"
 
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <cmath>
 #include <cstddef>

@@ -5,8 +5,8 @@
 // the left of a walker going from A to B on the page (y down). Points are
 // drawing points; every result is formed in plain double arithmetic, in the
 // order the comments give, so that copies are reproducible to the last bit.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <vector>
 

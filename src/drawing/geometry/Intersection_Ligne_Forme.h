@@ -7,8 +7,8 @@
 // (CX1, CY1) and (CX2, CY2); equal x make it vertical. The crossings go out
 // through the same registers. These are the register forms of the crossings
 // of Croisements_Ligne.h, which the editing takes as values.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <cstdint>
 #include <vector>

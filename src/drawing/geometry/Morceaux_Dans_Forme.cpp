@@ -8,6 +8,7 @@
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Ordre_Coupures.h"
+#include "drawing/geometry/Point_In_Polygon.h"
 #include "platform/RuntimeErrors.h"
 
 #include <array>

@@ -5,9 +5,9 @@
 // is appended as P.x to tabx, P.y to taby, Q.x to tabx, Q.y to taby. Nothing
 // already in the arrays is read or changed. The crossings are those of
 // Croisements_Ligne.h, taken as values.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
 #include "drawing/geometry/Coupe_Secteur.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <cstdint>
 #include <functional>

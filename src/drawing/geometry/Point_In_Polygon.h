@@ -8,6 +8,7 @@
 // the ray leaves along the axis direction nearest to the direction away from
 // the box centre, so a point on a side whose ray goes out through that side
 // is outside.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
 
 #include <vector>
@@ -15,14 +16,6 @@
 namespace Geometrie {
 
 class Index_Aretes;
-
-// A stored bounding box, as an object's Min_Max last left it.
-struct Boite {
-    double Min_x = 0;
-    double Min_y = 0;
-    double Max_x = 0;
-    double Max_y = 0;
-};
 
 // Rebuilds Tab_EquaDroite from the outline's points: entry k for the edge
 // from point k - 1 to point k, entry 0 unused, as many entries as points.

@@ -1,7 +1,7 @@
 #pragma once
 // The box of a list of points, as an object's Min_Max would store it.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
-#include "drawing/geometry/Point_In_Polygon.h"
 
 #include <algorithm>
 #include <vector>
