@@ -1,7 +1,6 @@
 #include "drawing/document/Objet_In_Region.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -103,22 +102,6 @@ bool Objet_Dans(const Objet_Dessin& obj, Role Point_Arc::*role, Test&& dans)
 Boite Boite_Objet(const Objet_Dessin& obj)
 {
     return Boite{obj.Min_x, obj.Min_y, obj.Max_x, obj.Max_y};
-}
-
-bool Point_In_Rect(double x, double y, const Boite& b)
-{
-    return x >= b.Min_x && x <= b.Max_x && y >= b.Min_y && y <= b.Max_y;
-}
-
-bool Point_In_Oval(double x, double y, const Boite& b)
-{
-    if (Ellipse_Plate(b))
-        return false;
-    const double a = (b.Max_x - b.Min_x) / 2;
-    const double h = (b.Max_y - b.Min_y) / 2;
-    const double dx = x - (b.Min_x + b.Max_x) / 2;
-    const double dy = y - (b.Min_y + b.Max_y) / 2;
-    return dx * dx / a / a + dy * dy / h / h <= 1;
 }
 
 bool Point_In_Rect(const Point& pt, const Objet_Dessin* obj)

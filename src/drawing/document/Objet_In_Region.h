@@ -7,6 +7,7 @@
 // answer is false.
 #include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
+#include "drawing/geometry/Point_In_Region.h"
 
 class Objet_Dessin;
 
@@ -14,11 +15,6 @@ namespace Geometrie {
 
 // An object's stored box.
 Boite Boite_Objet(const Objet_Dessin& obj);
-
-// The same tests on a box: edges included; the ellipse inscribed in it,
-// boundary included, none in a flat one (Ellipse_Plate).
-bool Point_In_Rect(double x, double y, const Boite& boite);
-bool Point_In_Oval(double x, double y, const Boite& boite);
 
 // Edges included.
 bool Point_In_Rect(const Point& pt, const Objet_Dessin* obj);

@@ -1,9 +1,9 @@
 #include "drawing/geometry/Coupe_Convexe.h"
 
-#include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Point_In_Region.h"
 
 #include <array>
 #include <optional>

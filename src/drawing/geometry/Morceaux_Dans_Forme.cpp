@@ -1,6 +1,5 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 
-#include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Coupe_Ligne.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Texture.h"
@@ -9,6 +8,7 @@
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Ordre_Coupures.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/geometry/Point_In_Region.h"
 #include "platform/RuntimeErrors.h"
 
 #include <array>
