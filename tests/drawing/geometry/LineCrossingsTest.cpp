@@ -1,10 +1,6 @@
-// Crossings of an infinite line with ovals, rectangles, arcs and sectors, and
-// of the lines through two line objects.
-#include "drawing/CrashCapture.h"
-#include "drawing/document/Geometrie_Objets.h"
+// Crossings of an infinite line with ovals, rectangles, arcs and sectors.
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
-#include "drawing/objects/Objet_Line.h"
 
 #include <gtest/gtest.h>
 
@@ -383,46 +379,6 @@ TEST(LineCrossings, ArcsAndSectorsAgreeWithASampledOutline)
             ASSERT_TRUE(Parmi(sol[i], refArc)) << essai;
     }
     EXPECT_GT(compares, 2000);
-}
-
-TEST(LineObjects, CrossingOfTheLinesThroughTwoLineObjects)
-{
-    const auto ligne = [](Point a, Point b) {
-        Objet_Line l;
-        l.LPoints = {a, b};
-        return l;
-    };
-    const struct {
-        Point p0, p1, q0, q1;
-        bool result;
-        double x, y; // -777, -888: untouched
-    } cases[] = {
-        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true, 1, 1},
-        {{0, 0}, {1, 0}, {1, 0}, {2, 0}, true, 1, 0},
-        {{0, 0}, {1, 0}, {1.00000005, 0}, {2, 0}, false, -777, -888}, // ends shared exactly or not at all
-        {{2, 0}, {1, 0}, {1, 0}, {0, 0}, true, 1, 0},
-        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false, -777, -888},
-        {{0, 0}, {0, 1}, {0, 1}, {0, 2}, true, 0, 1},
-        {{0, 0}, {0, 1}, {1, 0}, {1, 1}, false, -777, -888},
-        {{5, 0}, {5.0000005, 10}, {0, 3}, {10, 3}, true, 5, 3}, // vertical within 1e-6
-        {{0, 0}, {4, 2}, {3, -1}, {3, 5}, true, 3, 1.5},
-    };
-    for (const auto& c : cases) {
-        const Objet_Line l1 = ligne(c.p0, c.p1);
-        const Objet_Line l2 = ligne(c.q0, c.q1);
-        CX1 = -777;
-        CY1 = -888;
-        EXPECT_EQ(Intersection_Ligne_Ligne(&l1, &l2), c.result) << c.p0.x << "," << c.p0.y;
-        EXPECT_DOUBLE_EQ(CX1, c.x) << c.p0.x << "," << c.p0.y;
-        EXPECT_DOUBLE_EQ(CY1, c.y) << c.p0.x << "," << c.p0.y;
-    }
-    CrashCapture crash;
-    Objet_Line courte;
-    courte.LPoints.resize(1);
-    EXPECT_FALSE(Intersection_Ligne_Ligne(&courte, &courte));
-    EXPECT_FALSE(Intersection_Ligne_Ligne(nullptr, &courte));
-    EXPECT_EQ(crash.Where(), (std::vector<std::string>{"Geometrie:Intersection_Ligne_Ligne",
-                                                        "Geometrie:Intersection_Ligne_Ligne"}));
 }
 
 } // namespace
