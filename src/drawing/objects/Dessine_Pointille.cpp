@@ -155,13 +155,15 @@ void Tirets_Fins(platform::Graphics& g, double x1, double y1, double x2, double 
         return;
 
     // The element in progress, finished first; each case sees the state
-    // the one before left, so one segment can finish several.
-    const auto tiret = [&](double longueur, std::int64_t suivant) {
+    // the one before left, so one segment can finish several. A dash is
+    // drawn as it goes, a gap only moves on.
+    const auto element = [&](double longueur, std::int64_t suivant, bool trace) {
         const double rest = longueur * ech - L_Des;
         if (r.len > rest) {
             const double qx = r.X(r.px, rest);
             const double qy = r.Y(r.py, rest);
-            Trait(g, r.px, r.py, qx, qy);
+            if (trace)
+                Trait(g, r.px, r.py, qx, qy);
             r.px = qx;
             r.py = qy;
             r.Recalcule();
@@ -169,32 +171,18 @@ void Tirets_Fins(platform::Graphics& g, double x1, double y1, double x2, double 
             L_Des = 0;
             return true;
         }
-        Trait(g, r.px, r.py, x2, y2);
+        if (trace)
+            Trait(g, r.px, r.py, x2, y2);
         L_Des = L_Des + r.len;
         return false;
     };
-    const auto vide = [&](double longueur, std::int64_t suivant) {
-        const double rest = longueur * ech - L_Des;
-        if (r.len > rest) {
-            const double qx = r.X(r.px, rest);
-            const double qy = r.Y(r.py, rest);
-            r.px = qx;
-            r.py = qy;
-            r.Recalcule();
-            encours = suivant;
-            L_Des = 0;
-            return true;
-        }
-        L_Des = L_Des + r.len;
-        return false;
-    };
-    if (encours == 1 && !tiret(LPointilleDP_dl1, 2))
+    if (encours == 1 && !element(LPointilleDP_dl1, 2, true))
         return;
-    if (encours == 2 && !vide(LPointilleDP_de1, 3))
+    if (encours == 2 && !element(LPointilleDP_de1, 3, false))
         return;
-    if (encours == 3 && !tiret(LPointilleDP_dl2, 4))
+    if (encours == 3 && !element(LPointilleDP_dl2, 4, true))
         return;
-    if (encours == 4 && !vide(LPointilleDP_de2, 0))
+    if (encours == 4 && !element(LPointilleDP_de2, 0, false))
         return;
     if (encours != 0)
         return;
