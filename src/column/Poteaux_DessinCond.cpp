@@ -146,9 +146,10 @@ void Poteaux::Dessine_Feuille_Cond()
     Entete();
     Legende_Coupe();
     Legende_Elevation();
-    SubDessin::Texte("Chantier : " + Module1::Nom_chantier + "  -  N° : " + Module1::Num_chantier + " " +
-                         Module1::Int_chantier,
-                     10, 13, 12, 0, false);
+    // The site line's cell is the page's width above the frame.
+    SubDessin::Texte_Cellule("Chantier : " + Module1::Nom_chantier + "  -  N° : " + Module1::Num_chantier + " " +
+                                 Module1::Int_chantier,
+                             10, 13, 12, false, 0, static_cast<double>(Document().Largeur_Dessin));
     // Earlier columns are drawn again from what their slots hold, with this
     // request's page.
     for (std::int64_t s = 0; s <= Module1::Num_Poteau; ++s)

@@ -1,6 +1,8 @@
 #include "column/SubDessin.h"
 
+#include "drawing/base/ScratchGraphics.h"
 #include "drawing/document/WDessin.h"
+#include "platform/Graphics.h"
 #include "platform/RuntimeErrors.h"
 #include "shared/Module1.h"
 
@@ -16,6 +18,14 @@ constexpr std::int64_t kNoir = 7;
 constexpr std::int64_t kBlanc = 0;
 constexpr double kTraitFin = 0.25; // frames, ticks, hatching
 constexpr double kTraitBarre = 0.75; // schedule sketches
+constexpr const char* kPolice = "Helvetica";
+
+// The smallest size a text too long for its cell is set at before it is cut:
+// that of the sheet's own title line, the smallest text the sheet prints.
+// Its capitals stand about 2.3 mm high on paper, near the 2.5 mm that
+// drawing practice takes as the least for lettering read on a plan.
+constexpr std::int64_t kTailleLisible = 9;
+constexpr const char* kSuite = "\u2026";
 
 WDessin& Document()
 {
@@ -64,7 +74,75 @@ std::string Texte_Centimetres(double h)
 
 void Texte(const std::string& text, double x, double y, std::int64_t size, std::int64_t align, bool bold)
 {
-    Document().Add_String(text, x, y, size, align, bold, false, false, kNoir, kBlanc, "Helvetica", false, 0);
+    Document().Add_String(text, x, y, size, align, bold, false, false, kNoir, kBlanc, kPolice, false, 0);
+}
+
+namespace {
+
+// Where the character that holds byte n of a UTF-8 text starts: a cut
+// there leaves whole characters.
+std::size_t Debut_Caractere(const std::string& text, std::size_t n)
+{
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return n;
+}
+
+struct TexteAjuste {
+    std::string texte; // empty when not even the mark fits
+    std::int64_t taille = 0;
+};
+
+// The text and size that fit a room so many points wide.
+TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double largeur)
+{
+    TexteAjuste ajuste{text, size};
+    // Measured as the document measures the text it adds, so that the box
+    // it gives the text is the one fitted here.
+    ScratchGraphics::Measure([&](platform::Graphics& g) {
+        g.SetTextFont(kPolice);
+        g.SetBold(bold);
+        const auto tient = [&](const std::string& s, std::int64_t taille) {
+            g.SetTextSize(static_cast<double>(taille));
+            return g.StringWidth(s) <= largeur;
+        };
+        const std::int64_t plancher = std::min(size, kTailleLisible);
+        for (std::int64_t taille = size; taille >= plancher; --taille) {
+            if (tient(text, taille)) {
+                ajuste.taille = taille;
+                return;
+            }
+        }
+        ajuste.taille = plancher;
+        // The blanks before the cut go: the mark follows the last letter
+        // kept.
+        for (std::size_t n = text.size();;) {
+            n = n == 0 ? 0 : Debut_Caractere(text, n - 1);
+            std::string debut = text.substr(0, n);
+            while (!debut.empty() && debut.back() == ' ')
+                debut.pop_back();
+            if (tient(debut + kSuite, plancher)) {
+                ajuste.texte = debut + kSuite;
+                return;
+            }
+            if (n == 0) {
+                ajuste.texte.clear();
+                return;
+            }
+        }
+    });
+    return ajuste;
+}
+
+} // namespace
+
+void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
+                   double droite)
+{
+    const TexteAjuste ajuste = Ajuste(text, size, bold, droite - (x - gauche) - x);
+    if (ajuste.texte.empty() && !text.empty())
+        return;
+    Texte(ajuste.texte, x, y, ajuste.taille, 0, bold);
 }
 
 void Ligne(double x1, double y1, double x2, double y2, double width)
@@ -165,13 +243,13 @@ void Nomenclature_Entete(const std::string& chantier, const std::string& numero,
     dy = 20;
     xo = std::floor(static_cast<double>(Document().Largeur_Dessin) / 2) - 233;
     yo = 50;
-    Texte("Chantier : " + chantier, xo + 6, yo - 24, 12, 0, false);
-    Texte("N° : " + numero, xo + 236, yo - 24, 12, 0, false);
+    Texte_Cellule("Chantier : " + chantier, xo + 6, yo - 24, 12, false, xo, xo + 232);
+    Texte_Cellule("N° : " + numero, xo + 236, yo - 24, 12, false, xo + 232, xo + 464);
     if (!intitule.empty())
-        Texte(intitule, xo + 6, yo - 4, 12, 0, false);
+        Texte_Cellule(intitule, xo + 6, yo - 4, 12, false, xo, xo + 232);
     const std::string titreComplet = libelle + titre;
     if (!titreComplet.empty())
-        Texte(titreComplet, xo + 236, yo - 4, 12, 0, false);
+        Texte_Cellule(titreComplet, xo + 236, yo - 4, 12, false, xo + 232, xo + 464);
     Rectangle(xo, yo - 39, xo + 464, yo, kTraitFin);
     Ligne(xo + 232, yo - 39, xo + 232, yo, kTraitFin);
     Ligne(xo, yo - 19, xo + 464, yo - 19, kTraitFin);

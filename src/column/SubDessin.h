@@ -42,6 +42,14 @@ void Texte(const std::string& text, double x, double y, std::int64_t size, std::
 void Ligne(double x1, double y1, double x2, double y2, double width);
 void Rectangle(double x1, double y1, double x2, double y2, double width);
 
+// A text at x in the cell between gauche and droite, alignment 0, kept as
+// far from the cell's right edge as it stands from its left: at its size
+// when it fits, else at the largest whole size that fits, down to the
+// sheet's smallest legible size, else at that size cut with "…". A text
+// that fits is drawn as Texte draws it.
+void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
+                   double droite);
+
 // Writes the row number, frames the schedule line when its left cell closes
 // (full sheet) and moves the pen to the next cell.
 void Nomenclature_DesRect();

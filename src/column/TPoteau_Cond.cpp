@@ -60,7 +60,8 @@ void TPoteau::Dessine_Cond(std::int64_t k)
 
     SubDessin::xo = 80;
     SubDessin::yo = B - 37;
-    SubDessin::Texte(Nom_Poteau, 18, B - 37, 18, 0, true);
+    // The name's cell lies between the frame's first two rules.
+    SubDessin::Texte_Cellule(Nom_Poteau, 18, B - 37, 18, true, 10, 66);
     SubDessin::Texte(Entier(Nombre), 80, B - 37, 12, 0, false);
 
     SubDessin::xo = 140;
@@ -96,5 +97,6 @@ void TPoteau::Dessine_Cond(std::int64_t k)
 
     SubDessin::xo = 302;
     SubDessin::yo = B + 59;
-    SubDessin::Texte(Nota_Coupe1 + " " + Nota_Coupe2, 302, B + 59, 12, 0, false);
+    // Under the schedule, in the cell that ends at the frame's right edge.
+    SubDessin::Texte_Cellule(Nota_Coupe1 + " " + Nota_Coupe2, 302, B + 59, 12, false, 296, 614);
 }

@@ -1,0 +1,267 @@
+// The site's and the column's texts in their cells, on the full and on the
+// condensed sheet: a text too long for its cell is set smaller, down to a
+// legible size, then cut with "…", and stays inside its cell and the page; a
+// text that fits is drawn as it always was. Each drawn text is judged by its
+// extent at the pinned metrics (0.6 of the size per character, ascent 0.8)
+// against the cell that the sheet's own rules enclose around it, the page
+// edges where no rule stands.
+#include "ColumnFixture.h"
+
+#include "column/SheetFixture.h"
+#include "drawing/PinnedTextMetrics.h"
+#include "platform/CheckBox.h"
+#include "platform/PageSetup.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSuite = "\u2026";
+
+// Characters of a UTF-8 text; -1 when the text is no valid UTF-8 (a cut
+// through a character).
+int Caracteres(const std::string& s)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); ++n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t longueur = c < 0x80            ? 1
+                                     : (c >> 5) == 0x6  ? 2
+                                     : (c >> 4) == 0xE  ? 3
+                                     : (c >> 3) == 0x1E ? 4
+                                                        : 0;
+        if (longueur == 0 || i + longueur > s.size())
+            return -1;
+        for (std::size_t k = 1; k < longueur; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return -1;
+        i += longueur;
+    }
+    return n;
+}
+
+struct Cellule {
+    double gauche, haut, droite, bas;
+};
+
+// The cell around (x, y): the nearest rule on each side among the sheet's
+// lines and the edges of its boxes, a page edge where none stands.
+Cellule CelluleAutour(const std::vector<SheetEntry>& e, double x, double y, double L, double H)
+{
+    struct Regle {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Regle> regles;
+    for (const auto& o : e) {
+        if (o.kind == "line") {
+            regles.push_back({std::min(o.x1, o.x2), std::min(o.y1, o.y2), std::max(o.x1, o.x2), std::max(o.y1, o.y2)});
+        } else if (o.kind == "rect") {
+            regles.push_back({o.x1, o.y1, o.x2, o.y1});
+            regles.push_back({o.x1, o.y2, o.x2, o.y2});
+            regles.push_back({o.x1, o.y1, o.x1, o.y2});
+            regles.push_back({o.x2, o.y1, o.x2, o.y2});
+        }
+    }
+    Cellule c{0, 0, L, H};
+    for (const auto& r : regles) {
+        if (r.x1 == r.x2 && r.y1 <= y && y <= r.y2) {
+            if (r.x1 <= x)
+                c.gauche = std::max(c.gauche, r.x1);
+            else
+                c.droite = std::min(c.droite, r.x1);
+        }
+        if (r.y1 == r.y2 && r.x1 <= x && x <= r.x2) {
+            if (r.y1 < y)
+                c.haut = std::max(c.haut, r.y1);
+            else
+                c.bas = std::min(c.bas, r.y1);
+        }
+    }
+    return c;
+}
+
+// A text the sheet writes in a cell, as it is composed, and its size.
+struct Attendu {
+    std::string texte;
+    double taille;
+};
+
+class CellulesFeuille : public ColumnFixture {
+protected:
+    void SetUp() override
+    {
+        ColumnFixture::SetUp();
+        saved_ = {Module1::Nom_chantier, Module1::Num_chantier, Module1::Int_chantier};
+        Module1::Num_chantier = "2026-114";
+        Mark("OptionsDessinecran", false);
+        Mark("OptionsDessinimp", false);
+    }
+
+    void TearDown() override
+    {
+        Module1::Nom_chantier = saved_[0];
+        Module1::Num_chantier = saved_[1];
+        Module1::Int_chantier = saved_[2];
+        ColumnFixture::TearDown();
+    }
+
+    // The sheet of one column alone, on A4 without margins (the condensed
+    // one turned).
+    static std::vector<SheetEntry> Feuille(bool condensee, const std::string& poteau)
+    {
+        EXPECT_TRUE(Module1::MyPSetup->SetSettingsString(condensee ? "paper=595x842;orientation=L;margins=0,0,0,0"
+                                                                   : "paper=595x842;orientation=P;margins=0,0,0,0"));
+        Module1::Fl_Dessin_Cond = false;
+        Module1::Num_Poteau = 0;
+        W().CheckBox1().SetValue(condensee);
+        Type(Inputs{}, poteau.c_str());
+        W().PushButton2().Press(); // the supplementary data at their defaults
+        return SheetFixture::Entries();
+    }
+
+    PinnedTextMetrics metrics;
+
+private:
+    std::array<std::string, 3> saved_;
+};
+
+// The drawn text of a, judged: inside its cell, as far from the cell's right
+// edge as it stands from its left, and on the page; at a's size when that fits, else at the
+// largest that fits, not under 9; else at 9 cut with "…" after as much of
+// a's text as leaves room for the mark. Fails with the reason.
+::testing::AssertionResult Juge(const std::vector<SheetEntry>& e, const Attendu& a, bool inchange, double L,
+                                double H)
+{
+    const SheetEntry* t = nullptr;
+    std::string debut;
+    for (const auto& o : e) {
+        if (o.kind != "text")
+            continue;
+        if (o.text == a.texte) {
+            t = &o;
+            break;
+        }
+        if (o.text.size() > kSuite.size() && o.text.ends_with(kSuite)) {
+            const std::string tete = o.text.substr(0, o.text.size() - kSuite.size());
+            if (a.texte.starts_with(tete)) {
+                t = &o;
+                debut = tete;
+                break;
+            }
+        }
+    }
+    if (!t)
+        return ::testing::AssertionFailure() << "not drawn, whole or cut: \"" << a.texte << "\"";
+    const int n = Caracteres(t->text);
+    if (n < 0)
+        return ::testing::AssertionFailure() << "cut through a character: " << *t;
+    const double s = t->width;
+    const double gauche = t->x;
+    const double droite = t->x + 0.6 * s * n;
+    // Up to the ascent above the baseline; below it the descenders, which
+    // the lower cells of the title block have always let touch its edge.
+    const double haut = t->y - 0.8 * s;
+    const double bas = t->y;
+    const Cellule c = CelluleAutour(e, t->x, t->y - 1, L, H);
+    const double fin = c.droite - (t->x - c.gauche);
+    if (gauche < c.gauche || droite > fin || haut < c.haut || bas > c.bas)
+        return ::testing::AssertionFailure() << *t << " spans " << gauche << ".." << droite << " x " << haut << ".."
+                                             << bas << " out of its cell " << c.gauche << ".." << fin << " x "
+                                             << c.haut << ".." << c.bas;
+    if (gauche < 0 || droite > L || haut < 0 || bas > H)
+        return ::testing::AssertionFailure() << *t << " leaves the page";
+    if (inchange && (t->text != a.texte || s != a.taille))
+        return ::testing::AssertionFailure() << *t << " changed, though it fits";
+    if (s > a.taille || s < 9)
+        return ::testing::AssertionFailure() << *t << " at a size out of " << a.taille << " down to 9";
+    const double place = fin - t->x;
+    if (debut.empty()) {
+        if (s < a.taille && 0.6 * (s + 1) * n <= place)
+            return ::testing::AssertionFailure() << *t << " smaller than it need be";
+        return ::testing::AssertionSuccess();
+    }
+    if (s != 9)
+        return ::testing::AssertionFailure() << *t << " cut before reaching size 9";
+    if (0.6 * s * Caracteres(a.texte) <= place)
+        return ::testing::AssertionFailure() << *t << " cut, though it fits at 9";
+    // The next character of the text (after any blanks dropped before the
+    // mark) would not have fitted.
+    std::size_t suivant = debut.size();
+    while (suivant < a.texte.size() && a.texte[suivant] == ' ')
+        ++suivant;
+    const int blancs = static_cast<int>(suivant - debut.size());
+    if (0.6 * s * (n + 1 + blancs) <= place)
+        return ::testing::AssertionFailure() << *t << " cut shorter than its cell allows";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(CellulesFeuille, LongTextsAreSetSmallerThenCutInsideTheirCell)
+{
+    std::string motAccentue;
+    for (int i = 0; i < 80; ++i)
+        motAccentue += "\u00e9";
+    const struct Case {
+        const char* nom;
+        std::string chantier;
+        std::string intitule;
+        std::string poteau;
+        std::string note;
+        bool entiereInchangee;  // every text of the full sheet's title block as composed
+        bool condenseeInchangee; // the condensed heading and row as composed
+    } cases[] = {
+        {"short", "Quai", "Halle B", "P1", "", true, true},
+        // "Chantier : " and the name, and the heading, 30 characters each at
+        // 12: 216 points of the 220 their cells leave between the text's
+        // start and its clearance.
+        {"site name exactly fitting", "Les Tilleuls, lot 3", "Extension du b\u00e2timent B, lot 3", "P12", "", true,
+         true},
+        // One more: 31 characters, set at 11.
+        {"site name one character too long", "Les Tilleuls, lot 3B", "Halle B", "P1", "", false, true},
+        // The condensed heading of 114 characters: 820.8 points of 822.
+        {"condensed heading exactly fitting", "Groupe scolaire Jules Ferry, Rouen, lot 4",
+         "Extension du b\u00e2timent B, niveaux 0 \u00e0 2, lot", "P12", "", false, true},
+        {"34 characters", "Groupe scolaire Jules Ferry, Rouen", "B\u00e2timent B", "P12", "", false, true},
+        {"76 and 67 characters", "Groupe scolaire Jules Ferry et gymnase municipal, 12 rue des Capucins, Rouen",
+         "Extension du b\u00e2timent B : poteaux du rez-de-chauss\u00e9e, \u00e9tages 1 et 2", "P12",
+         "Reprise de b\u00e9tonnage sous poutre \u00e0 4.80, attentes arr\u00eat\u00e9es au niveau du plancher haut", false,
+         false},
+        // A word of 80 letters of two bytes each: any cut may fall inside one.
+        {"one long word", motAccentue,
+         "R\u00e9habilitationdugroupescolaire\u00e9l\u00e9mentaireetmaternelledes\u00c9tangs", "POTEAUFACADENORD",
+         "", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nom);
+        Module1::Nom_chantier = c.chantier;
+        Module1::Int_chantier = c.intitule;
+        Column(0).Nota_Coupe1 = c.note;
+
+        const auto entiere = Feuille(false, c.poteau);
+        ASSERT_EQ(Module1::FDessin->Largeur_Dessin, 595);
+        const std::string titre = "Poteau n\u00b0 : " + c.poteau + " - Nombre = " + std::to_string(Column(0).Nombre);
+        const Attendu bloc[] = {
+            {"Chantier : " + c.chantier, 12},
+            {"N\u00b0 : 2026-114", 12},
+            {c.intitule, 12},
+            {titre, 12},
+        };
+        for (const auto& a : bloc)
+            EXPECT_TRUE(Juge(entiere, a, c.entiereInchangee, 595, 842));
+
+        // The heading, the row's name and its note.
+        const auto condensee = Feuille(true, c.poteau);
+        ASSERT_EQ(Module1::FDessin->Largeur_Dessin, 842);
+        const Attendu feuille[] = {
+            {"Chantier : " + c.chantier + "  -  N\u00b0 : 2026-114 " + c.intitule, 12},
+            {c.poteau, 18},
+            {c.note + " ", 12},
+        };
+        for (const auto& a : feuille)
+            EXPECT_TRUE(Juge(condensee, a, c.condenseeInchangee, 842, 595));
+    }
+}
+
+} // namespace
