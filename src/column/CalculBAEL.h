@@ -129,6 +129,9 @@ public:
     static constexpr double kCotePremier = 0.20;
     static constexpr double kPasCote = 0.01;
     static constexpr double kCoteMaxi = 10.0;
+    // The strongest concrete the BAEL 91 rules cover, MPa; above it they no
+    // longer apply (and give far too little steel).
+    static constexpr double kFc28Maxi = 60;
 
     // Coded errors of the calculation (Module1::Erreur's codes).
     static constexpr std::int64_t kErreurElancement = 2;
@@ -137,6 +140,8 @@ public:
     static constexpr std::int64_t kErreurSansCharge = 10;
     static constexpr std::int64_t kErreurAuDessusMaxi = 11;
     static constexpr std::int64_t kErreurSousMini = 12;
+    // Of the reading: a concrete stronger than kFc28Maxi.
+    static constexpr std::int64_t kErreurFc28Maxi = 13;
 
     // The whole calculation of the mode asked for.
     static ResultatBAEL Calcul(const DonneesBAEL& d);

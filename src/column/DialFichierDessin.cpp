@@ -97,3 +97,11 @@ void DialFichierDessin::PushButton2_Pressed()
     Imprimer = true;
     Hide();
 }
+
+bool DialFichierDessin::Event_KeyDown(const std::string& key)
+{
+    if (key != "\x1b")
+        return false;
+    PushButton1().Press();
+    return true;
+}

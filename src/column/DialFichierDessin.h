@@ -30,6 +30,8 @@ public:
     // "Imprimer…" sets Imprimer, "Fermer" clears it; both hide the message.
     void PushButton1_Pressed();
     void PushButton2_Pressed();
+    // Escape gives the message up as "Fermer" does.
+    bool Event_KeyDown(const std::string& key) override;
 
     bool Imprimer = false;
 

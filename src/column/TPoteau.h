@@ -93,7 +93,7 @@ public:
     void Relit_Donnees_sup(const DialDonnees_sup& d);
     // Chooses the bars, then whether the confinement ties fit in the height
     // the ties fill; false once the user was told how many do.
-    bool FrettagesAcceptes();
+    bool FrettagesAcceptes(const DialDonnees_sup& d);
 
     std::string Nom_Poteau;
     double Niv_Bas = 0;      // bottom level, m

@@ -162,6 +162,10 @@ bool TPoteau::Lit_Donnees()
 
     if (Module1::Fc28 <= 0)
         return Refuse(3, w.EditField4());
+    // Judged on the number typed: 60,5 MPa is beyond the rules even though
+    // its whole part is not.
+    if (Valeur(w.EditField4()) > CalculBAEL::kFc28Maxi)
+        return Refuse(CalculBAEL::kErreurFc28Maxi, w.EditField4());
     // Every grade from 240 to 550 MPa passes, also those the message does not name.
     if (Module1::FeE < 240 || Module1::FeE > 550)
         return Refuse(4, w.EditField5());

@@ -35,10 +35,18 @@ std::int64_t Entier(const platform::TextField& field)
     return platform::WholeNumber(Valeur(field));
 }
 
-bool Refuse(const std::string& phrase)
+// A refused value sends the user back to its field: the dialog shows again
+// with the keyboard focus there, as the main window does.
+bool Refuse(platform::TextField& champ)
+{
+    champ.SetFocus();
+    return false;
+}
+
+bool Refuse(const std::string& phrase, platform::TextField& champ)
 {
     Saisie::Refus(phrase);
-    return false;
+    return Refuse(champ);
 }
 
 // The bar choice divides by both spacings and, on a circle, adds bars until
@@ -50,37 +58,40 @@ bool EspacementsAcceptes(const DialDonnees_sup& d)
 {
     if (!(Valeur(d.EditField8()) >= 0.01))
         return Refuse("L'espacement maxi. des aciers verticaux doit \u00eatre d'au moins " + Module1::rtoa(0.01, 2) +
-                      " m");
+                          " m",
+                      d.EditField8());
     if (!d.RadioButton1().Value() && Entier(d.EditField11()) <= 0)
-        return Refuse("L'espacement des cadres fix\u00e9 doit \u00eatre sup\u00e9rieur \u00e0 0");
+        return Refuse("L'espacement des cadres fix\u00e9 doit \u00eatre sup\u00e9rieur \u00e0 0", d.EditField11());
     return true;
 }
 
 // Every field is a number, every count a whole one.
 bool NombresAcceptes(const DialDonnees_sup& d)
 {
-    const std::pair<const platform::TextField*, const char*> nombres[] = {
+    const std::pair<platform::TextField*, const char*> nombres[] = {
         {&d.EditField2(), "Niveau bas"},      {&d.EditField12(), "Niveau haut"},
         {&d.EditField3(), "Arase coulage"},   {&d.EditField4(), "Ep. plancher"},
         {&d.EditField5(), "Long. attentes"},  {&d.EditField7(), "Enrobage"},
         {&d.EditField8(), "Espact maxi. des aciers verticaux"}, {&d.EditField11(), "Espact cadres"},
     };
     if (!Saisie::Entier(d.EditField1(), "Nombre", 1))
-        return false;
+        return Refuse(d.EditField1());
     for (const auto& [champ, libelle] : nombres)
         if (!Saisie::Nombre(*champ, libelle))
-            return false;
-    const std::pair<const platform::TextField*, const char*> comptes[] = {
+            return Refuse(*champ);
+    const std::pair<platform::TextField*, const char*> comptes[] = {
         {&d.EditField6(), "Long. attentes en diam\u00e8tres"},
         {&d.EditField9(), "Frettage bas"},
         {&d.EditField10(), "Frettage haut"},
     };
     for (const auto& [champ, libelle] : comptes)
         if (!Saisie::Entier(*champ, libelle, 0))
-            return false;
+            return Refuse(*champ);
     if (!Saisie::Nombre(d.EditField13(), "Diam\u00e8tre cadres"))
-        return false;
-    return !d.CheckBox3().Value() || Saisie::Nombre(d.EditField14(), "Chanfreins").has_value();
+        return Refuse(d.EditField13());
+    if (d.CheckBox3().Value() && !Saisie::Nombre(d.EditField14(), "Chanfreins"))
+        return Refuse(d.EditField14());
+    return true;
 }
 
 // The levels in their order: bottom, pour level at least 3 cm above it,
@@ -93,17 +104,21 @@ bool NiveauxAcceptes(const DialDonnees_sup& d)
     const double plancher = Valeur(d.EditField4());
     if (std::fabs(bas) > kNiveauMaxi || std::fabs(haut) > kNiveauMaxi)
         return Refuse("Les niveaux doivent \u00eatre compris entre -" + Module1::rtoa(kNiveauMaxi, 0) + " et " +
-                      Module1::rtoa(kNiveauMaxi, 0) + " m");
+                          Module1::rtoa(kNiveauMaxi, 0) + " m",
+                      std::fabs(bas) > kNiveauMaxi ? d.EditField2() : d.EditField12());
     if (!(haut > bas))
-        return Refuse("Le niveau haut doit \u00eatre au-dessus du niveau bas");
+        return Refuse("Le niveau haut doit \u00eatre au-dessus du niveau bas", d.EditField12());
     if (haut - bas > kHauteurMaxi)
         return Refuse("Le poteau doit avoir au plus " + Module1::rtoa(kHauteurMaxi, 0) +
-                      " m de haut entre ses niveaux bas et haut");
+                          " m de haut entre ses niveaux bas et haut",
+                      d.EditField12());
     if (!(arase - bas > kArretBarres) || arase > haut)
         return Refuse("L'arase de coulage doit \u00eatre entre le niveau bas (plus " + Module1::rtoa(kArretBarres, 2) +
-                      " m) et le niveau haut");
+                          " m) et le niveau haut",
+                      d.EditField3());
     if (plancher < 0 || arase + plancher > haut)
-        return Refuse("L'\u00e9p. plancher doit \u00eatre positive et tenir entre l'arase de coulage et le niveau haut");
+        return Refuse("L'\u00e9p. plancher doit \u00eatre positive et tenir entre l'arase de coulage et le niveau haut",
+                      d.EditField4());
     return true;
 }
 
@@ -113,21 +128,25 @@ bool DetailsAcceptes(TPoteau& p, const DialDonnees_sup& d, double h)
 {
     const double attentes = Valeur(d.EditField5());
     if (attentes < 0 || attentes > h)
-        return Refuse("La long. des attentes doit \u00eatre positive et d'au plus la hauteur du poteau");
+        return Refuse("La long. des attentes doit \u00eatre positive et d'au plus la hauteur du poteau",
+                      d.EditField5());
     if (static_cast<double>(Entier(d.EditField6())) * kFiMini > h)
-        return Refuse("Les attentes en diam\u00e8tres doivent tenir dans la hauteur du poteau");
+        return Refuse("Les attentes en diam\u00e8tres doivent tenir dans la hauteur du poteau", d.EditField6());
     const double enrobage = Valeur(d.EditField7());
     if (enrobage < 0 || 2 * enrobage >= p.a)
-        return Refuse("L'enrobage doit \u00eatre positif et laisser la place des aciers dans le poteau");
+        return Refuse("L'enrobage doit \u00eatre positif et laisser la place des aciers dans le poteau",
+                      d.EditField7());
     if (!p.Fi_Serie(Entier(d.EditField13()))) {
         std::string serie;
         for (std::int64_t fi = 1; fi <= p.Fi_Maxi(); ++fi)
             if (p.Fi_Serie(fi))
                 serie += (serie.empty() ? "" : ", ") + std::to_string(fi);
-        return Refuse("Le diam\u00e8tre des cadres doit \u00eatre un diam\u00e8tre de barre (" + serie + " mm)");
+        return Refuse("Le diam\u00e8tre des cadres doit \u00eatre un diam\u00e8tre de barre (" + serie + " mm)",
+                      d.EditField13());
     }
     if (d.CheckBox3().Value() && std::fabs(Valeur(d.EditField14())) / 100 > p.a / 2)
-        return Refuse("Les chanfreins doivent \u00eatre d'au plus la moiti\u00e9 du petit c\u00f4t\u00e9");
+        return Refuse("Les chanfreins doivent \u00eatre d'au plus la moiti\u00e9 du petit c\u00f4t\u00e9",
+                      d.EditField14());
     return true;
 }
 
@@ -183,7 +202,7 @@ void TPoteau::Donnees_sup()
             !DetailsAcceptes(*this, d, Valeur(d.EditField12()) - Valeur(d.EditField2())))
             continue;
         Relit_Donnees_sup(d);
-        if (FrettagesAcceptes())
+        if (FrettagesAcceptes(d))
             break;
     }
     d.Close();
@@ -221,7 +240,7 @@ void TPoteau::Relit_Donnees_sup(const DialDonnees_sup& d)
         MaxBael = 0.4;
 }
 
-bool TPoteau::FrettagesAcceptes()
+bool TPoteau::FrettagesAcceptes(const DialDonnees_sup& d)
 {
     // The confinement ties take half spacings at both ends of the height
     // the ties fill; more than that height would count fewer ties than the
@@ -233,8 +252,13 @@ bool TPoteau::FrettagesAcceptes()
     const double n = static_cast<double>(NbFrette_b) + static_cast<double>(NbFrette_h);
     if (n * demi <= hauteur)
         return true;
+    // The user is sent to the count that made the pair too many: the top
+    // one when the bottom one fits alone.
+    platform::TextField& champ =
+        static_cast<double>(NbFrette_b) * demi <= hauteur ? d.EditField10() : d.EditField9();
     return Refuse("\u00ab Frettage bas \u00bb et \u00ab Frettage haut \u00bb doivent tenir dans la hauteur des cadres : "
                   "au plus " +
-                  Module1::rtoa(std::floor(hauteur / demi), 0) + " demi-espacements de " +
-                  Module1::rtoa(demi * 100, 1) + " cm");
+                      Module1::rtoa(std::floor(hauteur / demi), 0) + " demi-espacements de " +
+                      Module1::rtoa(demi * 100, 1) + " cm",
+                  champ);
 }

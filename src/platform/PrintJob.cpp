@@ -7,6 +7,7 @@
 #include "platform/RecordingGraphics.h"
 #include "platform/TestHooks.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,6 +60,21 @@ void rememberPdfFolder(const std::string& pdfFile)
     lastPdfFolder() = FolderItem(pdfFile).Parent().Path();
 }
 
+// The folder the PDF file is proposed in must exist: the print dialog
+// refuses to write into a missing one ("Impossible d'écrire dans le
+// fichier"), and a new account may have no Documents folder. The last PDF's
+// folder, while it is there; else the Documents folder, made when missing;
+// else the home folder.
+FolderItem pdfFolder()
+{
+    if (!lastPdfFolder().empty() && FolderItem(lastPdfFolder()).IsFolder())
+        return FolderItem(lastPdfFolder());
+    const FolderItem documents = FolderItem::DocumentsFolder();
+    if (documents.IsFolder() || documents.CreateAsFolder())
+        return documents;
+    return FolderItem(QDir::homePath().toStdString());
+}
+
 // A document's name as a file name: no folder separator, no character that
 // other systems' disks refuse (a PDF goes on a USB stick or to a colleague),
 // no control character; no dot or blank at either end (a leading dot hides
@@ -108,9 +124,7 @@ bool BeginPrinting(PrinterImpl& impl)
 
 std::string PrintJob::ProposedPdfFile(const std::string& documentName)
 {
-    const FolderItem folder =
-        lastPdfFolder().empty() ? FolderItem::DocumentsFolder() : FolderItem(lastPdfFolder());
-    return folder.Child(fileNameFrom(documentName) + ".pdf").Path();
+    return pdfFolder().Child(fileNameFrom(documentName) + ".pdf").Path();
 }
 
 void PrintJob::ForgetPdfFolder()

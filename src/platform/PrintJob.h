@@ -18,7 +18,8 @@ public:
     static std::unique_ptr<PrintJob> Open(const PageSetup& setup, const std::string& documentName = {});
     // The PDF file proposed for a document: its name, with what a file name
     // cannot hold replaced, in the folder of the last PDF file printed, or
-    // the Documents folder before any.
+    // the Documents folder before any (made when missing, the home folder
+    // when it cannot be): always a folder that exists.
     static std::string ProposedPdfFile(const std::string& documentName);
     // Forgets the folder of the last PDF file: tests start as a program that
     // has printed nothing.

@@ -89,12 +89,14 @@ protected:
     }
 
     // "Dessiner" on the square column of 0.30 m, 0.5 and 0.3 MN, the dialog's
-    // first showing answered by `first`; every later showing puts back the
-    // texts the dialog opened with and presses "D'accord". Gives the
-    // messages and the texts each later showing found.
+    // first showing answered by `first`, then "D'accord" clicked (which
+    // takes the focus); every later showing puts back the texts the dialog
+    // opened with and presses "D'accord". Gives the messages, and the texts
+    // and the focused control each later showing found.
     struct Dessin {
         Strings seen;
         std::vector<std::map<std::string, std::string>> again;
+        Strings focus;
         int showings = 0;
     };
     Dessin Dessiner(std::function<void(Dialog&)> first, std::function<void()> saisie = [] { Type(Inputs{}); })
@@ -114,8 +116,10 @@ protected:
                 if (++r->showings == 1) {
                     *defaults = FieldTexts(*d);
                     first(*d);
+                    d->PushButton1().SetFocus();
                 } else {
                     r->again.push_back(FieldTexts(*d));
+                    r->focus.push_back(d->FocusControl() ? d->FocusControl()->Name() : "");
                     for (const auto& [name, text] : *defaults)
                         d->ControlNamed<platform::TextField>(name).SetText(text);
                     d->CheckBox3().SetValue(false);
@@ -260,12 +264,15 @@ TEST_F(BadInput, SupplementaryDataNoColumnCanHaveAreRefusedAndTheDialogKeptAsTyp
         {"tie diameter 50", "EditField13", "50", "cadres"},
         {"tie diameter 18, not sold", "EditField13", "18", "cadres"},
         {"level with a letter", "EditField2", "O", "Niveau bas"},
+        {"bottom level of -1e6", "EditField2", "-1e6", "niveaux"},
+        {"vertical spacing 0", "EditField8", "0", "espacement maxi"},
     };
     for (const auto& c : cases) {
         const Dessin r = Dessiner([&](Dialog& d) { d.ControlNamed<platform::TextField>(c.field).SetText(c.text); });
         EXPECT_EQ(r.showings, 2) << c.what;
         ASSERT_EQ(r.again.size(), 1u) << c.what;
         EXPECT_EQ(r.again[0].at(c.field), c.text) << c.what << ": shown again as typed";
+        EXPECT_EQ(r.focus[0], c.field) << c.what << ": the focus in the field to mend";
         ASSERT_EQ(r.seen.size(), 1u) << c.what;
         EXPECT_NE(r.seen[0].find(c.part), std::string::npos) << c.what << ": " << r.seen[0];
         EXPECT_EQ(Column().Niv_Haut, 2.7) << c.what << ": the values accepted at last are stored";
@@ -280,6 +287,7 @@ TEST_F(BadInput, SupplementaryDataNoColumnCanHaveAreRefusedAndTheDialogKeptAsTyp
     });
     EXPECT_EQ(r.showings, 2);
     EXPECT_NE(Holding(r.seen, "chanfreins"), "");
+    EXPECT_EQ(r.focus, Strings{"EditField14"});
     r = Dessiner([](Dialog& d) { d.EditField14().SetText("20"); });
     EXPECT_EQ(r.showings, 1) << "unticked, the field is not used";
 }

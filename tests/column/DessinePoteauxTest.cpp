@@ -10,6 +10,10 @@
 #include "platform/CheckBox.h"
 #include "takeoff/WMetre.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -104,11 +108,14 @@ TEST_F(DessinePoteaux, ADrawingFileNoApplicationOpensIsToldWithThePrinterOffered
         const char* name;
         bool condensed;
         bool print;
+        bool escape = false; // the key in place of "Fermer"
     } cases[] = {
         {"full sheet, closed", false, false},
         {"full sheet, printed", false, true},
+        {"full sheet, Escape", false, false, true},
         {"condensed sheet, closed", true, false},
         {"condensed sheet, printed", true, true},
+        {"condensed sheet, Escape", true, false, true},
     };
     const std::string fichier = WDessin::Chemin_Fichier("Temp_Dessin.DRVX");
     for (const auto& c : cases) {
@@ -124,6 +131,13 @@ TEST_F(DessinePoteaux, ADrawingFileNoApplicationOpensIsToldWithThePrinterOffered
             message = m.StaticText1().Text() + "\n" + m.StaticText2().Text() + "\n" + m.StaticText3().Text();
             EXPECT_EQ(m.StaticText2().Text(), fichier);
             EXPECT_TRUE(m.PushButton2().IsDefault());
+            if (c.escape) {
+                // Typed where the focus is, on the default button.
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(m.PushButton2().widget(), &key);
+                EXPECT_FALSE(m.Visible()) << "Escape ends the message";
+                return;
+            }
             (c.print ? m.PushButton2() : m.PushButton1()).Press();
         });
         platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{72});

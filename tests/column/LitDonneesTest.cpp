@@ -1,6 +1,8 @@
 // Reading and checking the main window's inputs, through "Calculer".
 #include "ColumnFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -36,6 +38,7 @@ TEST_F(Reading, ChecksInOrderAndShowsOnlyTheFirstViolation)
         {"Fc28 beyond a double", with([](Inputs& i) { i.fc28 = "1e999"; }), {NoNumber("Fc28")}},
         {"Fc28 beyond 64 bits", with([](Inputs& i) { i.fc28 = "1e30"; }), {"E3"}},
         {"Fc28 just beyond 64 bits", with([](Inputs& i) { i.fc28 = "9223372036854775808"; }), {"E3"}},
+        {"Fc28 above 60 before Fe", with([](Inputs& i) { i.fc28 = "61"; i.fe = "600"; }), {"E13"}},
         {"Fe 240", with([](Inputs& i) { i.fe = "240"; }), {}},
         {"Fe 300, not named by the message", with([](Inputs& i) { i.fe = "300"; }), {}},
         {"Fe 550", with([](Inputs& i) { i.fe = "550"; }), {}},
@@ -116,6 +119,48 @@ TEST_F(Reading, ARefusalPutsTheFocusInTheFieldToMend)
         EXPECT_EQ(shown.front(), c.first);
         ASSERT_NE(W().FocusControl(), nullptr);
         EXPECT_EQ(W().FocusControl()->Name(), c.field);
+    }
+}
+
+// The BAEL 91 rules cover concretes of at most 60 MPa: beyond them a typo
+// of 250 for 25 gave 6.40 cm2 where 23.59 are needed. A stronger concrete is
+// refused in every mode as one of 0 MPa is, and nothing is computed.
+TEST_F(Reading, AConcreteBeyondTheRulesIsRefusedInEveryModeAndNothingComputed)
+{
+    const struct {
+        const char* fc28;
+        const char* error; // nullptr: accepted
+        const char* steel; // shown in the steel mode when accepted
+    } values[] = {
+        {"250", "E13", ""}, {"61", "E13", ""},       {"60,5", "E13", ""}, {"60.0001", "E13", ""},
+        {"60", nullptr, "6.40"}, {"25", nullptr, "23.59"}, {"0", "E3", ""},
+    };
+    const Strings unset = {"?", "?", "?", "?"};
+    for (const char* mode : {"OptionsDimensionnement", "OptionsCalculaciers", "OptionsCalculcharge"}) {
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(mode) + ", Fc28 " + v.fc28);
+            Choose(mode);
+            // 40 x 40, pinned at both ends, 4,5 m free.
+            Type(Inputs{.g = "1,2", .q = "0,6", .fc28 = v.fc28, .fe = "500", .cf = "1", .l0 = "4,5", .a = "0.40"});
+            W().EditField12().SetText("10");
+            for (platform::Label* r : {&W().StaticNu(), &W().StaticB(), &W().StaticLenda(), &W().StaticA()})
+                r->SetText("?");
+            W().EditField1().SetFocus();
+            const Strings shown = Calculer();
+            if (v.error) {
+                EXPECT_EQ(shown, Strings{v.error});
+                ASSERT_NE(W().FocusControl(), nullptr);
+                EXPECT_EQ(W().FocusControl()->Name(), "EditField4");
+                EXPECT_EQ(Results(), unset);
+                continue;
+            }
+            for (const char* refused : {"E3", "E13"})
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), refused), 0);
+            EXPECT_EQ(W().StaticNu().Text().find('?'), std::string::npos);
+            if (std::string(mode) == "OptionsCalculaciers") {
+                EXPECT_EQ(W().StaticA().Text(), v.steel);
+            }
+        }
     }
 }
 

@@ -4,16 +4,19 @@
 #include "platform/PageSetup.h"
 #include "platform/PrintJob.h"
 #include "platform/SaveDialog.h"
+#include "platform/TestEnvironment.h"
 #include "platform/TestHooks.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -167,6 +170,59 @@ TEST_F(PrintAndSaveDialogs, ThePdfIsProposedInTheFolderUsedLastAndTitledAfterThe
     TestHooks::Reset();
     EXPECT_EQ(platform::PrintJob::ProposedPdfFile("P1"),
               platform::FolderItem::DocumentsFolder().Child("P1.pdf").Path());
+}
+
+// The print dialog cannot write into a missing folder: a home without a
+// Documents folder, or a last PDF folder removed since, still gets its PDF
+// proposed in a folder that exists.
+TEST_F(PrintAndSaveDialogs, ThePdfIsProposedInAFolderThatExists)
+{
+    const platform::FolderItem home(platform::TestEnvironment::Home());
+    const platform::FolderItem documents = platform::FolderItem::DocumentsFolder();
+    ASSERT_EQ(documents, home.Child("Documents"));
+    const platform::FolderItem removed = home.Child("plans");
+    const auto removeDocuments = [&] { return QDir(QString::fromStdString(documents.Path())).removeRecursively(); };
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        platform::FolderItem folder; // where the PDF is proposed
+    } cases[] = {
+        {"no Documents folder: made", [&] { ASSERT_TRUE(removeDocuments()); }, documents},
+        {"a file where Documents would be: the home folder",
+         [&] {
+             ASSERT_TRUE(removeDocuments());
+             QFile file(QString::fromStdString(documents.Path()));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         home},
+        {"the last PDF's folder removed: Documents",
+         [&] {
+             ASSERT_TRUE(removed.CreateAsFolder());
+             TestHooks::AnswerNextPrint(TestHooks::PrintAnswer{72, 1, 9999, removed.Child("plan.pdf").Path()});
+             platform::PageSetup setup;
+             ASSERT_NE(platform::PrintJob::Open(setup, "plan"), nullptr);
+             ASSERT_TRUE(removed.Child("plan.pdf").Delete());
+             ASSERT_TRUE(removed.Delete());
+         },
+         documents},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHooks::Reset();
+        c.arrange();
+        TestHooks::AnswerNextPrint(TestHooks::PrintAnswer{72}); // to the printer
+        platform::PageSetup setup;
+        platform::PrintJob::Open(setup, "P1");
+        ASSERT_FALSE(TestHooks::ProposedPdfFiles().empty());
+        const platform::FolderItem proposed(TestHooks::ProposedPdfFiles().back());
+        EXPECT_EQ(proposed, c.folder.Child("P1.pdf"));
+        EXPECT_TRUE(proposed.Parent().IsFolder());
+        // The next test finds the home as the program made it.
+        if (!documents.IsFolder()) {
+            ASSERT_TRUE(documents.Delete());
+        }
+        ASSERT_TRUE(documents.CreateAsFolder());
+    }
 }
 
 TEST_F(PrintAndSaveDialogs, CancelledPrintAnswerGivesNoJob)
