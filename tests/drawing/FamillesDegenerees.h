@@ -249,6 +249,98 @@ inline std::vector<Famille> Familles_Contour(Hasard& h, const std::vector<Point>
     return f;
 }
 
+// A triangle on a decimal grid (steps of 1 / pas points) and a segment of
+// the grid whose line meets it only at vertices: along the line of a side,
+// beyond that side, or touching the triangle at one vertex. Both ends lie
+// beyond the same vertex, the one the line's extension reaches first. Every
+// point is built from whole steps, exactly the decimal it stands for.
+struct Prolongement {
+    std::vector<Point> triangle;
+    Point A;
+    Point B;
+    // Where the line meets the triangle: the side's two vertices, or the one.
+    std::vector<Point> sommets;
+    // The segment once its end nearer the triangle reaches it.
+    Point A_prolonge;
+    Point B_prolonge;
+};
+
+// The draws, each in both directions of drawing and with the triangle in
+// both orders, coordinates within 30 points of the origin.
+inline std::vector<Prolongement> Prolongements_Grille(Hasard& h, int pas, bool leLong, int tirages)
+{
+    const auto sur = [pas](long x, long y) { return Point{double(x) / pas, double(y) / pas}; };
+    const int r = 30 * pas;
+    const int d = 3 * pas;
+    std::vector<Prolongement> cas;
+    for (int i = 0; i < tirages; ++i) {
+        const long vx = h.Entier(-r, r), vy = h.Entier(-r, r);
+        long sx = 0, sy = 0;
+        while (sx == 0 && sy == 0) {
+            sx = h.Entier(-d, d);
+            sy = h.Entier(-d, d);
+        }
+        // Other vertices off the line, on one side of it when it touches.
+        const auto hors = [&](int signe) {
+            for (;;) {
+                const long wx = h.Entier(-r, r), wy = h.Entier(-r, r);
+                const long c = sx * (wy - vy) - sy * (wx - vx);
+                if (c != 0 && (signe == 0 || (c > 0) == (signe > 0)))
+                    return std::pair{wx, wy};
+            }
+        };
+        // The side runs from the vertex v over g steps; the ends lie j and k
+        // steps from v, beyond the vertex at place 0 (or g).
+        const int g = leLong ? h.Entier(1, 6) : 0;
+        const bool avant = h.Entier(0, 1) == 0;
+        int j = h.Entier(1, 12), k = h.Entier(1, 12);
+        while (k == j)
+            k = h.Entier(1, 12);
+        const int bout = avant ? 0 : g;
+        const int sens = avant ? -1 : 1;
+        const auto le_long = [&](long m) { return sur(vx + m * sx, vy + m * sy); };
+        std::vector<Point> triangle;
+        std::vector<Point> sommets;
+        if (leLong) {
+            const auto [wx, wy] = hors(0);
+            triangle = {le_long(0), le_long(g), sur(wx, wy)};
+            sommets = {le_long(0), le_long(g)};
+        } else {
+            const auto [wx, wy] = hors(1);
+            const auto [xx, xy] = hors(1);
+            triangle = {le_long(0), sur(wx, wy), sur(xx, xy)};
+            sommets = {le_long(0)};
+        }
+        std::rotate(triangle.begin(), triangle.begin() + h.Entier(0, 2), triangle.end());
+        const Point A = le_long(bout + sens * j);
+        const Point B = le_long(bout + sens * k);
+        const Point atteint = le_long(bout);
+        const Point A2 = j < k ? atteint : A;
+        const Point B2 = j < k ? B : atteint;
+        for (const bool inverse : {false, true}) {
+            std::vector<Point> t = triangle;
+            if (inverse)
+                std::reverse(t.begin(), t.end());
+            cas.push_back({t, A, B, sommets, A2, B2});
+            cas.push_back({t, B, A, sommets, B2, A2});
+        }
+    }
+    return cas;
+}
+
+// Judges every case as Juge_Famille does.
+template <class Cas>
+void Juge_Cas(const std::string& rang, const std::vector<Cas>& cas, const std::function<std::string(const Cas&)>& juge)
+{
+    int fautes = 0;
+    for (const Cas& c : cas) {
+        const std::string faute = juge(c);
+        if (!faute.empty() && ++fautes <= 5)
+            ADD_FAILURE() << rang << " " << faute;
+    }
+    EXPECT_EQ(fautes, 0) << rang << ", of " << cas.size();
+}
+
 // Judges every segment of a family, juge giving an empty text when the
 // segment was cut right and what is wrong otherwise; the first five faults
 // are reported, and their count under the row's name.

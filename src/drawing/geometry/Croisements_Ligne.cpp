@@ -365,29 +365,42 @@ std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, cons
 {
     std::vector<Croisement> liste;
     const Droite l(a, b);
-    const auto arete = [&](const Point& q, const Point& r) {
-        const double ex = r.x - q.x;
-        const double ey = r.y - q.y;
-        const double qx = q.x - a.x;
-        const double qy = q.y - a.y;
-        const double den = Vectoriel(l.dx(), l.dy(), ex, ey);
-        if (den == 0) {
-            // Parallel: an edge along the line meets it at its first point.
-            if (Vectoriel(qx, qy, l.dx(), l.dy()) == 0)
-                liste.push_back({q, 0, l.Place(q)});
-            return;
-        }
-        const double surArete = Vectoriel(qx, qy, l.dx(), l.dy()) / den;
-        const double jeuArete = Tolerance::Jeu({q.x, q.y, r.x, r.y}) / std::hypot(ex, ey);
-        if (surArete < -jeuArete || surArete > 1 + jeuArete)
-            return;
-        const double t = Vectoriel(qx, qy, ex, ey) / den;
-        liste.push_back({l.En(t), 0, t});
+    // One rounding for the whole outline, so that the two edges meeting at a
+    // vertex put it on the same side of the line.
+    double grandeur = Grandeur({a.x, a.y, b.x, b.y});
+    for (const Point& p : contour)
+        for (const double v : {p.x, p.y})
+            if (std::isfinite(v))
+                grandeur = std::max(grandeur, std::abs(v));
+    const double jeu = Tolerance::Jeu({grandeur}) * l.Longueur();
+    // 0 on the line, 1 or -1 on either side, 2 where no side can be told (a
+    // coordinate that is no number).
+    const auto cote = [&](const Point& p) {
+        const double c = Vectoriel(l.dx(), l.dy(), p.x - a.x, p.y - a.y);
+        return std::abs(c) <= jeu ? 0 : c > 0 ? 1 : c < 0 ? -1 : 2;
     };
-    for (std::size_t i = 1; i < contour.size(); ++i)
-        arete(contour[i - 1], contour[i]);
-    if (!contour.empty() && !(contour.back() == contour.front()))
-        arete(contour.back(), contour.front());
+    const auto arete = [&](const Point& q, int cq, const Point& r, int cr) {
+        if (cq == 2 || cr == 2)
+            return;
+        if (cq == 0)
+            liste.push_back({q, 0, l.Place(q)});
+        else if (cr == 0)
+            liste.push_back({r, 0, l.Place(r)});
+        else if (cq != cr)
+            if (const auto x = Croise_Droites(a, b, q, r))
+                liste.push_back({x->pt, 0, x->t});
+    };
+    if (contour.empty())
+        return liste;
+    const int premier = cote(contour.front());
+    int precedent = premier;
+    for (std::size_t i = 1; i < contour.size(); ++i) {
+        const int c = cote(contour[i]);
+        arete(contour[i - 1], precedent, contour[i], c);
+        precedent = c;
+    }
+    if (!(contour.back() == contour.front()))
+        arete(contour.back(), precedent, contour.front(), premier);
     return liste;
 }
 
