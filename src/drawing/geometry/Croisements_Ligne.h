@@ -57,7 +57,9 @@ std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b,
 std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e, const Point& f, double egaux);
 
 // The crossing of the line through a and b with the line through p and q,
-// on the first, or, where they are parallel, their Bout_Commun.
+// on the first, or, where they are parallel, their Bout_Commun. p and q
+// within the rounding of positions of the first line are along it, so
+// parallel: a crossing computed from their directions would fall anywhere.
 std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
                                                double egaux);
 
