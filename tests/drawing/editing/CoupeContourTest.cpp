@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,24 +128,29 @@ TEST_P(CoupeContour, EachSituationUnderEachOption)
 }
 
 // Trimming with extend, the inside removed, on tenths and hundredths: a line
-// outside whose extension runs along a side, or touches the triangle only at
-// a vertex, grows to the nearer vertex and stops there, in either direction
+// outside whose extension runs along a side, touches a triangle only at a
+// vertex, or passes through the knot of a bow tie between its lobes, grows
+// to the nearer point of the outline and stops there, in either direction
 // and with the outline in either order (a spline's curve closed by repeating
 // its first point, a polygon by its implied edge). The extension used to end
-// on a point of no side, or, at a vertex found as two copies rounded their
+// on a point of no side, or, at a point found as two copies rounded their
 // own ways, to move both ends there, leaving a line of no length.
 TEST_P(CoupeContour, AnExtensionAlongASideOrToAVertexReachesTheVertex)
 {
     Reference::Hasard h(4102);
+    const std::pair<Reference::Rencontre, const char*> rencontres[] = {
+        {Reference::Rencontre::LeLong, "along a side"},
+        {Reference::Rencontre::Sommet, "touching a vertex"},
+        {Reference::Rencontre::Noeud, "through the knot of a bow tie"}};
     for (const int pas : {10, 100}) {
-        for (const bool leLong : {true, false}) {
+        for (const auto& [rencontre, nom] : rencontres) {
             std::ostringstream rang;
-            rang << (leLong ? "along a side" : "touching a vertex") << " on steps of 1/" << pas;
+            rang << nom << " on steps of 1/" << pas;
             Reference::Juge_Cas<Reference::Prolongement>(
-                rang.str(), Reference::Prolongements_Grille(h, pas, leLong, 600),
+                rang.str(), Reference::Prolongements_Grille(h, pas, rencontre, 600),
                 [&](const Reference::Prolongement& c) {
                     doc = NewDocument();
-                    std::vector<Point> contour = c.triangle;
+                    std::vector<Point> contour = c.contour;
                     if (GetParam() == Forme::Spline)
                         contour.push_back(contour.front());
                     const auto coupe = Contour(contour);
@@ -155,8 +161,8 @@ TEST_P(CoupeContour, AnExtensionAlongASideOrToAVertexReachesTheVertex)
                         return std::string();
                     std::ostringstream s;
                     s.precision(17);
-                    s << "line " << Reference::Texte(c.A, c.B) << ", triangle";
-                    for (const Point& p : c.triangle)
+                    s << "line " << Reference::Texte(c.A, c.B) << ", outline";
+                    for (const Point& p : c.contour)
                         s << " (" << p.x << ", " << p.y << ")";
                     s << ": became " << Reference::Texte(Ends(i).p0, Ends(i).p1) << (Obj(i).Selected ? " marked" : "")
                       << ", not " << Reference::Texte(attendu.p0, attendu.p1);

@@ -235,16 +235,16 @@ TEST_F(Prolonge, ALineAlongAnEdgeMeetsItOnlyAtASharedVertex)
             std::ostringstream rang;
             rang << (polygone ? "polygon" : "line") << " on steps of 1/" << pas;
             Reference::Juge_Cas<Reference::Prolongement>(
-                rang.str(), Reference::Prolongements_Grille(h, pas, true, 500),
+                rang.str(), Reference::Prolongements_Grille(h, pas, Reference::Rencontre::LeLong, 500),
                 [&](const Reference::Prolongement& c) {
                     doc = NewDocument();
                     doc->Add_Line(c.A.x, c.A.y, c.B.x, c.B.y, 1, 7, false, false);
                     const Point& p = c.sommets[0];
                     const Point& q = c.sommets[1];
                     if (polygone) {
-                        doc->Add_Polygon(c.triangle[0].x, c.triangle[0].y, 1, 7, 0, false);
-                        for (std::size_t k = 1; k < c.triangle.size(); ++k)
-                            doc->Add_PointToPolygon(c.triangle[k].x, c.triangle[k].y);
+                        doc->Add_Polygon(c.contour[0].x, c.contour[0].y, 1, 7, 0, false);
+                        for (std::size_t k = 1; k < c.contour.size(); ++k)
+                            doc->Add_PointToPolygon(c.contour[k].x, c.contour[k].y);
                     } else {
                         doc->Add_Line(p.x, p.y, q.x, q.y, 1, 7, false, false);
                     }

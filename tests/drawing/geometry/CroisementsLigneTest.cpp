@@ -192,10 +192,11 @@ TEST(CroisementsContour, ALineAlongASideOrThroughAVertexMeetsTheOutlineOnlyThere
         for (const bool leLong : {true, false}) {
             std::ostringstream rang;
             rang << (leLong ? "along a side" : "touching a vertex") << " on steps of 1/" << pas;
+            const auto rencontre = leLong ? Reference::Rencontre::LeLong : Reference::Rencontre::Sommet;
             Reference::Juge_Cas<Reference::Prolongement>(
-                rang.str(), Reference::Prolongements_Grille(h, pas, leLong, 2500),
+                rang.str(), Reference::Prolongements_Grille(h, pas, rencontre, 2500),
                 [](const Reference::Prolongement& c) {
-                    const auto croisements = Croisements_Contour(c.A, c.B, c.triangle);
+                    const auto croisements = Croisements_Contour(c.A, c.B, c.contour);
                     bool juste = !croisements.empty();
                     for (const Croisement& x : croisements)
                         juste = juste && std::find(c.sommets.begin(), c.sommets.end(), x.pt) != c.sommets.end();
@@ -207,7 +208,7 @@ TEST(CroisementsContour, ALineAlongASideOrThroughAVertexMeetsTheOutlineOnlyThere
                     std::ostringstream s;
                     s.precision(17);
                     s << "line " << Reference::Texte(c.A, c.B) << ", triangle";
-                    for (const Point& p : c.triangle)
+                    for (const Point& p : c.contour)
                         s << " (" << p.x << ", " << p.y << ")";
                     s << ": met at";
                     for (const Croisement& x : croisements)
