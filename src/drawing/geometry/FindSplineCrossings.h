@@ -32,8 +32,8 @@ struct SplineCrossings {
 // the point) against every edge of the outline, as Croisements_Contour finds
 // them: an edge along the line gives its first point, a parallel one
 // nothing, and a vertex on the line is found, as itself, once for each edge
-// meeting there. A crossing within the rounding slack of the line's ends (Jeu_Coupe)
-// lies between them. No shared table is read.
+// meeting there. A crossing within the rounding slack of the line's ends
+// (Jeu_Coupe) lies between them. No shared table is read.
 SplineCrossings FindSplineCrossings(double x1, double y1, double x2, double y2, const std::vector<Point>& contour);
 
 } // namespace Geometrie
