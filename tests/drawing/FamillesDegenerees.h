@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -247,6 +248,125 @@ inline std::vector<Famille> Familles_Contour(Hasard& h, const std::vector<Point>
     for (Famille& p : h.Presque_Axiaux(sommets, std::max(x1 - x0, y1 - y0)))
         f.push_back(std::move(p));
     return f;
+}
+
+// How a segment's line meets an outline only at a point or two.
+enum class Rencontre {
+    // Along the line of a triangle's side, beyond the side.
+    LeLong,
+    // Touching a triangle at one vertex.
+    Sommet,
+    // Through the point where the two diagonals of a crossed quadrilateral
+    // (a bow tie) cross, touching neither of its lobes.
+    Noeud,
+};
+
+// An outline on a decimal grid (steps of 1 / pas points) and a segment of
+// the grid whose line meets it as rencontre says. Both ends lie beyond the
+// same point, the one the line's extension reaches first. Every point is
+// built from whole steps, exactly the decimal it stands for.
+struct Prolongement {
+    std::vector<Point> contour;
+    Point A;
+    Point B;
+    // Where the line meets the outline: the side's two vertices, the vertex
+    // or the knot.
+    std::vector<Point> sommets;
+    // The segment once its end nearer the outline reaches it.
+    Point A_prolonge;
+    Point B_prolonge;
+};
+
+// The draws, each in both directions of drawing and with the outline in
+// both orders, coordinates within about 30 points of the origin.
+inline std::vector<Prolongement> Prolongements_Grille(Hasard& h, int pas, Rencontre rencontre, int tirages)
+{
+    const auto sur = [pas](long x, long y) { return Point{double(x) / pas, double(y) / pas}; };
+    const int r = 30 * pas;
+    const int d = 3 * pas;
+    std::vector<Prolongement> cas;
+    for (int i = 0; i < tirages; ++i) {
+        const long vx = h.Entier(-r, r), vy = h.Entier(-r, r);
+        const auto pas_ = [&] {
+            long x = 0, y = 0;
+            while (x == 0 && y == 0) {
+                x = h.Entier(-d, d);
+                y = h.Entier(-d, d);
+            }
+            return std::pair{x, y};
+        };
+        // The line's direction, then points off it: on one side of it when
+        // it must only touch.
+        const auto [sx, sy] = pas_();
+        const auto cote = [&](long wx, long wy) { return sx * (wy - vy) - sy * (wx - vx); };
+        const auto hors = [&](long signe) {
+            for (;;) {
+                const long wx = h.Entier(-r, r), wy = h.Entier(-r, r);
+                const long c = cote(wx, wy);
+                if (c != 0 && (signe == 0 || (c > 0) == (signe > 0)))
+                    return std::pair{wx, wy};
+            }
+        };
+        // The side runs from the point v over g steps; the ends lie j and k
+        // steps from v, beyond the point at place 0 (or g).
+        const int g = rencontre == Rencontre::LeLong ? h.Entier(1, 6) : 0;
+        const bool avant = h.Entier(0, 1) == 0;
+        const int j = h.Entier(1, 12);
+        int k = h.Entier(1, 12);
+        while (k == j)
+            k = h.Entier(1, 12);
+        const int bout = avant ? 0 : g;
+        const int sens = avant ? -1 : 1;
+        const auto le_long = [&](long m) { return sur(vx + m * sx, vy + m * sy); };
+        std::vector<Point> contour;
+        std::vector<Point> sommets{le_long(0)};
+        if (rencontre == Rencontre::LeLong) {
+            const auto [wx, wy] = hors(0);
+            contour = {le_long(0), le_long(g), sur(wx, wy)};
+            sommets.push_back(le_long(g));
+        } else if (rencontre == Rencontre::Sommet) {
+            const auto [wx, wy] = hors(1);
+            const auto [xx, xy] = hors(1);
+            contour = {le_long(0), sur(wx, wy), sur(xx, xy)};
+        } else {
+            // Half diagonals u and w from v, both on one side of the line.
+            long ux = 0, uy = 0, wx = 0, wy = 0;
+            while (ux * wy - uy * wx == 0 || (sx * uy - sy * ux > 0) != (sx * wy - sy * wx > 0) ||
+                   sx * uy - sy * ux == 0 || sx * wy - sy * wx == 0) {
+                std::tie(ux, uy) = pas_();
+                std::tie(wx, wy) = pas_();
+            }
+            contour = {sur(vx - ux, vy - uy), sur(vx + ux, vy + uy), sur(vx + wx, vy + wy), sur(vx - wx, vy - wy)};
+        }
+        std::rotate(contour.begin(), contour.begin() + h.Entier(0, static_cast<int>(contour.size()) - 1),
+                    contour.end());
+        const Point A = le_long(bout + sens * j);
+        const Point B = le_long(bout + sens * k);
+        const Point atteint = le_long(bout);
+        const Point A2 = j < k ? atteint : A;
+        const Point B2 = j < k ? B : atteint;
+        for (const bool inverse : {false, true}) {
+            std::vector<Point> c = contour;
+            if (inverse)
+                std::reverse(c.begin(), c.end());
+            cas.push_back({c, A, B, sommets, A2, B2});
+            cas.push_back({c, B, A, sommets, B2, A2});
+        }
+    }
+    return cas;
+}
+
+// Judges every case as Juge_Famille does.
+template <class Cas>
+void Juge_Cas(const std::string& rang, const std::vector<Cas>& cas, const std::function<std::string(const Cas&)>& juge)
+{
+    int fautes = 0;
+    for (const Cas& c : cas) {
+        const std::string faute = juge(c);
+        if (!faute.empty() && ++fautes <= 5)
+            ADD_FAILURE() << rang << " " << faute;
+    }
+    EXPECT_EQ(fautes, 0) << rang << ", of " << cas.size();
 }
 
 // Judges every segment of a family, juge giving an empty text when the

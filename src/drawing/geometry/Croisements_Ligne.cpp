@@ -30,6 +30,7 @@ public:
     {
         if (dx_ == 0 && dy_ == 0)
             dy_ = 1;
+        longueur_ = std::hypot(dx_, dy_);
     }
 
     // A horizontal or vertical line keeps its own coordinate exactly: a
@@ -41,7 +42,7 @@ public:
     // Signed distance of p from the line, positive on the side of +90 degrees.
     double Cote(const Point& p) const { return Vectoriel(dx_, dy_, p.x - a_.x, p.y - a_.y) / Longueur(); }
 
-    double Longueur() const { return std::hypot(dx_, dy_); }
+    double Longueur() const { return longueur_; }
 
     const Point& a() const { return a_; }
     double dx() const { return dx_; }
@@ -51,7 +52,18 @@ private:
     Point a_;
     double dx_;
     double dy_;
+    double longueur_;
 };
+
+// Which side of the line p lies on, 1 or -1, or 0 nearer than jeu to it, or
+// 2 where no side can be told (a coordinate that is no number).
+int Cote_Arrondi(const Droite& l, const Point& p, double jeu)
+{
+    // The cross product is the distance times the line's length.
+    const double c = Vectoriel(l.dx(), l.dy(), p.x - l.a().x, p.y - l.a().y);
+    const double borne = jeu * l.Longueur();
+    return std::abs(c) <= borne ? 0 : c > 0 ? 1 : c < 0 ? -1 : 2;
+}
 
 // The end of the radius of the sector at angle (degrees) on its circle.
 Point Bout_Rayon(const Secteur& s, double angle)
@@ -172,8 +184,14 @@ std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e,
 std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
                                                double egaux)
 {
-    if (const auto x = Croise_Droites(a, b, p, q))
-        return x->pt;
+    // A second line along the first up to the rounding of their coordinates
+    // is parallel to it, whatever the rounding left of their directions.
+    const Droite l(a, b);
+    const double jeu = Tolerance::Jeu({a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y});
+    const bool leLong = Cote_Arrondi(l, p, jeu) == 0 && Cote_Arrondi(l, q, jeu) == 0;
+    if (!leLong)
+        if (const auto x = Croise_Droites(a, b, p, q))
+            return x->pt;
     return Bout_Commun(a, b, p, q, egaux);
 }
 
@@ -365,29 +383,37 @@ std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, cons
 {
     std::vector<Croisement> liste;
     const Droite l(a, b);
-    const auto arete = [&](const Point& q, const Point& r) {
-        const double ex = r.x - q.x;
-        const double ey = r.y - q.y;
-        const double qx = q.x - a.x;
-        const double qy = q.y - a.y;
-        const double den = Vectoriel(l.dx(), l.dy(), ex, ey);
-        if (den == 0) {
-            // Parallel: an edge along the line meets it at its first point.
-            if (Vectoriel(qx, qy, l.dx(), l.dy()) == 0)
-                liste.push_back({q, 0, l.Place(q)});
+    // One rounding for the whole outline, so that the two edges meeting at a
+    // vertex put it on the same side of the line.
+    double grandeur = Grandeur({a.x, a.y, b.x, b.y});
+    for (const Point& p : contour)
+        for (const double v : {p.x, p.y})
+            if (std::isfinite(v))
+                grandeur = std::max(grandeur, std::abs(v));
+    const double jeu = Tolerance::Jeu({grandeur});
+    const auto cote = [&](const Point& p) { return Cote_Arrondi(l, p, jeu); };
+    const auto arete = [&](const Point& q, int cq, const Point& r, int cr) {
+        if (cq == 2 || cr == 2)
             return;
-        }
-        const double surArete = Vectoriel(qx, qy, l.dx(), l.dy()) / den;
-        const double jeuArete = Tolerance::Jeu({q.x, q.y, r.x, r.y}) / std::hypot(ex, ey);
-        if (surArete < -jeuArete || surArete > 1 + jeuArete)
-            return;
-        const double t = Vectoriel(qx, qy, ex, ey) / den;
-        liste.push_back({l.En(t), 0, t});
+        if (cq == 0)
+            liste.push_back({q, 0, l.Place(q)});
+        else if (cr == 0)
+            liste.push_back({r, 0, l.Place(r)});
+        else if (cq != cr)
+            if (const auto x = Croise_Droites(a, b, q, r))
+                liste.push_back({x->pt, 0, x->t});
     };
-    for (std::size_t i = 1; i < contour.size(); ++i)
-        arete(contour[i - 1], contour[i]);
-    if (!contour.empty() && !(contour.back() == contour.front()))
-        arete(contour.back(), contour.front());
+    if (contour.empty())
+        return liste;
+    const int premier = cote(contour.front());
+    int precedent = premier;
+    for (std::size_t i = 1; i < contour.size(); ++i) {
+        const int c = cote(contour[i]);
+        arete(contour[i - 1], precedent, contour[i], c);
+        precedent = c;
+    }
+    if (!(contour.back() == contour.front()))
+        arete(contour.back(), precedent, contour.front(), premier);
     return liste;
 }
 

@@ -57,7 +57,9 @@ std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b,
 std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e, const Point& f, double egaux);
 
 // The crossing of the line through a and b with the line through p and q,
-// on the first, or, where they are parallel, their Bout_Commun.
+// on the first, or, where they are parallel, their Bout_Commun. p and q
+// within the rounding of positions of the first line are along it, so
+// parallel: a crossing computed from their directions would fall anywhere.
 std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
                                                double egaux);
 
@@ -138,10 +140,14 @@ std::vector<Point> Coupures_Secteur(const Point& a, const Point& b, const Secteu
 
 // The crossings with an outline of points (edge k from point k - 1 to point
 // k, then the closing edge from the last point back to the first when they
-// differ), in the order of the edges. An edge along the line gives its first
-// point, a parallel one nothing; a crossing within the rounding of an edge's
-// ends still counts, so that a crossing at a vertex is found on both edges
-// that meet there.
+// differ), in the order of the edges. Each vertex is put on one side of the
+// line or on it, within the rounding of positions of the line and the whole
+// outline, and an edge meets the line at its first point when that is on it,
+// else at its second when that is, else where it runs from one side to the
+// other. So a vertex on the line is found, as itself, on both edges that
+// meet there, one point for both ends of the line to choose, and an edge
+// along the line up to the rounding of its coordinates meets it at its ends,
+// its first point, then its second as the next edge's, never in between.
 std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour);
 
 } // namespace Geometrie

@@ -19,7 +19,8 @@ struct SplineCrossings {
     std::vector<Point> Outside;
     // The index in Outside of the crossing nearest to the line's first point
     // and its distance; 0 and 1000000 when none is nearer than that. The
-    // first found wins among equals.
+    // first found wins among equals, and among crossings within the rounding
+    // of positions of each other (Tolerance::Jeu), which are one crossing.
     std::int64_t iStart = 0;
     double dStart = Tolerance::kLoin;
     // The same for the line's second point.
@@ -30,9 +31,9 @@ struct SplineCrossings {
 // The line through (x1, y1) and (x2, y2) (of no length: the vertical through
 // the point) against every edge of the outline, as Croisements_Contour finds
 // them: an edge along the line gives its first point, a parallel one
-// nothing, and a crossing at a vertex is found once for each edge meeting
-// there. A crossing within the rounding slack of the line's ends (Jeu_Coupe)
-// lies between them. No shared table is read.
+// nothing, and a vertex on the line is found, as itself, once for each edge
+// meeting there. A crossing within the rounding slack of the line's ends
+// (Jeu_Coupe) lies between them. No shared table is read.
 SplineCrossings FindSplineCrossings(double x1, double y1, double x2, double y2, const std::vector<Point>& contour);
 
 } // namespace Geometrie

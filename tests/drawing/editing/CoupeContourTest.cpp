@@ -2,8 +2,13 @@
 // so every case runs against both.
 #include "drawing/editing/CoupeFixture.h"
 
+#include "drawing/FamillesDegenerees.h"
+#include "drawing/GeometrieReference.h"
+
 #include <functional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +103,14 @@ const std::vector<Cas> kCas = {
      {{{-5, 20}, {0, 20}}, {{10, 20}, {20, 20}}, {{30, 20}, {35, 20}}}},
     {"across the notch from inside, outside end grown first", kU, {{15, 20}, {25, 20}}, true, false, true, true,
      {{10, 20}, {25, 20}}, {{{10, 20}, {20, 20}}}},
+    // Outside, its extension along a side of a triangle on tenths: it used
+    // to end at (-24, -14.8), on no side.
+    {"extension along a side, grown to its nearer vertex", {{-25, -17.4}, {-28, -25.2}, {-21.3, -24.1}},
+     {{-22, -9.6}, {-23, -12.2}}, true, false, true, false, {{-22, -9.6}, {-25, -17.4}}, {}},
+    // Outside, its extension touching the triangle only at a vertex: both
+    // ends used to move onto two copies of it.
+    {"extension touching a vertex, grown to it", {{-19.9, -14.2}, {-27.4, -20.9}, {-12.6, -30.5}},
+     {{-38.8, -9.3}, {-28, -12.1}}, true, false, true, false, {{-38.8, -9.3}, {-19.9, -14.2}}, {}},
 };
 
 TEST_P(CoupeContour, EachSituationUnderEachOption)
@@ -110,6 +123,52 @@ TEST_P(CoupeContour, EachSituationUnderEachOption)
         coupe(i, c.removeInside, c.removeOutside, c.extend);
         ExpectCut(c.Coupe(), i);
         EXPECT_FALSE(Obj(i - 1).Selected) << "the outline is never marked";
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// Trimming with extend, the inside removed, on tenths and hundredths: a line
+// outside whose extension runs along a side, touches a triangle only at a
+// vertex, or passes through the knot of a bow tie between its lobes, grows
+// to the nearer point of the outline and stops there, in either direction
+// and with the outline in either order (a spline's curve closed by repeating
+// its first point, a polygon by its implied edge). The extension used to end
+// on a point of no side, or, at a point found as two copies rounded their
+// own ways, to move both ends there, leaving a line of no length.
+TEST_P(CoupeContour, AnExtensionAlongASideOrToAVertexReachesTheVertex)
+{
+    Reference::Hasard h(4102);
+    const std::pair<Reference::Rencontre, const char*> rencontres[] = {
+        {Reference::Rencontre::LeLong, "along a side"},
+        {Reference::Rencontre::Sommet, "touching a vertex"},
+        {Reference::Rencontre::Noeud, "through the knot of a bow tie"}};
+    for (const int pas : {10, 100}) {
+        for (const auto& [rencontre, nom] : rencontres) {
+            std::ostringstream rang;
+            rang << nom << " on steps of 1/" << pas;
+            Reference::Juge_Cas<Reference::Prolongement>(
+                rang.str(), Reference::Prolongements_Grille(h, pas, rencontre, 600),
+                [&](const Reference::Prolongement& c) {
+                    doc = NewDocument();
+                    std::vector<Point> contour = c.contour;
+                    if (GetParam() == Forme::Spline)
+                        contour.push_back(contour.front());
+                    const auto coupe = Contour(contour);
+                    const auto i = Ligne(c.A.x, c.A.y, c.B.x, c.B.y);
+                    coupe(i, true, false, true);
+                    const Segment attendu{c.A_prolonge, c.B_prolonge};
+                    if (!Obj(i).Selected && doc->Dim_Liste == i && SameSegment(Ends(i), attendu))
+                        return std::string();
+                    std::ostringstream s;
+                    s.precision(17);
+                    s << "line " << Reference::Texte(c.A, c.B) << ", outline";
+                    for (const Point& p : c.contour)
+                        s << " (" << p.x << ", " << p.y << ")";
+                    s << ": became " << Reference::Texte(Ends(i).p0, Ends(i).p1) << (Obj(i).Selected ? " marked" : "")
+                      << ", not " << Reference::Texte(attendu.p0, attendu.p1);
+                    return s.str();
+                });
+        }
     }
     EXPECT_TRUE(crashes.Reports().empty());
 }

@@ -221,6 +221,54 @@ TEST_F(Prolonge, APolygonGivesTheEdgeWithinReachOfThePick)
     }
 }
 
+// On tenths and hundredths, a line whose extension runs along a triangle's
+// side, the side picked at its middle, as a polygon's edge or as a line:
+// they are parallel and share no end, so nothing moves, except where the
+// pick reaches another edge of the polygon first, which meets the line at a
+// vertex of the side. A crossing computed from a side parallel up to the
+// rounding of its coordinates used to fall anywhere on the line.
+TEST_F(Prolonge, ALineAlongAnEdgeMeetsItOnlyAtASharedVertex)
+{
+    Reference::Hasard h(4103);
+    for (const int pas : {10, 100}) {
+        for (const bool polygone : {true, false}) {
+            std::ostringstream rang;
+            rang << (polygone ? "polygon" : "line") << " on steps of 1/" << pas;
+            Reference::Juge_Cas<Reference::Prolongement>(
+                rang.str(), Reference::Prolongements_Grille(h, pas, Reference::Rencontre::LeLong, 500),
+                [&](const Reference::Prolongement& c) {
+                    doc = NewDocument();
+                    doc->Add_Line(c.A.x, c.A.y, c.B.x, c.B.y, 1, 7, false, false);
+                    const Point& p = c.sommets[0];
+                    const Point& q = c.sommets[1];
+                    if (polygone) {
+                        doc->Add_Polygon(c.contour[0].x, c.contour[0].y, 1, 7, 0, false);
+                        for (std::size_t k = 1; k < c.contour.size(); ++k)
+                            doc->Add_PointToPolygon(c.contour[k].x, c.contour[k].y);
+                    } else {
+                        doc->Add_Line(p.x, p.y, q.x, q.y, 1, 7, false, false);
+                    }
+                    const std::vector<Point> reference = Bouts(2);
+                    doc->ProlongAndCutLines(c.A.x, c.A.y, (p.x + q.x) / 2, (p.y + q.y) / 2, 1, 2);
+                    const std::vector<Point> lu = Bouts(1);
+                    bool juste = lu == std::vector<Point>{c.A, c.B} && Bouts(2) == reference;
+                    const auto pres = [](const Point& u, const Point& v) {
+                        return std::abs(u.x - v.x) <= 1e-9 && std::abs(u.y - v.y) <= 1e-9;
+                    };
+                    for (const Point& s : c.sommets)
+                        juste = juste || (polygone && ((pres(lu.at(0), s) && lu.at(1) == c.B) ||
+                                                       (lu.at(0) == c.A && pres(lu.at(1), s))));
+                    if (juste)
+                        return std::string();
+                    return "segment " + Reference::Texte(c.A, c.B) + " along " + Reference::Texte(p, q) + " became " +
+                        Reference::Texte(lu.at(0), lu.at(1));
+                });
+            EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        }
+    }
+    EXPECT_THAT(crashes.Where(), IsEmpty());
+}
+
 TEST_F(Prolonge, AnIndexOutsideTheListGoesToTheCrashReport)
 {
     doc->Add_Line(0, 0, 10, 0, 1, 7, false, false);

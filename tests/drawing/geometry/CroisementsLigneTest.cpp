@@ -6,10 +6,15 @@
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 
+#include "drawing/FamillesDegenerees.h"
+#include "drawing/GeometrieReference.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -172,6 +177,46 @@ TEST(CroisementsContour, AVertexIsFoundOnBothEdgesAndAnEdgeAlongTheLineAtItsFirs
     ASSERT_EQ(presque.size(), 2u);
     EXPECT_TRUE(Pres(presque[0].pt, {4, 0}, 1e-9));
     EXPECT_TRUE(Pres(presque[1].pt, {4, 10}, 1e-9));
+}
+
+// On tenths and hundredths, a line along the line of a triangle's side, or
+// touching the triangle at a vertex, meets it at those vertices and nowhere
+// else, in either direction and with the outline in either order: an edge
+// along the line up to the rounding of its coordinates used to give a
+// crossing anywhere on the line, and a vertex a copy rounded its own way on
+// each of its edges.
+TEST(CroisementsContour, ALineAlongASideOrThroughAVertexMeetsTheOutlineOnlyThere)
+{
+    Reference::Hasard h(4101);
+    for (const int pas : {10, 100}) {
+        for (const bool leLong : {true, false}) {
+            std::ostringstream rang;
+            rang << (leLong ? "along a side" : "touching a vertex") << " on steps of 1/" << pas;
+            const auto rencontre = leLong ? Reference::Rencontre::LeLong : Reference::Rencontre::Sommet;
+            Reference::Juge_Cas<Reference::Prolongement>(
+                rang.str(), Reference::Prolongements_Grille(h, pas, rencontre, 2500),
+                [](const Reference::Prolongement& c) {
+                    const auto croisements = Croisements_Contour(c.A, c.B, c.contour);
+                    bool juste = !croisements.empty();
+                    for (const Croisement& x : croisements)
+                        juste = juste && std::find(c.sommets.begin(), c.sommets.end(), x.pt) != c.sommets.end();
+                    for (const Point& s : c.sommets)
+                        juste = juste && std::any_of(croisements.begin(), croisements.end(),
+                                                     [&](const Croisement& x) { return x.pt == s; });
+                    if (juste)
+                        return std::string();
+                    std::ostringstream s;
+                    s.precision(17);
+                    s << "line " << Reference::Texte(c.A, c.B) << ", triangle";
+                    for (const Point& p : c.contour)
+                        s << " (" << p.x << ", " << p.y << ")";
+                    s << ": met at";
+                    for (const Croisement& x : croisements)
+                        s << " (" << x.pt.x << ", " << x.pt.y << ")";
+                    return s.str();
+                });
+        }
+    }
 }
 
 } // namespace

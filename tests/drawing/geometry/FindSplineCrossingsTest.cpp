@@ -116,4 +116,23 @@ TEST(FindSplineCrossings, AVertexIsNotLostToRounding)
     EXPECT_NEAR(x.OnSegment[2].y, 6.0 / 11, 1e-12);
 }
 
+// A bow tie whose diagonals cross at (5.8, -1.5), and a line beyond that
+// knot between the lobes: each diagonal gives the knot, rounded its own
+// way, and the copy nearer one end was the other copy for the other end, so
+// that extending both ends made a line of no length there.
+TEST(FindSplineCrossings, CrossingsWithinRoundingOfEachOtherAreOneForBothEnds)
+{
+    const std::vector<Point> noeud = {{7.8, 0.2}, {6.5, -0.2}, {5.1, -2.8}, {3.8, -3.2}};
+    for (const bool inverse : {false, true}) {
+        SCOPED_TRACE(inverse);
+        const Point a = inverse ? Point{28.2, 0.9} : Point{11.4, -0.9};
+        const Point b = inverse ? Point{11.4, -0.9} : Point{28.2, 0.9};
+        const auto x = FindSplineCrossings(a.x, a.y, b.x, b.y, noeud);
+        ASSERT_EQ(x.Outside.size(), 2u);
+        EXPECT_EQ(x.iStart, x.iEnd);
+        EXPECT_NEAR(x.Outside[0].x, 5.8, 1e-12);
+        EXPECT_NEAR(x.Outside[0].y, -1.5, 1e-12);
+    }
+}
+
 } // namespace
