@@ -1,8 +1,8 @@
 // Containment and crossings: a point against a polygon of 10 000 vertices
 // (the edge table built once, then one ray per point; and the table build
 // alone), the same points over every edge and over the edges an index lists
-// (built once, its building timed apart), and one line against an oval, a
-// rectangle, an arc and a sector.
+// (built once, its building and its check of the outline timed apart), and
+// one line against an oval, a rectangle, an arc and a sector.
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
@@ -68,6 +68,23 @@ void BM_IndexAretes(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IndexAretes)->Unit(benchmark::kMicrosecond);
+
+// The index's check that the outline it is read with is the one it listed:
+// in full where the outline's storage is new to it (two copies of the star
+// in turn), by its address where it has met it before.
+void BM_IndexAretes_Du_Contour(benchmark::State& state, bool enEntier)
+{
+    const std::vector<Point> pts = Etoile();
+    const std::vector<Point> copie = pts;
+    const Geometrie::Index_Aretes index(pts);
+    bool tour = false;
+    for (auto _ : state) {
+        tour = !tour;
+        benchmark::DoNotOptimize(index.Du_Contour(enEntier && tour ? copie : pts));
+    }
+}
+BENCHMARK_CAPTURE(BM_IndexAretes_Du_Contour, EnEntier, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IndexAretes_Du_Contour, ParAdresse, false);
 
 // The points of BM_PointInPolygon, 10 000 of them, against the star with
 // the index built beforehand: the answers and the registers after each.

@@ -38,6 +38,19 @@ case "$mode" in
     # breaks one is seen.
     cmake -S . -B build-tests -G Ninja -DPILARIX_TESTS=ON -DPILARIX_SANITIZE=ON -DPILARIX_BENCH=ON >/dev/null
     cmake --build build-tests -j "$jobs"
+    # The fuzz targets build with clang only: built here when it is present,
+    # so that a construct one compiler refuses is seen at once, and run over
+    # their seed corpora (no fuzzing time).
+    if command -v clang++ >/dev/null; then
+      CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPILARIX_FUZZ=ON -DPILARIX_TESTS=OFF >/dev/null
+      cmake --build build-fuzz -j "$jobs" --target fuzz_pref_drvex fuzz_metre_calcul
+      for f in pref_drvex:corpus metre_calcul:corpus-metre; do
+        log=build-fuzz/fuzz_${f%%:*}.log
+        build-fuzz/fuzz/fuzz_${f%%:*} -runs=0 "fuzz/${f#*:}" >"$log" 2>&1 || { cat "$log"; exit 1; }
+      done
+    else
+      echo "clang++ not found: the fuzz targets are not built"
+    fi
     cd build-tests
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
     ;;

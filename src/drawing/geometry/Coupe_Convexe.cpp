@@ -61,7 +61,10 @@ void Coupe_Convexe(const Point& A, const Point& B, const Boite& boite, bool eras
         sortie.retiree = eraseOutside;
         return;
     }
-    const auto& [h1, h2] = *croisements;
+    // Named apart, not by a structured binding: the lambda below captures
+    // them, which clang before 16 refuses.
+    const Point& h1 = (*croisements)[0];
+    const Point& h2 = (*croisements)[1];
     const bool s1 = Sur_Segment(h1, B, A, tol);
     const bool s2 = Sur_Segment(h2, B, A, tol);
     Point& a = sortie.enPlace.a;

@@ -30,7 +30,6 @@ double Long(int axe, const Point& p)
 } // namespace
 
 Index_Aretes::Index_Aretes(const std::vector<Point>& points)
-    : taille_(points.size())
 {
     if (points.empty())
         return;
@@ -41,8 +40,21 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
     const std::size_t m = points[n] == points[0] ? n : n + 1;
     if (m < Seuil_Aretes || m < 2 || m > std::numeric_limits<std::uint32_t>::max())
         return;
+    contour_ = points;
     Liste_Axe(0, points, m);
     Liste_Axe(1, points, m);
+}
+
+bool Index_Aretes::Du_Contour(const std::vector<Point>& points) const
+{
+    if (points.size() != contour_.size())
+        return false;
+    if (points.data() == verifie_)
+        return true;
+    if (!std::equal(points.begin(), points.end(), contour_.begin()))
+        return false;
+    verifie_ = points.data();
+    return true;
 }
 
 std::size_t Index_Aretes::Partie(const Coupe& coupe, double v)

@@ -37,8 +37,14 @@ public:
     // Whether the edges are listed; if not, a ray cast reads them all.
     bool Liste() const { return !debuts_[0].empty(); }
 
-    // The number of points of the outline listed.
-    std::size_t Taille() const { return taille_; }
+    // Whether points are those the edges were listed from, point for point.
+    // An index read for another outline, even of as many points, would give
+    // that outline's answers. The points are compared in full the first time
+    // an outline's storage is met, and by its address after that, so that
+    // the check costs one comparison a ray cast: an outline changed in place
+    // after its first check must have its index built again, as its edge
+    // table must. Only for an index whose edges are listed.
+    bool Du_Contour(const std::vector<Point>& points) const;
 
     // Calls visite(i) for the edges i that the ray from (x, y) along x
     // (surX) or along y, towards growing (croissant) or falling values, may
@@ -89,7 +95,10 @@ private:
     std::uint16_t Colonne(int axe, double v) const;
     void Liste_Axe(int axe, const std::vector<Point>& points, std::size_t m);
 
-    std::size_t taille_ = 0;
+    // The outline listed, and the storage last found to hold the same points
+    // (the engine runs on one thread, as its result registers do).
+    std::vector<Point> contour_;
+    mutable const Point* verifie_ = nullptr;
     // Axis 0 cuts y into bands and x into columns, for the rays along x;
     // axis 1 the other way round.
     Coupe bandes_[2];

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 
 namespace Geometrie {
 
@@ -23,6 +24,21 @@ namespace {
 void Ajoute(std::vector<double>& tabx, std::vector<double>& taby, const Point& p, const Point& q)
 {
     Ajoute_Segment(tabx, taby, p.x, p.y, q.x, q.y);
+}
+
+// A segment that meets a closed shape at one point only (a corner it
+// touches, a point of contact with a curve, an end on the outline with the
+// rest outside) keeps that point as a piece of no length, whatever the
+// shape: the first of the points where its line meets the outline that lies
+// on it (Sur_Segment, within tol of it).
+void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> contacts, double tol,
+                    std::vector<double>& tabx, std::vector<double>& taby)
+{
+    for (const Point& c : contacts)
+        if (Sur_Segment(c, a, b, tol)) {
+            Ajoute(tabx, taby, c, c);
+            return;
+        }
 }
 
 } // namespace
@@ -65,16 +81,22 @@ namespace {
 // The pieces of the segment from a to b inside the sector, cut at the hits
 // and wherever else the line may change sides (Coupures_Secteur), each
 // stretch kept when its middle is inside: for the hit lists the tables leave
-// open.
+// open. With no stretch inside, a hit on the segment is a point where it
+// touches the sector.
 void Morceaux_Par_Limites(const Secteur& s, const Point& a, const Point& b, const std::vector<Point>& coups,
-                          std::vector<double>& tabx, std::vector<double>& taby)
+                          double tol, std::vector<double>& tabx, std::vector<double>& taby)
 {
     std::vector<Point> coupes = Coupures_Secteur(a, b, s);
     coupes.insert(coupes.end(), coups.begin(), coups.end());
     const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
+    bool garde = false;
     for (const Troncon_Juge& t : Troncons_Juges(a, b, coupes, dedans))
-        if (t.dedans)
+        if (t.dedans) {
             Ajoute(tabx, taby, t.a, t.b);
+            garde = true;
+        }
+    if (!garde)
+        Ajoute_Contact(a, b, coups, tol, tabx, taby);
 }
 
 } // namespace
@@ -89,8 +111,15 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
     for (const Croisement& c : Croisements_Arc(A, B, s, true, troisPx))
         Pts_Sol.push_back(c.pt);
     const auto code = static_cast<std::int64_t>(Pts_Sol.size()) - 1;
-    if (code < 0)
+    if (code < 0) {
+        // The hits leave out the point where a line that is not vertical
+        // touches the arc.
+        const Corde cercle = Croisements_Cercle(A, B, {s.cx, s.cy}, s.r);
+        if (cercle.contact == Contact::Tangent &&
+            Point_In_Arc(cercle.entree.pt.x, cercle.entree.pt.y, s.cx, s.cy, s.r, s.debut, s.balayage))
+            Ajoute_Contact(A, B, std::span(&cercle.entree.pt, 1), tol, tabx, taby);
         return;
+    }
     const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
     const auto H = [&](int j) { return platform::At(Pts_Sol, j); };
     const auto surSegment = [&](int j) { return Point_In_Line(H(j).x, H(j).y, x1, y1, x2, y2, tol); };
@@ -102,7 +131,7 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
     const bool aDedans = dedans(A);
     const bool bDedans = dedans(B);
     const bool on2 = code > 1 && surSegment(2);
-    const auto parLimites = [&] { Morceaux_Par_Limites(s, A, B, Pts_Sol, tabx, taby); };
+    const auto parLimites = [&] { Morceaux_Par_Limites(s, A, B, Pts_Sol, tol, tabx, taby); };
     // The tables take each hit for a crossing of its own between the ends.
     if (!Croisements_Separes(Pts_Sol, A, B, s)) {
         parLimites();
@@ -182,7 +211,8 @@ namespace {
 // Crossings on the segment (up to the rounding of its ends) that do not
 // agree with the ends inside, as when an end on the outline is read outside
 // by a rounding, leave that rule: the segment is cut at them and each
-// stretch kept when its middle is inside.
+// stretch kept when its middle is inside, or, with none inside, the point
+// where it meets the outline kept.
 void Morceau_Convexe(const Point& a, const Point& b, const std::array<Point, 2>& croisements,
                      const std::function<bool(const Point&)>& dedans, double tol, bool sens,
                      std::vector<double>& tabx, std::vector<double>& taby)
@@ -202,9 +232,14 @@ void Morceau_Convexe(const Point& a, const Point& b, const std::array<Point, 2>&
         Distance(c1, interieur) <= Jeu_Coupe(a, b) || Distance(c2, interieur) <= Jeu_Coupe(a, b);
     const bool accord = aDedans || bDedans ? entre == 1 || (entre == 2 && surLeBord) : entre != 1;
     if (!accord) {
+        bool garde = false;
         for (const Troncon_Juge& t : Troncons_Juges(a, b, croisements, dedans))
-            if (t.dedans)
+            if (t.dedans) {
                 Ajoute(tabx, taby, t.a, t.b);
+                garde = true;
+            }
+        if (!garde)
+            Ajoute_Contact(a, b, croisements, tol, tabx, taby);
         return;
     }
     const bool sur1 = Sur_Segment(c1, a, b, tol);
@@ -229,9 +264,16 @@ void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, do
 {
     const Point a{x1, y1};
     const Point b{x2, y2};
-    if (const auto c = Croisement_Ovale(a, b, boite))
+    if (const auto c = Croisement_Ovale(a, b, boite)) {
         Morceau_Convexe(a, b, *c, [&](const Point& p) { return Point_In_Oval(p.x, p.y, boite); }, tol, false, tabx,
                         taby);
+        return;
+    }
+    // The crossings leave out the point where a line that is not vertical
+    // touches the ellipse.
+    const Corde corde = Croisements_Ellipse(a, b, boite);
+    if (corde.contact == Contact::Tangent)
+        Ajoute_Contact(a, b, std::span(&corde.entree.pt, 1), tol, tabx, taby);
 }
 
 void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, double tol, double x1, double y1,

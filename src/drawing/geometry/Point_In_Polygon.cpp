@@ -228,7 +228,7 @@ bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, cons
 {
     if (!index.Liste() || !std::isfinite(x) || !std::isfinite(y))
         return Point_In_Polygon(x, y, points, boite);
-    if (index.Taille() != points.size())
+    if (!index.Du_Contour(points))
         throw platform::RuntimeException("the edge index was not built from the outline");
     const Rayon rayon(x, y, boite);
     const Cycle cycle(points);

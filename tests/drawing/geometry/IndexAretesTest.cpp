@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -17,6 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -255,6 +257,98 @@ TEST(IndexAretes, BelowTheThresholdNothingIsListed)
     EXPECT_FALSE(Index_Aretes(carre).Liste());
     EXPECT_FALSE(Index_Aretes(Points{}).Liste());
     EXPECT_TRUE(Index_Aretes(Etoile(40, 0, 0, 10, 20, false)).Liste());
+}
+
+// Outlines of as many points as the star on a decimal grid: one vertex a
+// unit in the last place off, the points in reverse order, started at the
+// next vertex, and moved by one step of the grid.
+std::vector<std::pair<std::string, Points>> Autres_De_Meme_Taille(const Points& etoile, double pas)
+{
+    std::vector<std::pair<std::string, Points>> autres;
+    for (const std::size_t k : {std::size_t{0}, std::size_t{7}, etoile.size() - 1})
+        for (const double cap : {-kInfini, kInfini}) {
+            Points x = etoile;
+            x[k].x = std::nextafter(x[k].x, cap);
+            autres.push_back({"vertex " + std::to_string(k) + " a unit in the last place off in x", x});
+            Points y = etoile;
+            y[k].y = std::nextafter(y[k].y, cap);
+            autres.push_back({"vertex " + std::to_string(k) + " a unit in the last place off in y", y});
+        }
+    autres.push_back({"reversed", Points(etoile.rbegin(), etoile.rend())});
+    Points suivant(etoile.begin() + 1, etoile.end());
+    suivant.push_back(etoile.front());
+    autres.push_back({"started at the next vertex", suivant});
+    for (const Point& d : {Point{pas, 0}, Point{0, -pas}}) {
+        Points decale = etoile;
+        for (Point& p : decale)
+            p = {p.x + d.x, p.y + d.y};
+        autres.push_back({"moved by a step of the grid", decale});
+    }
+    return autres;
+}
+
+// Whether the ray cast ran rather than refusing the index.
+template <class F>
+int Accepte(F f)
+{
+    try {
+        f();
+        return 1;
+    } catch (const platform::RuntimeException&) {
+        return 0;
+    }
+}
+
+TEST(IndexAretes, AnIndexOfAnotherOutlineOfAsManyPointsIsRefused)
+{
+    Reference::Hasard h(4105);
+    for (const double pas : {0.1, 0.01}) {
+        // A star of 160 points rounded to the grid, in both directions.
+        Points etoile = Etoile(80, 14.1, 5.3, 30, 45, false);
+        for (Point& p : etoile)
+            p = {std::round(p.x / pas) * pas, std::round(p.y / pas) * pas};
+        for (const bool renverse : {false, true}) {
+            if (renverse)
+                std::reverse(etoile.begin(), etoile.end());
+            const Index_Aretes index(etoile);
+            ASSERT_TRUE(index.Liste());
+            // The refusal comes before any ray: one point in 40 of the usual
+            // ones is enough.
+            Points essais;
+            const Points tous = Essais(h, etoile, 4);
+            for (std::size_t i = 0; i < tous.size(); i += 40)
+                essais.push_back(tous[i]);
+            for (const auto& [nom, autre] : Autres_De_Meme_Taille(etoile, pas)) {
+                ASSERT_EQ(autre.size(), etoile.size());
+                ASSERT_NE(autre, etoile) << nom;
+                const Boite boite = BoiteDe(autre);
+                // Once the index has served its own outline, and before.
+                for (const bool servi : {false, true}) {
+                    Construc_TabEquaDroite(etoile);
+                    if (servi)
+                        Point_In_Polygon(etoile[0].x, etoile[0].y, etoile, BoiteDe(etoile), index);
+                    Construc_TabEquaDroite(autre);
+                    int acceptes = 0;
+                    for (const Point& p : essais)
+                        acceptes += Accepte([&] { Point_In_Polygon(p.x, p.y, autre, boite, index); });
+                    const double mx = (boite.Min_x + boite.Max_x) / 2;
+                    const double my = (boite.Min_y + boite.Max_y) / 2;
+                    acceptes += Accepte([&] { Point_In_Spline(mx, my, autre, boite, index); });
+                    EXPECT_EQ(acceptes, 0) << "grid " << pas << (renverse ? ", reversed star, " : ", star, ") << nom
+                                           << (servi ? ", after its own outline" : "");
+                }
+            }
+            // The same points in another vector are the outline itself: the
+            // answers over every edge.
+            const Points copie = etoile;
+            const Boite boite = BoiteDe(copie);
+            Construc_TabEquaDroite(copie);
+            int ecarts = 0;
+            for (const Point& p : essais)
+                ecarts += Point_In_Polygon(p.x, p.y, copie, boite, index) != Point_In_Polygon(p.x, p.y, copie, boite);
+            EXPECT_EQ(ecarts, 0) << "grid " << pas;
+        }
+    }
 }
 
 TEST(IndexAretes, AnIndexOfAnotherOutlineIsRefusedAndATableTooShortFailsAsOverEveryEdge)

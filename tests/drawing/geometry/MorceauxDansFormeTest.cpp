@@ -270,9 +270,10 @@ TEST(PieceInSector, WorkedSegments)
         {&kQuart, {-50, -10, -10, -50}, {}},
         {&kQuart, {50, 50, 120, 120}, {{50, 50, c45, c45}}},
         {&kQuart, {50, -20, 50, 150}, {{50, s60, 50, 0}}},
-        // Touching the quarter at its centre only: nothing of it is inside
-        // (formerly a piece of no length at the centre).
-        {&kQuart, {-50, 50, 50, -50}, {}},
+        // Touching the quarter at its centre only, where both radii are met:
+        // a piece of no length there, as a rectangle keeps a corner it
+        // touches.
+        {&kQuart, {-50, 50, 50, -50}, {{0, 0, 0, 0}}},
         {&kBreche, {60, 70, 60, -70}, {{60, -60, 60, -70}, {60, 70, 60, 60}}},
         {&kBreche, {60, -70, 60, 70}, {{60, 60, 60, 70}, {60, -70, 60, -60}}},
         {&kBreche, {60, 120, 60, -120}, {{60, 60, 60, 80}, {60, -80, 60, -60}}},
@@ -289,17 +290,20 @@ TEST(PieceInSector, WorkedSegments)
         // to fall outside their boxes by a rounding, and nothing was kept.
         {&kSurAxe, {5.5, 120.3, 301.8, 120.3}, {{116.1, 120.3, 137.2, 120.3}}},
         // Through the arc's end at 180 degrees, from the missing quarter out
-        // of the circle: nothing is inside (a piece beyond the segment, in
-        // the missing quarter, used to be appended).
-        {&kTroisQuarts, {162.4, 137.6, 106.4, 176.8}, {}},
+        // of the circle: only that corner is inside, a piece of no length (a
+        // piece beyond the segment, in the missing quarter, used to be
+        // appended).
+        {&kTroisQuarts, {162.4, 137.6, 106.4, 176.8}, {{155.4, 142.5, 155.4, 142.5}}},
         // A diagonal through the centre of a quarter whose radii lie along
         // the axes: its half inside used to be lost.
         {&kQuartDecimal, {123.4, -2, 108.8, 12.6}, {{116.1, 5.3, 108.8, 12.6}}},
         // Through the arc's end at 45 degrees from just inside the gap and
-        // out of the circle: nothing is inside. The tables, short of the
-        // circle's crossing there, took a radius crossing off the segment
-        // for an end of the piece.
-        {&kBreche, {57.027545278661641, 56.834746350241723, 107.62444720021418, 108.14457188263069}, {}},
+        // out of the circle: only that corner is inside. The tables, short
+        // of the circle's crossing there, took a radius crossing off the
+        // segment for an end of the piece.
+        {&kBreche,
+         {57.027545278661641, 56.834746350241723, 107.62444720021418, 108.14457188263069},
+         {{c45, c45, c45, c45}}},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Memes(DansSecteur(*c.s, c.seg), c.attendu)) << Texte({c.seg});
@@ -361,7 +365,7 @@ TEST(PieceInOval, WorkedSegments)
         {{5, -5, 5, 15}, 3, {{5, 0, 5, 10}}}, // a vertical chord from its upper end
         {{-5, 5, -1, 5}, 3, {}},              // stops short of the ellipse
         {{0, -3, 10, -1}, 3, {}},             // the line misses
-        {{0, 0, 10, 0}, 3, {}},               // the line only touches
+        {{0, 0, 10, 0}, 3, {{5, 0, 5, 0}}},   // touching: its point of contact
         {{5, 5, 15, 5}, 0, {}},               // no crossing is within 0 of the line
         {{4, 4, 6, 6}, 0, {{4, 4, 6, 6}}},
     };
@@ -395,12 +399,12 @@ TEST(PieceInOval, AnEndOnTheEllipseReadOnTheWrongSideLosesNothing)
     // Ends on the ellipse up to rounding. The crossing there fell a hair
     // outside the segment's exact box: the first segment, from inside to
     // the ellipse, was lost, and the second, from the ellipse outwards, was
-    // kept whole.
+    // kept whole; it meets the ellipse at its first end only.
     const Seg dedans{-11.553142124753748, 29.874034608568458, -16.303022389554059, 21.602224023833198};
     EXPECT_TRUE(Memes(DansOvale(Boite{-20, 10, 60, 50}, dedans), {dedans}));
-    EXPECT_TRUE(DansOvale(Boite{0, 0, 20, 10},
-                          {0.012377765301840427, 5.2486976562831602, -7.6943175779952053, -3.4452925076742442})
-                    .empty());
+    const Seg dehors{0.012377765301840427, 5.2486976562831602, -7.6943175779952053, -3.4452925076742442};
+    EXPECT_TRUE(
+        Memes(DansOvale(Boite{0, 0, 20, 10}, dehors), {{dehors.x1, dehors.y1, dehors.x1, dehors.y1}}, 1e-12));
 }
 
 TEST(PieceInOval, ASegmentAHairOffVerticalKeepsItsTrueChord)
@@ -480,6 +484,75 @@ TEST(PieceInRect, DegenerateSegmentsOnWholeAndDecimalBoxes)
             Juge(
                 nom.str() + famille.nom, Reference::Rectangle(b.Min_x, b.Min_y, b.Max_x, b.Max_y),
                 [&](const Seg& s) { return DansRect(s, 3, b); }, famille.segments);
+    }
+}
+
+// A segment that meets a shape at one point only keeps that point as a
+// piece of no length, whether the shape is a rectangle, an oval or a sector,
+// at a corner, at a point of contact in any direction, or at an end on the
+// outline with the rest outside; on grids of tenths and hundredths, both
+// ways along the segment.
+TEST(PieceInShapes, ASegmentThatMeetsTheShapeAtOnePointKeepsItAsAPieceOfNoLength)
+{
+    for (const double pas : {0.1, 0.01}) {
+        const auto g = [pas](int k) { return k * pas; };
+        // Centre (cx, cy), radius r; the segments reach d either side.
+        const double cx = g(1161), cy = g(53), r = g(211), d = g(37);
+        const double tol = 30 * pas;
+        const Boite ovale{g(950), g(-47), g(1372), g(153)}; // centre (cx, cy), half-axes r and g(100)
+        const Boite rect{g(950), g(-47), g(1372), g(153)};
+        const Secteur quart{cx, cy, r, 0, 90};
+        const Secteur haut{cx, cy, r, 45, 90};   // the arc's middle at (cx, cy + r)
+        const Secteur droite{cx, cy, r, -45, 90}; // the arc's middle at (cx + r, cy)
+        using Forme = std::function<std::vector<Seg>(const Seg&)>;
+        const Forme dansOvale = [&](const Seg& s) { return DansOvale(ovale, s, tol); };
+        const Forme dansRect = [&](const Seg& s) { return DansRect(s, tol, rect); };
+        const auto dansSecteur = [&](const Secteur& sec) {
+            return Forme([&, sec](const Seg& s) { return DansSecteur(sec, s, tol); });
+        };
+        // Where the segment touches a curve, its point of contact is known
+        // only to the square root of the rounding of its position: a line a
+        // unit in the last place nearer the centre cuts a chord some 1e-8 r
+        // long.
+        const double aCoin = 1e-12 * (cx + r);
+        const double aCourbe = 1e-7 * r;
+        const struct {
+            std::string nom;
+            Forme forme;
+            Seg s;
+            Point contact;
+            double eps;
+        } cases[] = {
+            {"quarter, through its centre", dansSecteur(quart), {cx - d, cy + d, cx + d, cy - d}, {cx, cy}, aCoin},
+            {"quarter, through the arc's end on the start radius", dansSecteur(quart),
+             {cx + r - d, cy - d, cx + r + d, cy + d}, {cx + r, cy}, aCoin},
+            {"quarter, through the arc's end on the end radius", dansSecteur(quart),
+             {cx - d, cy + r - d, cx + d, cy + r + d}, {cx, cy + r}, aCoin},
+            {"quarter, from its centre out", dansSecteur(quart), {cx, cy, cx - d, cy - 2 * d}, {cx, cy}, aCoin},
+            {"quarter, from its start radius out", dansSecteur(quart), {cx + d, cy, cx + d, cy - d}, {cx + d, cy},
+             aCoin},
+            {"sector, touching its arc along x", dansSecteur(haut), {cx - d, cy + r, cx + d, cy + r}, {cx, cy + r},
+             aCourbe},
+            {"sector, touching its arc along y", dansSecteur(droite), {cx + r, cy - d, cx + r, cy + d},
+             {cx + r, cy}, aCourbe},
+            {"oval, touching it along x", dansOvale, {cx - d, ovale.Min_y, cx + d, ovale.Min_y}, {cx, ovale.Min_y},
+             aCourbe},
+            {"oval, touching it along y", dansOvale, {ovale.Min_x, cy - d, ovale.Min_x, cy + d}, {ovale.Min_x, cy},
+             aCourbe},
+            {"oval, from its outline out", dansOvale, {ovale.Max_x, cy, ovale.Max_x + d, cy}, {ovale.Max_x, cy},
+             aCoin},
+            {"rectangle, through its corner", dansRect,
+             {rect.Min_x - d, rect.Min_y + d, rect.Min_x + d, rect.Min_y - d}, {rect.Min_x, rect.Min_y}, aCoin},
+            {"rectangle, from its side out", dansRect, {rect.Max_x, cy, rect.Max_x + d, cy + d}, {rect.Max_x, cy},
+             aCoin},
+        };
+        for (const auto& c : cases)
+            for (const bool renverse : {false, true}) {
+                const Seg s = renverse ? Seg{c.s.x2, c.s.y2, c.s.x1, c.s.y1} : c.s;
+                const Point& p = c.contact;
+                EXPECT_TRUE(Memes(c.forme(s), {{p.x, p.y, p.x, p.y}}, c.eps))
+                    << "grid " << pas << ", " << c.nom << (renverse ? ", reversed: " : ": ") << Texte({s});
+            }
     }
 }
 
