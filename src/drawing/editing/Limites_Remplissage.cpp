@@ -13,6 +13,8 @@ constexpr double kMaximum = 1000000;
 // Laid, cut and copied into its texture, a hatch segment takes up to some
 // 100 bytes at once: half a gigabyte here.
 constexpr double kSegmentsHachures = 5000000;
+// A segment read against an edge takes some 20 ns: about four seconds.
+constexpr double kEssais = 200000000;
 
 } // namespace
 
@@ -35,7 +37,7 @@ bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy)
 
 bool Hachures_Trop_Morcelees(double segments)
 {
-    if (!(segments > kSegmentsHachures))
+    if (segments <= kSegmentsHachures)
         return false;
     platform::MessageBox("Hachurage impossible : ces hachures donneraient plus de cinq millions de segments.");
     return true;
@@ -43,9 +45,41 @@ bool Hachures_Trop_Morcelees(double segments)
 
 bool Motifs_Trop_Nombreux(double segments)
 {
-    if (!(segments > kMaximum))
+    if (segments <= kMaximum)
         return false;
     platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de segments.");
+    return true;
+}
+
+bool Hachures_Trop_Longues(double essais)
+{
+    if (essais <= kEssais)
+        return false;
+    platform::MessageBox("Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.");
+    return true;
+}
+
+bool Motifs_Trop_Longs(double essais)
+{
+    if (essais <= kEssais)
+        return false;
+    platform::MessageBox("Remplissage impossible : ce motif demanderait trop de calculs pour ce contour.");
+    return true;
+}
+
+bool Hachure_Non_Finie(bool finie)
+{
+    if (finie)
+        return false;
+    platform::MessageBox("Hachurage impossible : un contour a une coordonnée qui n'est pas un nombre fini.");
+    return true;
+}
+
+bool Motif_Non_Fini(bool finie)
+{
+    if (finie)
+        return false;
+    platform::MessageBox("Remplissage impossible : un contour a une coordonnée qui n'est pas un nombre fini.");
     return true;
 }
 

@@ -5,7 +5,11 @@
 // program for minutes and fill memory. What the fill holds is bounded too,
 // counted by Estimation_Remplissage: five million hatch segments, a million
 // motif segments (a cell holds a copy of each, and outlines cut them into
-// more). Each test tells the user when it refuses.
+// more). The clipping reads each segment against every edge of the outline
+// that cuts it: the segment-edge tests are bounded too, so that an accepted
+// fill takes seconds. A shape whose outline has a coordinate that is no
+// finite number is not filled: no count holds for it. Each test tells the
+// user when it refuses.
 #include "drawing/base/Boite.h"
 
 namespace Limites_Remplissage {
@@ -25,5 +29,14 @@ bool Hachures_Trop_Morcelees(double segments);
 // True, after the message, when a texture fill would hold more than a
 // million segments.
 bool Motifs_Trop_Nombreux(double segments);
+
+// True, after the message, when clipping a hatch (a texture fill) would
+// make more segment-edge tests than its bound.
+bool Hachures_Trop_Longues(double essais);
+bool Motifs_Trop_Longs(double essais);
+
+// True, after the message, when a shape to hatch (to fill) is not finie.
+bool Hachure_Non_Finie(bool finie);
+bool Motif_Non_Fini(bool finie);
 
 } // namespace Limites_Remplissage
