@@ -135,8 +135,11 @@ Compte Segments(const std::vector<Partie>& parties, double deja,
     double traversees = 0;
     double aretes = 0;
     for (std::size_t i = 0; i < parties.size(); ++i) {
-        double s = poses(parties[i].boite) + bords[i].propre;
-        double a = bords[i].aretes;
+        // The clipping to the shape reads the segments laid; each cut-out
+        // reads the pieces made so far.
+        const double laid = poses(parties[i].boite);
+        double s = laid + bords[i].propre;
+        double a = 0;
         for (std::size_t j = 0; j < parties.size(); ++j)
             if (j != i)
                 if (const auto commune = Commune(parties[i].boite, bords[j].etendue)) {
@@ -144,7 +147,7 @@ Compte Segments(const std::vector<Partie>& parties, double deja,
                     a += bords[j].aretes;
                 }
         total.segments += s;
-        total.essais += s * a;
+        total.essais += laid * bords[i].aretes + s * a;
         traversees += bords[i].traversees;
         aretes += bords[i].aretes;
     }
@@ -242,17 +245,16 @@ Compte Hachure_Seule(const Objet_Dessin& forme, const Geometrie::Boite& boite, d
     const Bord b = Decrit(forme, Rencontres_Hachures(angle, space1, space2, cross),
                           Croisements_Hachures(angle, space1, space2, cross));
     // The clipping keeps inside the pieces of what the texture held too.
-    const double s = Geometrie::Nombre_Hachures(boite, angle, space1, space2, cross) + b.propre +
-                     deja * (b.traversees / 2 + 1);
-    return {s, s * b.aretes};
+    const double laid = Geometrie::Nombre_Hachures(boite, angle, space1, space2, cross);
+    return {laid + b.propre + deja * (b.traversees / 2 + 1), (laid + deja) * b.aretes};
 }
 
 Compte Motif_Seul(const Objet_Dessin& forme, double w, double h, double deja, const TTexture& motif)
 {
     const Bord b = Decrit(forme, Rencontres_Motif(motif), Croisements_Motif(motif));
     // What the texture held stays as it is.
-    const double s = (w > 0 && h > 0 ? Places(w, h, motif) : 0) + b.propre;
-    return {s + deja, s * b.aretes};
+    const double places = w > 0 && h > 0 ? Places(w, h, motif) : 0;
+    return {places + b.propre + deja, places * b.aretes};
 }
 
 double Places(double w, double h, const TTexture& motif)

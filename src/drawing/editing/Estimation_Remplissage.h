@@ -17,7 +17,8 @@ namespace Estimation_Remplissage {
 
 // What a fill holds and costs: its segments, and the segments its cuts read
 // times the edges each reads them against (one for a box, an oval or a
-// sector).
+// sector): the clipping to an outline reads each segment laid against
+// every edge, each cut-out every piece made so far.
 struct Compte {
     double segments = 0;
     double essais = 0;
