@@ -678,7 +678,13 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
         const std::size_t equations = Geometrie::Tab_EquaDroite.size();
         const std::vector<double> tabx = WDModule1::GTabx;
         const std::vector<double> taby = WDModule1::GTaby;
+        Geometrie::CX1 = 1.5;
+        Geometrie::CY1 = 2.5;
+        Geometrie::CX2 = 3.5;
+        Geometrie::CY2 = 4.5;
         c.remplit(*doc);
+        EXPECT_EQ((std::vector<double>{Geometrie::CX1, Geometrie::CY1, Geometrie::CX2, Geometrie::CY2}),
+                  (std::vector<double>{1.5, 2.5, 3.5, 4.5}));
         EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
         EXPECT_EQ(doc->Dim_Liste, objets);
         EXPECT_EQ(Selection(), tous);
