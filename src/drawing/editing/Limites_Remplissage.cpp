@@ -10,10 +10,14 @@ namespace Limites_Remplissage {
 namespace {
 
 constexpr double kMaximum = 1000000;
-// Laid, cut and copied into its texture, a hatch segment takes up to some
-// 100 bytes at once: half a gigabyte here.
-constexpr double kSegmentsHachures = 5000000;
-// A segment read against an edge takes some 20 ns: about four seconds.
+// Each bound is set from the processor time its largest accepted input
+// takes (bench/bornes.cpp): at most some five seconds. A comb of 100 teeth
+// cut into 4.9 million hatch pieces took 8.7 s, each piece judged inside
+// or out; five million level lines over boxes 3.7 s.
+constexpr double kSegmentsHachures = 2500000;
+// A segment read against an edge takes some 20 ns: a round polygon of
+// 1 000 vertices under a million hatch lines took 21.7 s, and at this
+// bound 4.3 s.
 constexpr double kEssais = 200000000;
 
 } // namespace
@@ -39,7 +43,7 @@ bool Hachures_Trop_Morcelees(double segments)
 {
     if (segments <= kSegmentsHachures)
         return false;
-    platform::MessageBox("Hachurage impossible : ces hachures donneraient plus de cinq millions de segments.");
+    platform::MessageBox("Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments.");
     return true;
 }
 

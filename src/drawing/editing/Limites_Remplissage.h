@@ -3,7 +3,7 @@
 // lines or motif cells the spacing or the motif is far too fine for the
 // shape (most likely typed in the wrong unit), and the fill would hold the
 // program for minutes and fill memory. What the fill holds is bounded too,
-// counted by Estimation_Remplissage: five million hatch segments, a million
+// counted by Estimation_Remplissage: 2.5 million hatch segments, a million
 // motif segments (a cell holds a copy of each, and outlines cut them into
 // more). The clipping reads each segment against every edge of the outline
 // that cuts it: the segment-edge tests are bounded too, so that an accepted
@@ -22,7 +22,7 @@ bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double sp
 // steps sx, sy would place more than a million cells.
 bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy);
 
-// True, after the message, when a hatch would hold more than five million
+// True, after the message, when a hatch would hold more than 2.5 million
 // segments.
 bool Hachures_Trop_Morcelees(double segments);
 

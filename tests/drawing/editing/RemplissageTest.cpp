@@ -544,7 +544,7 @@ TEST_F(Remplissage, AFillHoldsNoMoreSegmentsThanItsBoundCountsBeforehand)
 
 TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged)
 {
-    const std::string hachures = "Hachurage impossible : ces hachures donneraient plus de cinq millions de segments.";
+    const std::string hachures = "Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments.";
     const std::string motifs = "Remplissage impossible : ce motif donnerait plus d'un million de segments.";
     auto dix = std::make_shared<TTexture>();
     dix->Pasdeduplication = Point{1000.0 / 998, 1000.0 / 998};
@@ -727,13 +727,13 @@ TEST_F(Remplissage, ManySmallShapesInsideALargeOneDoNotCountTheLargeBoxEach)
 
 TEST_F(Remplissage, TheBoundsAcceptUpToTheirCountsAndRefuseACountThatIsNoNumber)
 {
-    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(5000000));
+    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(2500000));
     EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Nombreux(1000000));
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Longues(2e8));
     EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Longs(2e8));
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
-    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(5000001));
+    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(2500001));
     EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Nombreux(1000001));
     EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Longues(2e8 + 1));
     EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Longs(2e8 + 1));
