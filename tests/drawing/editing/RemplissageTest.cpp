@@ -66,7 +66,7 @@ protected:
     }
 
     // A comb 1 000 points wide: a back 100 high and teeth 900 long, each as
-    // wide as the gap after it; its 13th vertex at x = bout if given.
+    // wide as the gap after it; its 13th vertex at y = bout if given.
     std::int64_t Peigne(int dents, std::optional<double> bout = std::nullopt)
     {
         const double pas = 1000.0 / dents;
@@ -77,7 +77,7 @@ protected:
         }
         pts.push_back({0, 0});
         if (bout)
-            pts.at(12).x = *bout;
+            pts.at(12).y = *bout;
         return Polygone(pts);
     }
 
