@@ -1,13 +1,16 @@
 // The largest hatch, texture fill and offset the bounds accept, and the
 // drawing of an arc and a dashed line far larger than any page, each run in
 // a child process of its own so that its peak memory is its alone: the
-// operation's time, the child's peak resident size (getrusage ru_maxrss,
-// peak_MB) and its size before the operation (base_MB), and what the
-// operation made (items: texture segments, objects, or lines and corners
-// drawn).
+// operation's time, its processor time (cpu_s, user and system), the
+// child's peak resident size (getrusage ru_maxrss, peak_MB) and its size
+// before the operation (base_MB), and what the operation made (items:
+// texture segments, objects, or lines and corners drawn). A bound is chosen
+// so that its largest accepted input takes at most some five seconds of
+// processor time.
 #include "drawing/base/TTexture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Line.h"
@@ -34,6 +37,7 @@ namespace {
 
 struct Mesure {
     double secondes = 0;
+    double cpu = 0;
     double base = 0;
     double items = 0;
 };
@@ -41,6 +45,12 @@ struct Mesure {
 double Mo(long kilo)
 {
     return static_cast<double>(kilo) / 1024;
+}
+
+double Secondes(const rusage& r)
+{
+    const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    return s(r.ru_utime) + s(r.ru_stime);
 }
 
 // prepare builds the document in the child and hands back the operation,
@@ -65,6 +75,9 @@ void En_Processus(benchmark::State& state, const std::function<Operation()>& pre
             const auto t0 = std::chrono::steady_clock::now();
             m.items = operation();
             m.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            rusage apres{};
+            getrusage(RUSAGE_SELF, &apres);
+            m.cpu = Secondes(apres) - Secondes(avant);
             const bool ecrit = write(tube[1], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
             _exit(ecrit ? 0 : 1);
         }
@@ -80,6 +93,7 @@ void En_Processus(benchmark::State& state, const std::function<Operation()>& pre
             return;
         }
         state.SetIterationTime(m.secondes);
+        state.counters["cpu_s"] = m.cpu;
         state.counters["peak_MB"] = Mo(fils.ru_maxrss);
         state.counters["base_MB"] = m.base;
         state.counters["items"] = m.items;
@@ -111,6 +125,99 @@ double Segments(const WDessin& doc, std::int64_t depuis)
     return n;
 }
 
+// The bounds the fill commands weigh their counts against.
+constexpr double kLignes = 1000000;
+constexpr double kSegmentsHachures = 2500000;
+constexpr double kSegmentsMotif = 1000000;
+constexpr double kEssais = 200000000;
+
+// The finest spacing at which the hatch of doc's only object at angle is
+// accepted, found by bisection: the counts grow as the spacing shrinks.
+double Espacement_Accepte(WDessin& doc, double angle)
+{
+    const auto parties = Estimation_Remplissage::Parties(doc, {1}, 5);
+    double bas = 1e-6;
+    double haut = 1000;
+    for (int i = 0; i < 80; ++i) {
+        const double milieu = std::sqrt(bas * haut);
+        const auto n = Estimation_Remplissage::Segments_Hachures(parties, 0, angle, milieu, 0, false);
+        const bool accepte = Geometrie::Nombre_Hachures(parties[0].boite, angle, milieu, 0, false) <= kLignes &&
+                             n.segments <= kSegmentsHachures && n.essais <= kEssais;
+        (accepte ? haut : bas) = milieu;
+    }
+    return haut;
+}
+
+// The motif of one segment across its cell with the largest cells at which
+// the fill of doc's only object is accepted, found by bisection.
+std::shared_ptr<TTexture> Motif_Accepte(WDessin& doc)
+{
+    const auto parties = Estimation_Remplissage::Parties(doc, {1}, 0);
+    const Geometrie::Boite& b = parties[0].boite;
+    const auto motif = [](double pas) {
+        auto m = std::make_shared<TTexture>();
+        m->Pasdeduplication = Point{pas, pas};
+        m->New_Line(0, 0.3 * pas, pas, 0.7 * pas);
+        return m;
+    };
+    double bas = 1e-3;
+    double haut = 1000;
+    for (int i = 0; i < 80; ++i) {
+        const double milieu = std::sqrt(bas * haut);
+        const auto m = motif(milieu);
+        const auto n = Estimation_Remplissage::Segments_Motif(parties, 0, *m);
+        const double cellules =
+            (std::floor((b.Max_x - b.Min_x) / milieu) + 1) * (std::floor((b.Max_y - b.Min_y) / milieu) + 1);
+        const bool accepte = cellules <= kLignes && n.segments <= kSegmentsMotif && n.essais <= kEssais;
+        (accepte ? haut : bas) = milieu;
+    }
+    return motif(haut);
+}
+
+// A round polygon of range(0) vertices, radius 450 about (500, 500).
+std::shared_ptr<WDessin> Ronde(std::int64_t sommets)
+{
+    auto doc = Document();
+    doc->Add_Polygon(950, 500, 1, 7, 0, false);
+    for (std::int64_t i = 1; i <= sommets; ++i) {
+        const double a = 2 * M_PI * static_cast<double>(i) / static_cast<double>(sommets);
+        doc->Add_PointToPolygon(500 + 450 * std::cos(a), 500 + 450 * std::sin(a));
+    }
+    Selectionne(*doc, 1);
+    return doc;
+}
+
+// The round polygon hatched at 45 degrees at the finest spacing accepted:
+// each line read against every edge.
+void BM_Hachure_Ronde(benchmark::State& state)
+{
+    const auto sommets = state.range(0);
+    En_Processus(state, [sommets] {
+        auto doc = Ronde(sommets);
+        const double pas = Espacement_Accepte(*doc, M_PI / 4);
+        return Operation([doc, pas] {
+            doc->DoHachure(M_PI / 4, pas, 0, false);
+            return Segments(*doc, 2);
+        });
+    });
+}
+BENCHMARK(BM_Hachure_Ronde)->Arg(1000)->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The round polygon filled with the smallest cells accepted.
+void BM_Texture_Ronde(benchmark::State& state)
+{
+    const auto sommets = state.range(0);
+    En_Processus(state, [sommets] {
+        auto doc = Ronde(sommets);
+        WDModule1::Tab_Textures[0] = Motif_Accepte(*doc);
+        return Operation([doc] {
+            doc->DoTextures(0);
+            return Segments(*doc, 2);
+        });
+    });
+}
+BENCHMARK(BM_Texture_Ronde)->Arg(1000)->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // range(0) squares of 1 000 points side by side, each hatched level with
 // 999 999 lines (the most one box may take).
 void BM_Hachure_Carres(benchmark::State& state)
@@ -132,13 +239,12 @@ void BM_Hachure_Carres(benchmark::State& state)
         });
     });
 }
-BENCHMARK(BM_Hachure_Carres)->Arg(1)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hachure_Carres)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A comb 1 000 points wide: a back 100 high and range(0) teeth 900 long,
 // each as wide as the gap after it, hatched across the teeth at the
-// spacing that brings the count of segments just under its bound. Each
-// line crossing the teeth is cut into as many pieces as there are teeth,
-// nearly as many as the count allows for.
+// finest spacing accepted. Each line crossing the teeth is cut into as
+// many pieces as there are teeth, nearly as many as the count allows for.
 void BM_Hachure_Peigne(benchmark::State& state)
 {
     const auto dents = state.range(0);
@@ -156,15 +262,7 @@ void BM_Hachure_Peigne(benchmark::State& state)
         }
         doc->Add_PointToPolygon(0, 0);
         Selectionne(*doc, 1);
-        // The count grows as the spacing shrinks: found by bisection.
-        double bas = 1e-4;
-        double haut = 100;
-        for (int i = 0; i < 60; ++i) {
-            const double milieu = std::sqrt(bas * haut);
-            const double n = Estimation_Remplissage::Segments_Hachures(Estimation_Remplissage::Parties(*doc, 5), 0,
-                                                                       milieu, 0, false);
-            (n > 5000000 ? bas : haut) = milieu;
-        }
+        const double haut = Espacement_Accepte(*doc, 0);
         return Operation([doc, haut] {
             doc->DoHachure(0, haut, 0, false);
             return Segments(*doc, 2);

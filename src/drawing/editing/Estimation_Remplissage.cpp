@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,17 +24,14 @@ namespace Estimation_Remplissage {
 namespace {
 
 // The shapes filled through a polygon, over their box grown by a margin.
-bool Contour_Propre(const Objet_Dessin& o)
+bool Contour_Propre(std::string_view type)
 {
-    const std::string_view type = o.Type_Objet();
     return type == "O_Polygon" || type == "O_Spline" || type == "O_RRect";
 }
 
 // The outline a fill is cut along, for the shapes cut as polygons: a
 // polygon's vertices, a spline's curve, the polygon a rounded rectangle
-// becomes, a line (which joins others into one); none for the others. A
-// segment crossing it c times enters and leaves it in turn: it keeps at
-// most c / 2 + 1 pieces inside, and as many outside.
+// becomes, a line's two ends; none for the others.
 const std::vector<Point>* Contour(const Objet_Dessin& forme, std::vector<Point>& tampon)
 {
     const std::string_view type = forme.Type_Objet();
@@ -51,123 +48,213 @@ const std::vector<Point>* Contour(const Objet_Dessin& forme, std::vector<Point>&
     return nullptr;
 }
 
-// The other shapes, from the count n of segments that meet their box: a
-// segment keeps one piece inside a box or an oval and leaves two outside;
-// a sector can keep two and leave three.
-Ajouts Par_Le_Bord(const Objet_Dessin& forme, double n)
+Geometrie::Boite Boite_Points(const std::vector<Point>& points)
 {
-    const std::string_view type = forme.Type_Objet();
-    if (type == "O_Arc")
-        return {n, 2 * n};
-    if (type == "O_Rect" || type == "O_Oval")
-        return {0, n};
-    return {};
+    Geometrie::Boite b{0, 0, 0, 0};
+    if (points.empty())
+        return b;
+    b = {points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points)
+        b = {std::min(b.Min_x, p.x), std::min(b.Min_y, p.y), std::max(b.Max_x, p.x), std::max(b.Max_y, p.y)};
+    return b;
 }
 
-bool Se_Touchent(const Geometrie::Boite& a, const Geometrie::Boite& b)
+// Where the boxes meet, if they do.
+std::optional<Geometrie::Boite> Commune(const Geometrie::Boite& a, const Geometrie::Boite& b)
 {
-    return a.Min_x <= b.Max_x && b.Min_x <= a.Max_x && a.Min_y <= b.Max_y && b.Min_y <= a.Max_y;
+    const Geometrie::Boite c{std::max(a.Min_x, b.Min_x), std::max(a.Min_y, b.Min_y), std::min(a.Max_x, b.Max_x),
+                             std::min(a.Max_y, b.Max_y)};
+    if (!(c.Min_x <= c.Max_x && c.Min_y <= c.Max_y))
+        return std::nullopt;
+    return c;
 }
 
-// poses: the segments laid over a part's box; ajouts: what a shape's
-// outline adds to them.
-double Segments(const std::vector<Partie>& parties, const std::function<double(const Geometrie::Boite&)>& poses,
-                const std::function<Ajouts(const Objet_Dessin&)>& ajouts)
+// The segments of one family, laid anywhere, that meet a box.
+using Rencontres = std::function<double(const Geometrie::Boite&)>;
+// The crossings of those segments with the edges of an outline.
+using Croisements = std::function<double(const std::vector<Point>&)>;
+
+// What a shape does to the fills it cuts. A segment crossing an outline c
+// times enters and leaves it in turn: it keeps at most c / 2 + 1 pieces
+// inside, and as many outside. A box or an oval keeps one piece of a
+// segment inside and leaves two outside; a sector can keep two and leave
+// three.
+struct Bord {
+    Geometrie::Boite etendue;
+    bool contour = false;
+    // Edges each segment is read against when it is cut.
+    double aretes = 1;
+    // Crossings a segment can have with the outline.
+    double traversees = 2;
+    // Pieces added to the shape's own fill.
+    double propre = 0;
+    // Pieces added to another fill by cutting the shape out of it: half
+    // the crossings for an outline, and for the others so many for each
+    // segment that meets the shape where the fill lies.
+    double trou = 0;
+    double par_segment = 1;
+
+    double Trou(const Geometrie::Boite& commune, const Rencontres& rencontres) const
+    {
+        return contour ? trou : par_segment * rencontres(commune);
+    }
+};
+
+Bord Decrit(const Objet_Dessin& forme, const Rencontres& rencontres, const Croisements& croisements)
 {
-    std::vector<Ajouts> bords(parties.size());
-    for (std::size_t i = 0; i < parties.size(); ++i)
-        for (const Objet_Dessin* forme : parties[i].formes) {
-            const Ajouts a = ajouts(*forme);
-            bords[i].propre += a.propre;
-            bords[i].trou += a.trou;
-        }
-    double total = 0;
+    Bord b;
+    std::vector<Point> tampon;
+    if (const std::vector<Point>* points = Contour(forme, tampon)) {
+        b.etendue = Boite_Points(*points);
+        b.contour = true;
+        b.aretes = static_cast<double>(points->size());
+        // An edge along the segment meets it at both its ends.
+        b.traversees = 2 * b.aretes;
+        b.propre = b.trou = croisements(*points) / 2;
+        return b;
+    }
+    b.etendue = Geometrie::Boite_Objet(forme);
+    if (forme.Type_Objet() == "O_Arc") {
+        b.traversees = 4;
+        b.propre = rencontres(b.etendue);
+        b.par_segment = 2;
+    }
+    return b;
+}
+
+// poses: the segments laid over a part's box.
+Compte Segments(const std::vector<Partie>& parties, double deja,
+                const std::function<double(const Geometrie::Boite&)>& poses, const Rencontres& rencontres,
+                const Croisements& croisements)
+{
+    std::vector<Bord> bords;
+    bords.reserve(parties.size());
+    for (const Partie& p : parties)
+        bords.push_back(Decrit(platform::Deref(p.forme), rencontres, croisements));
+    Compte total;
+    double traversees = 0;
+    double aretes = 0;
     for (std::size_t i = 0; i < parties.size(); ++i) {
-        total += poses(parties[i].boite) + bords[i].propre;
+        // The clipping to the shape reads the segments laid; each cut-out
+        // reads the pieces made so far.
+        const double laid = poses(parties[i].boite);
+        double s = laid + bords[i].propre;
+        double a = 0;
         for (std::size_t j = 0; j < parties.size(); ++j)
-            if (j != i && Se_Touchent(parties[i].boite, parties[j].boite))
-                total += bords[j].trou;
+            if (j != i)
+                if (const auto commune = Commune(parties[i].boite, bords[j].etendue)) {
+                    s += bords[j].Trou(*commune, rencontres);
+                    a += bords[j].aretes;
+                }
+        total.segments += s;
+        total.essais += laid * bords[i].aretes + s * a;
+        traversees += bords[i].traversees;
+        aretes += bords[i].aretes;
+    }
+    // What the texture held goes into the first fill: each crossing with
+    // any outline may split a piece of it in two.
+    if (deja > 0) {
+        const double morceaux = deja * (1 + traversees);
+        total.segments += morceaux;
+        total.essais += morceaux * aretes;
     }
     return total;
 }
 
+Rencontres Rencontres_Hachures(double angle, double space1, double space2, bool cross)
+{
+    // A family laid from anywhere meets a box with one line more than the
+    // walk from its corner lays.
+    return [=](const Geometrie::Boite& b) {
+        return Geometrie::Nombre_Hachures(b, angle, space1, space2, cross) + (cross ? 2 : 1);
+    };
+}
+
+Croisements Croisements_Hachures(double angle, double space1, double space2, bool cross)
+{
+    return [=](const std::vector<Point>& points) {
+        return Geometrie::Croisements_Hachures(points, angle, space1, space2, cross);
+    };
+}
+
+Rencontres Rencontres_Motif(const TTexture& motif)
+{
+    return [&motif](const Geometrie::Boite& b) {
+        return Geometrie::Rencontres_Boite(b, motif.TabLines, motif.Pasdeduplication.x, motif.Pasdeduplication.y);
+    };
+}
+
+Croisements Croisements_Motif(const TTexture& motif)
+{
+    return [&motif](const std::vector<Point>& points) {
+        return Geometrie::Croisements_Motif(points, motif.TabLines, motif.Pasdeduplication.x,
+                                            motif.Pasdeduplication.y);
+    };
+}
+
+double Places_Boite(const Geometrie::Boite& b, const TTexture& motif)
+{
+    // Only a box of some width and height is tiled.
+    const double w = b.Max_x - b.Min_x;
+    const double h = b.Max_y - b.Min_y;
+    return w > 0 && h > 0 ? Places(w, h, motif) : 0;
+}
+
+bool Finis(const std::vector<Point>& points)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [](const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
 } // namespace
 
-std::vector<Partie> Parties(const WDessin& doc, double marge)
+std::vector<Partie> Parties(const WDessin& doc, const std::vector<std::int64_t>& bords, double marge)
 {
-    const auto grandie = [marge](const Geometrie::Boite& b) {
-        return Geometrie::Boite{b.Min_x - marge, b.Min_y - marge, b.Max_x + marge, b.Max_y + marge};
-    };
     std::vector<Partie> parties;
-    Partie lignes;
-    for (std::int64_t n = 1; n <= doc.NbSelected; ++n) {
-        const Objet_Dessin& o =
-            platform::Deref(platform::At(doc.Liste_Objet, platform::At(doc.Liste_Selected, n)).get());
+    for (const std::int64_t n : bords) {
+        const Objet_Dessin& o = platform::Deref(platform::At(doc.Liste_Objet, n).get());
         const Geometrie::Boite b = Geometrie::Boite_Objet(o);
         const std::string_view type = o.Type_Objet();
-        if (type == "O_Line") {
-            Geometrie::Boite& toutes = lignes.boite;
-            toutes = lignes.formes.empty()
-                         ? b
-                         : Geometrie::Boite{std::min(toutes.Min_x, b.Min_x), std::min(toutes.Min_y, b.Min_y),
-                                            std::max(toutes.Max_x, b.Max_x), std::max(toutes.Max_y, b.Max_y)};
-            lignes.formes.push_back(&o);
-        } else if (Contour_Propre(o)) {
-            parties.push_back({grandie(b), {&o}});
-        } else if (type == "O_Rect" || type == "O_Oval" || type == "O_Arc") {
-            parties.push_back({b, {&o}});
-        }
-    }
-    if (!lignes.formes.empty()) {
-        lignes.boite = grandie(lignes.boite);
-        parties.push_back(lignes);
+        if (Contour_Propre(type))
+            parties.push_back({{b.Min_x - marge, b.Min_y - marge, b.Max_x + marge, b.Max_y + marge}, &o});
+        else if (type == "O_Rect" || type == "O_Oval" || type == "O_Arc")
+            parties.push_back({b, &o});
     }
     return parties;
 }
 
-double Segments_Hachures(const std::vector<Partie>& parties, double angle, double space1, double space2,
-                         bool cross)
+Compte Segments_Hachures(const std::vector<Partie>& parties, double deja, double angle, double space1,
+                         double space2, bool cross)
 {
     return Segments(
-        parties,
+        parties, deja,
         [&](const Geometrie::Boite& b) { return Geometrie::Nombre_Hachures(b, angle, space1, space2, cross); },
-        [&](const Objet_Dessin& forme) { return Hachures(forme, angle, space1, space2, cross); });
+        Rencontres_Hachures(angle, space1, space2, cross), Croisements_Hachures(angle, space1, space2, cross));
 }
 
-double Segments_Motif(const std::vector<Partie>& parties, const TTexture& motif)
+Compte Segments_Motif(const std::vector<Partie>& parties, double deja, const TTexture& motif)
 {
-    // Only a box of some width and height is tiled.
     return Segments(
-        parties,
-        [&](const Geometrie::Boite& b) {
-            const double w = b.Max_x - b.Min_x;
-            const double h = b.Max_y - b.Min_y;
-            return w > 0 && h > 0 ? Places(w, h, motif) : 0;
-        },
-        [&](const Objet_Dessin& forme) { return Motif(forme, motif); });
+        parties, deja, [&](const Geometrie::Boite& b) { return Places_Boite(b, motif); }, Rencontres_Motif(motif),
+        Croisements_Motif(motif));
 }
 
-Ajouts Hachures(const Objet_Dessin& forme, double angle, double space1, double space2, bool cross)
+Compte Hachure_Seule(const Objet_Dessin& forme, const Geometrie::Boite& boite, double deja, double angle,
+                     double space1, double space2, bool cross)
 {
-    std::vector<Point> tampon;
-    if (const std::vector<Point>* points = Contour(forme, tampon)) {
-        const double c = Geometrie::Croisements_Hachures(*points, angle, space1, space2, cross) / 2;
-        return {c, c};
-    }
-    return Par_Le_Bord(forme,
-                       Geometrie::Nombre_Hachures(Geometrie::Boite_Objet(forme), angle, space1, space2, cross));
+    const Bord b = Decrit(forme, Rencontres_Hachures(angle, space1, space2, cross),
+                          Croisements_Hachures(angle, space1, space2, cross));
+    // The clipping keeps inside the pieces of what the texture held too.
+    const double laid = Geometrie::Nombre_Hachures(boite, angle, space1, space2, cross);
+    return {laid + b.propre + deja * (b.traversees / 2 + 1), (laid + deja) * b.aretes};
 }
 
-Ajouts Motif(const Objet_Dessin& forme, const TTexture& motif)
+Compte Motif_Seul(const Objet_Dessin& forme, double w, double h, double deja, const TTexture& motif)
 {
-    const double sx = motif.Pasdeduplication.x;
-    const double sy = motif.Pasdeduplication.y;
-    std::vector<Point> tampon;
-    if (const std::vector<Point>* points = Contour(forme, tampon)) {
-        const double c = Geometrie::Croisements_Motif(*points, motif.TabLines, sx, sy) / 2;
-        return {c, c};
-    }
-    return Par_Le_Bord(forme, Geometrie::Rencontres_Boite(Geometrie::Boite_Objet(forme), motif.TabLines, sx, sy));
+    const Bord b = Decrit(forme, Rencontres_Motif(motif), Croisements_Motif(motif));
+    // What the texture held stays as it is.
+    const double places = w > 0 && h > 0 ? Places(w, h, motif) : 0;
+    return {places + b.propre + deja, places * b.aretes};
 }
 
 double Places(double w, double h, const TTexture& motif)
@@ -175,6 +262,20 @@ double Places(double w, double h, const TTexture& motif)
     const double cellules =
         (std::floor(w / motif.Pasdeduplication.x) + 1) * (std::floor(h / motif.Pasdeduplication.y) + 1);
     return cellules * static_cast<double>(motif.TabLines.size());
+}
+
+bool Finie(const Objet_Dessin& forme)
+{
+    if (!Finis(forme.LPoints))
+        return false;
+    const std::string_view type = forme.Type_Objet();
+    if (type == "O_Spline")
+        return Finis(static_cast<const Objet_Spline&>(forme).LocalPoints);
+    if (type == "O_RRect") {
+        const auto& arrondi = static_cast<const Objet_RRect&>(forme);
+        return std::isfinite(arrondi.Diam1) && std::isfinite(arrondi.Diam2);
+    }
+    return true;
 }
 
 } // namespace Estimation_Remplissage

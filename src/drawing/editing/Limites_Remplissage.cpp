@@ -10,9 +10,15 @@ namespace Limites_Remplissage {
 namespace {
 
 constexpr double kMaximum = 1000000;
-// Laid, cut and copied into its texture, a hatch segment takes up to some
-// 100 bytes at once: half a gigabyte here.
-constexpr double kSegmentsHachures = 5000000;
+// Each bound is set from the processor time its largest accepted input
+// takes (bench/bornes.cpp): at most some five seconds. A comb of 100 teeth
+// cut into 4.9 million hatch pieces took 8.7 s, each piece judged inside
+// or out; five million level lines over boxes 3.7 s.
+constexpr double kSegmentsHachures = 2500000;
+// A segment read against an edge takes some 20 ns: a round polygon of
+// 1 000 vertices under a million hatch lines took 21.7 s, and at this
+// bound 4.3 s.
+constexpr double kEssais = 200000000;
 
 } // namespace
 
@@ -35,17 +41,49 @@ bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy)
 
 bool Hachures_Trop_Morcelees(double segments)
 {
-    if (!(segments > kSegmentsHachures))
+    if (segments <= kSegmentsHachures)
         return false;
-    platform::MessageBox("Hachurage impossible : ces hachures donneraient plus de cinq millions de segments.");
+    platform::MessageBox("Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments.");
     return true;
 }
 
 bool Motifs_Trop_Nombreux(double segments)
 {
-    if (!(segments > kMaximum))
+    if (segments <= kMaximum)
         return false;
     platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de segments.");
+    return true;
+}
+
+bool Hachures_Trop_Longues(double essais)
+{
+    if (essais <= kEssais)
+        return false;
+    platform::MessageBox("Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.");
+    return true;
+}
+
+bool Motifs_Trop_Longs(double essais)
+{
+    if (essais <= kEssais)
+        return false;
+    platform::MessageBox("Remplissage impossible : ce motif demanderait trop de calculs pour ce contour.");
+    return true;
+}
+
+bool Hachure_Non_Finie(bool finie)
+{
+    if (finie)
+        return false;
+    platform::MessageBox("Hachurage impossible : un contour a une coordonnée qui n'est pas un nombre fini.");
+    return true;
+}
+
+bool Motif_Non_Fini(bool finie)
+{
+    if (finie)
+        return false;
+    platform::MessageBox("Remplissage impossible : un contour a une coordonnée qui n'est pas un nombre fini.");
     return true;
 }
 

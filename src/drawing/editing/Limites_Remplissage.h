@@ -3,9 +3,13 @@
 // lines or motif cells the spacing or the motif is far too fine for the
 // shape (most likely typed in the wrong unit), and the fill would hold the
 // program for minutes and fill memory. What the fill holds is bounded too,
-// counted by Estimation_Remplissage: five million hatch segments, a million
+// counted by Estimation_Remplissage: 2.5 million hatch segments, a million
 // motif segments (a cell holds a copy of each, and outlines cut them into
-// more). Each test tells the user when it refuses.
+// more). The clipping reads each segment against every edge of the outline
+// that cuts it: the segment-edge tests are bounded too, so that an accepted
+// fill takes seconds. A shape whose outline has a coordinate that is no
+// finite number is not filled: no count holds for it. Each test tells the
+// user when it refuses.
 #include "drawing/base/Boite.h"
 
 namespace Limites_Remplissage {
@@ -18,12 +22,21 @@ bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double sp
 // steps sx, sy would place more than a million cells.
 bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy);
 
-// True, after the message, when a hatch would hold more than five million
+// True, after the message, when a hatch would hold more than 2.5 million
 // segments.
 bool Hachures_Trop_Morcelees(double segments);
 
 // True, after the message, when a texture fill would hold more than a
 // million segments.
 bool Motifs_Trop_Nombreux(double segments);
+
+// True, after the message, when clipping a hatch (a texture fill) would
+// make more segment-edge tests than its bound.
+bool Hachures_Trop_Longues(double essais);
+bool Motifs_Trop_Longs(double essais);
+
+// True, after the message, when a shape to hatch (to fill) is not finie.
+bool Hachure_Non_Finie(bool finie);
+bool Motif_Non_Fini(bool finie);
 
 } // namespace Limites_Remplissage

@@ -5,8 +5,8 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
-#include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/objects/Objet_Dessin.h"
+#include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -24,12 +24,17 @@ void Hachure_Forme(WDessin& doc, const char* where, double marge, double minx, d
         Objet_Dessin& forme = platform::Deref(platform::At(doc.Liste_Objet, boundaryIndex).get());
         const Geometrie::Boite boite{minx - marge, miny - marge, maxx + marge, maxy + marge};
         // Refused before the clipping, which would cut what the texture
-        // already holds.
-        if (space1 > 0 && (Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross) ||
-                           Limites_Remplissage::Hachures_Trop_Morcelees(
-                               Geometrie::Nombre_Hachures(boite, angle, space1, space2, cross) +
-                               Estimation_Remplissage::Hachures(forme, angle, space1, space2, cross).propre)))
-            return;
+        // already holds, and count it.
+        if (space1 > 0) {
+            if (Limites_Remplissage::Hachure_Non_Finie(Estimation_Remplissage::Finie(forme)) ||
+                Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross))
+                return;
+            const auto compte = Estimation_Remplissage::Hachure_Seule(
+                forme, boite, static_cast<double>(WDModule1::GTabx.size() / 2), angle, space1, space2, cross);
+            if (Limites_Remplissage::Hachures_Trop_Morcelees(compte.segments) ||
+                Limites_Remplissage::Hachures_Trop_Longues(compte.essais))
+                return;
+        }
         doc.Hachure_Rect(boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y, angle, space1, space2, cross);
         // The selection is emptied, flags included: a flag left set with its
         // entry gone would keep its object from being selected again.

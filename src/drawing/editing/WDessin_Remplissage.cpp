@@ -9,6 +9,7 @@
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/editing/Preparation_Remplissage.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
@@ -19,10 +20,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <numeric>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -36,14 +35,6 @@ bool Forme_Fermee(std::string_view tag)
 {
     return tag == "O_Rect" || tag == "O_Oval" || tag == "O_Polygon" || tag == "O_Spline" || tag == "O_Arc";
 }
-
-// Lines and rounded rectangles take part through polygon copies.
-bool Par_Copie(const Objet_Dessin& o)
-{
-    const std::string_view type = o.Type_Objet();
-    return type == "O_Line" || type == "O_RRect";
-}
-
 
 void Vide_Selection(WDessin& doc)
 {
@@ -77,44 +68,33 @@ bool Dedans(const Objet_Dessin& b, const Objet_Dessin& e)
     return false;
 }
 
-// The frame both commands share; remplit fills the outer shape b (its index,
+// Whether a shape the selection fills has a coordinate that is no finite
+// number: checked before the copies, which would join and count by it.
+bool Selection_Finie(const WDessin& doc)
+{
+    for (std::int64_t n = 1; n <= doc.NbSelected; ++n) {
+        const Objet_Dessin& o = Objet(doc, platform::At(doc.Liste_Selected, n));
+        const std::string_view type = o.Type_Objet();
+        if ((Forme_Fermee(type) || type == "O_Line" || type == "O_RRect") && !Estimation_Remplissage::Finie(o))
+            return false;
+    }
+    return true;
+}
+
+// The frame both commands share: refuse, given the shapes as they will be
+// filled and what the texture already holds, takes the copies back and
+// ends the command; otherwise remplit fills each outer shape b (its index,
 // box and kind tag) into the texture under construction.
 void Remplit_Contours(WDessin& doc,
+                      const std::function<bool(const std::vector<std::int64_t>&, double)>& refuse,
                       const std::function<void(std::int64_t, const Geometrie::Boite&, const std::string&)>& remplit)
 {
-    // The selection split: shapes into the boundary list, lines and rounded
-    // rectangles replaced in the selection by copies, which become
-    // polygons.
-    const std::int64_t depart = doc.Dim_Liste;
-    std::vector<std::int64_t> bords;
-    bool copies = false;
-    for (std::int64_t n = doc.NbSelected; n >= 1; --n) {
-        const std::int64_t j = platform::At(doc.Liste_Selected, n);
-        Objet_Dessin& o = Objet(doc, j);
-        if (Par_Copie(o)) {
-            Objet_Dessin* copie = doc.Copie_Ajoutee(j);
-            if (!copie)
-                throw platform::RuntimeException("the copy of a selected object failed");
-            o.Selected = false;
-            copie->Selected = true;
-            doc.Liste_Selected[static_cast<std::size_t>(n)] = doc.Dim_Liste;
-            copies = true;
-        } else {
-            bords.push_back(j);
-            o.Selected = false;
-            doc.Liste_Selected.erase(doc.Liste_Selected.begin() + n);
-            doc.NbSelected = doc.NbSelected - 1;
-        }
+    Preparation_Remplissage preparation(doc);
+    const std::vector<std::int64_t>& bords = preparation.Bords();
+    if (refuse(bords, static_cast<double>(WDModule1::GTabx.size() / 2))) {
+        preparation.Annule();
+        return;
     }
-    if (copies)
-        doc.DoConverttoPolygon();
-    const std::int64_t prepare = doc.Dim_Liste;
-    for (std::int64_t i = depart + 1; i <= prepare; ++i)
-        bords.push_back(i);
-    for (std::int64_t n = 1; n <= doc.NbSelected; ++n)
-        Objet(doc, platform::At(doc.Liste_Selected, n)).Selected = false;
-    Vide_Selection(doc);
-
     for (std::size_t m = 0; m < bords.size(); ++m) {
         const std::int64_t b = bords[m];
         Vide_Selection(doc);
@@ -138,14 +118,7 @@ void Remplit_Contours(WDessin& doc,
         doc.Add_Texture();
         platform::Application::DoEventsIfRunning();
     }
-
-    for (std::int64_t i = 1; i <= doc.Dim_Liste; ++i)
-        Objet(doc, i).Selected = false;
-    Vide_Selection(doc);
-    // The temporaries go together: the fills after them move down once.
-    std::vector<std::int64_t> temporaires(static_cast<std::size_t>(std::max<std::int64_t>(prepare - depart, 0)));
-    std::iota(temporaires.begin(), temporaires.end(), depart + 1);
-    doc.Delete_Objets(std::move(temporaires));
+    preparation.Termine();
 }
 
 } // namespace
@@ -153,16 +126,20 @@ void Remplit_Contours(WDessin& doc,
 void WDessin::DoHachure(double angle, double space1, double space2, bool cross)
 {
     try {
-        if (space1 > 0) {
-            const auto parties = Estimation_Remplissage::Parties(*this, 5);
+        if (space1 > 0 && Limites_Remplissage::Hachure_Non_Finie(Selection_Finie(*this)))
+            return;
+        const auto refuse = [&](const std::vector<std::int64_t>& bords, double deja) {
+            if (!(space1 > 0))
+                return false;
+            const auto parties = Estimation_Remplissage::Parties(*this, bords, 5);
             for (const Estimation_Remplissage::Partie& p : parties)
                 if (Limites_Remplissage::Hachures_Trop_Denses(p.boite, angle, space1, space2, cross))
-                    return;
-            if (Limites_Remplissage::Hachures_Trop_Morcelees(
-                    Estimation_Remplissage::Segments_Hachures(parties, angle, space1, space2, cross)))
-                return;
-        }
-        Remplit_Contours(*this, [&](std::int64_t b, const Geometrie::Boite& x, const std::string& tag) {
+                    return true;
+            const auto compte = Estimation_Remplissage::Segments_Hachures(parties, deja, angle, space1, space2, cross);
+            return Limites_Remplissage::Hachures_Trop_Morcelees(compte.segments) ||
+                   Limites_Remplissage::Hachures_Trop_Longues(compte.essais);
+        };
+        Remplit_Contours(*this, refuse, [&](std::int64_t b, const Geometrie::Boite& x, const std::string& tag) {
             if (tag == "O_Rect")
                 Hachure_Rect(x.Min_x, x.Min_y, x.Max_x, x.Max_y, angle, space1, space2, cross);
             else if (tag == "O_Oval")
@@ -185,18 +162,24 @@ void WDessin::DoTextures(std::int64_t patternIndex)
         const TTexture& motif = platform::Deref(platform::At(WDModule1::Tab_Textures, patternIndex).get());
         const double sx = motif.Pasdeduplication.x;
         const double sy = motif.Pasdeduplication.y;
-        if (sx > 0 && sy > 0) {
-            const auto parties = Estimation_Remplissage::Parties(*this, 0);
+        const bool pave = sx > 0 && sy > 0;
+        if (pave && Limites_Remplissage::Motif_Non_Fini(Selection_Finie(*this)))
+            return;
+        const auto refuse = [&](const std::vector<std::int64_t>& bords, double deja) {
+            if (!pave)
+                return false;
+            const auto parties = Estimation_Remplissage::Parties(*this, bords, 0);
             for (const Estimation_Remplissage::Partie& p : parties) {
                 const double w = p.boite.Max_x - p.boite.Min_x;
                 const double h = p.boite.Max_y - p.boite.Min_y;
                 if (w > 0 && h > 0 && Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
-                    return;
+                    return true;
             }
-            if (Limites_Remplissage::Motifs_Trop_Nombreux(Estimation_Remplissage::Segments_Motif(parties, motif)))
-                return;
-        }
-        Remplit_Contours(*this, [&](std::int64_t b, const Geometrie::Boite& x, const std::string&) {
+            const auto compte = Estimation_Remplissage::Segments_Motif(parties, deja, motif);
+            return Limites_Remplissage::Motifs_Trop_Nombreux(compte.segments) ||
+                   Limites_Remplissage::Motifs_Trop_Longs(compte.essais);
+        };
+        Remplit_Contours(*this, refuse, [&](std::int64_t b, const Geometrie::Boite& x, const std::string&) {
             Texture_Rect(x.Min_x, x.Min_y, x.Max_x, x.Max_y, patternIndex, b);
         });
     } catch (const std::exception&) {

@@ -34,10 +34,16 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
         const double h = y2 - y1;
         const Objet_Dessin* bord = &platform::Deref(platform::At(Liste_Objet, boundaryIndex).get(), "no boundary");
         const bool pave = sx > 0 && sy > 0 && w > 0 && h > 0;
-        if (pave && (Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy) ||
-                     Limites_Remplissage::Motifs_Trop_Nombreux(Estimation_Remplissage::Places(w, h, motif) +
-                                                               Estimation_Remplissage::Motif(*bord, motif).propre)))
-            return;
+        if (pave) {
+            if (Limites_Remplissage::Motif_Non_Fini(Estimation_Remplissage::Finie(*bord)) ||
+                Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
+                return;
+            const auto compte = Estimation_Remplissage::Motif_Seul(
+                *bord, w, h, static_cast<double>(WDModule1::GTabx.size() / 2), motif);
+            if (Limites_Remplissage::Motifs_Trop_Nombreux(compte.segments) ||
+                Limites_Remplissage::Motifs_Trop_Longs(compte.essais))
+                return;
+        }
 
         const std::string_view type = bord->Type_Objet();
         // The edge table and the index of the edges, built once for all the

@@ -6,6 +6,7 @@
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/editing/Preparation_Remplissage.h"
 #include "drawing/editing/JugeHachures.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Arc.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,31 @@ protected:
             pts.push_back({cx + d * std::cos(a), cy + d * std::sin(a)});
         }
         pts.push_back(pts.front());
+        return Polygone(pts);
+    }
+
+    // A comb 1 000 points wide: a back 100 high and teeth 900 long, each as
+    // wide as the gap after it; its 13th vertex at y = bout if given.
+    std::int64_t Peigne(int dents, std::optional<double> bout = std::nullopt)
+    {
+        const double pas = 1000.0 / dents;
+        std::vector<Point> pts{{0, 0}, {1000, 0}};
+        for (int k = dents; k-- > 0;) {
+            const double x = pas * k;
+            pts.insert(pts.end(), {{x + pas, 100}, {x + pas / 2, 100}, {x + pas / 2, 1000}, {x, 1000}});
+        }
+        pts.push_back({0, 0});
+        if (bout)
+            pts.at(12).y = *bout;
+        return Polygone(pts);
+    }
+
+    // A round polygon of n vertices, radius 450 about (500, 500).
+    std::int64_t Ronde(int n)
+    {
+        std::vector<Point> pts;
+        for (int i = 0; i <= n; ++i)
+            pts.push_back({500 + 450 * std::cos(2 * M_PI * i / n), 500 + 450 * std::sin(2 * M_PI * i / n)});
         return Polygone(pts);
     }
 
@@ -369,6 +396,20 @@ TEST_F(Remplissage, AMillionLinesOrCellsAreRefusedAndTheDrawingIsUnchanged)
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
 }
 
+// The segments the fill of d's selection is counted to hold at most, the
+// parts made as the fill makes them and taken back.
+double Estime(WDessin& d, double marge,
+              const std::function<Estimation_Remplissage::Compte(const std::vector<Estimation_Remplissage::Partie>&,
+                                                                 double)>& compte)
+{
+    Preparation_Remplissage preparation(d);
+    const double n = compte(Estimation_Remplissage::Parties(d, preparation.Bords(), marge),
+                            static_cast<double>(WDModule1::GTabx.size() / 2))
+                         .segments;
+    preparation.Annule();
+    return n;
+}
+
 // A drawing of each kind of part a fill takes, as it is selected before a
 // fill: shapes alone, shapes inside and across one another, lines.
 struct Scene {
@@ -413,6 +454,33 @@ std::vector<Scene> Scenes()
              d.Add_Oval(130, 20, 220, 70, 1, 7, 0, false);
              d.Add_Arc(175, 120, 30, 0, 270, 1, 7, 0, false);
          }},
+        {"a rounded rectangle of 1 by 0 with corners of 200",
+         [](WDessin& d) { d.Add_RRect(0, 0, 1, 0, 200, 200, 1, 7, 0, false); }},
+        {"two squares of lines across each other",
+         [](WDessin& d) {
+             for (const double o : {0.0, 30.0}) {
+                 d.Add_Line(o, o, o + 100, o, 1, 7, false, false);
+                 d.Add_Line(o + 100, o, o + 100, o + 100, 1, 7, false, false);
+                 d.Add_Line(o + 100, o + 100, o, o + 100, 1, 7, false, false);
+                 d.Add_Line(o, o + 100, o, o, 1, 7, false, false);
+             }
+         }},
+        {"six small triangles of lines side by side",
+         [](WDessin& d) {
+             for (int k = 0; k < 6; ++k) {
+                 const double x = 10.0 * k;
+                 d.Add_Line(x, 0, x + 8, 0, 1, 7, false, false);
+                 d.Add_Line(x + 8, 0, x + 4, 6.8, 1, 7, false, false);
+                 d.Add_Line(x + 4, 6.8, x, 0, 1, 7, false, false);
+             }
+         }},
+        {"forty small ovals inside a rectangle",
+         [](WDessin& d) {
+             d.Add_Rect(0, 0, 240, 160, 1, 7, 0, false);
+             for (int i = 0; i < 8; ++i)
+                 for (int j = 0; j < 5; ++j)
+                     d.Add_Oval(10 + 30 * i, 10 + 30 * j, 14 + 30 * i, 14 + 30 * j, 1, 7, 0, false);
+         }},
         {"an oval and a star across a rectangle",
          [=](WDessin& d) {
              d.Add_Rect(0, 0, 100, 100, 1, 7, 0, false);
@@ -456,14 +524,16 @@ TEST_F(Remplissage, AFillHoldsNoMoreSegmentsThanItsBoundCountsBeforehand)
         };
         for (const auto& f : familles)
             remplie([&](WDessin& d) {
-                const double borne = Estimation_Remplissage::Segments_Hachures(Estimation_Remplissage::Parties(d, 5),
-                                                                                f.angle, f.s1, f.s2, f.cross);
+                const double borne = Estime(d, 5, [&](const auto& parties, double deja) {
+                    return Estimation_Remplissage::Segments_Hachures(parties, deja, f.angle, f.s1, f.s2, f.cross);
+                });
                 d.DoHachure(f.angle, f.s1, f.s2, f.cross);
                 return borne;
             });
         remplie([&](WDessin& d) {
-            const double borne =
-                Estimation_Remplissage::Segments_Motif(Estimation_Remplissage::Parties(d, 0), *motif);
+            const double borne = Estime(d, 0, [&](const auto& parties, double deja) {
+                return Estimation_Remplissage::Segments_Motif(parties, deja, *motif);
+            });
             d.DoTextures(4);
             return borne;
         });
@@ -474,7 +544,7 @@ TEST_F(Remplissage, AFillHoldsNoMoreSegmentsThanItsBoundCountsBeforehand)
 
 TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged)
 {
-    const std::string hachures = "Hachurage impossible : ces hachures donneraient plus de cinq millions de segments.";
+    const std::string hachures = "Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments.";
     const std::string motifs = "Remplissage impossible : ce motif donnerait plus d'un million de segments.";
     auto dix = std::make_shared<TTexture>();
     dix->Pasdeduplication = Point{1000.0 / 998, 1000.0 / 998};
@@ -485,12 +555,82 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
     long_motif->Pasdeduplication = Point{5, 5};
     long_motif->New_Line(0, 0, 600, 0);
     WDModule1::Tab_Textures[6] = long_motif;
+    const std::string hachures_finies =
+        "Hachurage impossible : un contour a une coordonnée qui n'est pas un nombre fini.";
+    const std::string motifs_finis = "Remplissage impossible : un contour a une coordonnée qui n'est pas un nombre fini.";
+    const std::string calculs = "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.";
+    auto pas_201 = std::make_shared<TTexture>();
+    pas_201->Pasdeduplication = Point{2.01, 2.01};
+    pas_201->New_Line(0, 0, 1, 0.5);
+    WDModule1::Tab_Textures[7] = pas_201;
+    const double nan = std::nan("");
+    const double infini = std::numeric_limits<double>::infinity();
+    const auto hachure_polygone = [](WDessin& d) {
+        const Objet_Dessin& p = *d.Liste_Objet[1];
+        d.Hachure_Polygon(p.Min_x, p.Min_y, p.Max_x, p.Max_y, 0.3, 50, 0, false, 1);
+    };
     const struct {
         const char* nom;
         std::function<void()> dessine;
         std::function<void(WDessin&)> remplit;
         std::string message;
     } cases[] = {
+        // The estimate was NaN, and NaN > bound false: 6.67 million pieces
+        // laid in 399 s where the finite twin was refused.
+        {"a comb of 1 000 teeth with a vertex that is no number", [=, this] { Peigne(1000, nan); },
+         [](WDessin& d) { d.DoHachure(0, 0.135, 0, false); }, hachures_finies},
+        {"its finite twin", [this] { Peigne(1000); }, [](WDessin& d) { d.DoHachure(0, 0.135, 0, false); },
+         hachures},
+        {"a comb with an infinite vertex, filled", [=, this] { Peigne(10, infini); },
+         [](WDessin& d) { d.DoTextures(7); }, motifs_finis},
+        {"a comb with a vertex that is no number, by the companions", [=, this] { Peigne(10, -infini); },
+         hachure_polygone, hachures_finies},
+        {"the same tiled by the companion", [=, this] { Peigne(10, nan); },
+         [](WDessin& d) { d.Texture_Rect(0, 0, 1000, 1000, 7, 1); }, motifs_finis},
+        {"a square of lines, one end no number",
+         [=, this] {
+             doc->Add_Line(0, 0, 100, 0, 1, 7, false, false);
+             doc->Add_Line(100, 0, 100, 100, 1, 7, false, false);
+             doc->Add_Line(100, 100, nan, 100, 1, 7, false, false);
+         },
+         [](WDessin& d) { d.DoHachure(0.3, 5, 0, false); }, hachures_finies},
+        {"a rounded rectangle of an infinite corner diameter",
+         [=, this] { doc->Add_RRect(0, 0, 100, 100, infini, 20, 1, 7, 0, false); },
+         [](WDessin& d) { d.DoTextures(7); }, motifs_finis},
+        // Corners wider than the box: each becomes an outline some 2 000
+        // points across, where the stored box is 1 by 0 (1 064 980 segments
+        // laid for a count of 30 592).
+        {"five rounded rectangles of 1 by 0 with corners of 2 000",
+         [this] {
+             for (int k = 0; k < 5; ++k)
+                 doc->Add_RRect(0, 0, 1, 0, 2000, 2000, 1, 7, 0, false);
+         },
+         [](WDessin& d) { d.DoTextures(7); }, motifs},
+        // The 10 000 lines the texture held were cut by the 1 000 teeth into
+        // 10 002 000 segments (197 s, 648 MB) for a count of 6 008.
+        {"a comb under 10 000 lines already laid",
+         [this] {
+             Peigne(1000);
+             doc->Hachure_Rect(0, 0, 1000, 1000, 0, 0.1, 0, false);
+         },
+         hachure_polygone, hachures},
+        // Each triangle is hatched over its own box grown by 5: 100 boxes of
+        // some 943 000 lines, where the box of all the lines was counted
+        // once (56 s).
+        {"100 triangles of lines of side 1e-4",
+         [this] {
+             for (int i = 0; i < 10; ++i)
+                 for (int j = 0; j < 10; ++j) {
+                     const double x = 2e-4 * i, y = 2e-4 * j;
+                     doc->Add_Line(x, y, x + 1e-4, y, 1, 7, false, false);
+                     doc->Add_Line(x + 1e-4, y, x + 0.5e-4, y + 0.866e-4, 1, 7, false, false);
+                     doc->Add_Line(x + 0.5e-4, y + 0.866e-4, x, y, 1, 7, false, false);
+                 }
+         },
+         [](WDessin& d) { d.DoHachure(M_PI / 4, 1.5e-5, 0, false); }, hachures},
+        // Under the million lines, each read against 1 000 edges: 38 s.
+        {"a round polygon of 1 000 vertices under a million lines", [this] { Ronde(1000); },
+         [](WDessin& d) { d.DoHachure(M_PI / 4, 910 * std::sqrt(2.0) / 999000, 0, false); }, calculs},
         // 999 by 999 cells pass the cell bound; their 9.98 million segments
         // took 11.5 s and 630 MB.
         {"a million cells of a ten-segment motif", [this] { Rect(0, 0, 1000, 1000); },
@@ -536,27 +676,71 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
         const std::int64_t objets = doc->Dim_Liste;
         const std::int64_t groupes = doc->Nb_groupe;
         const std::size_t equations = Geometrie::Tab_EquaDroite.size();
+        const std::vector<double> tabx = WDModule1::GTabx;
+        const std::vector<double> taby = WDModule1::GTaby;
+        Geometrie::CX1 = 1.5;
+        Geometrie::CY1 = 2.5;
+        Geometrie::CX2 = 3.5;
+        Geometrie::CY2 = 4.5;
         c.remplit(*doc);
+        EXPECT_EQ((std::vector<double>{Geometrie::CX1, Geometrie::CY1, Geometrie::CX2, Geometrie::CY2}),
+                  (std::vector<double>{1.5, 2.5, 3.5, 4.5}));
         EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
         EXPECT_EQ(doc->Dim_Liste, objets);
         EXPECT_EQ(Selection(), tous);
         EXPECT_EQ(doc->Nb_groupe, groupes);
-        EXPECT_TRUE(WDModule1::GTabx.empty());
-        EXPECT_TRUE(WDModule1::GTaby.empty());
+        EXPECT_EQ(WDModule1::GTabx.size(), tabx.size());
+        EXPECT_TRUE(WDModule1::GTabx == tabx && WDModule1::GTaby == taby);
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
         EXPECT_EQ(Geometrie::Tab_EquaDroite.size(), equations);
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
     }
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
-TEST_F(Remplissage, TheSegmentBoundsAcceptUpToFiveMillionHatchAndAMillionMotifSegments)
+TEST_F(Remplissage, ManySmallShapesInsideALargeOneDoNotCountTheLargeBoxEach)
 {
-    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(5000000));
+    // Each oval was counted as cut by every line of the rectangle: 1 300
+    // ovals at 0.25 made 5.25 million, where 400 of them lay 9 999
+    // segments. Fills of such drawings are held to their counts above;
+    // this one, laid, takes too long for a test.
+    Rect(0, 0, 1000, 1000);
+    for (int i = 0; i < 36; ++i)
+        for (int j = 0; j < 37; ++j)
+            if (36 * j + i < 1300)
+                doc->Add_Oval(10 + 27 * i, 10 + 27 * j, 14 + 27 * i, 14 + 27 * j, 1, 7, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 1301);
+    doc->Select_All();
+    Preparation_Remplissage preparation(*doc);
+    const auto compte = Estimation_Remplissage::Segments_Hachures(
+        Estimation_Remplissage::Parties(*doc, preparation.Bords(), 5), 0, 0, 0.25, 0, false);
+    preparation.Annule();
+    // Laid, the fill holds 23 499 segments.
+    EXPECT_LT(compte.segments, 4 * 23499);
+    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(compte.segments));
+    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Longues(compte.essais));
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_EQ(doc->NbSelected, 1301);
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+}
+
+TEST_F(Remplissage, TheBoundsAcceptUpToTheirCountsAndRefuseACountThatIsNoNumber)
+{
+    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(2500000));
     EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Nombreux(1000000));
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
-    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(5000001));
+    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Longues(2e8));
+    EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Longs(2e8));
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(2500001));
     EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Nombreux(1000001));
-    EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 2u);
+    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Longues(2e8 + 1));
+    EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Longs(2e8 + 1));
+    const double n = std::nan("");
+    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(n) && Limites_Remplissage::Motifs_Trop_Nombreux(n) &&
+                Limites_Remplissage::Hachures_Trop_Longues(n) && Limites_Remplissage::Motifs_Trop_Longs(n));
+    EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 8u);
 }
 
 TEST_F(Remplissage, ATextureFillKeepsTheMotifInTheBandBetweenOuterAndInnerShapes)

@@ -1,0 +1,37 @@
+#pragma once
+// The shapes a hatch or a texture fill works on, made from the selection:
+// the selected shapes themselves, and polygons made from copies of the
+// selected lines (joined into chains) and rounded rectangles. The fill is
+// counted on these, as it will be laid, and the copies can be taken back
+// before anything is laid, leaving the document as it was.
+#include <cstdint>
+#include <vector>
+
+class WDessin;
+
+class Preparation_Remplissage {
+public:
+    // Splits doc's selection and makes the copies; the selection is left
+    // empty, its flags cleared.
+    explicit Preparation_Remplissage(WDessin& doc);
+
+    // The shapes in the order they are filled: the selected shapes from the
+    // last selected, then the copies.
+    const std::vector<std::int64_t>& Bords() const { return bords_; }
+
+    // The copies removed, the selection list and every flag as they were.
+    void Annule();
+
+    // The copies removed once the fills are made: the textures after them
+    // move down.
+    void Termine();
+
+private:
+    WDessin& doc_;
+    std::int64_t depart_;
+    std::int64_t prepare_ = 0;
+    std::vector<std::int64_t> bords_;
+    std::vector<std::int64_t> selection_;
+    std::int64_t nbSelected_;
+    std::vector<bool> flags_;
+};
