@@ -104,6 +104,9 @@ void Poteaux::Layout()
     SetSize(624, 269);
     SetCloseBox(false);
     SetMinimizeBox(true);
+    // A window manager may still close it (its own close box, Alt+F4): the
+    // program must not run on without it, so that is the quit.
+    SetClosingQuits(true);
     SetMenuBar(&Menu::Instance());
 }
 

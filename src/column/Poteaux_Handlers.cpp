@@ -94,11 +94,12 @@ bool Poteaux::Event_CancelClosing(bool appQuitting)
 
 void Poteaux::Event_Closing()
 {
-    // The window may also be closed by the window manager, outside a quit:
-    // the end conditions and the shape must still reach the preferences.
+    // Closed outside a quit, without being asked, the window is already
+    // gone: the end conditions and the shape must still reach the
+    // preferences, and the quit can no longer be given up.
     storePopupRows();
     if (auto* app = platform::Application::Instance())
-        app->Quit(0);
+        app->Quit(0, false);
 }
 
 void Poteaux::Event_MenuBarSelected()

@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QSessionManager>
 
 #include <algorithm>
 #include <cstdio>
@@ -108,6 +109,20 @@ bool Application::ChooseMenuItem(const std::string& itemName)
 int Application::Run(const std::function<void()>& showDefaultWindow)
 {
     QApplication::setQuitOnLastWindowClosed(false);
+#if QT_CONFIG(sessionmanager)
+    // The toolkit leaves the end of the session to the program: unheard, a
+    // logout would end the process with the take-off's rows unsaved. The
+    // windows may be given a refusal only while the manager lets the program
+    // interact with the user.
+    QObject::connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
+        [this](QSessionManager& manager) {
+            if (!EndSession(manager.allowsInteraction()))
+                manager.cancel();
+            manager.release();
+        },
+        Qt::DirectConnection);
+#endif
     Open();
     if (showDefaultWindow && !quitting_)
         showDefaultWindow();
@@ -123,30 +138,42 @@ void Application::Open()
     Event_Opening();
 }
 
-void Application::Quit(int exitCode)
+bool Application::Quit(int exitCode, bool mayRefuse)
 {
     if (quitting_)
-        return;
+        return false;
     quitting_ = true;
+    mayRefuse_ = mayRefuse;
     if (TestHooks::Enabled())
         TestHooks::RecordQuitRequest();
+    // Every window answers before any closes: a window that closed before a
+    // later one refused would stay closed, the main window among them, and
+    // leave the program running without it.
     auto windows = OpenWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (!(*it)->IsClosed() && !(*it)->RequestClose(true)) {
+        if (!(*it)->IsClosed() && (*it)->Event_CancelClosing(true) && mayRefuse) {
             quitting_ = false; // a window refused: the program goes on
-            return;
+            return false;
         }
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        (*it)->Close();
     Event_Closing();
     exitCode_ = exitCode;
     if (TestHooks::Enabled())
         TestHooks::RecordExit(exitCode);
     else
         QCoreApplication::exit(exitCode);
+    return true;
+}
+
+bool Application::EndSession(bool mayRefuse)
+{
+    return Quit(0, mayRefuse);
 }
 
 void Application::Terminate(int exitCode)
 {
-    Quit(exitCode);
+    Quit(exitCode, false);
     if (TestHooks::Enabled())
         throw TestExit{exitCode};
     std::fflush(nullptr);

@@ -73,12 +73,24 @@ public:
     // Runs the opening without the event loop (tests).
     void Open();
 
-    // Asks every open window to close, then raises Closing and ends the
-    // event loop with the code. A quit already under way is left alone.
-    void Quit(int exitCode = 0);
+    // Asks every open window, front first, whether it may close; only then
+    // closes them all, raises Closing and ends the event loop with the code.
+    // Where one refuses, a quit that may be refused is given up before any
+    // window has closed, so every window stays as it was; one that may not
+    // closes them all whatever they answered. A quit already under way is
+    // left alone. True when the program ends.
+    bool Quit(int exitCode = 0, bool mayRefuse = true);
     bool IsQuitting() const { return quitting_; }
-    // Quits, then ends the process whatever the windows answered; never
-    // returns (tests: throws TestExit).
+    // False only while a quit that may not be refused is under way: a window
+    // that asks the user before closing offers a way back only otherwise.
+    bool QuitMayBeRefused() const { return !quitting_ || mayRefuse_; }
+    // The end of the desktop session: the quit, which the user may give up
+    // only where the session manager lets the program ask and refuse. True
+    // when the program ends; false asks the manager to cancel the session's
+    // end.
+    bool EndSession(bool mayRefuse);
+    // Quits without a way back, then ends the process; never returns (tests:
+    // throws TestExit).
     [[noreturn]] void Terminate(int exitCode);
 
     // Windows register themselves when they open and leave when they close.
@@ -103,6 +115,7 @@ private:
     std::map<std::string, std::function<bool()>> menuHandlers_;
     std::vector<std::shared_ptr<Window>> windows_;
     bool quitting_ = false;
+    bool mayRefuse_ = true;
     int exitCode_ = 0;
     int waitCursorDepth_ = 0;
 };

@@ -524,6 +524,12 @@ bool Window::RequestClose(bool appQuitting)
 {
     if (closed_)
         return true;
+    if (closingQuits_ && !appQuitting)
+        if (Application* app = Application::Instance()) {
+            [[maybe_unused]] auto self = opened_ ? shared_from_this() : nullptr; // the quit closes it
+            app->Quit(0);
+            return closed_;
+        }
     if (Event_CancelClosing(appQuitting))
         return false;
     Close();

@@ -49,6 +49,10 @@ public:
     void SetCloseBox(bool on);
     void SetMinimizeBox(bool on);
     bool HasCloseBox() const { return closeBox_; }
+    // Whether closing this window ends the program: its close request is
+    // then the application's quit, which it gives up with the quit.
+    void SetClosingQuits(bool on) { closingQuits_ = on; }
+    bool ClosingQuits() const { return closingQuits_; }
     // Whether Open() shows the window.
     void SetVisibleOnOpen(bool on) { visibleOnOpen_ = on; }
     void SetMenuBar(MenuBar* bar);
@@ -99,7 +103,9 @@ public:
     bool IsClosed() const { return closed_; }
     bool IsOpen() const { return opened_ && !closed_; }
     // The close request of the close box or of the quit sequence: the window
-    // may refuse (Event_CancelClosing answers true). True when it closed.
+    // may refuse (Event_CancelClosing answers true). True when it closed. A
+    // window whose closing quits asks the application to quit instead, and
+    // stays open where the quit is given up.
     bool RequestClose(bool appQuitting);
 
     // Events.
@@ -145,6 +151,7 @@ private:
     int width_ = 300;
     int height_ = 200;
     bool closeBox_ = true;
+    bool closingQuits_ = false;
     bool minimizeBox_ = true;
     bool visibleOnOpen_ = true;
     bool positioned_ = false;

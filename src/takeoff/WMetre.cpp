@@ -237,8 +237,11 @@ bool WMetre::Event_CancelClosing(bool appQuitting)
         Hide();
         return true;
     }
-    // The quit can still be given up here, and the rows kept.
-    if (!Propose_Enregistrement(true))
+    // A quit that may be given up offers Escape as the way back, the rows
+    // kept; one that may not (the crash report, a session that ends without
+    // leave to refuse) waits for a button.
+    const auto* app = platform::Application::Instance();
+    if (!Propose_Enregistrement(!app || app->QuitMayBeRefused()))
         return true;
     invite_ = true;
     return false;

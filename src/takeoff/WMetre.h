@@ -67,7 +67,8 @@ public:
     void ListBox1_SelectionChanged();
     // A close asked by the window system only hides the window, as "Fermer
     // le métré" does: the rows are stored nowhere else. A quit offers to save
-    // rows not saved yet, and Escape in that prompt gives the quit up.
+    // rows not saved yet, and Escape in that prompt gives up a quit that may
+    // be given up.
     bool Event_CancelClosing(bool appQuitting) override;
     // Offers to save rows not saved yet, unless the quit already did.
     void Event_Closing() override;

@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
+
+#include <cctype>
+#include <tuple>
 
 namespace {
 
@@ -23,13 +27,13 @@ protected:
     std::shared_ptr<ProbeWindow> front;
 };
 
-TEST_F(QuitTest, ClosesEveryWindowFrontFirstThenRaisesClosingThenExits)
+TEST_F(QuitTest, AsksEveryWindowFrontFirstThenClosesThemThenRaisesClosingThenExits)
 {
     OpenTwo();
-    app->Quit(3);
+    EXPECT_TRUE(app->Quit(3));
 
-    EXPECT_EQ(log, (EventLog{"Back:Opening", "Front:Opening", "Front:CancelClosing(quitting)", "Front:Closing",
-                             "Back:CancelClosing(quitting)", "Back:Closing", "app:Closing"}));
+    EXPECT_EQ(log, (EventLog{"Back:Opening", "Front:Opening", "Front:CancelClosing(quitting)",
+                             "Back:CancelClosing(quitting)", "Front:Closing", "Back:Closing", "app:Closing"}));
     EXPECT_TRUE(app->OpenWindows().empty());
     EXPECT_EQ(TestHooks::ExitCode(), 3);
     EXPECT_EQ(TestHooks::QuitRequests(), 1);
@@ -43,20 +47,25 @@ TEST_F(QuitTest, QuitWithoutWindowsExitsWithTheCode)
     EXPECT_EQ(TestHooks::ExitCode(), 0);
 }
 
-TEST_F(QuitTest, RefusingWindowAbortsTheQuitAndALaterQuitWorks)
+// A window asked after another agreed may still refuse: the one that agreed
+// must not have gone already.
+TEST_F(QuitTest, RefusingWindowAbortsTheQuitBeforeAnyWindowClosesAndALaterQuitWorks)
 {
     OpenTwo();
     back->refuseClose = true;
-    app->Quit(1);
+    EXPECT_FALSE(app->Quit(1));
 
+    EXPECT_EQ(Count("Front:CancelClosing(quitting)"), 1);
     EXPECT_EQ(Count("Back:CancelClosing(quitting)"), 1);
     EXPECT_TRUE(back->IsOpen());
+    EXPECT_TRUE(front->IsOpen());
+    EXPECT_TRUE(front->Visible());
+    EXPECT_EQ(Count("Front:Closing"), 0);
     EXPECT_EQ(Count("Back:Closing"), 0);
     EXPECT_EQ(Count("app:Closing"), 0);
     EXPECT_FALSE(app->IsQuitting());
     EXPECT_FALSE(TestHooks::ExitCode().has_value());
-    ASSERT_EQ(app->OpenWindows().size(), 1u);
-    EXPECT_EQ(app->OpenWindows()[0], back);
+    EXPECT_EQ(app->OpenWindows(), (std::vector<std::shared_ptr<platform::Window>>{back, front}));
 
     back->refuseClose = false;
     app->Quit(2);
@@ -105,6 +114,98 @@ TEST_F(QuitTest, TerminateEndsEvenWhenAWindowRefuses)
     }
     EXPECT_EQ(TestHooks::QuitRequests(), 1);
 }
+
+// The ways the program ends, each with a window that refuses or none: only a
+// quit that may be refused is given up, with every window as it was; the
+// windows know, while they are asked, whether they may refuse.
+struct QuitWay {
+    const char* name;
+    bool mayRefuse;
+    int exitCode;
+};
+
+class QuitWays : public QuitTest, public ::testing::WithParamInterface<std::tuple<QuitWay, const char*>> {
+protected:
+    // Back stands for the main window, whose closing is the quit; its close
+    // box (or Alt+F4) reaches it as the toolkit's close event.
+    void End()
+    {
+        const std::string way = std::get<0>(GetParam()).name;
+        if (way == "Quit")
+            app->Quit(2);
+        else if (way == "close box of the window whose closing quits")
+            closeAccepted = back->topWidget()->close();
+        else if (way == "session end that may be refused")
+            app->EndSession(true);
+        else if (way == "session end that may not")
+            app->EndSession(false);
+        else
+            try {
+                app->Terminate(5);
+                ADD_FAILURE() << "Terminate returned";
+            } catch (const platform::TestExit&) {
+            }
+    }
+
+    bool closeAccepted = false;
+};
+
+TEST_P(QuitWays, OnlyAQuitThatMayBeRefusedIsGivenUpAndThenEveryWindowStays)
+{
+    const auto& [way, refuser] = GetParam();
+    OpenTwo();
+    back->SetClosingQuits(true);
+    std::vector<bool> mayRefuseSeen;
+    for (ProbeWindow* w : {back.get(), front.get()}) {
+        w->refuseClose = w->Title() == refuser;
+        w->onCancelClosing = [&] { mayRefuseSeen.push_back(app->QuitMayBeRefused()); };
+    }
+
+    End();
+
+    EXPECT_FALSE(mayRefuseSeen.empty());
+    for (bool seen : mayRefuseSeen)
+        EXPECT_EQ(seen, way.mayRefuse);
+    EXPECT_EQ(Count("Back:CancelClosing"), 0) << "the main window is asked only as part of the quit";
+    const bool givenUp = way.mayRefuse && std::string(refuser) != "none";
+    EXPECT_EQ(closeAccepted, !givenUp && std::string(way.name).starts_with("close box"));
+    EXPECT_EQ(TestHooks::QuitRequests(), 1);
+    if (givenUp) {
+        EXPECT_FALSE(TestHooks::ExitCode().has_value());
+        EXPECT_FALSE(app->IsQuitting());
+        EXPECT_TRUE(app->QuitMayBeRefused());
+        for (ProbeWindow* w : {back.get(), front.get()}) {
+            EXPECT_TRUE(w->IsOpen()) << w->Title();
+            EXPECT_TRUE(w->Visible()) << w->Title();
+            EXPECT_TRUE(w->topWidget()->isVisible()) << w->Title();
+        }
+        EXPECT_EQ(Count("app:Closing"), 0);
+    } else {
+        EXPECT_EQ(TestHooks::ExitCode(), way.exitCode);
+        EXPECT_TRUE(back->IsClosed());
+        EXPECT_TRUE(front->IsClosed());
+        EXPECT_FALSE(back->topWidget()->isVisible());
+        EXPECT_EQ(Count("app:Closing"), 1);
+    }
+}
+
+const QuitWay kWays[] = {
+    {"Quit", true, 2},
+    {"close box of the window whose closing quits", true, 0},
+    {"session end that may be refused", true, 0},
+    {"session end that may not", false, 0},
+    {"Terminate", false, 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, QuitWays,
+                         ::testing::Combine(::testing::ValuesIn(kWays), ::testing::Values("none", "Front", "Back")),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = std::get<0>(info.param).name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name + "_" + std::get<1>(info.param) + "Refuses";
+                         });
 
 class ApplicationTest : public PlatformTest {
 protected:

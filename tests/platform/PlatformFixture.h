@@ -66,6 +66,8 @@ public:
     bool Event_CancelClosing(bool appQuitting) override
     {
         note(appQuitting ? "CancelClosing(quitting)" : "CancelClosing");
+        if (onCancelClosing)
+            onCancelClosing();
         return refuseClose;
     }
     void Event_Closing() override
@@ -87,6 +89,7 @@ public:
     }
 
     bool refuseClose = false;
+    std::function<void()> onCancelClosing;
     std::function<void()> onClosing;
     std::function<void()> onMenuBarSelected;
 
