@@ -9,6 +9,7 @@
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_RRect.h"
 #include "drawing/objects/Objet_Spline.h"
+#include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -192,14 +193,6 @@ Croisements Croisements_Motif(const TTexture& motif)
     };
 }
 
-double Places_Boite(const Geometrie::Boite& b, const TTexture& motif)
-{
-    // Only a box of some width and height is tiled.
-    const double w = b.Max_x - b.Min_x;
-    const double h = b.Max_y - b.Min_y;
-    return w > 0 && h > 0 ? Places(w, h, motif) : 0;
-}
-
 bool Finis(const std::vector<Point>& points)
 {
     return std::all_of(points.begin(), points.end(),
@@ -235,8 +228,9 @@ Compte Segments_Hachures(const std::vector<Partie>& parties, double deja, double
 Compte Segments_Motif(const std::vector<Partie>& parties, double deja, const TTexture& motif)
 {
     return Segments(
-        parties, deja, [&](const Geometrie::Boite& b) { return Places_Boite(b, motif); }, Rencontres_Motif(motif),
-        Croisements_Motif(motif));
+        parties, deja,
+        [&](const Geometrie::Boite& b) { return Places(b.Max_x - b.Min_x, b.Max_y - b.Min_y, motif); },
+        Rencontres_Motif(motif), Croisements_Motif(motif));
 }
 
 Compte Hachure_Seule(const Objet_Dessin& forme, const Geometrie::Boite& boite, double deja, double angle,
@@ -253,15 +247,24 @@ Compte Motif_Seul(const Objet_Dessin& forme, double w, double h, double deja, co
 {
     const Bord b = Decrit(forme, Rencontres_Motif(motif), Croisements_Motif(motif));
     // What the texture held stays as it is.
-    const double places = w > 0 && h > 0 ? Places(w, h, motif) : 0;
+    const double places = Places(w, h, motif);
     return {places + b.propre + deja, places * b.aretes};
 }
 
 double Places(double w, double h, const TTexture& motif)
 {
+    // Only a box of some width and height is tiled.
+    if (!(w > 0 && h > 0))
+        return 0;
     const double cellules =
         (std::floor(w / motif.Pasdeduplication.x) + 1) * (std::floor(h / motif.Pasdeduplication.y) + 1);
     return cellules * static_cast<double>(motif.TabLines.size());
+}
+
+double Deja_Poses()
+{
+    // The texture under construction keeps two x coordinates a segment.
+    return static_cast<double>(WDModule1::GTabx.size() / 2);
 }
 
 bool Finie(const Objet_Dessin& forme)

@@ -53,8 +53,11 @@ Compte Hachure_Seule(const Objet_Dessin& forme, const Geometrie::Boite& boite, d
 Compte Motif_Seul(const Objet_Dessin& forme, double w, double h, double deja, const TTexture& motif);
 
 // The motif's segments placed over a box w wide and h high: one copy of
-// each in every cell.
+// each in every cell; none over a box of no width or height.
 double Places(double w, double h, const TTexture& motif);
+
+// The segments the texture under construction already holds.
+double Deja_Poses();
 
 // Whether every coordinate that gives the shape's outline is a finite
 // number.

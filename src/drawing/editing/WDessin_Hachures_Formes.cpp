@@ -6,7 +6,6 @@
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/objects/Objet_Dessin.h"
-#include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -30,7 +29,7 @@ void Hachure_Forme(WDessin& doc, const char* where, double marge, double minx, d
                 Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross))
                 return;
             const auto compte = Estimation_Remplissage::Hachure_Seule(
-                forme, boite, static_cast<double>(WDModule1::GTabx.size() / 2), angle, space1, space2, cross);
+                forme, boite, Estimation_Remplissage::Deja_Poses(), angle, space1, space2, cross);
             if (Limites_Remplissage::Hachures_Trop_Morcelees(compte.segments) ||
                 Limites_Remplissage::Hachures_Trop_Longues(compte.essais))
                 return;

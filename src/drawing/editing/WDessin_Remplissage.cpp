@@ -91,7 +91,7 @@ void Remplit_Contours(WDessin& doc,
 {
     Preparation_Remplissage preparation(doc);
     const std::vector<std::int64_t>& bords = preparation.Bords();
-    if (refuse(bords, static_cast<double>(WDModule1::GTabx.size() / 2))) {
+    if (refuse(bords, Estimation_Remplissage::Deja_Poses())) {
         preparation.Annule();
         return;
     }

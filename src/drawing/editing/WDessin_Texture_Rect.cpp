@@ -39,7 +39,7 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
                 Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
                 return;
             const auto compte = Estimation_Remplissage::Motif_Seul(
-                *bord, w, h, static_cast<double>(WDModule1::GTabx.size() / 2), motif);
+                *bord, w, h, Estimation_Remplissage::Deja_Poses(), motif);
             if (Limites_Remplissage::Motifs_Trop_Nombreux(compte.segments) ||
                 Limites_Remplissage::Motifs_Trop_Longs(compte.essais))
                 return;
