@@ -280,6 +280,16 @@ inline std::string Texte(const Point& A, const Point& B)
     return s.str();
 }
 
+// The points of an outline, each " (x, y)".
+inline std::string Texte(const std::vector<Point>& points)
+{
+    std::ostringstream s;
+    s.precision(17);
+    for (const Point& p : points)
+        s << " (" << p.x << ", " << p.y << ")";
+    return s.str();
+}
+
 inline std::string Texte(const std::vector<Morceau>& m)
 {
     std::string s;

@@ -161,9 +161,7 @@ TEST_P(CoupeContour, AnExtensionAlongASideOrToAVertexReachesTheVertex)
                         return std::string();
                     std::ostringstream s;
                     s.precision(17);
-                    s << "line " << Reference::Texte(c.A, c.B) << ", outline";
-                    for (const Point& p : c.contour)
-                        s << " (" << p.x << ", " << p.y << ")";
+                    s << "line " << Reference::Texte(c.A, c.B) << ", outline" << Reference::Texte(c.contour);
                     s << ": became " << Reference::Texte(Ends(i).p0, Ends(i).p1) << (Obj(i).Selected ? " marked" : "")
                       << ", not " << Reference::Texte(attendu.p0, attendu.p1);
                     return s.str();

@@ -207,9 +207,7 @@ TEST(CroisementsContour, ALineAlongASideOrThroughAVertexMeetsTheOutlineOnlyThere
                         return std::string();
                     std::ostringstream s;
                     s.precision(17);
-                    s << "line " << Reference::Texte(c.A, c.B) << ", triangle";
-                    for (const Point& p : c.contour)
-                        s << " (" << p.x << ", " << p.y << ")";
+                    s << "line " << Reference::Texte(c.A, c.B) << ", triangle" << Reference::Texte(c.contour);
                     s << ": met at";
                     for (const Croisement& x : croisements)
                         s << " (" << x.pt.x << ", " << x.pt.y << ")";
