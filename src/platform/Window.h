@@ -52,7 +52,6 @@ public:
     // Whether closing this window ends the program: its close request is
     // then the application's quit, which it gives up with the quit.
     void SetClosingQuits(bool on) { closingQuits_ = on; }
-    bool ClosingQuits() const { return closingQuits_; }
     // Whether Open() shows the window.
     void SetVisibleOnOpen(bool on) { visibleOnOpen_ = on; }
     void SetMenuBar(MenuBar* bar);
