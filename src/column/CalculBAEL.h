@@ -140,8 +140,6 @@ public:
     static constexpr std::int64_t kErreurSansCharge = 10;
     static constexpr std::int64_t kErreurAuDessusMaxi = 11;
     static constexpr std::int64_t kErreurSousMini = 12;
-    // Of the reading: a concrete stronger than kFc28Maxi.
-    static constexpr std::int64_t kErreurFc28Maxi = 13;
 
     // The whole calculation of the mode asked for.
     static ResultatBAEL Calcul(const DonneesBAEL& d);

@@ -165,7 +165,8 @@ bool TPoteau::Lit_Donnees()
     // Judged on the number typed: 60,5 MPa is beyond the rules even though
     // its whole part is not.
     if (Valeur(w.EditField4()) > CalculBAEL::kFc28Maxi)
-        return Refuse(CalculBAEL::kErreurFc28Maxi, w.EditField4());
+        return Refuse("Fc28 doit \u00eatre d'au plus " + Module1::rtoa(CalculBAEL::kFc28Maxi, 0) + " MPa (BAEL 91)",
+                      w.EditField4());
     // Every grade from 240 to 550 MPa passes, also those the message does not name.
     if (Module1::FeE < 240 || Module1::FeE > 550)
         return Refuse(4, w.EditField5());

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Heading, then the messages of codes 1 to 13, one per line.
+// Heading, then the messages of codes 1 to 12, one per line.
 const char* const kErrorTable =
     "Liste d'erreurs\r"
     "Votre poteau tourne \u2026!\r"
@@ -23,8 +23,7 @@ const char* const kErrorTable =
     "Votre poteau est trop petit \u2026!\r"
     "Pour dimensionner, il faut une charge \u2026!\r"
     "Votre section est sup\u00e9rieure au pourcentage maxi \u2026!\r"
-    "Votre section est inf\u00e9rieure au pourcentage mini... !\r"
-    "Fc28 doit \u00eatre d'au plus 60 MPa (BAEL 91) \u2026!";
+    "Votre section est inf\u00e9rieure au pourcentage mini... !";
 
 } // namespace
 

@@ -76,7 +76,7 @@ protected:
         for (int i = 0; i < 16; ++i)
             platform::TestHooks::AnswerNextModal([&seen](platform::Window& w) {
                 if (auto* e = dynamic_cast<DialErreur*>(&w)) {
-                    for (std::int64_t code = 1; code <= 13; ++code)
+                    for (std::int64_t code = 1; code <= 12; ++code)
                         if (e->Message(code) == e->StaticText1().Text())
                             seen.push_back("E" + std::to_string(code));
                 } else {

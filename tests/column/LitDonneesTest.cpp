@@ -9,6 +9,9 @@ using Strings = std::vector<std::string>;
 
 class Reading : public ColumnFixture {};
 
+// The refusal of a concrete beyond the BAEL 91 rules.
+constexpr const char* kFc28Maxi = "Fc28 doit \u00eatre d'au plus 60 MPa (BAEL 91) \u2026!";
+
 // The message of a field whose text is not wholly a number.
 std::string NoNumber(const char* field)
 {
@@ -38,7 +41,7 @@ TEST_F(Reading, ChecksInOrderAndShowsOnlyTheFirstViolation)
         {"Fc28 beyond a double", with([](Inputs& i) { i.fc28 = "1e999"; }), {NoNumber("Fc28")}},
         {"Fc28 beyond 64 bits", with([](Inputs& i) { i.fc28 = "1e30"; }), {"E3"}},
         {"Fc28 just beyond 64 bits", with([](Inputs& i) { i.fc28 = "9223372036854775808"; }), {"E3"}},
-        {"Fc28 above 60 before Fe", with([](Inputs& i) { i.fc28 = "61"; i.fe = "600"; }), {"E13"}},
+        {"Fc28 above 60 before Fe", with([](Inputs& i) { i.fc28 = "61"; i.fe = "600"; }), {kFc28Maxi}},
         {"Fe 240", with([](Inputs& i) { i.fe = "240"; }), {}},
         {"Fe 300, not named by the message", with([](Inputs& i) { i.fe = "300"; }), {}},
         {"Fe 550", with([](Inputs& i) { i.fe = "550"; }), {}},
@@ -124,7 +127,9 @@ TEST_F(Reading, ARefusalPutsTheFocusInTheFieldToMend)
 
 // The BAEL 91 rules cover concretes of at most 60 MPa: beyond them a typo
 // of 250 for 25 gave 6.40 cm2 where 23.59 are needed. A stronger concrete is
-// refused in every mode as one of 0 MPa is, and nothing is computed.
+// refused in every mode, by a refusal naming the limit as the loads' and the
+// sides' bounds are, the coded errors staying those of the fixed list; the
+// focus goes to the field and nothing is computed.
 TEST_F(Reading, AConcreteBeyondTheRulesIsRefusedInEveryModeAndNothingComputed)
 {
     const struct {
@@ -132,7 +137,7 @@ TEST_F(Reading, AConcreteBeyondTheRulesIsRefusedInEveryModeAndNothingComputed)
         const char* error; // nullptr: accepted
         const char* steel; // shown in the steel mode when accepted
     } values[] = {
-        {"250", "E13", ""}, {"61", "E13", ""},       {"60,5", "E13", ""}, {"60.0001", "E13", ""},
+        {"250", kFc28Maxi, ""}, {"61", kFc28Maxi, ""}, {"60,5", kFc28Maxi, ""}, {"60.0001", kFc28Maxi, ""},
         {"60", nullptr, "6.40"}, {"25", nullptr, "23.59"}, {"0", "E3", ""},
     };
     const Strings unset = {"?", "?", "?", "?"};
@@ -154,7 +159,7 @@ TEST_F(Reading, AConcreteBeyondTheRulesIsRefusedInEveryModeAndNothingComputed)
                 EXPECT_EQ(Results(), unset);
                 continue;
             }
-            for (const char* refused : {"E3", "E13"})
+            for (const char* refused : {"E3", kFc28Maxi})
                 EXPECT_EQ(std::count(shown.begin(), shown.end(), refused), 0);
             EXPECT_EQ(W().StaticNu().Text().find('?'), std::string::npos);
             if (std::string(mode) == "OptionsCalculaciers") {

@@ -49,15 +49,14 @@ TEST_F(Erreur, EachCodeShowsItsMessage)
         "Pour dimensionner, il faut une charge \u2026!",
         "Votre section est sup\u00e9rieure au pourcentage maxi \u2026!",
         "Votre section est inf\u00e9rieure au pourcentage mini... !",
-        "Fc28 doit \u00eatre d'au plus 60 MPa (BAEL 91) \u2026!",
     };
-    for (std::int64_t code = 1; code <= 13; ++code)
+    for (std::int64_t code = 1; code <= 12; ++code)
         EXPECT_EQ(Report(code), messages[code - 1]) << "code " << code;
 }
 
 TEST_F(Erreur, UnknownCodeStillTellsTheUser)
 {
-    for (std::int64_t code : {0, 14, -1}) {
+    for (std::int64_t code : {0, 13, -1}) {
         const std::string shown = Report(code);
         EXPECT_NE(shown.find("code " + std::to_string(code)), std::string::npos) << shown;
     }
@@ -103,7 +102,7 @@ TEST_F(Erreur, DialogLayoutKeepsTheMessageListOutOfSight)
     EXPECT_GE(list.Top(), dialog.Height());
     EXPECT_FALSE(list.Enabled());
     EXPECT_EQ(list.Heading(0), "Liste d'erreurs");
-    EXPECT_EQ(list.RowCount(), 13);
+    EXPECT_EQ(list.RowCount(), 12);
     dialog.Close();
 }
 
