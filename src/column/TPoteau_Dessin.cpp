@@ -15,6 +15,11 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// The section's notes end at least this far from the page's right edge, as
+// the condensed sheet's site line keeps from the page's edges: a text flush
+// with the edge reads as cut there.
+constexpr double kMargeNote = 10;
+
 } // namespace
 
 double TPoteau::Aire_Section() const
@@ -65,11 +70,16 @@ void TPoteau::Dessine_Entier()
     else
         Coupe_Repere_Rect();
 
-    // Notes 80 points under the section.
+    // Notes 80 points under the section. They start near three quarters of
+    // the page's width, where a note of a line's length would run off the
+    // page: their cell reaches the page's right edge, and a note too long
+    // for it is set smaller, then cut.
     SubDessin::yo = SubDessin::yo + (Fl_sensdessin_a ? b : a) * ecy + 80;
+    const double xNote = SubDessin::xo - 15;
     for (const std::string* nota : {&Nota_Coupe1, &Nota_Coupe2}) {
         if (!nota->empty()) {
-            SubDessin::Texte(*nota, SubDessin::xo - 15, SubDessin::yo, 12, 0, false);
+            SubDessin::Texte_Cellule(*nota, xNote, SubDessin::yo, 12, false, xNote - kMargeNote,
+                                     static_cast<double>(doc.Largeur_Dessin));
             SubDessin::yo = SubDessin::yo + 18;
         }
     }

@@ -1,10 +1,10 @@
 // The site's and the column's texts in their cells, on the full and on the
-// condensed sheet: a text too long for its cell is set smaller, down to a
-// legible size, then cut with "…", and stays inside its cell and the page; a
-// text that fits is drawn as it always was. Each drawn text is judged by its
-// extent at the pinned metrics (0.6 of the size per character, ascent 0.8)
-// against the cell that the sheet's own rules enclose around it, the page
-// edges where no rule stands.
+// condensed sheet, and the section notes of the full sheet: a text too long
+// for its cell is set smaller, down to a legible size, then cut with "…",
+// and stays inside its cell and the page; a text that fits is drawn as it
+// always was. Each drawn text is judged by its extent at the pinned metrics
+// (0.6 of the size per character, ascent 0.8) against the cell that the
+// sheet's own rules enclose around it, the page edges where no rule stands.
 #include "ColumnFixture.h"
 
 #include "column/SheetFixture.h"
@@ -14,12 +14,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string kSuite = "\u2026";
+const char* const kA4Debout = "paper=595x842;orientation=P;margins=0,0,0,0";
+const char* const kA4Couche = "paper=595x842;orientation=L;margins=0,0,0,0";
 
 // Characters of a UTF-8 text; -1 when the text is no valid UTF-8 (a cut
 // through a character).
@@ -112,8 +116,13 @@ protected:
     // one turned).
     static std::vector<SheetEntry> Feuille(bool condensee, const std::string& poteau)
     {
-        EXPECT_TRUE(Module1::MyPSetup->SetSettingsString(condensee ? "paper=595x842;orientation=L;margins=0,0,0,0"
-                                                                   : "paper=595x842;orientation=P;margins=0,0,0,0"));
+        return Feuille(condensee, poteau, condensee ? kA4Couche : kA4Debout);
+    }
+
+    // The same on the page the settings text gives.
+    static std::vector<SheetEntry> Feuille(bool condensee, const std::string& poteau, const char* page)
+    {
+        EXPECT_TRUE(Module1::MyPSetup->SetSettingsString(page));
         Module1::Fl_Dessin_Cond = false;
         Module1::Num_Poteau = 0;
         W().CheckBox1().SetValue(condensee);
@@ -128,12 +137,18 @@ private:
     std::array<std::string, 3> saved_;
 };
 
+// The cell a drawn text is judged in, where no rule of the sheet encloses
+// it.
+using CelluleDe = std::function<Cellule(const SheetEntry&)>;
+
 // The drawn text of a, judged: inside its cell, as far from the cell's right
 // edge as it stands from its left, and on the page; at a's size when that fits, else at the
 // largest that fits, not under 9; else at 9 cut with "…" after as much of
-// a's text as leaves room for the mark. Fails with the reason.
+// a's text as leaves room for the mark. The cell is the one the sheet's
+// rules enclose around the text unless cellule gives it. Fails with the
+// reason.
 ::testing::AssertionResult Juge(const std::vector<SheetEntry>& e, const Attendu& a, bool inchange, double L,
-                                double H)
+                                double H, const CelluleDe& cellule = {})
 {
     const SheetEntry* t = nullptr;
     std::string debut;
@@ -165,7 +180,7 @@ private:
     // the lower cells of the title block have always let touch its edge.
     const double haut = t->y - 0.8 * s;
     const double bas = t->y;
-    const Cellule c = CelluleAutour(e, t->x, t->y - 1, L, H);
+    const Cellule c = cellule ? cellule(*t) : CelluleAutour(e, t->x, t->y - 1, L, H);
     const double fin = c.droite - (t->x - c.gauche);
     if (gauche < c.gauche || droite > fin || haut < c.haut || bas > c.bas)
         return ::testing::AssertionFailure() << *t << " spans " << gauche << ".." << droite << " x " << haut << ".."
@@ -261,6 +276,75 @@ TEST_F(CellulesFeuille, LongTextsAreSetSmallerThenCutInsideTheirCell)
         };
         for (const auto& a : feuille)
             EXPECT_TRUE(Juge(condensee, a, c.condenseeInchangee, 842, 595));
+    }
+}
+
+// The section's notes on the full sheet start near three quarters of the
+// page's width, under the section; nothing encloses them but the page. Each is judged in
+// the room from 10 points left of its start to the page's right edge, so
+// that it ends as far from that edge. The lengths that just fit and just do
+// not are counted from where a note starts on each page.
+TEST_F(CellulesFeuille, LongSectionNotesAreSetSmallerThenCutInsideThePage)
+{
+    const std::string phrase = "Voile existant conserv\u00e9, reprise de b\u00e9tonnage sous poutre \u00e0 4.80 ";
+    // The first n characters of the phrase repeated.
+    const auto note = [&](int n) {
+        std::string s;
+        for (std::size_t i = 0;; ++i) {
+            const auto octet = static_cast<unsigned char>(phrase[i % phrase.size()]);
+            if (Caracteres(s) == n && (octet & 0xC0) != 0x80)
+                return s;
+            s += static_cast<char>(octet);
+        }
+    };
+    std::string mot;
+    for (int i = 0; i < 16; ++i)
+        mot += "b\u00e9ton";
+    const struct Page {
+        const char* nom;
+        const char* reglage;
+        double L, H;
+    } pages[] = {
+        {"A4 upright", kA4Debout, 595, 842},
+        {"A4 turned", kA4Couche, 842, 595},
+        {"Letter upright", "paper=612x792;orientation=P;margins=0,0,0,0", 612, 792},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.nom);
+        Column(0).Nota_Coupe1 = "Voile";
+        Column(0).Nota_Coupe2.clear();
+        const auto temoin = Feuille(false, "P1", p.reglage);
+        ASSERT_EQ(Module1::FDessin->Largeur_Dessin, static_cast<std::int64_t>(p.L));
+        const auto voile = std::find_if(temoin.begin(), temoin.end(),
+                                        [](const SheetEntry& o) { return o.kind == "text" && o.text == "Voile"; });
+        ASSERT_NE(voile, temoin.end());
+        const int tient = static_cast<int>(std::floor((p.L - 10 - voile->x) / (0.6 * 12)));
+        ASSERT_GT(tient, 10);
+
+        const struct Case {
+            const char* nom;
+            std::string note;
+            bool inchangee;
+        } cases[] = {
+            {"short", "Voile", true},
+            {"exactly fitting", note(tient), true},
+            {"one character over", note(tient + 1), false},
+            {"the issue's 92 characters",
+             "Mur b\u00e9ton 20 cm \u00e0 gauche, voile existant conserv\u00e9 \u2013 "
+             "voir plan de structure indice C du 12/11",
+             false},
+            {"a word of 80 letters", mot, false},
+        };
+        for (const auto& c : cases) {
+            for (const bool seconde : {false, true}) {
+                SCOPED_TRACE(std::string(c.nom) + (seconde ? ", second note" : ", first note"));
+                Column(0).Nota_Coupe1 = seconde ? "" : c.note;
+                Column(0).Nota_Coupe2 = seconde ? c.note : "";
+                const auto e = Feuille(false, "P1", p.reglage);
+                EXPECT_TRUE(Juge(e, {c.note, 12}, c.inchangee, p.L, p.H,
+                                 [&p](const SheetEntry& t) { return Cellule{t.x - 10, 0, p.L, p.H}; }));
+            }
+        }
     }
 }
 
