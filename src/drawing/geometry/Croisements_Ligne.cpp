@@ -77,23 +77,36 @@ Corde Tangente(const Droite& l, double t)
     return Corde{Contact::Tangent, c, c};
 }
 
+// The line in the frame where the ellipse of centre (xc, yc) and half-axes
+// ra, rb is the unit circle: its first point at o, its direction u (q its
+// square, n its length), and w, the centre's distance from it, 1 at a
+// tangent. grandeur is the largest coordinate in play: w comes out of the
+// subtractions from the centre within arrondi of itself.
+struct Ligne_Unite {
+    double ox, oy, ux, uy, q, n, w, arrondi;
+};
+
+Ligne_Unite Vers_Unite(const Droite& l, double xc, double yc, double ra, double rb, double grandeur)
+{
+    Ligne_Unite u{};
+    u.ox = (l.a().x - xc) / ra;
+    u.oy = (l.a().y - yc) / rb;
+    u.ux = l.dx() / ra;
+    u.uy = l.dy() / rb;
+    u.q = u.ux * u.ux + u.uy * u.uy;
+    u.n = std::sqrt(u.q);
+    u.w = std::abs(Vectoriel(u.ox, u.oy, u.ux, u.uy)) / u.n;
+    u.arrondi = Tolerance::kArrondi * (1 + std::abs(grandeur) / std::min(ra, rb));
+    return u;
+}
+
 // The ellipse of centre (xc, yc) and half-axes ra, rb, not flat, solved
-// along the line in the frame where the ellipse is the unit circle. grandeur
-// is the largest coordinate in play, for the rounding of positions.
+// along the line in the frame where the ellipse is the unit circle.
 Corde Ellipse(const Point& a, const Point& b, double xc, double yc, double ra, double rb, double grandeur)
 {
     const double jeu = Tolerance::Jeu({grandeur});
     const Droite l(a, b);
-    const double ox = (a.x - xc) / ra;
-    const double oy = (a.y - yc) / rb;
-    const double ux = l.dx() / ra;
-    const double uy = l.dy() / rb;
-    const double q = ux * ux + uy * uy;
-    const double n = std::sqrt(q);
-    // The centre's distance from the line in that frame, 1 at a tangent; it
-    // comes out of the subtractions from the centre within this of itself.
-    const double w = std::abs(Vectoriel(ox, oy, ux, uy)) / n;
-    const double arrondi = Tolerance::kArrondi * (1 + std::abs(grandeur) / std::min(ra, rb));
+    const auto [ox, oy, ux, uy, q, n, w, arrondi] = Vers_Unite(l, xc, yc, ra, rb, grandeur);
     if (!(w <= 1 + arrondi))
         return {};
     if (l.dx() == 0 || l.dy() == 0) {
@@ -124,6 +137,14 @@ double Grandeur(std::initializer_list<double> valeurs)
     for (const double v : valeurs)
         m = std::max(m, std::abs(v));
     return m;
+}
+
+// Whether the line touches the ellipse of centre (xc, yc) and half-axes ra,
+// rb up to the rounding of its position.
+bool Touche(const Point& a, const Point& b, double xc, double yc, double ra, double rb, double grandeur)
+{
+    const Ligne_Unite u = Vers_Unite(Droite(a, b), xc, yc, ra, rb, grandeur);
+    return std::abs(u.w - 1) <= u.arrondi;
 }
 
 // A Corde in the order and with the touching rule of the ellipse's register
@@ -216,6 +237,22 @@ Corde Croisements_Cercle(const Point& a, const Point& b, const Point& c, double 
         return {};
     return Ellipse(a, b, c.x, c.y, r, r,
                    Grandeur({a.x, a.y, b.x, b.y, c.x - r, c.x + r, c.y - r, c.y + r}));
+}
+
+bool Touche_Ellipse(const Point& a, const Point& b, const Boite& boite)
+{
+    if (Ellipse_Plate(boite))
+        return false;
+    return Touche(a, b, (boite.Min_x + boite.Max_x) / 2, (boite.Min_y + boite.Max_y) / 2,
+                  (boite.Max_x - boite.Min_x) / 2, (boite.Max_y - boite.Min_y) / 2,
+                  Grandeur({a.x, a.y, b.x, b.y, boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y}));
+}
+
+bool Touche_Cercle(const Point& a, const Point& b, const Point& c, double r)
+{
+    if (Ellipse_Plate(Boite{c.x - r, c.y - r, c.x + r, c.y + r}))
+        return false;
+    return Touche(a, b, c.x, c.y, r, r, Grandeur({a.x, a.y, b.x, b.y, c.x - r, c.x + r, c.y - r, c.y + r}));
 }
 
 Corde Croisements_Boite(const Point& a, const Point& b, const Boite& boite)

@@ -89,6 +89,16 @@ bool Ellipse_Plate(const Boite& boite);
 Corde Croisements_Ellipse(const Point& a, const Point& b, const Boite& boite);
 Corde Croisements_Cercle(const Point& a, const Point& b, const Point& c, double r);
 
+// Whether the line touches the ellipse inscribed in the box (the circle of
+// centre c and radius r) up to the rounding of its position: its distance
+// from the centre, in the frame where the ellipse is the unit circle, within
+// the rounding of 1, on either side. A line given by the figures of its
+// tangent is one: a unit in the last place nearer the centre, it crosses the
+// ellipse, and the crossings above cut it a chord of some 1e-8 of the
+// ellipse's size, the square root of that rounding.
+bool Touche_Ellipse(const Point& a, const Point& b, const Boite& boite);
+bool Touche_Cercle(const Point& a, const Point& b, const Point& c, double r);
+
 // The line and the outline of the box: the chord between the two points
 // where it crosses it, or the corner where it touches it. Each corner is put
 // on one side of the line or on it (within the rounding of positions), and a

@@ -27,10 +27,10 @@ void Ajoute(std::vector<double>& tabx, std::vector<double>& taby, const Point& p
 }
 
 // A segment that meets a closed shape at one point only (a corner it
-// touches, a point of contact with a curve, an end on the outline with the
-// rest outside) keeps that point as a piece of no length, whatever the
-// shape: the first of the points where its line meets the outline that lies
-// on it (Sur_Segment, within tol of it).
+// touches, a point where a vertical line touches a curve, an end on the
+// outline with the rest outside) keeps that point as a piece of no length,
+// whatever the shape: the first of the points where its line meets the
+// outline that lies on it (Sur_Segment, within tol of it).
 void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> contacts, double tol,
                     std::vector<double>& tabx, std::vector<double>& taby)
 {
@@ -107,19 +107,18 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
 {
     const Point A{x1, y1};
     const Point B{x2, y2};
+    // A line that is not vertical and only touches the circle meets the arc
+    // nowhere, as the register function has it, even where the rounding of
+    // its position left it a hair nearer the centre, across a chord of some
+    // 1e-8 r.
+    const bool touche = x1 != x2 && Touche_Cercle(A, B, {s.cx, s.cy}, s.r);
     Pts_Sol.clear();
     for (const Croisement& c : Croisements_Arc(A, B, s, true, troisPx))
-        Pts_Sol.push_back(c.pt);
+        if (!(touche && c.nature == Sur_Courbe))
+            Pts_Sol.push_back(c.pt);
     const auto code = static_cast<std::int64_t>(Pts_Sol.size()) - 1;
-    if (code < 0) {
-        // The hits leave out the point where a line that is not vertical
-        // touches the arc.
-        const Corde cercle = Croisements_Cercle(A, B, {s.cx, s.cy}, s.r);
-        if (cercle.contact == Contact::Tangent &&
-            Point_In_Arc(cercle.entree.pt.x, cercle.entree.pt.y, s.cx, s.cy, s.r, s.debut, s.balayage))
-            Ajoute_Contact(A, B, std::span(&cercle.entree.pt, 1), tol, tabx, taby);
+    if (code < 0)
         return;
-    }
     const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
     const auto H = [&](int j) { return platform::At(Pts_Sol, j); };
     const auto surSegment = [&](int j) { return Point_In_Line(H(j).x, H(j).y, x1, y1, x2, y2, tol); };
@@ -264,16 +263,13 @@ void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, do
 {
     const Point a{x1, y1};
     const Point b{x2, y2};
-    if (const auto c = Croisement_Ovale(a, b, boite)) {
-        Morceau_Convexe(a, b, *c, [&](const Point& p) { return Point_In_Oval(p.x, p.y, boite); }, tol, false, tabx,
-                        taby);
+    const auto c = Croisement_Ovale(a, b, boite);
+    // A line that is not vertical and only touches the ellipse misses it,
+    // even where the rounding of its position left it a hair nearer the
+    // centre, across a chord of some 1e-8 of its size.
+    if (!c || (x1 != x2 && Touche_Ellipse(a, b, boite)))
         return;
-    }
-    // The crossings leave out the point where a line that is not vertical
-    // touches the ellipse.
-    const Corde corde = Croisements_Ellipse(a, b, boite);
-    if (corde.contact == Contact::Tangent)
-        Ajoute_Contact(a, b, std::span(&corde.entree.pt, 1), tol, tabx, taby);
+    Morceau_Convexe(a, b, *c, [&](const Point& p) { return Point_In_Oval(p.x, p.y, boite); }, tol, false, tabx, taby);
 }
 
 void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, double tol, double x1, double y1,

@@ -36,11 +36,12 @@ void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
 // leave the tables: the segment is cut at them and each stretch kept when
 // its middle is inside. tol is the on-segment tolerance of the hits;
 // troisPx, three device pixels in points, that of the radius crossings and
-// of the tests of which radius crossing is the nearer. A segment that meets
-// the sector at one point only (its centre, an end of its arc, a point where
-// it touches the arc, an end on the outline with the rest outside) gets a
-// piece of no length there, as the rectangle's corner does. At most two
-// pieces.
+// of the tests of which radius crossing is the nearer. A line that is not
+// vertical and only touches the arc (Touche_Cercle) meets it nowhere. A
+// segment that meets the sector at one point only (its centre, an end of its
+// arc, a point where a vertical line touches the arc, an end on the outline
+// with the rest outside) gets a piece of no length there, as the rectangle's
+// corner does. At most two pieces.
 void Morceaux_Dans_Secteur(const Secteur& secteur, double tol, double troisPx, double x1, double y1, double x2,
                            double y2, std::vector<Point>& Pts_Sol, std::vector<double>& tabx,
                            std::vector<double>& taby);
@@ -51,9 +52,10 @@ void Morceaux_Dans_Secteur(const Secteur& secteur, double tol, double troisPx, d
 // tol of it), else from the inside end to the crossing on the segment. Where
 // the crossings on the segment do not agree with the ends inside (an end on
 // the outline read on the wrong side by a rounding), the segment is cut at
-// them and the stretches whose middle is inside are kept. A segment that
-// touches the ellipse, in any direction, gets a piece of no length at the
-// point of contact. A flat ellipse (Ellipse_Plate) holds nothing.
+// them and the stretches whose middle is inside are kept. A line that only
+// touches the ellipse (Touche_Ellipse) misses it unless it is vertical: a
+// vertical segment across the point of contact gets a piece of no length
+// there. A flat ellipse (Ellipse_Plate) holds nothing.
 void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, double x2, double y2,
                         std::vector<double>& tabx, std::vector<double>& taby);
 

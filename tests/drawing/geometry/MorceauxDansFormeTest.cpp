@@ -365,7 +365,7 @@ TEST(PieceInOval, WorkedSegments)
         {{5, -5, 5, 15}, 3, {{5, 0, 5, 10}}}, // a vertical chord from its upper end
         {{-5, 5, -1, 5}, 3, {}},              // stops short of the ellipse
         {{0, -3, 10, -1}, 3, {}},             // the line misses
-        {{0, 0, 10, 0}, 3, {{5, 0, 5, 0}}},   // touching: its point of contact
+        {{0, 0, 10, 0}, 3, {}},               // the line only touches: it misses
         {{5, 5, 15, 5}, 0, {}},               // no crossing is within 0 of the line
         {{4, 4, 6, 6}, 0, {{4, 4, 6, 6}}},
     };
@@ -489,9 +489,8 @@ TEST(PieceInRect, DegenerateSegmentsOnWholeAndDecimalBoxes)
 
 // A segment that meets a shape at one point only keeps that point as a
 // piece of no length, whether the shape is a rectangle, an oval or a sector,
-// at a corner, at a point of contact in any direction, or at an end on the
-// outline with the rest outside; on grids of tenths and hundredths, both
-// ways along the segment.
+// at a corner or at an end on the outline with the rest outside; on grids of
+// tenths and hundredths, both ways along the segment.
 TEST(PieceInShapes, ASegmentThatMeetsTheShapeAtOnePointKeepsItAsAPieceOfNoLength)
 {
     for (const double pas : {0.1, 0.01}) {
@@ -502,20 +501,13 @@ TEST(PieceInShapes, ASegmentThatMeetsTheShapeAtOnePointKeepsItAsAPieceOfNoLength
         const Boite ovale{g(950), g(-47), g(1372), g(153)}; // centre (cx, cy), half-axes r and g(100)
         const Boite rect{g(950), g(-47), g(1372), g(153)};
         const Secteur quart{cx, cy, r, 0, 90};
-        const Secteur haut{cx, cy, r, 45, 90};   // the arc's middle at (cx, cy + r)
-        const Secteur droite{cx, cy, r, -45, 90}; // the arc's middle at (cx + r, cy)
         using Forme = std::function<std::vector<Seg>(const Seg&)>;
         const Forme dansOvale = [&](const Seg& s) { return DansOvale(ovale, s, tol); };
         const Forme dansRect = [&](const Seg& s) { return DansRect(s, tol, rect); };
         const auto dansSecteur = [&](const Secteur& sec) {
             return Forme([&, sec](const Seg& s) { return DansSecteur(sec, s, tol); });
         };
-        // Where the segment touches a curve, its point of contact is known
-        // only to the square root of the rounding of its position: a line a
-        // unit in the last place nearer the centre cuts a chord some 1e-8 r
-        // long.
         const double aCoin = 1e-12 * (cx + r);
-        const double aCourbe = 1e-7 * r;
         const struct {
             std::string nom;
             Forme forme;
@@ -531,14 +523,6 @@ TEST(PieceInShapes, ASegmentThatMeetsTheShapeAtOnePointKeepsItAsAPieceOfNoLength
             {"quarter, from its centre out", dansSecteur(quart), {cx, cy, cx - d, cy - 2 * d}, {cx, cy}, aCoin},
             {"quarter, from its start radius out", dansSecteur(quart), {cx + d, cy, cx + d, cy - d}, {cx + d, cy},
              aCoin},
-            {"sector, touching its arc along x", dansSecteur(haut), {cx - d, cy + r, cx + d, cy + r}, {cx, cy + r},
-             aCourbe},
-            {"sector, touching its arc along y", dansSecteur(droite), {cx + r, cy - d, cx + r, cy + d},
-             {cx + r, cy}, aCourbe},
-            {"oval, touching it along x", dansOvale, {cx - d, ovale.Min_y, cx + d, ovale.Min_y}, {cx, ovale.Min_y},
-             aCourbe},
-            {"oval, touching it along y", dansOvale, {ovale.Min_x, cy - d, ovale.Min_x, cy + d}, {ovale.Min_x, cy},
-             aCourbe},
             {"oval, from its outline out", dansOvale, {ovale.Max_x, cy, ovale.Max_x + d, cy}, {ovale.Max_x, cy},
              aCoin},
             {"rectangle, through its corner", dansRect,
@@ -552,6 +536,87 @@ TEST(PieceInShapes, ASegmentThatMeetsTheShapeAtOnePointKeepsItAsAPieceOfNoLength
                 const Point& p = c.contact;
                 EXPECT_TRUE(Memes(c.forme(s), {{p.x, p.y, p.x, p.y}}, c.eps))
                     << "grid " << pas << ", " << c.nom << (renverse ? ", reversed: " : ": ") << Texte({s});
+            }
+    }
+}
+
+// A line that only touches an oval or the arc of a sector misses it, unless
+// it is vertical: then it gets the point of contact, which the crossings
+// give twice. The line is given by the figures of its tangent, on grids of
+// tenths and hundredths, or moved a unit in the last place nearer the centre
+// or farther from it: by those figures it still only touches the curve.
+TEST(PieceInShapes, ALineThatOnlyTouchesAnOvalOrAnArcMissesItUnlessItIsVertical)
+{
+    // Points of contact at (cos, sin) = (c / h, s / h), whole on the grid for
+    // half-axes that h divides: the slope of the tangent is all that changes.
+    const struct {
+        long c, s, h;
+    } contacts[] = {{0, 1, 1}, {0, -1, 1}, {3, 4, 5}, {4, -3, 5}, {-3, 4, 5}, {-12, -5, 13}, {5, 12, 13}};
+    constexpr long kx = 1161, ky = 53, ka = 260, kb = 130;
+    for (const double pas : {0.1, 0.01}) {
+        const auto g = [pas](long k) { return k * pas; };
+        const double cx = g(kx), cy = g(ky), r = g(ka);
+        const Boite ovale{g(kx - ka), g(ky - kb), g(kx + ka), g(ky + kb)};
+        for (const auto& k : contacts) {
+            const double angle = std::atan2(double(k.s), double(k.c)) * 180 / M_PI;
+            const struct {
+                std::string nom;
+                std::function<std::vector<Seg>(const Seg&)> forme;
+                long px, py, dx, dy; // the point of contact and the tangent's direction, on the grid
+            } formes[] = {
+                {"oval", [&](const Seg& s) { return DansOvale(ovale, s); }, kx + ka * k.c / k.h, ky + kb * k.s / k.h,
+                 -ka * k.s / k.h, kb * k.c / k.h},
+                {"sector", [&](const Seg& s) { return DansSecteur(Secteur{cx, cy, r, angle - 30, 60}, s); },
+                 kx + ka * k.c / k.h, ky + ka * k.s / k.h, -ka * k.s / k.h, ka * k.c / k.h},
+            };
+            // Moved along the axis nearer the normal, nearer the centre for -1.
+            const bool enX = std::abs(k.c) >= std::abs(k.s);
+            for (const auto& f : formes)
+                for (const int ulp : {0, -1, 1})
+                    for (const bool depuisContact : {false, true})
+                        for (const bool renverse : {false, true}) {
+                            Seg s{g(f.px - f.dx), g(f.py - f.dy), g(f.px + f.dx), g(f.py + f.dy)};
+                            if (depuisContact)
+                                s.x1 = g(f.px), s.y1 = g(f.py);
+                            const double vers = ulp * (enX ? k.c : k.s) > 0 ? INFINITY : -INFINITY;
+                            const auto bouge = [&](double& v) { v = ulp == 0 ? v : std::nextafter(v, vers); };
+                            bouge(enX ? s.x1 : s.y1);
+                            bouge(enX ? s.x2 : s.y2);
+                            if (renverse)
+                                s = {s.x2, s.y2, s.x1, s.y1};
+                            EXPECT_TRUE(Memes(f.forme(s), {}))
+                                << "grid " << pas << ", " << f.nom << " touched at " << angle << " degrees, "
+                                << (depuisContact ? "from the point of contact" : "across it") << ", " << ulp
+                                << " ulp farther: " << Texte({s});
+                        }
+        }
+        // Vertical lines along the oval's box and the circle's: its point of
+        // contact, known only to the square root of the rounding of the
+        // line's position (a line a unit in the last place nearer the centre
+        // cuts a chord of some 1e-8 r), or, a unit farther, outside the box,
+        // nothing.
+        const double d = g(37);
+        const double aCourbe = 1e-7 * r;
+        const auto dansOvale = [&](const Seg& s) { return DansOvale(ovale, s); };
+        const auto dansSecteur = [&](const Seg& s) { return DansSecteur(Secteur{cx, cy, r, -45, 90}, s); };
+        const struct {
+            std::string nom;
+            std::function<std::vector<Seg>(const Seg&)> forme;
+            double x;
+            double versCentre;
+        } verticales[] = {
+            {"oval, left", dansOvale, ovale.Min_x, INFINITY},
+            {"oval, right", dansOvale, ovale.Max_x, -INFINITY},
+            {"sector, right", dansSecteur, cx + r, -INFINITY},
+        };
+        for (const auto& v : verticales)
+            for (const int ulp : {0, -1, 1}) {
+                const double x = ulp == 0 ? v.x : std::nextafter(v.x, ulp < 0 ? v.versCentre : -v.versCentre);
+                const std::vector<Seg> attendu =
+                    ulp > 0 ? std::vector<Seg>{} : std::vector<Seg>{{v.x, cy, v.x, cy}};
+                for (const Seg& s : {Seg{x, cy - d, x, cy + d}, Seg{x, cy + d, x, cy - d}})
+                    EXPECT_TRUE(Memes(v.forme(s), attendu, aCourbe))
+                        << "grid " << pas << ", " << v.nom << ", " << ulp << " ulp farther: " << Texte({s});
             }
     }
 }
