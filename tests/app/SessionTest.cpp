@@ -201,6 +201,7 @@ TEST_F(SessionTest, TheSessionsAnswerHoldsOnlyForItsEndAndTheSameRows)
     StandInSessionManager manager(true);
     app->CommitData(manager);
     ASSERT_EQ(platform::TestHooks::ModalLog().size(), 1u);
+    ASSERT_EQ(WMetre::Existing(), metre) << "the program goes on";
 
     Repond(Reponse::Escape);
     app->ChooseMenuItem("FileQuit");

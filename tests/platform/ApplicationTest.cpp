@@ -234,6 +234,11 @@ struct CommitCase {
     std::vector<std::string> asked;
 };
 
+void PrintTo(const CommitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CommitData : public QuitTest, public ::testing::WithParamInterface<CommitCase> {};
 
 TEST_P(CommitData, ClosesNothingAsksOnlyWithLeaveAndCancelsOnARefusal)
