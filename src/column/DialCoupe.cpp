@@ -293,14 +293,17 @@ void DialCoupe::Type_Mur(std::int64_t i)
     const std::string decalage = Centimetres(mur.Decalage);
     t.EditField1().SetText(epaisseur);
     t.EditField2().SetText(decalage);
-    do
-        t.ShowModal();
-    while (!t.IsClosed() && !NombresAcceptes(t));
-    // Closed under the program's quitting, the dialog was not confirmed: the
-    // wall keeps its values, and a refused number brings back no dialog that
-    // is gone (showing it again would return at once, without end).
-    if (t.IsClosed())
+    bool confirme = false;
+    while (!confirme && t.ShowModal())
+        confirme = NombresAcceptes(t);
+    // Closed under the program's quitting, or left as the program ends, the
+    // dialog was not confirmed: the wall keeps its values, and a refused
+    // number brings back no dialog that is gone (showing it again would
+    // return at once, without end).
+    if (!confirme) {
+        t.Close();
         return;
+    }
     mur.Nature_mur = t.RadioButton1().Value() ? 1 : 2;
     mur.Epaisseur = Relu(t.EditField1(), epaisseur, mur.Epaisseur);
     mur.Decalage = Relu(t.EditField2(), decalage, mur.Decalage);

@@ -101,7 +101,9 @@ void Poteaux::CalculetDessine(bool dessin)
     if (!column.Calcul())
         return;
     if (dessin) {
-        column.Donnees_sup();
+        // A dialog never confirmed, as the program ends: nothing to draw.
+        if (!column.Donnees_sup())
+            return;
         column.ChoixAciers();
         // Above a slenderness of 35 the corner bars carry all the steel, and
         // the diameter grows with it past the largest bar sold: no sheet is

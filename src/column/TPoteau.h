@@ -32,8 +32,10 @@ public:
     virtual void Dimensionnement();
     // Raises the steel to both minima, shows it, reports the maximum and the slenderness.
     virtual void Verif_Acier();
-    // The detailing data of a drawing, through their dialog.
-    virtual void Donnees_sup();
+    // The detailing data of a drawing, through their dialog; false when the
+    // dialog went without being confirmed (the program is ending), and the
+    // column then keeps what it had.
+    virtual bool Donnees_sup();
     // The column's defaults; walls 1 to 16 must exist, and stay the same objects.
     virtual void Init_TPoteau();
     // The walls and notes of the section.

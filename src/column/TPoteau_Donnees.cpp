@@ -3,6 +3,7 @@
 
 #include "column/DialDonnees_sup.h"
 #include "column/Saisie.h"
+#include "platform/Application.h"
 #include "platform/CheckBox.h"
 #include "platform/Numbers.h"
 #include "platform/RadioButton.h"
@@ -152,7 +153,7 @@ bool DetailsAcceptes(TPoteau& p, const DialDonnees_sup& d, double h)
 
 } // namespace
 
-void TPoteau::Donnees_sup()
+bool TPoteau::Donnees_sup()
 {
     DialDonnees_sup& d = DialDonnees_sup::Instance();
     d.EditField1().SetText(Module1::rtoa(static_cast<double>(Nombre), 0));
@@ -194,10 +195,15 @@ void TPoteau::Donnees_sup()
     // Both buttons keep what was typed; the one that closes the dialog for
     // good tells whether the section options follow. A refused value shows
     // the dialog again as the user left it, before anything is computed or
-    // drawn from it.
+    // drawn from it. Closed under the program's quitting, or once the
+    // program is ending, the dialog was never confirmed: showing it again
+    // would return at once, without end.
     for (;;) {
         Module1::Button_Coupe = false;
-        d.ShowModal();
+        if (!d.ShowModal()) {
+            d.Close();
+            return false;
+        }
         if (!NombresAcceptes(d) || !EspacementsAcceptes(d) || !NiveauxAcceptes(d) ||
             !DetailsAcceptes(*this, d, Valeur(d.EditField12()) - Valeur(d.EditField2())))
             continue;
@@ -209,6 +215,10 @@ void TPoteau::Donnees_sup()
 
     if (Module1::Button_Coupe)
         Options_Coupe();
+    // The section options closed under the program's quitting: nothing is
+    // drawn by a program that is ending.
+    const platform::Application* app = platform::Application::Instance();
+    return !app || !app->IsEnding();
 }
 
 void TPoteau::Relit_Donnees_sup(const DialDonnees_sup& d)

@@ -2,12 +2,14 @@
 
 #include "platform/Desktop.h"
 #include "platform/MenuItem.h"
+#include "platform/SessionManager.h"
 #include "platform/StandardEditing.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -19,12 +21,60 @@
 namespace platform {
 
 namespace {
+
 Application* g_instance = nullptr;
-}
+
+#if QT_CONFIG(sessionmanager)
+// The toolkit's session manager, for the time of one request.
+class ToolkitSessionManager : public SessionManager {
+public:
+    explicit ToolkitSessionManager(QSessionManager& manager)
+        : manager_(manager)
+    {
+    }
+    bool AllowsInteraction() override { return manager_.allowsInteraction(); }
+    void Release() override { manager_.release(); }
+    void Cancel() override { manager_.cancel(); }
+
+private:
+    QSessionManager& manager_;
+};
+#endif
+
+// The session manager's request to die reaches the application object as the
+// toolkit's Quit event, which would close the windows one by one through
+// their close requests: the main window's is a quit the user may give up, and
+// a window closed before another refused would stay closed. The program ends
+// by its own quit instead, once, without a way back.
+class SessionEndFilter : public QObject {
+public:
+    explicit SessionEndFilter(Application& app)
+        : app_(app)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
+            return false;
+        app_.EndSession();
+        return true;
+    }
+
+private:
+    Application& app_;
+};
+
+} // namespace
 
 Application::Application()
 {
     g_instance = this;
+    if (QCoreApplication* toolkit = QCoreApplication::instance()) {
+        sessionEndFilter_ = std::make_unique<SessionEndFilter>(*this);
+        toolkit->installEventFilter(sessionEndFilter_.get());
+    }
 }
 
 Application::~Application()
@@ -110,16 +160,14 @@ int Application::Run(const std::function<void()>& showDefaultWindow)
 {
     QApplication::setQuitOnLastWindowClosed(false);
 #if QT_CONFIG(sessionmanager)
-    // The toolkit leaves the end of the session to the program: unheard, a
-    // logout would end the process with the take-off's rows unsaved. The
-    // windows may be given a refusal only while the manager lets the program
-    // interact with the user.
+    // The toolkit leaves the saving of the session to the program, for a
+    // checkpoint as for a logout: the program must not end here. The manager
+    // ends it afterwards, through its request to die.
     QObject::connect(
         qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
         [this](QSessionManager& manager) {
-            if (!EndSession(manager.allowsInteraction()))
-                manager.cancel();
-            manager.release();
+            ToolkitSessionManager session(manager);
+            CommitData(session);
         },
         Qt::DirectConnection);
 #endif
@@ -159,6 +207,7 @@ bool Application::Quit(int exitCode, bool mayRefuse)
         (*it)->Close();
     Event_Closing();
     exitCode_ = exitCode;
+    ending_ = true;
     if (TestHooks::Enabled())
         TestHooks::RecordExit(exitCode);
     else
@@ -166,9 +215,37 @@ bool Application::Quit(int exitCode, bool mayRefuse)
     return true;
 }
 
-bool Application::EndSession(bool mayRefuse)
+void Application::CommitData(SessionManager& manager)
 {
-    return Quit(0, mayRefuse);
+    // A quit under way asks its own question. Leave to interact is asked
+    // only where a window needs the user: asking holds the manager up, and
+    // the user sees nothing where nothing is at stake.
+    if (quitting_)
+        return;
+    std::vector<std::shared_ptr<Window>> asking;
+    const auto windows = OpenWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (!(*it)->IsClosed() && (*it)->HasUnsavedWork())
+            asking.push_back(*it);
+    if (asking.empty() || !manager.AllowsInteraction())
+        return;
+    // A refusal is not followed by the release: the toolkit's release tells
+    // the manager that the interaction ended without a cancel, while the
+    // save's own end tells it both at once.
+    for (const auto& window : asking)
+        if (!window->IsClosed() && !window->Event_CommitData()) {
+            manager.Cancel();
+            return;
+        }
+    manager.Release();
+}
+
+bool Application::EndSession()
+{
+    if (quitting_)
+        return false; // the quit under way ends the program, or the user goes on
+    endingSession_ = true;
+    return Quit(0, false);
 }
 
 void Application::Terminate(int exitCode)

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+class QObject;
+
 namespace platform {
 
 class MenuBar;
+class SessionManager;
 class Window;
 
 struct VersionInfo {
@@ -84,11 +87,22 @@ public:
     // False only while a quit that may not be refused is under way: a window
     // that asks the user before closing offers a way back only otherwise.
     bool QuitMayBeRefused() const { return !quitting_ || mayRefuse_; }
-    // The end of the desktop session: the quit, which the user may give up
-    // only where the session manager lets the program ask and refuse. True
-    // when the program ends; false asks the manager to cancel the session's
-    // end.
-    bool EndSession(bool mayRefuse);
+    // The desktop saves its session, for a checkpoint or at the start of a
+    // logout that another program may still cancel: nothing closes and the
+    // program goes on. Only where a window holds unsaved work is leave asked
+    // to interact; with it, each such window asks its question, front
+    // first, and the first that refuses asks the manager to cancel the
+    // session's end.
+    void CommitData(SessionManager& manager);
+    // The session manager ends the program: the quit without a way back. A
+    // window that answered the session's question asks nothing again. True
+    // when the program ends.
+    bool EndSession();
+    // True while the quit under way is the session's end.
+    bool IsEndingSession() const { return endingSession_; }
+    // The program has been told to exit: the event loops it may still enter
+    // return at once, so a modal window shows no more.
+    bool IsEnding() const { return ending_; }
     // Quits without a way back, then ends the process; never returns (tests:
     // throws TestExit).
     [[noreturn]] void Terminate(int exitCode);
@@ -116,8 +130,12 @@ private:
     std::vector<std::shared_ptr<Window>> windows_;
     bool quitting_ = false;
     bool mayRefuse_ = true;
+    bool endingSession_ = false;
+    bool ending_ = false;
     int exitCode_ = 0;
     int waitCursorDepth_ = 0;
+    // Turns the session manager's request to die into EndSession.
+    std::unique_ptr<QObject> sessionEndFilter_;
 };
 
 } // namespace platform

@@ -31,6 +31,8 @@ struct State {
     int cancelKeystrokes = 0;
     int quitRequests = 0;
     std::optional<int> exitCode;
+    std::optional<std::size_t> dialogLimit;
+    std::size_t dialogs = 0;
 };
 
 State& state()
@@ -39,7 +41,20 @@ State& state()
     return s;
 }
 
+void CountDialog(const std::string& dialog)
+{
+    State& s = state();
+    if (s.dialogLimit && ++s.dialogs > *s.dialogLimit)
+        throw TestRunaway{dialog};
+}
+
 } // namespace
+
+void TestHooks::LimitDialogs(std::size_t count)
+{
+    state().dialogLimit = count;
+    state().dialogs = 0;
+}
 
 void TestHooks::Enable() { state().enabled = true; }
 bool TestHooks::Enabled() { return state().enabled; }
@@ -69,6 +84,7 @@ const std::vector<std::string>& TestHooks::SaveDialogFilters() { return state().
 
 std::optional<TestHooks::PrintAnswer> TestHooks::TakePrintAnswer(const std::string& proposedPdfFile)
 {
+    CountDialog("print");
     ++state().printDialogs;
     state().proposedPdfFiles.push_back(proposedPdfFile);
     if (state().printAnswers.empty())
@@ -82,6 +98,7 @@ void TestHooks::RecordPrintedJob(std::vector<std::string> log) { state().printed
 
 std::optional<std::string> TestHooks::TakeSaveAnswer(const std::string& defaultName, const std::string& filter)
 {
+    CountDialog("save");
     state().saveDialogs.push_back(defaultName);
     state().saveDialogFilters.push_back(filter);
     if (state().saveAnswers.empty())
@@ -100,6 +117,7 @@ std::optional<int> TestHooks::ExitCode() { return state().exitCode; }
 
 std::optional<TestHooks::ModalAnswer> TestHooks::TakeModalAnswer(const std::string& title)
 {
+    CountDialog(title);
     state().modalLog.push_back(title);
     if (state().modalAnswers.empty())
         return std::nullopt;
@@ -110,6 +128,7 @@ std::optional<TestHooks::ModalAnswer> TestHooks::TakeModalAnswer(const std::stri
 
 std::optional<bool> TestHooks::TakePageSetupAnswer()
 {
+    CountDialog("page setup");
     ++state().pageSetupDialogs;
     if (state().pageSetupAnswers.empty())
         return std::nullopt;
@@ -118,12 +137,18 @@ std::optional<bool> TestHooks::TakePageSetupAnswer()
     return answer;
 }
 
-void TestHooks::RecordMessageBox(const std::string& text) { state().messageBoxes.push_back(text); }
+void TestHooks::RecordMessageBox(const std::string& text)
+{
+    CountDialog(text);
+    state().messageBoxes.push_back(text);
+}
+
 void TestHooks::AnswerNextQuestion(bool confirm) { state().questionAnswers.push_back(confirm); }
 const std::vector<std::string>& TestHooks::Questions() { return state().questions; }
 
 bool TestHooks::TakeQuestionAnswer(const std::string& text)
 {
+    CountDialog(text);
     state().questions.push_back(text);
     if (state().questionAnswers.empty())
         return false;

@@ -18,6 +18,13 @@ struct TestExit {
     int code = 0;
 };
 
+// Thrown in test mode by a dialog shown past the limit a test set
+// (TestHooks::LimitDialogs): a show-again loop that runs away fails the test
+// instead of hanging it. Not a std::exception either.
+struct TestRunaway {
+    std::string dialog;
+};
+
 class TestHooks {
 public:
     static void Enable();
@@ -25,6 +32,11 @@ public:
     // Forget every queued answer and every record, and the folder of the
     // last PDF file printed; tests call it in SetUp.
     static void Reset();
+
+    // At most that many dialogs of any kind (modal windows, message boxes,
+    // questions, print, save and page-setup dialogs) until the next Reset;
+    // the next one throws TestRunaway.
+    static void LimitDialogs(std::size_t count);
 
     // Modal windows are answered in the order they are shown. An answer gets
     // the window and acts on it (fills fields, presses a button); the modal

@@ -475,10 +475,14 @@ void Window::Show()
     d->top->raise();
 }
 
-void Window::ShowModal()
+bool Window::ShowModal()
 {
-    if (closed_)
-        return;
+    // An event loop entered after the toolkit was told to exit returns at
+    // once: the window would stay on the screen with nothing to answer it.
+    const Application* app = Application::Instance();
+    auto ending = [app] { return app && app->IsEnding(); };
+    if (closed_ || ending())
+        return false;
     Show();
     [[maybe_unused]] auto self = shared_from_this(); // the window may close inside the loop
     if (TestHooks::Enabled()) {
@@ -489,12 +493,13 @@ void Window::ShowModal()
             PressReturn();
         if (!closed_ && Visible())
             Hide();
-        return;
+    } else {
+        QEventLoop loop;
+        d->modalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        d->modalLoop = nullptr;
     }
-    QEventLoop loop;
-    d->modalLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    d->modalLoop = nullptr;
+    return !closed_ && !ending();
 }
 
 void Window::Hide()

@@ -93,8 +93,11 @@ public:
     void Place();
     void Open();
     void Show();
-    // Shows the window and returns when it is hidden or closed.
-    void ShowModal();
+    // Shows the window and returns when it is hidden or closed; at once,
+    // showing nothing, once the program has been told to exit. False when
+    // the window went without an answer (closed, or the program ending): a
+    // loop that shows it again until its values are accepted stops then.
+    bool ShowModal();
     void Hide();
     bool Visible() const;
     // Closes without asking: Event_Closing, then the window goes away.
@@ -111,6 +114,11 @@ public:
     virtual void Event_Opening() {}
     virtual bool Event_CancelClosing(bool /*appQuitting*/) { return false; }
     virtual void Event_Closing() {}
+    // The desktop saves its session (Application::CommitData): whether the
+    // window holds work that its question is about, and that question,
+    // asked with leave to interact; false asks to cancel the session's end.
+    virtual bool HasUnsavedWork() const { return false; }
+    virtual bool Event_CommitData() { return true; }
     virtual void Event_Activated() {}
     virtual void Event_MenuBarSelected() {}
     virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }

@@ -219,7 +219,13 @@ void WMetre::Ajoute_ligne()
     EditField2().SetText("");
     EditField3().SetText("");
     EditField4().SetText("");
+    LignesModifiees();
+}
+
+void WMetre::LignesModifiees()
+{
     Est_Modifie = true;
+    reponseSession_ = false;
 }
 
 void WMetre::AjouteAuto(const std::string& nom, std::int64_t nombre, double pda, double vbeton)
@@ -238,13 +244,26 @@ bool WMetre::Event_CancelClosing(bool appQuitting)
         return true;
     }
     // A quit that may be given up offers Escape as the way back, the rows
-    // kept; one that may not (the crash report, a session that ends without
-    // leave to refuse) waits for a button.
+    // kept; one that may not (the crash report, the session's end) waits for
+    // a button, unless the session's question was answered already.
     const auto* app = platform::Application::Instance();
-    if (!Propose_Enregistrement(!app || app->QuitMayBeRefused()))
+    const bool repondu = app && app->IsEndingSession() && reponseSession_;
+    const Demande demande = !app || app->QuitMayBeRefused() ? Demande::Quit : Demande::Fermeture;
+    if (!repondu && !Propose_Enregistrement(demande))
         return true;
     invite_ = true;
     return false;
+}
+
+bool WMetre::HasUnsavedWork() const
+{
+    return Est_Modifie && ListBox1().RowCount() > 0;
+}
+
+bool WMetre::Event_CommitData()
+{
+    reponseSession_ = Propose_Enregistrement(Demande::Session);
+    return reponseSession_;
 }
 
 void WMetre::Event_Closing()
@@ -257,37 +276,45 @@ void WMetre::Event_Closing()
     closedPlacement() = Placement{Left(), Top(), Visible()};
     ListBox1_MouseExit();
     if (!invite_)
-        Propose_Enregistrement(false);
+        Propose_Enregistrement(Demande::Fermeture);
 }
 
-bool WMetre::Propose_Enregistrement(bool annulable)
+bool WMetre::Propose_Enregistrement(Demande demande)
 {
     if (!Est_Modifie)
         return true;
     if (ListBox1().RowCount() <= 0)
         return true;
-    // The rows are stored nowhere else. A save that was cancelled or that
-    // failed asks again: they are lost only when the user abandons them, or
-    // after they were printed.
+    const bool annulable = demande != Demande::Fermeture;
+    // The rows are stored nowhere else. A save or a print given up, or a
+    // save that failed, asks again: they are lost only when the user
+    // abandons them, or after they were printed. The session's question
+    // takes it as a refusal instead: the session waits for its answer.
     for (;;) {
         platform::Beep();
         DMetre& prompt = DMetre::Instance();
         prompt.Annulable = annulable;
         prompt.ShowModal();
         const std::int64_t choix = prompt.N_Button;
+        bool fait = true;
         if (choix == 1)
             Enregistre_Fichier();
         if (choix == 2) {
             Myfile.reset();
             Enregistre_Fichier();
         }
+        if (choix == 1 || choix == 2)
+            fait = !Est_Modifie;
         if (choix == 4)
-            Imprime_Metre();
+            fait = Imprime_Metre();
         prompt.Close();
-        if (annulable && choix == 0)
+        // No button: Escape, or a prompt that did not show because the
+        // program is ending.
+        if (choix == 0)
+            return !annulable;
+        if (fait)
+            return true;
+        if (demande == Demande::Session)
             return false;
-        if ((choix == 1 || choix == 2) && Est_Modifie)
-            continue;
-        return true;
     }
 }

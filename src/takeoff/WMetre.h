@@ -68,8 +68,15 @@ public:
     // A close asked by the window system only hides the window, as "Fermer
     // le métré" does: the rows are stored nowhere else. A quit offers to save
     // rows not saved yet, and Escape in that prompt gives up a quit that may
-    // be given up.
+    // be given up. The session's end asks nothing that the session's
+    // question answered for the same rows.
     bool Event_CancelClosing(bool appQuitting) override;
+    // Rows not saved yet, which the prompt asks about.
+    bool HasUnsavedWork() const override;
+    // The session's question: the quit's prompt, where Escape, or a save or
+    // print given up, answers no rather than asking again, so as not to
+    // hold the session up. Nothing else of the window changes.
+    bool Event_CommitData() override;
     // Offers to save rows not saved yet, unless the quit already did.
     void Event_Closing() override;
     // Backspace or Delete removes the selected row, asking first unless the
@@ -104,8 +111,9 @@ public:
     void Dessine_Liste(platform::Graphics& g, bool sauts_de_page, bool totaux);
     void Dessine_ligne(platform::Graphics& g, std::int64_t ligne, std::int64_t x, std::int64_t y, std::int64_t w0,
                        std::int64_t w1, std::int64_t w2, std::int64_t w3);
-    // The print dialog, then the list on as many pages as it needs.
-    void Imprime_Metre();
+    // The print dialog, then the list on as many pages as it needs; false
+    // when the dialog was given up and nothing printed.
+    bool Imprime_Metre();
 
     // Fills the entry row with the name, count, steel mass (kg) and concrete
     // volume (m3) of the column just drawn; adds no row.
@@ -138,10 +146,16 @@ private:
     bool DansLaSaisie(int ligne) const;
     // The question asked before that row of the list is removed.
     std::string QuestionSuppression(int ligne) const;
+    // Who asks about rows not saved yet: a closing that cannot be given up,
+    // a quit that can, or the session's question.
+    enum class Demande { Fermeture, Quit, Session };
     // The prompt for rows not saved yet, until they are saved, printed or
-    // abandoned; false when the user went back, which only a closing that
-    // can still be given up (annulable) offers.
-    bool Propose_Enregistrement(bool annulable);
+    // abandoned; false when the user went back, which a quit and the
+    // session offer (Escape), and, for the session, a save or print given
+    // up.
+    bool Propose_Enregistrement(Demande demande);
+    // The list changed: it is unsaved, and the session's answer is stale.
+    void LignesModifiees();
     // Widens the printed columns w so that the totals fit under them.
     void LargeursPourTotaux(platform::Graphics& g, std::int64_t (&w)[4]) const;
 
@@ -149,4 +163,7 @@ private:
     bool curseurListe_ = false;
     // The quit's close request has prompted already.
     bool invite_ = false;
+    // The session's question was answered (saved, printed or abandoned) for
+    // the rows as they are.
+    bool reponseSession_ = false;
 };

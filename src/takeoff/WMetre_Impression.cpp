@@ -35,12 +35,12 @@ Page PageDuMetre(const WMetre& metre)
 
 } // namespace
 
-void WMetre::Imprime_Metre()
+bool WMetre::Imprime_Metre()
 {
     std::unique_ptr<platform::PrintJob> job =
         platform::PrintJob::Open(platform::Deref(Module1::MyPSetup.get(), "no page setup"));
     if (!job)
-        return;
+        return false;
     platform::Application* app = platform::Application::Instance();
     if (app)
         app->SetWaitCursor(true);
@@ -50,6 +50,7 @@ void WMetre::Imprime_Metre()
     if (app)
         app->SetWaitCursor(false);
     job->Finish();
+    return true;
 }
 
 void WMetre::Dessine_Liste(platform::Graphics& g, bool sauts_de_page, bool totaux)

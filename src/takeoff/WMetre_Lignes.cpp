@@ -67,7 +67,7 @@ bool WMetre::Event_KeyDown(const std::string& key)
                 --Row_Modif;
         }
         liste.RemoveRow(i);
-        Est_Modifie = true;
+        LignesModifiees();
         Calcul_Totaux();
         break;
     }

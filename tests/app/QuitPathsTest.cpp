@@ -7,6 +7,9 @@
 #include "platform/TestEnvironment.h"
 #include "takeoff/DMetre.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -28,10 +31,18 @@ const QuitPath kPaths[] = {
     {"main window's close request", true, 0},
     // Closed without being asked, it is gone already: nothing to go back to.
     {"main window closed without a request", false, 0},
-    {"session end, the user may refuse", true, 0},
-    {"session end, no leave to refuse", false, 0},
+    // The session manager's request to die, with no question answered
+    // before it (no leave to interact while the session was saved).
+    {"session end", false, 0},
     {"crash report", false, 70},
 };
+
+// The session manager's request to die, as the toolkit delivers it.
+void DeliverSessionEnd()
+{
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
 
 void PrintTo(const QuitPath& path, std::ostream* os)
 {
@@ -57,10 +68,8 @@ protected:
             EXPECT_EQ(Main().RequestClose(false), !refused());
         else if (path == "main window closed without a request")
             Main().Close();
-        else if (path == "session end, the user may refuse")
-            EXPECT_EQ(app->EndSession(true), !refused());
-        else if (path == "session end, no leave to refuse")
-            EXPECT_TRUE(app->EndSession(false));
+        else if (path == "session end")
+            DeliverSessionEnd();
         else
             try {
                 app->Terminate(Path().exitCode);
@@ -99,8 +108,12 @@ TEST_P(QuitPaths, EscapeGivesUpOnlyAQuitThatMayBeGivenUpAndTheRowsAlwaysGetAnAns
     const std::string saved =
         platform::FolderItem(platform::TestEnvironment::Home()).Child("quit-" + std::to_string(answer) + ".txt").Path();
     std::remove(saved.c_str());
+    // A prompt shown again and again fails the test rather than hang it.
+    platform::TestHooks::LimitDialogs(8);
     if (answer == 1 || answer == 2)
         platform::TestHooks::AnswerNextSave(saved);
+    if (answer == 4)
+        platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{});
     bool promptStayedOnEscape = false;
     platform::TestHooks::AnswerNextModal([&, answer = answer](platform::Window& w) {
         DMetre& prompt = dynamic_cast<DMetre&>(w);
@@ -149,7 +162,7 @@ TEST_P(QuitPaths, EscapeGivesUpOnlyAQuitThatMayBeGivenUpAndTheRowsAlwaysGetAnAns
     EXPECT_EQ(WMetre::Existing(), nullptr);
     EXPECT_TRUE(app->OpenWindows().empty());
     EXPECT_EQ(platform::TestHooks::SaveDialogs().size(), answer == 1 || answer == 2 ? 1u : 0u);
-    EXPECT_EQ(platform::TestHooks::PrintDialogs(), answer == 4 ? 1 : 0);
+    EXPECT_EQ(platform::TestHooks::PrintedJobs().size(), answer == 4 ? 1u : 0u);
     if (answer == 1 || answer == 2) {
         EXPECT_EQ(Contents(saved).rfind("P1\t2\t10.5\t0.4\n", 0), 0u) << Contents(saved);
     }

@@ -9,6 +9,7 @@
 #include "support/TextFits.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -315,6 +316,30 @@ TEST_F(SupplementaryData, TheWindowSystemCannotCloseTheDialog)
     });
     EXPECT_FALSE(closed);
     EXPECT_EQ(Column().MaxBael, 0.3);
+}
+
+// The session's end arriving while the dialog is up, after a value it
+// refuses: the dialog went without being confirmed, and the program is
+// ending. The request gives up: nothing read back, computed or drawn, no
+// refusal shown, and no showing again, which would return at once, without
+// end.
+TEST_F(SupplementaryData, ARequestWhoseDialogGoesAsTheProgramEndsGivesUp)
+{
+    platform::TestHooks::LimitDialogs(8);
+    const auto dessin = Module1::FDessin;
+    Dessiner([](Dialog& d) {
+        d.EditField1().SetText("7");
+        d.EditField8().SetText("0");
+        d.PushButton1().Press();
+        QEvent quit(QEvent::Quit); // the session manager's request to die
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    EXPECT_EQ(platform::TestHooks::ModalLog(), Strings{kDialog});
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+    EXPECT_EQ(Column().Nombre, 1) << "nothing read back";
+    EXPECT_EQ(Column().L0, 3.0);
+    EXPECT_EQ(Module1::FDessin, dessin) << "nothing drawn";
 }
 
 TEST_F(SupplementaryData, EveryRequestBuildsTheDialogAfresh)

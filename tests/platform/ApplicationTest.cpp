@@ -1,6 +1,9 @@
 #include "PlatformFixture.h"
 
+#include "support/StandInSessionManager.h"
+
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -115,6 +118,13 @@ TEST_F(QuitTest, TerminateEndsEvenWhenAWindowRefuses)
     EXPECT_EQ(TestHooks::QuitRequests(), 1);
 }
 
+// The session manager's request to die, as the toolkit delivers it.
+void DeliverSessionEnd()
+{
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
 // The ways the program ends, each with a window that refuses or none: only a
 // quit that may be refused is given up, with every window as it was; the
 // windows know, while they are asked, whether they may refuse.
@@ -135,10 +145,8 @@ protected:
             app->Quit(2);
         else if (way == "close box of the window whose closing quits")
             closeAccepted = back->topWidget()->close();
-        else if (way == "session end that may be refused")
-            app->EndSession(true);
-        else if (way == "session end that may not")
-            app->EndSession(false);
+        else if (way == "session end")
+            DeliverSessionEnd();
         else
             try {
                 app->Terminate(5);
@@ -156,9 +164,13 @@ TEST_P(QuitWays, OnlyAQuitThatMayBeRefusedIsGivenUpAndThenEveryWindowStays)
     OpenTwo();
     back->SetClosingQuits(true);
     std::vector<bool> mayRefuseSeen;
+    std::vector<bool> sessionEndSeen;
     for (ProbeWindow* w : {back.get(), front.get()}) {
         w->refuseClose = w->Title() == refuser;
-        w->onCancelClosing = [&] { mayRefuseSeen.push_back(app->QuitMayBeRefused()); };
+        w->onCancelClosing = [&] {
+            mayRefuseSeen.push_back(app->QuitMayBeRefused());
+            sessionEndSeen.push_back(app->IsEndingSession());
+        };
     }
 
     End();
@@ -166,6 +178,8 @@ TEST_P(QuitWays, OnlyAQuitThatMayBeRefusedIsGivenUpAndThenEveryWindowStays)
     EXPECT_FALSE(mayRefuseSeen.empty());
     for (bool seen : mayRefuseSeen)
         EXPECT_EQ(seen, way.mayRefuse);
+    for (bool seen : sessionEndSeen)
+        EXPECT_EQ(seen, std::string(way.name) == "session end");
     EXPECT_EQ(Count("Back:CancelClosing"), 0) << "the main window is asked only as part of the quit";
     const bool givenUp = way.mayRefuse && std::string(refuser) != "none";
     EXPECT_EQ(closeAccepted, !givenUp && std::string(way.name).starts_with("close box"));
@@ -192,8 +206,7 @@ TEST_P(QuitWays, OnlyAQuitThatMayBeRefusedIsGivenUpAndThenEveryWindowStays)
 const QuitWay kWays[] = {
     {"Quit", true, 2},
     {"close box of the window whose closing quits", true, 0},
-    {"session end that may be refused", true, 0},
-    {"session end that may not", false, 0},
+    {"session end", false, 0},
     {"Terminate", false, 5},
 };
 
@@ -206,6 +219,110 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, QuitWays,
                                      name += *c;
                              return name + "_" + std::get<1>(info.param) + "Refuses";
                          });
+
+// The desktop saves its session: a checkpoint, or a logout that another
+// program may still cancel. Nothing closes and the program goes on; leave to
+// interact is asked only for unsaved work, the windows holding it are asked
+// (front first) only with that leave, and the first refusal cancels the
+// session's end.
+struct CommitCase {
+    const char* name;
+    bool leave;
+    std::vector<std::string> unsaved;
+    const char* refuser;
+    std::vector<std::string> managerCalls;
+    std::vector<std::string> asked;
+};
+
+void PrintTo(const CommitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CommitData : public QuitTest, public ::testing::WithParamInterface<CommitCase> {};
+
+TEST_P(CommitData, ClosesNothingAsksOnlyWithLeaveAndCancelsOnARefusal)
+{
+    const CommitCase& c = GetParam();
+    OpenTwo();
+    back->SetClosingQuits(true);
+    back->Hide(); // as it was: hidden windows stay hidden
+    for (ProbeWindow* w : {back.get(), front.get()}) {
+        w->unsavedWork = std::count(c.unsaved.begin(), c.unsaved.end(), w->Title()) != 0;
+        w->refuseCommit = w->Title() == std::string(c.refuser);
+    }
+    log.clear();
+    StandInSessionManager manager(c.leave);
+
+    app->CommitData(manager);
+
+    EXPECT_EQ(manager.calls, c.managerCalls);
+    EventLog asked;
+    for (const auto& name : c.asked)
+        asked.push_back(name + ":CommitData");
+    EXPECT_EQ(log, asked) << "no close request, no closing";
+    EXPECT_EQ(TestHooks::QuitRequests(), 0);
+    EXPECT_FALSE(TestHooks::ExitCode().has_value());
+    EXPECT_FALSE(app->IsQuitting());
+    EXPECT_FALSE(app->IsEnding());
+    EXPECT_EQ(app->OpenWindows(), (std::vector<std::shared_ptr<platform::Window>>{back, front}));
+    EXPECT_FALSE(back->Visible());
+    EXPECT_TRUE(front->Visible());
+}
+
+const CommitCase kCommits[] = {
+    {"NothingUnsavedWithLeave", true, {}, "none", {}, {}},
+    {"NothingUnsavedWithoutLeave", false, {}, "none", {}, {}},
+    {"UnsavedWithoutLeave", false, {"Front", "Back"}, "none", {"AllowsInteraction"}, {}},
+    {"UnsavedAnswered", true, {"Back"}, "none", {"AllowsInteraction", "Release"}, {"Back"}},
+    {"BothAnsweredFrontFirst", true, {"Front", "Back"}, "none", {"AllowsInteraction", "Release"}, {"Front", "Back"}},
+    // The cancel ends the interaction: a release after it would tell the
+    // toolkit's manager that the interaction ended without one.
+    {"FrontRefusesAndBackIsNotAsked", true, {"Front", "Back"}, "Front", {"AllowsInteraction", "Cancel"}, {"Front"}},
+    {"BackRefuses", true, {"Front", "Back"}, "Back", {"AllowsInteraction", "Cancel"}, {"Front", "Back"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommitData, ::testing::ValuesIn(kCommits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The request to die after the session was saved ends the program once: the
+// toolkit's Quit event is taken, so no close event of the toolkit's reaches a
+// window, and a second request finds the program ended.
+TEST_F(QuitTest, SessionEndAfterTheSessionWasSavedEndsTheProgramOnce)
+{
+    OpenTwo();
+    back->SetClosingQuits(true);
+    front->unsavedWork = true;
+    StandInSessionManager manager(true);
+    app->CommitData(manager);
+    ASSERT_EQ(manager.calls, (std::vector<std::string>{"AllowsInteraction", "Release"}));
+
+    DeliverSessionEnd();
+    DeliverSessionEnd();
+
+    EXPECT_EQ(log, (EventLog{"Back:Opening", "Front:Opening", "Front:CommitData", "Front:CancelClosing(quitting)",
+                             "Back:CancelClosing(quitting)", "Front:Closing", "Back:Closing", "app:Closing"}));
+    EXPECT_EQ(TestHooks::QuitRequests(), 1);
+    EXPECT_EQ(TestHooks::ExitCode(), 0);
+    EXPECT_TRUE(app->IsEnding());
+}
+
+// A quit under way asks its own question: the session is saved without a
+// second one over it.
+TEST_F(QuitTest, SessionSavedDuringAQuitAsksNothingMore)
+{
+    OpenTwo();
+    front->unsavedWork = true;
+    front->refuseClose = true;
+    StandInSessionManager manager(true);
+    front->onCancelClosing = [&] { app->CommitData(manager); };
+
+    EXPECT_FALSE(app->Quit(2));
+
+    EXPECT_TRUE(manager.calls.empty());
+    EXPECT_EQ(Count("Front:CommitData"), 0);
+    EXPECT_TRUE(front->IsOpen());
+}
 
 class ApplicationTest : public PlatformTest {
 protected:

@@ -76,6 +76,14 @@ public:
         if (onClosing)
             onClosing();
     }
+    bool HasUnsavedWork() const override { return unsavedWork; }
+    bool Event_CommitData() override
+    {
+        note("CommitData");
+        if (onCommitData)
+            onCommitData();
+        return !refuseCommit;
+    }
     bool Event_KeyDown(const std::string& key) override
     {
         log_.push_back(tag_ + ":KeyDown(" + key + ")");
@@ -89,6 +97,9 @@ public:
     }
 
     bool refuseClose = false;
+    bool unsavedWork = false;
+    bool refuseCommit = false;
+    std::function<void()> onCommitData;
     std::function<void()> onCancelClosing;
     std::function<void()> onClosing;
     std::function<void()> onMenuBarSelected;

@@ -492,6 +492,31 @@ TEST_F(ModalTest, AnswerMayCloseAWindowOnlyTheApplicationHolds)
     EXPECT_TRUE(weak.expired());
 }
 
+// A loop that shows a dialog again until its values are accepted learns from
+// the showing whether the dialog was answered. Once the program has been told
+// to exit, the toolkit's event loops return at once: a modal window then
+// shows nothing and takes no answer.
+TEST_F(ModalTest, ModalShowingTellsWhetherItWasAnsweredAndShowsNothingOnceTheProgramEnds)
+{
+    MakeApp();
+    auto dialog = MakeDialog("Site");
+    EXPECT_TRUE(dialog->ShowModal());
+    platform::TestHooks::AnswerNextModal([](platform::Window& w) { w.Close(); });
+    EXPECT_FALSE(dialog->ShowModal());
+    EXPECT_FALSE(dialog->ShowModal()) << "closed";
+
+    app->Quit();
+    ASSERT_TRUE(app->IsEnding());
+    auto late = MakeDialog("Late");
+    platform::TestHooks::AnswerNextModal([](platform::Window& w) { w.ControlNamed<TextField>("Name").SetText("x"); });
+    EXPECT_FALSE(late->ShowModal());
+
+    EXPECT_FALSE(late->Visible());
+    EXPECT_EQ(platform::TestHooks::PendingModalAnswers(), 1u);
+    EXPECT_EQ(platform::TestHooks::ModalLog(), (std::vector<std::string>{"Site", "Site"}));
+    EXPECT_EQ(pressed, std::vector<std::string>{""});
+}
+
 // A dialog's handler may show a second dialog modally, as a box ticked in one
 // dialog opens another: the inner showing takes the next answer and returns
 // to the handler, and the outer answer goes on with its dialog still shown.

@@ -150,7 +150,7 @@ TEST_F(DMetreTest, SaveUnderProposesTheLastFilesName)
     EXPECT_EQ(Lignes(Fichier("second.txt")), 4);
 }
 
-TEST_F(DMetreTest, PrintPrintsAndTheWindowClosesWhateverTheDialogAnswers)
+TEST_F(DMetreTest, PrintPrintsAndTheWindowCloses)
 {
     platform::TestHooks::AnswerNextModal(Choisit(4));
     platform::TestHooks::PrintAnswer answer;
@@ -160,16 +160,77 @@ TEST_F(DMetreTest, PrintPrintsAndTheWindowClosesWhateverTheDialogAnswers)
     EXPECT_EQ(platform::TestHooks::PrintedJobs().size(), 1u);
     EXPECT_TRUE(platform::TestHooks::SaveDialogs().empty());
     EXPECT_EQ(Prompts().size(), 1u);
-
-    WMetre& autre = WMetre::Instance();
-    metre = &autre;
-    Ajoute("P1", "1", "1", "1");
-    platform::TestHooks::AnswerNextModal(Choisit(4));
-    autre.Close(); // the print dialog unanswered: cancelled
-    EXPECT_EQ(platform::TestHooks::PrintDialogs(), 2);
-    EXPECT_EQ(Prompts().size(), 2u);
     EXPECT_EQ(WMetre::Existing(), nullptr);
 }
+
+// "L'imprimer" with the print dialog given up printed nothing: the prompt
+// asks again, as after a save given up, whether the closing may be given up
+// (the quit: Escape then keeps everything) or not (a button must answer).
+// The print dialog's "Annuler" and Escape both reach the program as a dialog
+// given up; here the one is the dialog answered with nothing, the other the
+// dialog left without an answer.
+struct PrintGivenUp {
+    const char* how;
+    bool quit;
+};
+
+void PrintTo(const PrintGivenUp& c, std::ostream* os)
+{
+    *os << c.how << (c.quit ? " at the quit" : " at the closing");
+}
+
+class PrintGivenUpTest : public DMetreTest, public ::testing::WithParamInterface<PrintGivenUp> {};
+
+TEST_P(PrintGivenUpTest, ShowsThePromptAgainWithTheRowsAndEndsNothingUntilAnswered)
+{
+    const PrintGivenUp& c = GetParam();
+    platform::TestHooks::LimitDialogs(8);
+    platform::TestHooks::AnswerNextModal(Choisit(4));
+    if (std::string(c.how) == "Annuler")
+        platform::TestHooks::AnswerNextPrint(std::nullopt);
+    bool ouvert = false;
+    bool fini = true;
+    ::Lignes lignes;
+    platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+        ouvert = WMetre::Existing() == metre;
+        fini = platform::TestHooks::ExitCode().has_value();
+        lignes = Liste();
+        if (c.quit)
+            TapeEchap(w);
+        else
+            Choisit(3)(w);
+    });
+
+    if (c.quit)
+        app->Quit();
+    else
+        metre->Close();
+
+    EXPECT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(platform::TestHooks::PrintDialogs(), 1);
+    EXPECT_TRUE(platform::TestHooks::PrintedJobs().empty());
+    EXPECT_TRUE(platform::TestHooks::SaveDialogs().empty());
+    if (c.quit) {
+        EXPECT_TRUE(ouvert) << "the take-off window is still there when the prompt comes back";
+    }
+    EXPECT_FALSE(fini);
+    EXPECT_EQ(lignes, (::Lignes{{"P1", "2", "10.50", "0.40"}}));
+    if (c.quit) {
+        EXPECT_FALSE(platform::TestHooks::ExitCode().has_value());
+        ASSERT_EQ(WMetre::Existing(), metre);
+        EXPECT_EQ(Liste(), (::Lignes{{"P1", "2", "10.50", "0.40"}}));
+        EXPECT_TRUE(metre->Est_Modifie);
+    } else {
+        EXPECT_EQ(WMetre::Existing(), nullptr) << "abandoned at the second asking";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PrintGivenUpTest,
+                         ::testing::Values(PrintGivenUp{"Annuler", true}, PrintGivenUp{"Escape", true},
+                                           PrintGivenUp{"Annuler", false}, PrintGivenUp{"Escape", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.how) + (info.param.quit ? "_AtTheQuit" : "_AtTheClosing");
+                         });
 
 // Rows go only when the user abandons them: a cancelled save dialog asks
 // again.

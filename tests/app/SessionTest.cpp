@@ -1,0 +1,224 @@
+// The desktop saving its session, through the program's handling of it with
+// a stand-in for the session manager: a checkpoint, or the first step of a
+// logout that another program may still cancel. Apart from the take-off's
+// one question, nothing the windows show changes; Escape, or a save or print
+// given up, cancels the session's end; an answer holds for the request to
+// die that follows, which ends the program once.
+#include "takeoff/MetreFixture.h"
+
+#include "column/Poteaux.h"
+#include "platform/TestEnvironment.h"
+#include "support/StandInSessionManager.h"
+#include "takeoff/DMetre.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <cctype>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// The session manager's request to die, as the toolkit delivers it.
+void DeliverSessionEnd()
+{
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
+enum class Reponse { None, Escape, SaveGivenUp, SaveUnderGivenUp, PrintGivenUp, Abandon, Save, Print };
+
+struct SessionCase {
+    const char* name;
+    bool leave;
+    bool unsaved;
+    Reponse reponse; // at the prompt, when it shows
+    bool prompt;
+    bool cancel;
+};
+
+const SessionCase kCases[] = {
+    {"NothingUnsavedWithLeave", true, false, Reponse::None, false, false},
+    {"NothingUnsavedWithoutLeave", false, false, Reponse::None, false, false},
+    {"UnsavedWithoutLeave", false, true, Reponse::None, false, false},
+    {"Escape", true, true, Reponse::Escape, true, true},
+    {"SaveGivenUp", true, true, Reponse::SaveGivenUp, true, true},
+    {"SaveUnderGivenUp", true, true, Reponse::SaveUnderGivenUp, true, true},
+    {"PrintGivenUp", true, true, Reponse::PrintGivenUp, true, true},
+    {"Abandon", true, true, Reponse::Abandon, true, false},
+    {"Save", true, true, Reponse::Save, true, false},
+    {"Print", true, true, Reponse::Print, true, false},
+};
+
+enum class Metre { Shown, Hidden };
+
+class SessionTest : public MetreTest {
+protected:
+    static Poteaux& Main() { return platform::Deref(platform::SharedInstance<Poteaux>::Existing()); }
+
+    // What the user typed and sees: every text field of every open window,
+    // and which windows show.
+    static std::map<std::string, std::string> Screen()
+    {
+        std::map<std::string, std::string> out;
+        const auto windows = platform::Application::Instance()->OpenWindows();
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const std::string fenetre = "window " + std::to_string(i);
+            out[fenetre + " shown"] = windows[i]->Visible() ? "yes" : "no";
+            for (const auto& c : windows[i]->Controls())
+                if (auto* field = dynamic_cast<platform::TextField*>(c.get()))
+                    out[fenetre + "." + c->Name()] = field->Text();
+        }
+        return out;
+    }
+
+    void Prepare(Metre etat, bool unsaved)
+    {
+        app->ChooseMenuItem("MAfficheMetre");
+        if (etat == Metre::Hidden)
+            app->ChooseMenuItem("MAfficheMetre");
+        Ajoute("P1", "2", "10.50", "0.40");
+        metre->Est_Modifie = unsaved;
+        Entree("P2", "3", "1+1", "0.2"); // an entry row typed, not added
+        Main().EditField1().SetText("P12");
+        Main().EditField2().SetText("0.8");
+        Main().EditField3().SetText("0.45");
+        platform::TestHooks::Reset();
+        // A prompt shown again and again fails the test rather than hang it.
+        platform::TestHooks::LimitDialogs(8);
+    }
+
+    std::string Fichier(const std::string& nom) const
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        platform::FolderItem dossier = platform::FolderItem(platform::TestEnvironment::Home()).Child("session");
+        dossier.CreateAsFolder();
+        std::string propre;
+        for (char ch : std::string(info->name()) + "-" + nom)
+            propre += std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' ? ch : '_';
+        return dossier.Child(propre).Path();
+    }
+
+    // Queues the prompt's answer and what its save or print dialog answers.
+    void Repond(Reponse reponse)
+    {
+        int bouton = 0;
+        switch (reponse) {
+        case Reponse::None: return;
+        case Reponse::Escape: break;
+        case Reponse::SaveGivenUp: bouton = 1; break;
+        case Reponse::SaveUnderGivenUp: bouton = 2; break;
+        case Reponse::PrintGivenUp: bouton = 4; break;
+        case Reponse::Abandon: bouton = 3; break;
+        case Reponse::Save:
+            bouton = 1;
+            platform::TestHooks::AnswerNextSave(Fichier("metre.txt"));
+            break;
+        case Reponse::Print:
+            bouton = 4;
+            platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{});
+            break;
+        }
+        platform::TestHooks::AnswerNextModal([bouton](platform::Window& w) {
+            DMetre& prompt = dynamic_cast<DMetre&>(w);
+            switch (bouton) {
+            case 0: prompt.KeyDown("\x1b"); break;
+            case 1: prompt.PushButton1().Press(); break;
+            case 2: prompt.PushButton2().Press(); break;
+            case 3: prompt.PushButton3().Press(); break;
+            default: prompt.PushButton4().Press(); break;
+            }
+        });
+    }
+};
+
+class SessionSaved : public SessionTest, public ::testing::WithParamInterface<std::tuple<SessionCase, Metre>> {};
+
+TEST_P(SessionSaved, ChangesNothingButTheOneQuestionAndAnAnswerEndsTheProgramOnceAtTheRequestToDie)
+{
+    const auto& [c, etat] = GetParam();
+    Prepare(etat, c.unsaved);
+    const auto ecran = Screen();
+    const ::Lignes lignes = Liste();
+    ASSERT_GE(ecran.size(), 2u + 4u + 3u) << "the main window and the take-off, with their fields";
+    ASSERT_EQ(metre->Visible(), etat == Metre::Shown);
+    Repond(c.reponse);
+    StandInSessionManager manager(c.leave);
+
+    app->CommitData(manager);
+
+    std::vector<std::string> calls;
+    if (c.unsaved)
+        calls.push_back("AllowsInteraction");
+    if (c.unsaved && c.leave)
+        calls.push_back(c.cancel ? "Cancel" : "Release");
+    EXPECT_EQ(manager.calls, calls);
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), c.prompt ? 1u : 0u) << "one question, asked once";
+    EXPECT_EQ(platform::TestHooks::PendingModalAnswers(), 0u);
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 0);
+    EXPECT_FALSE(platform::TestHooks::ExitCode().has_value());
+    EXPECT_FALSE(app->IsQuitting());
+    ASSERT_EQ(WMetre::Existing(), metre);
+    ASSERT_NE(platform::SharedInstance<Poteaux>::Existing(), nullptr);
+    EXPECT_EQ(Screen(), ecran);
+    EXPECT_EQ(Liste(), lignes);
+
+    if (c.cancel)
+        return; // the session goes on, and so does the program
+    const std::size_t prompts = platform::TestHooks::ModalLog().size();
+    // Unsaved rows that the session did not ask about are asked about now,
+    // without a way back.
+    const bool askedAtTheEnd = c.unsaved && !c.prompt;
+    if (askedAtTheEnd)
+        Repond(Reponse::Abandon);
+
+    DeliverSessionEnd();
+    DeliverSessionEnd();
+
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), prompts + (askedAtTheEnd ? 1 : 0));
+    EXPECT_EQ(platform::TestHooks::PendingModalAnswers(), 0u);
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 1) << "the program ends once, its preferences written once";
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+    EXPECT_TRUE(app->OpenWindows().empty());
+    EXPECT_TRUE(preferences.Child("PilxPref").Exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCase, SessionSaved,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(Metre::Shown, Metre::Hidden)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Metre::Shown ? "_Shown" : "_Hidden");
+                         });
+
+// The answer stands for the rows it was given for, and for the session's
+// end only: the user's own quit asks as usual, and a row changed since
+// brings the question back at the request to die.
+TEST_F(SessionTest, TheSessionsAnswerHoldsOnlyForItsEndAndTheSameRows)
+{
+    Prepare(Metre::Shown, true);
+    Repond(Reponse::Abandon);
+    StandInSessionManager manager(true);
+    app->CommitData(manager);
+    ASSERT_EQ(platform::TestHooks::ModalLog().size(), 1u);
+    ASSERT_EQ(WMetre::Existing(), metre) << "the program goes on";
+
+    Repond(Reponse::Escape);
+    app->ChooseMenuItem("FileQuit");
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), 2u) << "the user's quit asks";
+    EXPECT_FALSE(platform::TestHooks::ExitCode().has_value());
+
+    Ajoute("P3", "1", "1", "1");
+    bool annulable = true;
+    platform::TestHooks::AnswerNextModal([&annulable](platform::Window& w) {
+        DMetre& prompt = dynamic_cast<DMetre&>(w);
+        annulable = prompt.Annulable;
+        prompt.PushButton3().Press();
+    });
+    DeliverSessionEnd();
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), 3u) << "the rows changed since the session's question";
+    EXPECT_FALSE(annulable) << "the session's end has no way back";
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+}
+
+} // namespace
