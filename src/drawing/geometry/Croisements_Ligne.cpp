@@ -65,6 +65,24 @@ int Cote_Arrondi(const Droite& l, const Point& p, double jeu)
     return std::abs(c) <= borne ? 0 : c > 0 ? 1 : c < 0 ? -1 : 2;
 }
 
+// Where the line l through a and b meets the edge from q to r, their sides
+// of it (Cote_Arrondi) cq and cr: at q when q is on it, else at r when r is,
+// else where the edge runs from one side to the other.
+std::optional<Croisement> Croisement_Cotes(const Point& a, const Point& b, const Droite& l, const Point& q, int cq,
+                                           const Point& r, int cr)
+{
+    if (cq == 2 || cr == 2)
+        return std::nullopt;
+    if (cq == 0)
+        return Croisement{q, 0, l.Place(q)};
+    if (cr == 0)
+        return Croisement{r, 0, l.Place(r)};
+    if (cq != cr)
+        if (const auto x = Croise_Droites(a, b, q, r))
+            return Croisement{x->pt, 0, x->t};
+    return std::nullopt;
+}
+
 // The end of the radius of the sector at angle (degrees) on its circle.
 Point Bout_Rayon(const Secteur& s, double angle)
 {
@@ -186,13 +204,16 @@ std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, 
 {
     // A second line along the first up to the rounding of their coordinates
     // is parallel to it, whatever the rounding left of their directions.
-    const Droite l(a, b);
-    const double jeu = Tolerance::Jeu({a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y});
-    const bool leLong = Cote_Arrondi(l, p, jeu) == 0 && Cote_Arrondi(l, q, jeu) == 0;
-    if (!leLong)
+    if (!Le_Long(a, b, p, q, Tolerance::Jeu({a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y})))
         if (const auto x = Croise_Droites(a, b, p, q))
             return x->pt;
     return Bout_Commun(a, b, p, q, egaux);
+}
+
+bool Le_Long(const Point& a, const Point& b, const Point& p, const Point& q, double jeu)
+{
+    const Droite l(a, b);
+    return Cote_Arrondi(l, p, jeu) == 0 && Cote_Arrondi(l, q, jeu) == 0;
 }
 
 bool Ellipse_Plate(const Boite& boite)
@@ -379,6 +400,13 @@ std::vector<Point> Coupures_Secteur(const Point& a, const Point& b, const Secteu
     return coupes;
 }
 
+std::optional<Croisement> Croisement_Arete(const Point& a, const Point& b, const Point& p, const Point& q,
+                                           double jeu)
+{
+    const Droite l(a, b);
+    return Croisement_Cotes(a, b, l, p, Cote_Arrondi(l, p, jeu), q, Cote_Arrondi(l, q, jeu));
+}
+
 std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour)
 {
     std::vector<Croisement> liste;
@@ -393,15 +421,8 @@ std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, cons
     const double jeu = Tolerance::Jeu({grandeur});
     const auto cote = [&](const Point& p) { return Cote_Arrondi(l, p, jeu); };
     const auto arete = [&](const Point& q, int cq, const Point& r, int cr) {
-        if (cq == 2 || cr == 2)
-            return;
-        if (cq == 0)
-            liste.push_back({q, 0, l.Place(q)});
-        else if (cr == 0)
-            liste.push_back({r, 0, l.Place(r)});
-        else if (cq != cr)
-            if (const auto x = Croise_Droites(a, b, q, r))
-                liste.push_back({x->pt, 0, x->t});
+        if (const auto x = Croisement_Cotes(a, b, l, q, cq, r, cr))
+            liste.push_back(*x);
     };
     if (contour.empty())
         return liste;
