@@ -42,8 +42,11 @@ struct Croisement {
 // The crossing of the line through a and b with the line through p and q:
 // its point, its place t along the first and u along the second (p at 0, q
 // at 1). None when the lines are parallel up to rounding, or p and q are one
-// point. The point lies on the first line; a horizontal or vertical line of
-// either keeps its own coordinate exactly.
+// point, or the crossing lies beyond the range of doubles. The point lies on
+// the first line; a horizontal or vertical line of either keeps its own
+// coordinate exactly. A line far shorter than the way to the crossing (1e-300
+// long, the crossing 1 away) has its place t beyond that range: infinite,
+// its point still found.
 struct Croisement_Droites {
     Point pt;
     double t = 0;
