@@ -356,6 +356,64 @@ inline std::vector<Prolongement> Prolongements_Grille(Hasard& h, int pas, Rencon
     return cas;
 }
 
+// A triangle two of whose edges run nearly along one line, meeting at the
+// vertex v: the third vertex lies a step off that line, beyond v (a flat
+// triangle) or back beside the first (a spike). A segment of the grid whose
+// line runs through v, nearly along the two edges or across them, both ends
+// beyond v on one side; no vertex but v lies on its line. The grid has steps
+// of 1 / pas points around (base, base), within about 50 points of it, and
+// every point is the double nearest the one it stands for. sommets holds v;
+// A_prolonge and B_prolonge the segment once its end nearer v reaches it.
+inline std::vector<Prolongement> Prolongements_Presque_Alignes(Hasard& h, int pas, double base, int tirages)
+{
+    const double origine = base * pas;
+    const auto sur = [&](long x, long y) { return Point{(origine + x) / pas, (origine + y) / pas}; };
+    const int r = 30 * pas;
+    const int d = 3 * pas;
+    std::vector<Prolongement> cas;
+    while (static_cast<int>(cas.size()) < 4 * tirages) {
+        const long vx = h.Entier(-r, r), vy = h.Entier(-r, r);
+        const long sx = h.Entier(-d, d), sy = h.Entier(-d, d);
+        if (sx == 0 && sy == 0)
+            continue;
+        // The other two vertices, u and w from v, each a step off the
+        // multiple of s.
+        const long ku = h.Entier(1, 6);
+        const long kw = (h.Entier(0, 1) == 0 ? 1 : -1) * h.Entier(1, 6);
+        const long ux = -ku * sx + h.Entier(-1, 1), uy = -ku * sy + h.Entier(-1, 1);
+        const long wx = kw * sx + h.Entier(-1, 1), wy = kw * sy + h.Entier(-1, 1);
+        // The line's direction: s a step off, or any.
+        long lx = sx + h.Entier(-1, 1), ly = sy + h.Entier(-1, 1);
+        if (h.Entier(0, 1) == 0) {
+            lx = h.Entier(-d, d);
+            ly = h.Entier(-d, d);
+        }
+        const auto cote = [&](long x, long y) { return lx * y - ly * x; };
+        if (ux * wy - uy * wx == 0 || cote(ux, uy) == 0 || cote(wx, wy) == 0)
+            continue;
+        const int sens = h.Entier(0, 1) == 0 ? 1 : -1;
+        const int j = h.Entier(1, 12);
+        int k = h.Entier(1, 12);
+        while (k == j)
+            k = h.Entier(1, 12);
+        std::vector<Point> contour{sur(vx, vy), sur(vx + ux, vy + uy), sur(vx + wx, vy + wy)};
+        std::rotate(contour.begin(), contour.begin() + h.Entier(0, 2), contour.end());
+        const Point v = sur(vx, vy);
+        const Point A = sur(vx + sens * j * lx, vy + sens * j * ly);
+        const Point B = sur(vx + sens * k * lx, vy + sens * k * ly);
+        const Point A2 = j < k ? v : A;
+        const Point B2 = j < k ? B : v;
+        for (const bool inverse : {false, true}) {
+            std::vector<Point> c = contour;
+            if (inverse)
+                std::reverse(c.begin(), c.end());
+            cas.push_back({c, A, B, {v}, A2, B2});
+            cas.push_back({c, B, A, {v}, B2, A2});
+        }
+    }
+    return cas;
+}
+
 // Judges every case as Juge_Famille does.
 template <class Cas>
 void Juge_Cas(const std::string& rang, const std::vector<Cas>& cas, const std::function<std::string(const Cas&)>& juge)

@@ -10,10 +10,13 @@
 #include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,20 +72,51 @@ std::optional<Point> Croisement_Arc(const Objet_Dessin& ligne, const Objet_Dessi
     return Plus_Proche(cercle, xRef, yRef);
 }
 
-// The crossing with the first edge, in vertex order, that the pick lies
-// within tol of; an open polygon has no closing edge.
+// The edge the pick lies on: of those within tol of it, the nearest, the
+// first in vertex order among equally near ones (a pick on a vertex takes
+// the first edge through it); an open polygon has no closing edge. The
+// first edge within reach is not enough: beside a short edge nearly in line
+// with it, a pick on the other end of that edge reaches both, and the line
+// aimed there met the first one's line beyond the outline.
+std::optional<std::size_t> Arete_Prise(const std::vector<Point>& v, double xRef, double yRef, double tol)
+{
+    std::optional<std::size_t> prise;
+    double plusPres = tol;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        const Point& p = v[i - 1];
+        const Point& q = v[i];
+        const double d = Geometrie::Distance_Point_Segment(xRef, yRef, p.x, p.y, q.x, q.y);
+        // Distances within their own rounding are equal: the pick's distance
+        // from an edge that ends on it need not come out 0.
+        const double arrondi = Geometrie::Tolerance::kArrondi *
+            std::max({1.0, std::abs(xRef), std::abs(yRef), std::abs(p.x), std::abs(p.y), std::abs(q.x), std::abs(q.y)});
+        if (d < tol && (!prise || d < plusPres - arrondi)) {
+            prise = i;
+            plusPres = d;
+        }
+    }
+    return prise;
+}
+
+// The crossing with the line of the edge the pick lies on. A vertex on the
+// line up to the rounding of their coordinates is the crossing itself, as
+// the line meets the outline there; a crossing computed from a line nearly
+// along the edge would fall off it.
 std::optional<Point> Croisement_Polygone(const Objet_Dessin& ligne, const Objet_Dessin& polygone, double xRef,
                                          double yRef, double tol)
 {
     const Point& P0 = platform::At(ligne.LPoints, 0);
     const Point& P1 = platform::At(ligne.LPoints, 1);
-    const auto& v = polygone.LPoints;
-    for (std::size_t i = 1; i < v.size(); ++i) {
-        if (!Geometrie::Point_Pres_Segment(xRef, yRef, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y, tol))
-            continue;
-        return Geometrie::Croisement_Droites_Ou_Bout(P0, P1, v[i - 1], v[i], Geometrie::Tolerance::kPointsEgaux);
-    }
-    return std::nullopt;
+    const auto i = Arete_Prise(polygone.LPoints, xRef, yRef, tol);
+    if (!i)
+        return std::nullopt;
+    const Point& p = polygone.LPoints[*i - 1];
+    const Point& q = polygone.LPoints[*i];
+    const double jeu = Geometrie::Tolerance::Jeu({P0.x, P0.y, P1.x, P1.y, p.x, p.y, q.x, q.y});
+    if (!Geometrie::Le_Long(P0, P1, p, q, jeu))
+        if (const auto c = Geometrie::Croisement_Arete(P0, P1, p, q, jeu))
+            return c->pt;
+    return Geometrie::Croisement_Droites_Ou_Bout(P0, P1, p, q, Geometrie::Tolerance::kPointsEgaux);
 }
 
 } // namespace

@@ -131,18 +131,31 @@ std::optional<std::array<Point, 2>> Tangentes_Ellipse(const Point& p, const Poin
         return std::nullopt;
     const double u = (p.x - c.x) / a;
     const double v = (p.y - c.y) / b;
-    const double q = u * u + v * v;
+    // |U| without its square, which passes the range of doubles for a
+    // pointer 1e154 half-axes away (a half-axis of 1e-152, say).
+    const double n = std::hypot(u, v);
     // A pointer on the outline, rounded to just inside, still has its
-    // tangent: the one at the pointer.
-    if (!std::isfinite(q) || q < 1 - Tolerance::kSolveur)
+    // tangent: the one at the pointer. A pointer beyond the range of doubles
+    // in the ellipse's own units has none.
+    if (!std::isfinite(n) || n * n < 1 - Tolerance::kSolveur)
         return std::nullopt;
-    const double h = std::sqrt(std::max(0.0, q - 1));
-    // On the unit circle the tangency points are (U +- h U') / |U|^2, U' the
-    // quarter-turned U: both lie on the polar line U.T = 1 and on the circle.
+    // On the unit circle the tangency points are (U +- sqrt(|U|^2 - 1) U') /
+    // |U|^2, U' the quarter-turned U: both lie on the polar line U.T = 1 and
+    // on the circle. Written on the unit vector along U, every term is at
+    // most 1 before it is taken by the half-axes.
+    const double ux = u / n;
+    const double uy = v / n;
+    const double r = 1 / n;
+    const double h = std::sqrt(std::max(0.0, (1 - r) * (1 + r)));
     const auto point = [&](double signe) {
-        return Point{c.x + a * (u - signe * h * v) / q, c.y + b * (v + signe * h * u) / q};
+        return Point{c.x + a * (r * ux - signe * h * uy), c.y + b * (r * uy + signe * h * ux)};
     };
-    return std::array<Point, 2>{point(1), point(-1)};
+    const std::array<Point, 2> t{point(1), point(-1)};
+    // Beyond the range of doubles: a centre and a half-axis near the largest.
+    for (const Point& q : t)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y))
+            return std::nullopt;
+    return t;
 }
 
 bool Angle_Sur_Arc(double theta, double debut, double balayage)

@@ -41,7 +41,8 @@ std::optional<Point> Pied_Sur_Ellipse(const Point& p, const Point& c, double a, 
 // The two points of the ellipse of centre c and semi-axes a, b whose tangents
 // pass through p, by the polar line of p in the frame where the ellipse is
 // the unit circle. A point on the ellipse gives itself twice. None for p
-// inside, or a flat or empty ellipse.
+// inside, or a flat or empty ellipse, or where p, in half-axes, or a point
+// lies beyond the range of doubles.
 std::optional<std::array<Point, 2>> Tangentes_Ellipse(const Point& p, const Point& c, double a, double b);
 
 // Whether the direction theta lies on the arc from debut over the signed

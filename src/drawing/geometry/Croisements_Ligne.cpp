@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -22,7 +23,8 @@ double Vectoriel(double ax, double ay, double bx, double by)
     return ax * by - ay * bx;
 }
 
-// The line through a and b, walked from a by t times its direction.
+// The line through a and b, walked from a by t times its direction. With
+// echelle, the direction is taken 2^echelle times, exactly.
 class Droite {
 public:
     Droite(const Point& a, const Point& b)
@@ -33,11 +35,27 @@ public:
         longueur_ = std::hypot(dx_, dy_);
     }
 
+    Droite(const Point& a, const Point& b, int echelle)
+        : a_(a), dx_(std::ldexp(b.x - a.x, echelle)), dy_(std::ldexp(b.y - a.y, echelle))
+    {
+        if (dx_ == 0 && dy_ == 0)
+            dy_ = std::ldexp(1.0, echelle);
+        longueur_ = std::hypot(dx_, dy_);
+    }
+
     // A horizontal or vertical line keeps its own coordinate exactly: a
     // crossing off it would fall outside the segment's flat box.
     Point En(double t) const { return Point{dx_ == 0 ? a_.x : a_.x + t * dx_, dy_ == 0 ? a_.y : a_.y + t * dy_}; }
 
-    double Place(const Point& p) const { return ((p.x - a_.x) * dx_ + (p.y - a_.y) * dy_) / (dx_ * dx_ + dy_ * dy_); }
+    double Place(const Point& p) const
+    {
+        const double t = ((p.x - a_.x) * dx_ + (p.y - a_.y) * dy_) / (dx_ * dx_ + dy_ * dy_);
+        if (std::isfinite(t))
+            return t;
+        // A length whose square passes the range of doubles, or vanishes in
+        // it: the way along the unit direction, then over the length.
+        return ((p.x - a_.x) * (dx_ / longueur_) + (p.y - a_.y) * (dy_ / longueur_)) / longueur_;
+    }
 
     // Signed distance of p from the line, positive on the side of +90 degrees.
     double Cote(const Point& p) const { return Vectoriel(dx_, dy_, p.x - a_.x, p.y - a_.y) / Longueur(); }
@@ -63,6 +81,24 @@ int Cote_Arrondi(const Droite& l, const Point& p, double jeu)
     const double c = Vectoriel(l.dx(), l.dy(), p.x - l.a().x, p.y - l.a().y);
     const double borne = jeu * l.Longueur();
     return std::abs(c) <= borne ? 0 : c > 0 ? 1 : c < 0 ? -1 : 2;
+}
+
+// Where the line l through a and b meets the edge from q to r, their sides
+// of it (Cote_Arrondi) cq and cr: at q when q is on it, else at r when r is,
+// else where the edge runs from one side to the other.
+std::optional<Croisement> Croisement_Cotes(const Point& a, const Point& b, const Droite& l, const Point& q, int cq,
+                                           const Point& r, int cr)
+{
+    if (cq == 2 || cr == 2)
+        return std::nullopt;
+    if (cq == 0)
+        return Croisement{q, 0, l.Place(q)};
+    if (cr == 0)
+        return Croisement{r, 0, l.Place(r)};
+    if (cq != cr)
+        if (const auto x = Croise_Droites(a, b, q, r))
+            return Croisement{x->pt, 0, x->t};
+    return std::nullopt;
 }
 
 // The end of the radius of the sector at angle (degrees) on its circle.
@@ -101,11 +137,12 @@ Ligne_Unite Vers_Unite(const Droite& l, double xc, double yc, double ra, double 
 }
 
 // The ellipse of centre (xc, yc) and half-axes ra, rb, not flat, solved
-// along the line in the frame where the ellipse is the unit circle.
-Corde Ellipse(const Point& a, const Point& b, double xc, double yc, double ra, double rb, double grandeur)
+// along the line in the frame where the ellipse is the unit circle. grandeur
+// is the largest coordinate in play, for the rounding of positions.
+Corde Ellipse_Sur(const Droite& l, double xc, double yc, double ra, double rb, double grandeur)
 {
+    const Point& a = l.a();
     const double jeu = Tolerance::Jeu({grandeur});
-    const Droite l(a, b);
     const auto [ox, oy, ux, uy, q, n, w, arrondi] = Vers_Unite(l, xc, yc, ra, rb, grandeur);
     if (!(w <= 1 + arrondi))
         return {};
@@ -129,6 +166,40 @@ Corde Ellipse(const Point& a, const Point& b, double xc, double yc, double ra, d
     if (!(2 * h * l.Longueur() > jeu))
         return Tangente(l, tm);
     return Corde{Contact::Secant, {l.En(tm - h), 0, tm - h}, {l.En(tm + h), 0, tm + h}};
+}
+
+// The power of two by which the line's direction is taken so that its
+// square in the ellipse's frame stays within the range of doubles: 0 where
+// it does, else the one that brings the direction near the half-axes.
+int Echelle_Ellipse(const Droite& l, double ra, double rb)
+{
+    const double ux = l.dx() / ra;
+    const double uy = l.dy() / rb;
+    if (std::isnormal(ux * ux + uy * uy) ||
+        !(std::isfinite(l.dx()) && std::isfinite(l.dy()) && std::isfinite(ra) && std::isfinite(rb)))
+        return 0;
+    int e = std::numeric_limits<int>::min();
+    if (l.dx() != 0)
+        e = std::ilogb(l.dx()) - std::ilogb(ra);
+    if (l.dy() != 0)
+        e = std::max(e, std::ilogb(l.dy()) - std::ilogb(rb));
+    return e == std::numeric_limits<int>::min() ? 0 : -e - 1;
+}
+
+// A line as short as 1e-200, or as long as 1e200, beside an ellipse of
+// ordinary size: the square of its direction vanishes or passes the range
+// of doubles. It is solved with its direction scaled by a power of two,
+// exactly, its places then brought back.
+Corde Ellipse(const Point& a, const Point& b, double xc, double yc, double ra, double rb, double grandeur)
+{
+    const Droite l(a, b);
+    const int echelle = Echelle_Ellipse(l, ra, rb);
+    if (echelle == 0)
+        return Ellipse_Sur(l, xc, yc, ra, rb, grandeur);
+    Corde c = Ellipse_Sur(Droite(a, b, echelle), xc, yc, ra, rb, grandeur);
+    c.entree.t = std::ldexp(c.entree.t, echelle);
+    c.sortie.t = std::ldexp(c.sortie.t, echelle);
+    return c;
 }
 
 double Grandeur(std::initializer_list<double> valeurs)
@@ -168,6 +239,45 @@ std::optional<std::array<Point, 2>> Ordre_Ovale(const Corde& c, const Point& a, 
     return b.x > a.x ? std::array<Point, 2>{c.sortie.pt, c.entree.pt} : std::array<Point, 2>{c.entree.pt, c.sortie.pt};
 }
 
+// The crossing solved on the two lines' unit directions, each difference
+// taken by halves: no product or difference of the points passes the range
+// of doubles, and a line far shorter than the way to the crossing finds its
+// point, though its place t along it may then pass the range. None where the
+// crossing itself lies beyond that range.
+std::optional<Croisement_Droites> Croise_Droites_Unitaires(const Point& a, const Point& b, const Point& p,
+                                                          const Point& q)
+{
+    // Half of the way from u to v, and its length.
+    const auto demi = [](const Point& u, const Point& v) { return Point{v.x / 2 - u.x / 2, v.y / 2 - u.y / 2}; };
+    // A line of no length is the vertical through its point, as for Droite.
+    const Point d = a == b ? Point{0, 1} : demi(a, b);
+    const Point e = demi(p, q);
+    const double ld = std::hypot(d.x, d.y);
+    const double le = std::hypot(e.x, e.y);
+    if (!(ld > 0 && le > 0 && std::isfinite(ld) && std::isfinite(le)))
+        return std::nullopt;
+    const Point dn{d.x / ld, d.y / ld};
+    const Point en{e.x / le, e.y / le};
+    const double sinus = Vectoriel(dn.x, dn.y, en.x, en.y);
+    if (!(std::abs(sinus) > Tolerance::kArrondi))
+        return std::nullopt;
+    const Point w = demi(a, p);
+    // The ways from a along dn and from p along en to the crossing.
+    const double s = 2 * (Vectoriel(w.x, w.y, en.x, en.y) / sinus);
+    const double r = 2 * (Vectoriel(w.x, w.y, dn.x, dn.y) / sinus);
+    Croisement_Droites c;
+    c.t = a == b ? s : s / 2 / ld;
+    c.u = r / 2 / le;
+    c.pt = Point{d.x == 0 ? a.x : a.x + s * dn.x, d.y == 0 ? a.y : a.y + s * dn.y};
+    if (e.x == 0)
+        c.pt.x = p.x;
+    if (e.y == 0)
+        c.pt.y = p.y;
+    if (!std::isfinite(c.pt.x) || !std::isfinite(c.pt.y))
+        return std::nullopt;
+    return c;
+}
+
 } // namespace
 
 std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b, const Point& p, const Point& q)
@@ -176,7 +286,8 @@ std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b,
     const double ex = q.x - p.x;
     const double ey = q.y - p.y;
     const double den = Vectoriel(l.dx(), l.dy(), ex, ey);
-    if (!(std::abs(den) > Tolerance::kArrondi * l.Longueur() * std::hypot(ex, ey)))
+    const double seuil = Tolerance::kArrondi * l.Longueur() * std::hypot(ex, ey);
+    if (std::isfinite(den) && std::isfinite(seuil) && seuil > 0 && !(std::abs(den) > seuil))
         return std::nullopt;
     const double wx = p.x - a.x;
     const double wy = p.y - a.y;
@@ -188,6 +299,10 @@ std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b,
         c.pt.x = p.x;
     if (ey == 0)
         c.pt.y = p.y;
+    // Points near the largest doubles, or a line whose length or the other's
+    // vanishes in the products: solved again on unit directions.
+    if (!std::isfinite(c.t) || !std::isfinite(c.u) || !std::isfinite(c.pt.x) || !std::isfinite(c.pt.y))
+        return Croise_Droites_Unitaires(a, b, p, q);
     return c;
 }
 
@@ -207,13 +322,16 @@ std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, 
 {
     // A second line along the first up to the rounding of their coordinates
     // is parallel to it, whatever the rounding left of their directions.
-    const Droite l(a, b);
-    const double jeu = Tolerance::Jeu({a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y});
-    const bool leLong = Cote_Arrondi(l, p, jeu) == 0 && Cote_Arrondi(l, q, jeu) == 0;
-    if (!leLong)
+    if (!Le_Long(a, b, p, q, Tolerance::Jeu({a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y})))
         if (const auto x = Croise_Droites(a, b, p, q))
             return x->pt;
     return Bout_Commun(a, b, p, q, egaux);
+}
+
+bool Le_Long(const Point& a, const Point& b, const Point& p, const Point& q, double jeu)
+{
+    const Droite l(a, b);
+    return Cote_Arrondi(l, p, jeu) == 0 && Cote_Arrondi(l, q, jeu) == 0;
 }
 
 bool Ellipse_Plate(const Boite& boite)
@@ -416,6 +534,13 @@ std::vector<Point> Coupures_Secteur(const Point& a, const Point& b, const Secteu
     return coupes;
 }
 
+std::optional<Croisement> Croisement_Arete(const Point& a, const Point& b, const Point& p, const Point& q,
+                                           double jeu)
+{
+    const Droite l(a, b);
+    return Croisement_Cotes(a, b, l, p, Cote_Arrondi(l, p, jeu), q, Cote_Arrondi(l, q, jeu));
+}
+
 std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour)
 {
     std::vector<Croisement> liste;
@@ -430,15 +555,8 @@ std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, cons
     const double jeu = Tolerance::Jeu({grandeur});
     const auto cote = [&](const Point& p) { return Cote_Arrondi(l, p, jeu); };
     const auto arete = [&](const Point& q, int cq, const Point& r, int cr) {
-        if (cq == 2 || cr == 2)
-            return;
-        if (cq == 0)
-            liste.push_back({q, 0, l.Place(q)});
-        else if (cr == 0)
-            liste.push_back({r, 0, l.Place(r)});
-        else if (cq != cr)
-            if (const auto x = Croise_Droites(a, b, q, r))
-                liste.push_back({x->pt, 0, x->t});
+        if (const auto x = Croisement_Cotes(a, b, l, q, cq, r, cr))
+            liste.push_back(*x);
     };
     if (contour.empty())
         return liste;

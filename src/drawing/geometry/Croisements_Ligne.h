@@ -42,8 +42,11 @@ struct Croisement {
 // The crossing of the line through a and b with the line through p and q:
 // its point, its place t along the first and u along the second (p at 0, q
 // at 1). None when the lines are parallel up to rounding, or p and q are one
-// point. The point lies on the first line; a horizontal or vertical line of
-// either keeps its own coordinate exactly.
+// point, or the crossing lies beyond the range of doubles. The point lies on
+// the first line; a horizontal or vertical line of either keeps its own
+// coordinate exactly. A line far shorter than the way to the crossing (1e-300
+// long, the crossing 1 away) has its place t beyond that range: infinite,
+// its point still found.
 struct Croisement_Droites {
     Point pt;
     double t = 0;
@@ -62,6 +65,10 @@ std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e,
 // parallel: a crossing computed from their directions would fall anywhere.
 std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
                                                double egaux);
+
+// Whether p and q both lie on the line through a and b up to jeu, a
+// rounding of positions: the edge from p to q then runs along it.
+bool Le_Long(const Point& a, const Point& b, const Point& p, const Point& q, double jeu);
 
 // How a line meets a convex outline: not at all, at one point where it
 // touches it, or across it.
@@ -147,6 +154,14 @@ bool Croisements_Separes(const std::vector<Point>& croisements, const Point& a, 
 // whole lines of the two radii. The plain cut at these, each stretch judged
 // by its middle, holds where the case tables do not.
 std::vector<Point> Coupures_Secteur(const Point& a, const Point& b, const Secteur& s);
+
+// Where the line through a and b meets the edge from p to q, each put on
+// one side of the line or on it within jeu, a rounding of positions, as
+// Croisements_Contour finds it on an edge: at p when p is on the line, else
+// at q when q is, else where the edge runs from one side to the other; none
+// when both lie on one side.
+std::optional<Croisement> Croisement_Arete(const Point& a, const Point& b, const Point& p, const Point& q,
+                                           double jeu);
 
 // The crossings with an outline of points (edge k from point k - 1 to point
 // k, then the closing edge from the last point back to the first when they

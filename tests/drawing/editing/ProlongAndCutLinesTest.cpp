@@ -205,6 +205,8 @@ TEST_F(Prolonge, APolygonGivesTheEdgeWithinReachOfThePick)
         // Half a pixel below a horizontal edge: it used to be out of reach.
         {"beside a horizontal edge", {10, 10.5}, {{10, 10}, {40, 40}}},
         {"on a vertex: the first edge through it", {20, 10}, {{20, 20}, {40, 40}}},
+        // Both edges within reach: the pick lies on the nearer.
+        {"beside a vertex, nearer the second edge", {19, 10.5}, {{10, 10}, {40, 40}}},
         {"on the missing closing edge of an open polygon", {0, 0}, {{30, 30}, {40, 40}}},
         {"far from every edge", {10, 0}, {{30, 30}, {40, 40}}},
     };
@@ -570,6 +572,70 @@ TEST_F(Prolonge, TheLineEndsOnTheReferenceWhereItIsPicked)
             EXPECT_EQ(fautes, 0) << rang;
             EXPECT_TRUE(DocumentInvariants::Check(*doc)) << rang;
         }
+    }
+    EXPECT_THAT(crashes.Where(), IsEmpty());
+}
+
+// On grids of sevenths near the origin and around 1e4 and 1e6, a line aimed
+// at the vertex where two nearly collinear edges of a triangle meet, picked
+// there: its end reaches the outline, up to rounding. The pick also reaches
+// the third edge where it passes within a few points of the vertex (a flat
+// triangle, or a small one), and that edge, first in vertex order, used to
+// be taken: the line ended where it crossed that edge's line, off every side
+// (5% of these cases, up to tenths of a point away).
+TEST_F(Prolonge, ALineAimedAtAVertexOfTwoNearlyCollinearEdgesEndsOnTheOutline)
+{
+    Reference::Hasard h(4501);
+    for (const double base : {0.0, 1e4, 1e6}) {
+        // A thousand units in the last place of the coordinates there, grown
+        // by the line's reach beyond its ends (up to twelve times its
+        // length).
+        const Reel bande = 1e-13L * std::max(1.0, base) * 12;
+        std::ostringstream rang;
+        rang << "sevenths around " << base;
+        Reference::Juge_Cas<Reference::Prolongement>(
+            rang.str(), Reference::Prolongements_Presque_Alignes(h, 7, base, 1000),
+            [&](const Reference::Prolongement& c) {
+                doc = NewDocument();
+                doc->Add_Line(c.A.x, c.A.y, c.B.x, c.B.y, 1, 7, false, false);
+                doc->Add_Polygon(c.contour[0].x, c.contour[0].y, 1, 7, 0, false);
+                for (std::size_t k = 1; k <= c.contour.size(); ++k)
+                    doc->Add_PointToPolygon(c.contour[k % c.contour.size()].x, c.contour[k % c.contour.size()].y);
+                const Point& v = c.sommets[0];
+                doc->ProlongAndCutLines(c.A.x, c.A.y, v.x, v.y, 1, 2);
+                const std::vector<Point> lu = Bouts(1);
+                const auto sur_le_bord = [&](const Point& p) {
+                    Reel d = 1e300L;
+                    for (std::size_t k = 0; k < c.contour.size(); ++k) {
+                        const Point& a = c.contour[k];
+                        const Point& b = c.contour[(k + 1) % c.contour.size()];
+                        d = std::min(d, Reference::Distance_Segment(p.x, p.y, a.x, a.y, b.x, b.y));
+                    }
+                    return d <= bande;
+                };
+                const auto distance = [](const Point& p, const Point& q) {
+                    return std::hypot(Reel(p.x) - q.x, Reel(p.y) - q.y);
+                };
+                bool juste = false;
+                if (lu == std::vector<Point>{c.A, c.B}) {
+                    // An end already on the outline, where the line crosses it.
+                    juste = sur_le_bord(c.A) || sur_le_bord(c.B);
+                } else if (lu.at(0) == c.A || lu.at(1) == c.B) {
+                    // A crossing on the line keeps the picked end A, one
+                    // beyond it moves the end nearer it (A on a tie).
+                    const bool premier = lu.at(1) == c.B;
+                    const Point& X = lu.at(premier ? 0 : 1);
+                    const Reel t = Position(c.A, c.B, X);
+                    const bool bout = t > 0 && t < 1 ? !premier : premier == (distance(X, c.A) <= distance(X, c.B));
+                    juste = bout && sur_le_bord(X) && Distance_Droite(X, c.A, c.B) <= bande;
+                }
+                if (juste)
+                    return std::string();
+                return "segment " + Reference::Texte(c.A, c.B) + " aimed at" + Reference::Texte(c.sommets) +
+                    " of the triangle" + Reference::Texte(c.contour) + " became " +
+                    Reference::Texte(lu.at(0), lu.at(1));
+            });
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
     }
     EXPECT_THAT(crashes.Where(), IsEmpty());
 }

@@ -285,6 +285,64 @@ TEST_F(EllipseConstruction, RandomTangentsTouchTheEllipse)
     }
 }
 
+// Finite figures from a hair to near the largest doubles give finite
+// tangency points or none: a half-axis of 1e-152 squared the pointer's
+// distance in half-axes past the range of doubles and gave +-inf. Where the
+// answer can be told, it is the one found.
+TEST_F(EllipseConstruction, TinyAndHugeFiguresGiveFiniteTangentsOrNone)
+{
+    const double tailles[] = {4.9e-324, 2.2e-308, 1e-152, 1e-9, 1, 1e10, 1e152, 1e300, 1.7e308};
+    const Point centres[] = {{0, 0}, {0.5, -0.25}, {1e300, -1e300}, {1e-300, 0}};
+    const Point pointeurs[] = {{0, 0}, {1, 2}, {-3e-200, 1e200}, {1e300, 1e300}, {1.7e308, -1.7e308}};
+    int fautes = 0;
+    int trouves = 0;
+    for (const double a : tailles)
+        for (const double b : tailles)
+            for (const Point& c : centres)
+                for (const Point& p : pointeurs) {
+                    const auto t = Tangentes_Ellipse(p, c, a, b);
+                    if (!t)
+                        continue;
+                    ++trouves;
+                    for (const Point& q : *t)
+                        if ((!std::isfinite(q.x) || !std::isfinite(q.y)) && ++fautes <= 5)
+                            ADD_FAILURE() << "a " << a << ", b " << b << ", centre (" << c.x << ", " << c.y
+                                          << "), pointer (" << p.x << ", " << p.y << "): (" << q.x << ", " << q.y
+                                          << ")";
+                }
+    EXPECT_EQ(fautes, 0);
+    // The table is not all refusals.
+    EXPECT_GT(trouves, 400);
+
+    struct Case {
+        const char* nom;
+        Point p, c;
+        double a, b;
+        Point t1, t2; // t1 above t2
+    };
+    const double r3 = std::sqrt(3.0);
+    const Case cases[] = {
+        // A needle: the tangents touch its ends.
+        {"a needle 2e-152 wide", {0, 0}, {0.5, -0.25}, 1e-152, 1e10, {0.5, -0.25 - 1e10}, {0.5, -0.25 + 1e10}},
+        {"a needle 2e-152 high", {0, 0}, {0.5, -0.25}, 1e10, 1e-152, {0.5 - 1e10, -0.25}, {0.5 + 1e10, -0.25}},
+        {"near the largest doubles", {1e300 + 2e299, 1e300}, {1e300, 1e300}, 1e299, 5e298,
+         {1e300 + 5e298, 1e300 - 2.5e298 * r3}, {1e300 + 5e298, 1e300 + 2.5e298 * r3}},
+        {"near the smallest", {2e-300, 0}, {0, 0}, 1e-300, 2e-300, {5e-301, -r3 * 1e-300}, {5e-301, r3 * 1e-300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nom);
+        const auto t = Tangentes_Ellipse(c.p, c.c, c.a, c.b);
+        ASSERT_TRUE(t);
+        const bool ordre = (*t)[0].y < (*t)[1].y || ((*t)[0].y == (*t)[1].y && (*t)[0].x < (*t)[1].x);
+        const Point& t1 = ordre ? (*t)[0] : (*t)[1];
+        const Point& t2 = ordre ? (*t)[1] : (*t)[0];
+        for (const auto& [lu, attendu] : {std::pair{t1, c.t1}, std::pair{t2, c.t2}}) {
+            EXPECT_NEAR(lu.x, attendu.x, 1e-12 * std::max(std::abs(attendu.x), c.a));
+            EXPECT_NEAR(lu.y, attendu.y, 1e-12 * std::max(std::abs(attendu.y), c.b));
+        }
+    }
+}
+
 TEST(AngleSurArc, WrapsRoundTheCircle)
 {
     struct Case {

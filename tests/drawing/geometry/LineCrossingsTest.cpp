@@ -177,6 +177,74 @@ TEST(LineArc, WorkedCrossingsWithTheArcAndItsRadii)
     EXPECT_EQ(CY2, -0.9);
 }
 
+// A line's crossings with the arc do not hang on its length: one shorter
+// than the range of its direction's square (2.2e-308 wrote -inf into a
+// register, 1e-200 missed the circle) crosses it as a long one does.
+TEST(LineArc, AnyLengthOfTheLineGivesTheSameCrossings)
+{
+    const struct {
+        const char* nom;
+        Point a, sens;
+        bool secteur;
+        std::int64_t resultat;
+        std::vector<Point> sol;
+        Point registre;
+    } cas[] = {
+        {"y = 5, the arc alone", {0, 5}, {1, 0}, false, 0, {{5 * r3, 5}}, {5 * r3, 5}},
+        {"y = 5, with the radii", {0, 5}, {-1, 0}, true, 1, {{5 * r3, 5}, {0, 5}}, {0, 5}},
+        {"through the centre, with the radii", {0, 0}, {1, 1}, true, 2, {{5 * r2, 5 * r2}, {0, 0}, {0, 0}}, {0, 0}},
+    };
+    std::vector<Point> sol;
+    for (const auto& c : cas) {
+        for (const double longueur : {4.9e-324, 2.2e-308, 1e-200, 1e-9, 1.0, 40.0}) {
+            SCOPED_TRACE(::testing::Message() << c.nom << ", " << longueur << " long");
+            Ligne(c.a.x, c.a.y, c.a.x + longueur * c.sens.x, c.a.y + longueur * c.sens.y);
+            EXPECT_EQ(Intersection_Ligne_Arc(0, 0, 10, 0, 90, c.secteur, 3, sol), c.resultat);
+            ASSERT_EQ(sol.size(), c.sol.size());
+            for (std::size_t i = 0; i < sol.size(); ++i) {
+                EXPECT_NEAR(sol[i].x, c.sol[i].x, 1e-9) << i;
+                EXPECT_NEAR(sol[i].y, c.sol[i].y, 1e-9) << i;
+            }
+            EXPECT_NEAR(CX1, c.registre.x, 1e-9);
+            EXPECT_NEAR(CY1, c.registre.y, 1e-9);
+        }
+    }
+}
+
+// Finite lines and arcs, from a hair to near the largest doubles, leave
+// finite numbers in the registers and the crossings.
+TEST(LineArc, TinyAndHugeInputsGiveFiniteCrossings)
+{
+    const double tailles[] = {0, 4.9e-324, 2.2e-308, 1e-200, 1e-9, 1, 7.3, 1e9, 1e200, 1e300, 1.7e308};
+    std::vector<Point> sol;
+    int fautes = 0;
+    int coupees = 0;
+    for (const double longueur : tailles)
+        for (const double r : tailles)
+            for (const double x0 : {0.0, 3.0, -1e300, 1e150, 1.7e308})
+                for (const double cx : {0.0, 1e300, -1.7e308})
+                    for (const Point sens : {Point{1, 0}, Point{0, 1}, Point{1, 1}, Point{1, -1}})
+                        for (const bool secteur : {false, true}) {
+                            const Point b{x0 + longueur * sens.x, 5 + longueur * sens.y};
+                            if (!std::isfinite(b.x) || !std::isfinite(b.y))
+                                continue;
+                            Ligne(x0, 5, b.x, b.y);
+                            coupees += Intersection_Ligne_Arc(cx, 0, r, 30, 200, secteur, 3, sol) >= 0;
+                            bool fini = std::isfinite(CX1) && std::isfinite(CY1) && std::isfinite(CX2) &&
+                                std::isfinite(CY2);
+                            for (const Point& p : sol)
+                                fini = fini && std::isfinite(p.x) && std::isfinite(p.y);
+                            if (!fini && ++fautes <= 5)
+                                ADD_FAILURE() << "line (" << x0 << ", 5)-(" << b.x << ", " << b.y << "), arc centre ("
+                                              << cx << ", 0) radius " << r << (secteur ? " with" : " without")
+                                              << " its radii: registers " << CX1 << ", " << CY1 << ", " << CX2
+                                              << ", " << CY2;
+                        }
+    EXPECT_EQ(fautes, 0);
+    // The table is not all misses.
+    EXPECT_GT(coupees, 400);
+}
+
 // The reference: the outline sampled along its parameter; a crossing lies in
 // each interval where the line's side changes sign.
 struct Echantillons {
