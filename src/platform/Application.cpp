@@ -199,7 +199,7 @@ bool Application::Quit(int exitCode, bool mayRefuse)
     // leave the program running without it.
     auto windows = OpenWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (!(*it)->IsClosed() && (*it)->Event_CancelClosing(true) && mayRefuse) {
+        if (!(*it)->IsClosed() && (*it)->Event_CancelClosing(true) && mayRefuse_) {
             quitting_ = false; // a window refused: the program goes on
             return false;
         }
@@ -242,9 +242,14 @@ void Application::CommitData(SessionManager& manager)
 
 bool Application::EndSession()
 {
-    if (quitting_)
-        return false; // the quit under way ends the program, or the user goes on
     endingSession_ = true;
+    if (quitting_) {
+        // The user's own quit is asking: the session's end takes its way
+        // back away, so that a refusal there no longer keeps the program
+        // running while the session ends; the quit goes on to the end.
+        mayRefuse_ = false;
+        return false;
+    }
     return Quit(0, false);
 }
 

@@ -95,8 +95,9 @@ public:
     // session's end.
     void CommitData(SessionManager& manager);
     // The session manager ends the program: the quit without a way back. A
-    // window that answered the session's question asks nothing again. True
-    // when the program ends.
+    // window that answered the session's question asks nothing again. Where
+    // a quit is under way, it loses its way back and ends the program. True
+    // when the program ends here.
     bool EndSession();
     // True while the quit under way is the session's end.
     bool IsEndingSession() const { return endingSession_; }

@@ -221,4 +221,31 @@ TEST_F(SessionTest, TheSessionsAnswerHoldsOnlyForItsEndAndTheSameRows)
     EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
 }
 
+// The session ends while the user's own quit is asking: that quit loses its
+// way back, so Escape there no longer keeps the program running as the
+// session ends; the rows still get an answer, and the program ends once.
+TEST_F(SessionTest, ASessionEndDuringTheUsersQuitTakesItsWayBack)
+{
+    Prepare(Metre::Hidden, true);
+    platform::TestHooks::AnswerNextModal([](platform::Window& w) {
+        DeliverSessionEnd();
+        w.KeyDown("\x1b");
+    });
+    bool annulable = true;
+    platform::TestHooks::AnswerNextModal([&annulable](platform::Window& w) {
+        DMetre& prompt = dynamic_cast<DMetre&>(w);
+        annulable = prompt.Annulable;
+        prompt.PushButton3().Press();
+    });
+
+    app->ChooseMenuItem("FileQuit");
+
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), 2u) << "Escape was taken back, and the rows asked about again";
+    EXPECT_FALSE(annulable) << "the session's end has no way back";
+    EXPECT_EQ(platform::TestHooks::PendingModalAnswers(), 0u);
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+    EXPECT_TRUE(app->OpenWindows().empty());
+}
+
 } // namespace
