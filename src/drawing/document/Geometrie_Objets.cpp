@@ -147,6 +147,32 @@ bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline)
     }
 }
 
+bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon, const Index_Aretes& aretes)
+{
+    try {
+        const auto* poly = dynamic_cast<const Objet_Polygon*>(&Requis(polygon, "no polygon"));
+        if (poly == nullptr)
+            throw std::invalid_argument("the container is not a polygon");
+        const Objet_Dessin& o = Requis(obj, "no object");
+        return ToutDedans(o, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, poly, aretes); });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Polygon");
+        return false;
+    }
+}
+
+bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline, const Index_Aretes& aretes)
+{
+    try {
+        const Objet_Spline& s = Requis(spline, "no spline");
+        const Objet_Dessin& o = Requis(obj, "no object");
+        return ToutDedans(o, [&](const Point& p) { return Point_In_Spline(p.x, p.y, &s, aretes); });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Spline");
+        return false;
+    }
+}
+
 bool Intersection_Ligne_Ligne(const Objet_Dessin* ligne1, const Objet_Dessin* ligne2)
 {
     try {

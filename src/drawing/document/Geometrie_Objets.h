@@ -30,6 +30,11 @@ bool Point_In_Spline(double x, double y, const Objet_Spline* spline, const Index
 // inside.
 bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon);
 bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline);
+// The same against the table the caller built for the container, over the
+// edges the index built from the container's points lists: for the callers
+// that test many objects against one container.
+bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon, const Index_Aretes& aretes);
+bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline, const Index_Aretes& aretes);
 
 // Crossing of the infinite lines through the ends (LPoints 0 and 1) of two
 // line objects, into CX1, CY1. A line is vertical when its ends differ in x

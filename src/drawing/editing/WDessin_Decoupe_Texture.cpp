@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,27 +115,33 @@ void WDessin::CutTextureWithOval(const Objet_Dessin* shape, bool eraseInside, bo
                [&] { Coupe_Boite(Geometrie::Coupe_Ovale, shape, eraseInside, eraseOutside, tol); });
 }
 
-void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInside, bool eraseOutside)
+void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInside, bool eraseOutside,
+                                   const Geometrie::Index_Aretes* aretes)
 {
     Sous_Garde("WDessin:CutTextureWithPolygon", [&] {
         const Objet_Dessin& p = platform::Deref(polygon, "no polygon");
         const Geometrie::Boite boite = Geometrie::Boite_Objet(p);
-        const Geometrie::Index_Aretes aretes(p.LPoints);
+        std::optional<Geometrie::Index_Aretes> propre;
+        if (!aretes)
+            aretes = &propre.emplace(p.LPoints);
         const auto dedans = [&](double x, double y) {
-            return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, aretes);
+            return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, *aretes);
         };
         Coupe_Contour(p.LPoints, dedans, eraseInside, eraseOutside);
     });
 }
 
-void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside)
+void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside,
+                                  const Geometrie::Index_Aretes* aretes)
 {
     Sous_Garde("WDessin:CutTextureWithSpline", [&] {
         const Objet_Spline& s = platform::Deref(spline, "no spline");
         const Geometrie::Boite boite = Geometrie::Boite_Objet(s);
-        const Geometrie::Index_Aretes aretes(s.LocalPoints);
+        std::optional<Geometrie::Index_Aretes> propre;
+        if (!aretes)
+            aretes = &propre.emplace(s.LocalPoints);
         const auto dedans = [&](double x, double y) {
-            return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, aretes);
+            return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, *aretes);
         };
         Coupe_Contour(s.LocalPoints, dedans, eraseInside, eraseOutside);
     });

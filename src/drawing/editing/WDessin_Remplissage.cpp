@@ -5,13 +5,13 @@
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/TTexture.h"
-#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
+#include "drawing/editing/Contours_Remplissage.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Preparation_Remplissage.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
-#include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Application.h"
 #include "platform/RuntimeErrors.h"
@@ -42,32 +42,6 @@ void Vide_Selection(WDessin& doc)
     doc.Liste_Selected.assign(1, 0);
 }
 
-// The selection list holding index alone, its flag set: the shape the
-// texture clipping takes, and no other member of its group.
-void Seule_Selectionnee(WDessin& doc, std::int64_t index)
-{
-    Objet(doc, index).Selected = true;
-    doc.Liste_Selected = {0, index};
-    doc.NbSelected = 1;
-}
-
-// Whether the shape b lies inside the entry e, by e's kind.
-bool Dedans(const Objet_Dessin& b, const Objet_Dessin& e)
-{
-    const std::string_view type = e.Type_Objet();
-    if (type == "O_Rect")
-        return Geometrie::Objet_In_Rect(&b, &e);
-    if (type == "O_Oval")
-        return Geometrie::Objet_In_Oval(&b, &e);
-    if (type == "O_Polygon")
-        return Geometrie::Objet_In_Polygon(&b, &e);
-    if (type == "O_Spline")
-        return Geometrie::Objet_In_Spline(&b, dynamic_cast<const Objet_Spline*>(&e));
-    if (type == "O_Arc")
-        return Geometrie::Objet_In_Arc(&b, &e);
-    return false;
-}
-
 // Whether a shape the selection fills has a coordinate that is no finite
 // number: checked before the copies, which would join and count by it.
 bool Selection_Finie(const WDessin& doc)
@@ -95,25 +69,16 @@ void Remplit_Contours(WDessin& doc,
         preparation.Annule();
         return;
     }
+    // Containment and cut-outs are asked only of the shapes whose boxes
+    // meet, each outline's edge table and index built once.
+    Contours_Remplissage contours(doc, bords, Geometrie::Tolerance::Prise(doc.Coef_Zoom));
     for (std::size_t m = 0; m < bords.size(); ++m) {
         const std::int64_t b = bords[m];
         Vide_Selection(doc);
         const Objet_Dessin& forme = Objet(doc, b);
-        const Geometrie::Boite boite = Geometrie::Boite_Objet(forme);
-        const std::string tag = WDessin::Return_Type_Objet(&forme);
-        if (Forme_Fermee(tag)) {
-            bool exterieur = true;
-            for (std::size_t e = 0; e < bords.size() && exterieur; ++e)
-                exterieur = e == m || !Dedans(forme, Objet(doc, bords[e]));
-            if (exterieur) {
-                remplit(b, boite, tag);
-                for (std::size_t e = 0; e < bords.size(); ++e) {
-                    if (e == m)
-                        continue;
-                    Seule_Selectionnee(doc, bords[e]);
-                    doc.CutTexturewithRO(true, false);
-                }
-            }
+        if (contours.Exterieur(m)) {
+            remplit(b, Geometrie::Boite_Objet(forme), WDessin::Return_Type_Objet(&forme));
+            contours.Decoupe_Autres(m);
         }
         doc.Add_Texture();
         platform::Application::DoEventsIfRunning();
