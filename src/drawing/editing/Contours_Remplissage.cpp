@@ -3,9 +3,10 @@
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/editing/Portee_Forme.h"
+#include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Point_In_Polygon.h"
-#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
@@ -33,50 +34,12 @@ void Prend(Geometrie::Boite& b, double x, double y)
     b.Max_y = std::max(b.Max_y, y);
 }
 
-bool Finis(const std::vector<Point>& points)
-{
-    return std::all_of(points.begin(), points.end(),
-                       [](const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-}
-
-// Where a shape can act: its stored box, every point it is drawn or tested
-// by, a sector's whole circle (its stored box follows the arc drawn). A
-// point test or a cutter of the shape answers alike for every point and
-// segment beyond it: it is grown by the cutters' distances and the rounding
-// of positions. A coordinate that is no finite number makes it reach
-// everywhere.
-Geometrie::Boite Portee(const Objet_Dessin& o, double tol)
-{
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    Geometrie::Boite b = Geometrie::Boite_Objet(o);
-    if (!Finis(o.LPoints) || !Geometrie::Boite_Finie(b))
-        return {nan, nan, nan, nan};
-    const std::string_view type = o.Type_Objet();
-    if (type == "O_Arc") {
-        const Point& c = platform::At(o.LPoints, 0);
-        const double r = std::abs(platform::At(o.LPoints, 1).x);
-        Prend(b, c.x - r, c.y - r);
-        Prend(b, c.x + r, c.y + r);
-    } else {
-        for (const Point& p : o.LPoints)
-            Prend(b, p.x, p.y);
-    }
-    if (const auto* spline = dynamic_cast<const Objet_Spline*>(&o)) {
-        if (!Finis(spline->LocalPoints))
-            return {nan, nan, nan, nan};
-        for (const Point& p : spline->LocalPoints)
-            Prend(b, p.x, p.y);
-    }
-    const double grand = std::max({1.0, std::abs(b.Min_x), std::abs(b.Min_y), std::abs(b.Max_x), std::abs(b.Max_y)});
-    return Geometrie::Elargie(b, 4 * tol + Geometrie::Tolerance::kMargeArc + 1e-8 * grand);
-}
-
 std::vector<Geometrie::Boite> Portees(const WDessin& doc, const std::vector<std::int64_t>& bords, double tol)
 {
     std::vector<Geometrie::Boite> portees;
     portees.reserve(bords.size());
     for (const std::int64_t n : bords)
-        portees.push_back(Portee(platform::Deref(platform::At(doc.Liste_Objet, n).get()), tol));
+        portees.push_back(Portee_Forme(platform::Deref(platform::At(doc.Liste_Objet, n).get()), tol));
     return portees;
 }
 
@@ -130,7 +93,8 @@ Contours_Remplissage::Contours_Remplissage(WDessin& doc, const std::vector<std::
             p.contour = &p.objet->LPoints;
         else if (p.type == "O_Spline" && spline)
             p.contour = &spline->LocalPoints;
-        p.sans_points = p.type != "O_Arc" && (spline ? spline->LocalPoints.empty() : p.objet->LPoints.empty());
+        p.points = p.type == "O_Arc" ? 11 : static_cast<double>(spline ? spline->LocalPoints.size() : p.objet->LPoints.size());
+        p.sans_points = p.points == 0;
     }
 }
 
@@ -177,6 +141,9 @@ void Contours_Remplissage::Prepare(Partie& e)
 bool Contours_Remplissage::Dedans(const Partie& b, Partie& e)
 {
     const Objet_Dessin* forme = b.objet;
+    // Each test point of the shape, at most, judged inside the other.
+    Travail_Remplissage::Essais(b.points * (e.contour ? Travail_Remplissage::Rayon(static_cast<double>(e.contour->size()))
+                                                      : 1));
     if (e.type == "O_Rect")
         return Geometrie::Objet_In_Rect(forme, e.objet);
     if (e.type == "O_Oval")

@@ -45,7 +45,8 @@ private:
         const Objet_Dessin* objet = nullptr;
         std::string type;
         bool fermee = false;
-        // Without test points, a shape lies in every closed shape.
+        // Its test points; without any, a shape lies in every closed shape.
+        double points = 0;
         bool sans_points = false;
         // The outline of a polygon or a spline, with its table and index
         // built the first time a test reads them.

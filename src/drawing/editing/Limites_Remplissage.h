@@ -14,6 +14,18 @@
 
 namespace Limites_Remplissage {
 
+// Each bound is set from the processor time its largest accepted input
+// takes (bench/bornes.cpp): at most some five seconds. A comb of 100 teeth
+// cut into 4.9 million hatch pieces took 8.7 s, each piece judged inside
+// or out; five million level lines over boxes 3.7 s.
+inline constexpr double kSegmentsHachures = 2500000;
+inline constexpr double kSegmentsMotif = 1000000;
+// The work counted in segment-edge tests (Travail_Remplissage weighs the
+// rest of the work in tests too): some 3 to 6 ns each, so that 8e8 take at
+// most some five seconds. A round polygon of 1 000 vertices under a
+// million hatch lines counts 1e9.
+inline constexpr double kEssais = 800000000;
+
 // True, after the message, when hatching the box would lay more than a
 // million lines.
 bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double space1, double space2, bool cross);
