@@ -3,6 +3,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -154,6 +155,7 @@ bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon, cons
         if (poly == nullptr)
             throw std::invalid_argument("the container is not a polygon");
         const Objet_Dessin& o = Requis(obj, "no object");
+        const Index_Aretes::Prise prise(aretes, poly->LPoints);
         return ToutDedans(o, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, poly, aretes); });
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Polygon");
@@ -166,6 +168,7 @@ bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline, const 
     try {
         const Objet_Spline& s = Requis(spline, "no spline");
         const Objet_Dessin& o = Requis(obj, "no object");
+        const Index_Aretes::Prise prise(aretes, s.LocalPoints);
         return ToutDedans(o, [&](const Point& p) { return Point_In_Spline(p.x, p.y, &s, aretes); });
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Spline");

@@ -196,6 +196,7 @@ void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInsid
         std::optional<Geometrie::Index_Aretes> propre;
         if (!aretes)
             aretes = &propre.emplace(p.LPoints);
+        const Geometrie::Index_Aretes::Prise prise(*aretes, p.LPoints);
         const auto dedans = [&](double x, double y) {
             return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, *aretes);
         };
@@ -213,6 +214,7 @@ void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside,
         std::optional<Geometrie::Index_Aretes> propre;
         if (!aretes)
             aretes = &propre.emplace(s.LocalPoints);
+        const Geometrie::Index_Aretes::Prise prise(*aretes, s.LocalPoints);
         const auto dedans = [&](double x, double y) {
             return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, *aretes);
         };

@@ -65,6 +65,9 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
                 aretes.emplace(spline->LocalPoints);
             }
             const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
+            std::optional<Geometrie::Index_Aretes::Prise> prise;
+            if (index)
+                prise.emplace(*index, Contour_Indexe(*bord));
 
             if (pave) {
                 const auto nx = static_cast<std::int64_t>(w / sx);
