@@ -128,11 +128,11 @@ double Segments(const WDessin& doc, std::int64_t depuis)
     return n;
 }
 
-// The finest step at which fill, run on a new document, is accepted: the
-// fill counts its work as it does it, so the step is found by filling.
-// The work grows as the step shrinks, about as its inverse: from a coarse
-// step accepted, the step that brings the work to just under its bounds is
-// foreseen from the counts, then widened until it is accepted.
+// The finest step at which fill, run on a new document, is accepted, near
+// enough: the fill counts its work as it does it, so the step is found by
+// filling. The work grows as the step shrinks, about as its inverse: from a
+// coarse step accepted, the step that brings the work to just under its
+// bounds is foreseen from the counts, then widened until it is accepted.
 double Pas_Accepte(double grossier, double borne_segments, const std::function<void(double)>& remplit)
 {
     const auto accepte = [&](double pas, Travail_Remplissage::Compte& compte) {
@@ -147,8 +147,10 @@ double Pas_Accepte(double grossier, double borne_segments, const std::function<v
     const double part = std::max(compte.essais / Limites_Remplissage::kEssais,
                                  compte.pointe / borne_segments);
     double pas = grossier * part / 0.98;
-    for (int i = 0; i < 8 && !accepte(pas, compte); ++i)
-        pas *= 1.03;
+    // A bound the counts do not show (the lines or cells of one box) may
+    // come first: wider steps then.
+    for (int i = 0; i < 40 && !accepte(pas, compte); ++i)
+        pas *= i < 6 ? 1.03 : 1.1;
     return pas;
 }
 

@@ -2,12 +2,13 @@
 // The bound on the work of a hatch or a texture fill: beyond a million hatch
 // lines or motif cells the spacing or the motif is far too fine for the
 // shape (most likely typed in the wrong unit), and the fill would hold the
-// program for minutes and fill memory. What the fill holds is bounded too,
-// counted by Estimation_Remplissage: 2.5 million hatch segments, a million
-// motif segments (a cell holds a copy of each, and outlines cut them into
-// more). The clipping reads each segment against every edge of the outline
-// that cuts it: the segment-edge tests are bounded too, so that an accepted
-// fill takes seconds. A shape whose outline has a coordinate that is no
+// program for minutes and fill memory; both are counted exactly before
+// anything is laid. What the fill holds is bounded too, counted as it is
+// laid and cut by Travail_Remplissage: 2.5 million hatch segments, a
+// million motif segments (a cell holds a copy of each, and outlines cut
+// them into more). The clipping reads each segment against every edge of
+// the outline that cuts it: the work, in segment-edge tests, is bounded
+// too, so that an accepted fill takes seconds. A shape whose outline has a coordinate that is no
 // finite number is not filled: no count holds for it. Each test tells the
 // user when it refuses.
 #include "drawing/base/Boite.h"

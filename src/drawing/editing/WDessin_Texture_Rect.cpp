@@ -109,14 +109,15 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
                 for (std::int64_t j = 0; j <= nx; ++j) {
                     cx = cx + sx;
                     double cy = y1 - sy;
+                    // The pieces a column of cells keeps, counted after it.
+                    const std::size_t avant = WDModule1::GTabx.size();
                     for (std::int64_t k = 0; k <= ny; ++k) {
                         cy = cy + sy;
-                        for (const TLine& s : motif.TabLines) {
-                            const std::size_t avant = WDModule1::GTabx.size();
+                        for (const TLine& s : motif.TabLines)
                             garde(s.Pt1.x + cx, s.Pt1.y + cy, s.Pt2.x + cx, s.Pt2.y + cy);
-                            Travail_Remplissage::Segments(static_cast<double>((WDModule1::GTabx.size() - avant) / 2));
-                        }
                     }
+                    Travail_Remplissage::Segments(static_cast<double>(WDModule1::GTabx.size() / 2) -
+                                                  static_cast<double>(avant / 2));
                 }
             }
             // The selection ends empty, flags included: a flag left set with
