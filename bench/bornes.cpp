@@ -9,7 +9,8 @@
 // processor time.
 #include "drawing/base/TTexture.h"
 #include "drawing/document/WDessin.h"
-#include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -18,6 +19,7 @@
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
 #include "platform/RecordingGraphics.h"
+#include "platform/TestHooks.h"
 #include "support/EngineBench.h"
 
 #include <benchmark/benchmark.h>
@@ -26,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -125,53 +128,30 @@ double Segments(const WDessin& doc, std::int64_t depuis)
     return n;
 }
 
-// The bounds the fill commands weigh their counts against.
-constexpr double kLignes = 1000000;
-constexpr double kSegmentsHachures = 2500000;
-constexpr double kSegmentsMotif = 1000000;
-constexpr double kEssais = 200000000;
-
-// The finest spacing at which the hatch of doc's only object at angle is
-// accepted, found by bisection: the counts grow as the spacing shrinks.
-double Espacement_Accepte(WDessin& doc, double angle)
+// The finest step at which fill, run on a new document, is accepted, near
+// enough: the fill counts its work as it does it, so the step is found by
+// filling. The work grows as the step shrinks, about as its inverse: from a
+// coarse step accepted, the step that brings the work to just under its
+// bounds is foreseen from the counts, then widened until it is accepted.
+double Pas_Accepte(double grossier, double borne_segments, const std::function<void(double)>& remplit)
 {
-    const auto parties = Estimation_Remplissage::Parties(doc, {1}, 5);
-    double bas = 1e-6;
-    double haut = 1000;
-    for (int i = 0; i < 80; ++i) {
-        const double milieu = std::sqrt(bas * haut);
-        const auto n = Estimation_Remplissage::Segments_Hachures(parties, 0, angle, milieu, 0, false);
-        const bool accepte = Geometrie::Nombre_Hachures(parties[0].boite, angle, milieu, 0, false) <= kLignes &&
-                             n.segments <= kSegmentsHachures && n.essais <= kEssais;
-        (accepte ? haut : bas) = milieu;
-    }
-    return haut;
-}
-
-// The motif of one segment across its cell with the largest cells at which
-// the fill of doc's only object is accepted, found by bisection.
-std::shared_ptr<TTexture> Motif_Accepte(WDessin& doc)
-{
-    const auto parties = Estimation_Remplissage::Parties(doc, {1}, 0);
-    const Geometrie::Boite& b = parties[0].boite;
-    const auto motif = [](double pas) {
-        auto m = std::make_shared<TTexture>();
-        m->Pasdeduplication = Point{pas, pas};
-        m->New_Line(0, 0.3 * pas, pas, 0.7 * pas);
-        return m;
+    const auto accepte = [&](double pas, Travail_Remplissage::Compte& compte) {
+        platform::TestHooks::Reset();
+        remplit(pas);
+        compte = Travail_Remplissage::Dernier();
+        return platform::TestHooks::MessageBoxes().empty();
     };
-    double bas = 1e-3;
-    double haut = 1000;
-    for (int i = 0; i < 80; ++i) {
-        const double milieu = std::sqrt(bas * haut);
-        const auto m = motif(milieu);
-        const auto n = Estimation_Remplissage::Segments_Motif(parties, 0, *m);
-        const double cellules =
-            (std::floor((b.Max_x - b.Min_x) / milieu) + 1) * (std::floor((b.Max_y - b.Min_y) / milieu) + 1);
-        const bool accepte = cellules <= kLignes && n.segments <= kSegmentsMotif && n.essais <= kEssais;
-        (accepte ? haut : bas) = milieu;
-    }
-    return motif(haut);
+    Travail_Remplissage::Compte compte;
+    if (!accepte(grossier, compte))
+        return grossier;
+    const double part = std::max(compte.essais / Limites_Remplissage::kEssais,
+                                 compte.pointe / borne_segments);
+    double pas = grossier * part / 0.98;
+    // A bound the counts do not show (the lines or cells of one box) may
+    // come first: wider steps then.
+    for (int i = 0; i < 40 && !accepte(pas, compte); ++i)
+        pas *= i < 6 ? 1.03 : 1.1;
+    return pas;
 }
 
 // A round polygon of range(0) vertices, radius 450 about (500, 500).
@@ -193,8 +173,12 @@ void BM_Hachure_Ronde(benchmark::State& state)
 {
     const auto sommets = state.range(0);
     En_Processus(state, [sommets] {
+        const double pas = Pas_Accepte(20, Limites_Remplissage::kSegmentsHachures, [sommets](double p) {
+            auto essai = Ronde(sommets);
+            essai->DoHachure(M_PI / 4, p, 0, false);
+            essai->Close();
+        });
         auto doc = Ronde(sommets);
-        const double pas = Espacement_Accepte(*doc, M_PI / 4);
         return Operation([doc, pas] {
             doc->DoHachure(M_PI / 4, pas, 0, false);
             return Segments(*doc, 2);
@@ -208,8 +192,21 @@ void BM_Texture_Ronde(benchmark::State& state)
 {
     const auto sommets = state.range(0);
     En_Processus(state, [sommets] {
+        const auto motif = [](double pas) {
+            auto m = std::make_shared<TTexture>();
+            m->Pasdeduplication = Point{pas, pas};
+            m->New_Line(0, 0.3 * pas, pas, 0.7 * pas);
+            return m;
+        };
+        // The cells grow as the square of the step's inverse.
+        const double pas = std::sqrt(Pas_Accepte(400, Limites_Remplissage::kSegmentsMotif, [&](double p) {
+            WDModule1::Tab_Textures[0] = motif(std::sqrt(p));
+            auto essai = Ronde(sommets);
+            essai->DoTextures(0);
+            essai->Close();
+        }));
         auto doc = Ronde(sommets);
-        WDModule1::Tab_Textures[0] = Motif_Accepte(*doc);
+        WDModule1::Tab_Textures[0] = motif(pas);
         return Operation([doc] {
             doc->DoTextures(0);
             return Segments(*doc, 2);
@@ -262,7 +259,19 @@ void BM_Hachure_Peigne(benchmark::State& state)
         }
         doc->Add_PointToPolygon(0, 0);
         Selectionne(*doc, 1);
-        const double haut = Espacement_Accepte(*doc, 0);
+        const auto copie = [doc] {
+            auto d = Document();
+            d->Add_Polygon(doc->Liste_Objet[1]->LPoints[0].x, doc->Liste_Objet[1]->LPoints[0].y, 1, 7, 0, false);
+            for (std::size_t i = 1; i < doc->Liste_Objet[1]->LPoints.size(); ++i)
+                d->Add_PointToPolygon(doc->Liste_Objet[1]->LPoints[i].x, doc->Liste_Objet[1]->LPoints[i].y);
+            Selectionne(*d, 1);
+            return d;
+        };
+        const double haut = Pas_Accepte(20, Limites_Remplissage::kSegmentsHachures, [&](double p) {
+            auto essai = copie();
+            essai->DoHachure(0, p, 0, false);
+            essai->Close();
+        });
         return Operation([doc, haut] {
             doc->DoHachure(0, haut, 0, false);
             return Segments(*doc, 2);

@@ -70,21 +70,18 @@ void BM_IndexAretes(benchmark::State& state)
 BENCHMARK(BM_IndexAretes)->Unit(benchmark::kMicrosecond);
 
 // The index's check that the outline it is read with is the one it listed:
-// in full where the outline's storage is new to it (two copies of the star
-// in turn), by its address where it has met it before.
-void BM_IndexAretes_Du_Contour(benchmark::State& state, bool enEntier)
+// in full when it is taken for the outline, once an operation.
+void BM_IndexAretes_Du_Contour(benchmark::State& state)
 {
     const std::vector<Point> pts = Etoile();
     const std::vector<Point> copie = pts;
     const Geometrie::Index_Aretes index(pts);
-    bool tour = false;
     for (auto _ : state) {
-        tour = !tour;
-        benchmark::DoNotOptimize(index.Du_Contour(enEntier && tour ? copie : pts));
+        const Geometrie::Index_Aretes::Prise prise(index, copie);
+        benchmark::DoNotOptimize(&prise);
     }
 }
-BENCHMARK_CAPTURE(BM_IndexAretes_Du_Contour, EnEntier, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_IndexAretes_Du_Contour, ParAdresse, false);
+BENCHMARK(BM_IndexAretes_Du_Contour)->Unit(benchmark::kMicrosecond);
 
 // The points of BM_PointInPolygon, 10 000 of them, against the star with
 // the index built beforehand: the answers and the registers after each.
@@ -109,6 +106,7 @@ void BM_PointInPolygon_AvantApres(benchmark::State& state)
             Geometrie::CX1 = Geometrie::CY1 = 0;
         },
         [&] {
+            const Geometrie::Index_Aretes::Prise prise(*index, pts);
             for (int i = 0; i < kPoints; ++i) {
                 const double x = 50 + (i * 37 % 900);
                 const double y = 50 + (i * 53 % 900);

@@ -3,6 +3,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -141,6 +142,34 @@ bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline)
         const Objet_Dessin& o = Requis(obj, "no object");
         Construc_TabEquaDroite(&s);
         return ToutDedans(o, [&](const Point& p) { return Point_In_Spline(p.x, p.y, &s); });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Spline");
+        return false;
+    }
+}
+
+bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon, const Index_Aretes& aretes)
+{
+    try {
+        const auto* poly = dynamic_cast<const Objet_Polygon*>(&Requis(polygon, "no polygon"));
+        if (poly == nullptr)
+            throw std::invalid_argument("the container is not a polygon");
+        const Objet_Dessin& o = Requis(obj, "no object");
+        const Index_Aretes::Prise prise(aretes, poly->LPoints);
+        return ToutDedans(o, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, poly, aretes); });
+    } catch (const std::exception&) {
+        DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Polygon");
+        return false;
+    }
+}
+
+bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline, const Index_Aretes& aretes)
+{
+    try {
+        const Objet_Spline& s = Requis(spline, "no spline");
+        const Objet_Dessin& o = Requis(obj, "no object");
+        const Index_Aretes::Prise prise(aretes, s.LocalPoints);
+        return ToutDedans(o, [&](const Point& p) { return Point_In_Spline(p.x, p.y, &s, aretes); });
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "Geometrie:Objet_In_Spline");
         return false;

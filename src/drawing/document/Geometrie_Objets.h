@@ -20,7 +20,8 @@ void Construc_TabEquaDroite(const Objet_Spline* spline);
 // table built beforehand from the same points.
 bool Point_In_Polygon(double x, double y, const Objet_Dessin* polygon);
 bool Point_In_Spline(double x, double y, const Objet_Spline* spline);
-// The same over the edges listed by the index built from the same points.
+// The same over the edges listed by the index built from the same points,
+// taken for them (Index_Aretes::Prise).
 bool Point_In_Polygon(double x, double y, const Objet_Dessin* polygon, const Index_Aretes& aretes);
 bool Point_In_Spline(double x, double y, const Objet_Spline* spline, const Index_Aretes& aretes);
 
@@ -30,6 +31,11 @@ bool Point_In_Spline(double x, double y, const Objet_Spline* spline, const Index
 // inside.
 bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon);
 bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline);
+// The same against the table the caller built for the container, over the
+// edges the index built from the container's points lists, taken for them
+// here: for the callers that test many objects against one container.
+bool Objet_In_Polygon(const Objet_Dessin* obj, const Objet_Dessin* polygon, const Index_Aretes& aretes);
+bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline, const Index_Aretes& aretes);
 
 // Crossing of the infinite lines through the ends (LPoints 0 and 1) of two
 // line objects, into CX1, CY1. A line is vertical when its ends differ in x

@@ -222,9 +222,12 @@ public:
     // The ellipse inscribed in the shape's box.
     virtual void CutTextureWithOval(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol);
     // The outline of a polygon's vertices or a spline's computed curve,
-    // against Geometrie::Tab_EquaDroite built for it by the caller.
-    virtual void CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInside, bool eraseOutside);
-    virtual void CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside);
+    // against Geometrie::Tab_EquaDroite built for it by the caller; aretes,
+    // when given, the index of its edges, built once for many cuts.
+    virtual void CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInside, bool eraseOutside,
+                                       const Geometrie::Index_Aretes* aretes = nullptr);
+    virtual void CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside,
+                                      const Geometrie::Index_Aretes* aretes = nullptr);
     // An arc's closed sector; Pts_Sol keeps the last segment's crossings.
     virtual void CutTextureWithArc(const Objet_Dessin* arc, bool eraseInside, bool eraseOutside, double tol);
     // The trimming cutters: the line at index (an Objet_Line) cut at a

@@ -2,8 +2,10 @@
 // How many segments a hatch or a texture fill can hold at most, and how many
 // segment-edge tests its clipping makes at most, counted from the shapes
 // before anything is laid: those laid over the box, and the pieces each
-// outline can add by cutting them. The bounds on the fills weigh these
-// counts.
+// outline can add by cutting them. An upper bound, far above the work done
+// where shapes crowd: the fills count their work as they do it
+// (Travail_Remplissage) and take from here the parts' boxes, the test of
+// finite outlines and what the texture already holds.
 #include "drawing/base/Boite.h"
 
 #include <cstdint>

@@ -10,15 +10,6 @@ namespace Limites_Remplissage {
 namespace {
 
 constexpr double kMaximum = 1000000;
-// Each bound is set from the processor time its largest accepted input
-// takes (bench/bornes.cpp): at most some five seconds. A comb of 100 teeth
-// cut into 4.9 million hatch pieces took 8.7 s, each piece judged inside
-// or out; five million level lines over boxes 3.7 s.
-constexpr double kSegmentsHachures = 2500000;
-// A segment read against an edge takes some 20 ns: a round polygon of
-// 1 000 vertices under a million hatch lines took 21.7 s, and at this
-// bound 4.3 s.
-constexpr double kEssais = 200000000;
 
 } // namespace
 
@@ -49,7 +40,7 @@ bool Hachures_Trop_Morcelees(double segments)
 
 bool Motifs_Trop_Nombreux(double segments)
 {
-    if (segments <= kMaximum)
+    if (segments <= kSegmentsMotif)
         return false;
     platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de segments.");
     return true;

@@ -83,6 +83,11 @@ void WDessin::CutLineswithRO(bool all, bool removeInside, bool removeOutside, bo
                 aretes.emplace(spline->LocalPoints);
         }
         const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
+        std::optional<Geometrie::Index_Aretes::Prise> prise;
+        if (forme == Forme::Polygone)
+            prise.emplace(*aretes, reference.LPoints);
+        else if (aretes)
+            prise.emplace(*aretes, dynamic_cast<const Objet_Spline&>(reference).LocalPoints);
         const auto coupe = [&](std::int64_t k) {
             const Objet_Dessin* r = platform::At(Liste_Objet, ref).get();
             switch (forme) {

@@ -4,6 +4,9 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
+#include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/editing/Portee_Forme.h"
+#include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Coupe_Convexe.h"
 #include "drawing/geometry/Coupe_Polygone.h"
 #include "drawing/geometry/Coupe_Secteur.h"
@@ -21,22 +24,87 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// Runs a cut of the texture under construction, a run-time error going to
-// the crash report under where.
+// Runs a cut of the texture under construction under the count of the
+// fill's work, a run-time error going to the crash report under where.
 template <class F>
-void Sous_Garde(const char* where, F&& coupe)
+void Sous_Garde(WDessin& doc, const char* where, F&& coupe)
 {
     try {
-        coupe();
+        Travail_Remplissage::Mesure(doc, Travail_Remplissage::Genre::Hachures, coupe);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), where);
     }
+}
+
+// A cutting shape of a coordinate that is no finite number is refused: no
+// cut or count holds for it.
+const Objet_Dessin& Forme_Finie(const Objet_Dessin* shape)
+{
+    const Objet_Dessin& forme = platform::Deref(shape, "no shape");
+    if (!Estimation_Remplissage::Finie(forme))
+        Travail_Remplissage::Non_Fini();
+    return forme;
+}
+
+// Whether the pair from (x0, y0) to (x1, y1) meets boite, grown by the
+// slack of the crossings' box tests.
+bool Rencontre(double x0, double y0, double x1, double y1, const Geometrie::Boite& boite)
+{
+    const double jeu = Geometrie::Tolerance::Jeu({boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y, x0, y0, x1, y1});
+    return std::max(x0, x1) >= boite.Min_x - jeu && std::min(x0, x1) <= boite.Max_x + jeu &&
+           std::max(y0, y1) >= boite.Min_y - jeu && std::min(y0, y1) <= boite.Max_y + jeu;
+}
+
+// The pairs of the texture under construction a cut visits, and among them
+// those that meet boite.
+struct Paires {
+    double toutes = 0;
+    double rencontrees = 0;
+};
+
+Paires Paires_Texture(const Geometrie::Boite& boite)
+{
+    const std::vector<double>& xs = WDModule1::GTabx;
+    const std::vector<double>& ys = WDModule1::GTaby;
+    Paires p;
+    for (std::size_t i = xs.size() % 2 + 1; i < xs.size() && i < ys.size(); i += 2) {
+        p.toutes += 1;
+        if (Rencontre(xs[i - 1], ys[i - 1], xs[i], ys[i], boite))
+            p.rencontrees += 1;
+    }
+    return p;
+}
+
+// The cut of the texture by coupe, counted: the work of its pairs before
+// it runs (exact, from the pairs it will visit: a visit each, par_paire for
+// each the cutter judges, and par_rencontre more for each that meets the
+// shape's reach), then the pieces it appends and the pairs it removes as it
+// goes. Where only the shape's inside is erased, a pair beyond its reach is
+// kept as it is without asking the cutter.
+void Decoupe_Comptee(const Objet_Dessin& forme, bool eraseInside, bool eraseOutside, double tol, double par_paire,
+                     double par_rencontre, const Geometrie::Coupe& coupe)
+{
+    const Geometrie::Boite portee = Portee_Forme(forme, tol);
+    const bool passe = eraseInside && !eraseOutside;
+    const Paires paires = Paires_Texture(portee);
+    const double visites = passe ? paires.rencontrees : paires.toutes;
+    Travail_Remplissage::Essais(paires.toutes * Travail_Remplissage::kVisite + visites * par_paire +
+                                paires.rencontrees * par_rencontre);
+    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
+                               [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+                                   if (passe && !Rencontre(A.x, A.y, B.x, B.y, portee))
+                                       return;
+                                   coupe(A, B, sortie);
+                                   Travail_Remplissage::Segments(static_cast<double>(sortie.ajouts.size()) -
+                                                                 (sortie.retiree ? 1 : 0));
+                               });
 }
 
 using Coupeur_Boite = void (*)(const Point& A, const Point& B, const Geometrie::Boite& boite, bool eraseInside,
@@ -44,15 +112,16 @@ using Coupeur_Boite = void (*)(const Point& A, const Point& B, const Geometrie::
 
 void Coupe_Boite(Coupeur_Boite coupe, const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol)
 {
-    const Geometrie::Boite boite = Geometrie::Boite_Objet(platform::Deref(shape, "no shape"));
-    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
-                               [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
-                                   coupe(A, B, boite, eraseInside, eraseOutside, tol, sortie);
-                               });
+    const Objet_Dessin& forme = Forme_Finie(shape);
+    const Geometrie::Boite boite = Geometrie::Boite_Objet(forme);
+    Decoupe_Comptee(forme, eraseInside, eraseOutside, tol, 2, 0,
+                    [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+                        coupe(A, B, boite, eraseInside, eraseOutside, tol, sortie);
+                    });
 }
 
-void Coupe_Contour(const std::vector<Point>& points, const Geometrie::Dedans& dedans, bool eraseInside,
-                   bool eraseOutside)
+void Coupe_Contour(const Objet_Dessin& forme, const std::vector<Point>& points, const Geometrie::Dedans& dedans,
+                   bool eraseInside, bool eraseOutside, double tol)
 {
     Geometrie::Boite boite{0, 0, -1, -1};
     if (!points.empty()) {
@@ -64,19 +133,23 @@ void Coupe_Contour(const std::vector<Point>& points, const Geometrie::Dedans& de
             boite.Max_y = std::max(boite.Max_y, p.y);
         }
     }
+    // Each pair is judged by up to two ray casts, and one that meets the
+    // outline's reach crossed with every edge.
+    const double aretes = static_cast<double>(points.size());
     std::vector<Point> coupes;
-    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
-                               [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
-                                   Geometrie::Coupe_Polygone(A, B, points, boite, dedans, eraseInside, eraseOutside,
-                                                             coupes, sortie);
-                               });
+    Decoupe_Comptee(forme, eraseInside, eraseOutside, tol,
+                    2 * Travail_Remplissage::Rayon(aretes), aretes,
+                    [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+                        Geometrie::Coupe_Polygone(A, B, points, boite, dedans, eraseInside, eraseOutside, coupes,
+                                                  sortie);
+                    });
 }
 
 } // namespace
 
 void WDessin::CutTexturewithRO(bool eraseInside, bool eraseOutside)
 {
-    Sous_Garde("WDessin:CutTextureWithRO", [&] {
+    Sous_Garde(*this, "WDessin:CutTextureWithRO", [&] {
         const std::int64_t index = Forme_Fermee_Selectionnee();
         if (index == 0)
             return;
@@ -104,54 +177,64 @@ void WDessin::CutTexturewithRO(bool eraseInside, bool eraseOutside)
 
 void WDessin::CutTextureWithRect(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol)
 {
-    Sous_Garde("WDessin:CutTextureWithRect",
+    Sous_Garde(*this, "WDessin:CutTextureWithRect",
                [&] { Coupe_Boite(Geometrie::Coupe_Rect, shape, eraseInside, eraseOutside, tol); });
 }
 
 void WDessin::CutTextureWithOval(const Objet_Dessin* shape, bool eraseInside, bool eraseOutside, double tol)
 {
-    Sous_Garde("WDessin:CutTextureWithOval",
+    Sous_Garde(*this, "WDessin:CutTextureWithOval",
                [&] { Coupe_Boite(Geometrie::Coupe_Ovale, shape, eraseInside, eraseOutside, tol); });
 }
 
-void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInside, bool eraseOutside)
+void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInside, bool eraseOutside,
+                                   const Geometrie::Index_Aretes* aretes)
 {
-    Sous_Garde("WDessin:CutTextureWithPolygon", [&] {
-        const Objet_Dessin& p = platform::Deref(polygon, "no polygon");
+    Sous_Garde(*this, "WDessin:CutTextureWithPolygon", [&] {
+        const Objet_Dessin& p = Forme_Finie(polygon);
         const Geometrie::Boite boite = Geometrie::Boite_Objet(p);
-        const Geometrie::Index_Aretes aretes(p.LPoints);
+        std::optional<Geometrie::Index_Aretes> propre;
+        if (!aretes)
+            aretes = &propre.emplace(p.LPoints);
+        const Geometrie::Index_Aretes::Prise prise(*aretes, p.LPoints);
         const auto dedans = [&](double x, double y) {
-            return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, aretes);
+            return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, *aretes);
         };
-        Coupe_Contour(p.LPoints, dedans, eraseInside, eraseOutside);
+        Coupe_Contour(p, p.LPoints, dedans, eraseInside, eraseOutside, Geometrie::Tolerance::Prise(Coef_Zoom));
     });
 }
 
-void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside)
+void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside, bool eraseOutside,
+                                  const Geometrie::Index_Aretes* aretes)
 {
-    Sous_Garde("WDessin:CutTextureWithSpline", [&] {
+    Sous_Garde(*this, "WDessin:CutTextureWithSpline", [&] {
         const Objet_Spline& s = platform::Deref(spline, "no spline");
+        Forme_Finie(&s);
         const Geometrie::Boite boite = Geometrie::Boite_Objet(s);
-        const Geometrie::Index_Aretes aretes(s.LocalPoints);
+        std::optional<Geometrie::Index_Aretes> propre;
+        if (!aretes)
+            aretes = &propre.emplace(s.LocalPoints);
+        const Geometrie::Index_Aretes::Prise prise(*aretes, s.LocalPoints);
         const auto dedans = [&](double x, double y) {
-            return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, aretes);
+            return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, *aretes);
         };
-        Coupe_Contour(s.LocalPoints, dedans, eraseInside, eraseOutside);
+        Coupe_Contour(s, s.LocalPoints, dedans, eraseInside, eraseOutside, Geometrie::Tolerance::Prise(Coef_Zoom));
     });
 }
 
 void WDessin::CutTextureWithArc(const Objet_Dessin* arc, bool eraseInside, bool eraseOutside, double tol)
 {
-    Sous_Garde("WDessin:CutTextureWithArc", [&] {
-        const Objet_Dessin& a = platform::Deref(arc, "no arc");
+    Sous_Garde(*this, "WDessin:CutTextureWithArc", [&] {
+        const Objet_Dessin& a = Forme_Finie(arc);
         const Geometrie::Secteur secteur{platform::At(a.LPoints, 0).x, platform::At(a.LPoints, 0).y,
                                          platform::At(a.LPoints, 1).x, platform::At(a.LPoints, 1).y,
                                          platform::At(a.LPoints, 2).x};
         const double tolPixels = Geometrie::Tolerance::Prise(Coef_Zoom);
-        Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
-                                   [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
-                                       Geometrie::Coupe_Secteur(A, B, secteur, eraseInside, eraseOutside, tol,
-                                                                tolPixels, Pts_Sol, sortie);
-                                   });
+        // A sector is a circle and two radii.
+        Decoupe_Comptee(a, eraseInside, eraseOutside, std::max(tol, tolPixels), 4, 0,
+                        [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+                            Geometrie::Coupe_Secteur(A, B, secteur, eraseInside, eraseOutside, tol, tolPixels,
+                                                     Pts_Sol, sortie);
+                        });
     });
 }

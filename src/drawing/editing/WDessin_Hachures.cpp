@@ -4,6 +4,7 @@
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
@@ -34,10 +35,13 @@ void WDessin::Hachure_Rect(double minx, double miny, double maxx, double maxy, d
                            double space2, bool cross)
 {
     try {
-        Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
-                [](const Point& a, const Point& b) {
-                    Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, a.x, a.y, b.x, b.y);
-                });
+        Travail_Remplissage::Mesure(*this, Travail_Remplissage::Genre::Hachures, [&] {
+            Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
+                    [](const Point& a, const Point& b) {
+                        Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, a.x, a.y, b.x, b.y);
+                        Travail_Remplissage::Segments(1);
+                    });
+        });
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:Hachure_Rect");
     }
@@ -49,12 +53,18 @@ void WDessin::Hachure_Oval(double minx, double miny, double maxx, double maxy, d
     try {
         const Objet_Dessin& ovale = platform::Deref(shape, "no oval");
         const Geometrie::Boite ellipse{ovale.Min_x, ovale.Min_y, ovale.Max_x, ovale.Max_y};
-        Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
-                [&](const Point& a, const Point& b) {
-                    if (const auto c = Geometrie::Croisement_Ovale(a, b, ellipse))
-                        Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, (*c)[0].x, (*c)[0].y,
-                                                  (*c)[1].x, (*c)[1].y);
-                });
+        Travail_Remplissage::Mesure(*this, Travail_Remplissage::Genre::Hachures, [&] {
+            Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
+                    [&](const Point& a, const Point& b) {
+                        // Each chord costs a solution of the ellipse.
+                        Travail_Remplissage::Essais(1);
+                        if (const auto c = Geometrie::Croisement_Ovale(a, b, ellipse)) {
+                            Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, (*c)[0].x, (*c)[0].y,
+                                                      (*c)[1].x, (*c)[1].y);
+                            Travail_Remplissage::Segments(1);
+                        }
+                    });
+        });
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:Hachure_Oval");
     }

@@ -5,6 +5,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
@@ -23,33 +24,29 @@ void Hachure_Forme(WDessin& doc, const char* where, double marge, double minx, d
         Objet_Dessin& forme = platform::Deref(platform::At(doc.Liste_Objet, boundaryIndex).get());
         const Geometrie::Boite boite{minx - marge, miny - marge, maxx + marge, maxy + marge};
         // Refused before the clipping, which would cut what the texture
-        // already holds, and count it.
-        if (space1 > 0) {
-            if (Limites_Remplissage::Hachure_Non_Finie(Estimation_Remplissage::Finie(forme)) ||
-                Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross))
-                return;
-            const auto compte = Estimation_Remplissage::Hachure_Seule(
-                forme, boite, Estimation_Remplissage::Deja_Poses(), angle, space1, space2, cross);
-            if (Limites_Remplissage::Hachures_Trop_Morcelees(compte.segments) ||
-                Limites_Remplissage::Hachures_Trop_Longues(compte.essais))
-                return;
-        }
-        doc.Hachure_Rect(boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y, angle, space1, space2, cross);
-        // The selection is emptied, flags included: a flag left set with its
-        // entry gone would keep its object from being selected again.
-        for (std::size_t i = 1; i < doc.Liste_Selected.size(); ++i)
-            if (const auto& objet = platform::At(doc.Liste_Objet, doc.Liste_Selected[i]))
-                objet->Selected = false;
-        // The shape alone in the selection list: selecting it would bring
-        // every member of its group, and the clipping would take the first
-        // closed one among them, not necessarily this shape.
-        forme.Selected = true;
-        doc.Liste_Selected = {0, boundaryIndex};
-        doc.NbSelected = 1;
-        doc.CutTexturewithRO(false, true);
-        forme.Selected = false;
-        doc.NbSelected = 0;
-        doc.Liste_Selected.assign(1, 0);
+        // already holds: at any spacing, as a spacing of 0 or below lays
+        // nothing but still clips.
+        if (Limites_Remplissage::Hachure_Non_Finie(Estimation_Remplissage::Finie(forme)) ||
+            (space1 > 0 && Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross)))
+            return;
+        Travail_Remplissage::Mesure(doc, Travail_Remplissage::Genre::Hachures, [&] {
+            doc.Hachure_Rect(boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y, angle, space1, space2, cross);
+            // The selection is emptied, flags included: a flag left set with
+            // its entry gone would keep its object from being selected again.
+            for (std::size_t i = 1; i < doc.Liste_Selected.size(); ++i)
+                if (const auto& objet = platform::At(doc.Liste_Objet, doc.Liste_Selected[i]))
+                    objet->Selected = false;
+            // The shape alone in the selection list: selecting it would bring
+            // every member of its group, and the clipping would take the
+            // first closed one among them, not necessarily this shape.
+            forme.Selected = true;
+            doc.Liste_Selected = {0, boundaryIndex};
+            doc.NbSelected = 1;
+            doc.CutTexturewithRO(false, true);
+            forme.Selected = false;
+            doc.NbSelected = 0;
+            doc.Liste_Selected.assign(1, 0);
+        });
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), where);
     }

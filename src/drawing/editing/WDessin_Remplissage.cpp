@@ -5,13 +5,15 @@
 
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/TTexture.h"
-#include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
+#include "drawing/editing/Contours_Remplissage.h"
 #include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Preparation_Remplissage.h"
+#include "drawing/editing/Retour_Remplissage.h"
+#include "drawing/editing/Travail_Remplissage.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
-#include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/Application.h"
 #include "platform/RuntimeErrors.h"
@@ -42,32 +44,6 @@ void Vide_Selection(WDessin& doc)
     doc.Liste_Selected.assign(1, 0);
 }
 
-// The selection list holding index alone, its flag set: the shape the
-// texture clipping takes, and no other member of its group.
-void Seule_Selectionnee(WDessin& doc, std::int64_t index)
-{
-    Objet(doc, index).Selected = true;
-    doc.Liste_Selected = {0, index};
-    doc.NbSelected = 1;
-}
-
-// Whether the shape b lies inside the entry e, by e's kind.
-bool Dedans(const Objet_Dessin& b, const Objet_Dessin& e)
-{
-    const std::string_view type = e.Type_Objet();
-    if (type == "O_Rect")
-        return Geometrie::Objet_In_Rect(&b, &e);
-    if (type == "O_Oval")
-        return Geometrie::Objet_In_Oval(&b, &e);
-    if (type == "O_Polygon")
-        return Geometrie::Objet_In_Polygon(&b, &e);
-    if (type == "O_Spline")
-        return Geometrie::Objet_In_Spline(&b, dynamic_cast<const Objet_Spline*>(&e));
-    if (type == "O_Arc")
-        return Geometrie::Objet_In_Arc(&b, &e);
-    return false;
-}
-
 // Whether a shape the selection fills has a coordinate that is no finite
 // number: checked before the copies, which would join and count by it.
 bool Selection_Finie(const WDessin& doc)
@@ -82,41 +58,43 @@ bool Selection_Finie(const WDessin& doc)
 }
 
 // The frame both commands share: refuse, given the shapes as they will be
-// filled and what the texture already holds, takes the copies back and
-// ends the command; otherwise remplit fills each outer shape b (its index,
-// box and kind tag) into the texture under construction.
-void Remplit_Contours(WDessin& doc,
-                      const std::function<bool(const std::vector<std::int64_t>&, double)>& refuse,
+// filled, takes the copies back and ends the command; otherwise remplit
+// fills each outer shape b (its index, box and kind tag) into the texture
+// under construction. The work is counted as it is done: past a bound,
+// the copies, the textures made, the texture under construction and the
+// registers are taken back, and the user told.
+void Remplit_Contours(WDessin& doc, Travail_Remplissage::Genre genre,
+                      const std::function<bool(const std::vector<std::int64_t>&)>& refuse,
                       const std::function<void(std::int64_t, const Geometrie::Boite&, const std::string&)>& remplit)
 {
+    const Travail_Remplissage travail(genre);
+    Retour_Remplissage retour(doc);
     Preparation_Remplissage preparation(doc);
     const std::vector<std::int64_t>& bords = preparation.Bords();
-    if (refuse(bords, Estimation_Remplissage::Deja_Poses())) {
+    if (refuse(bords)) {
         preparation.Annule();
         return;
     }
-    for (std::size_t m = 0; m < bords.size(); ++m) {
-        const std::int64_t b = bords[m];
-        Vide_Selection(doc);
-        const Objet_Dessin& forme = Objet(doc, b);
-        const Geometrie::Boite boite = Geometrie::Boite_Objet(forme);
-        const std::string tag = WDessin::Return_Type_Objet(&forme);
-        if (Forme_Fermee(tag)) {
-            bool exterieur = true;
-            for (std::size_t e = 0; e < bords.size() && exterieur; ++e)
-                exterieur = e == m || !Dedans(forme, Objet(doc, bords[e]));
-            if (exterieur) {
-                remplit(b, boite, tag);
-                for (std::size_t e = 0; e < bords.size(); ++e) {
-                    if (e == m)
-                        continue;
-                    Seule_Selectionnee(doc, bords[e]);
-                    doc.CutTexturewithRO(true, false);
-                }
+    try {
+        // Containment and cut-outs are asked only of the shapes whose
+        // boxes meet, each outline's edge table and index built once.
+        Contours_Remplissage contours(doc, bords, Geometrie::Tolerance::Prise(doc.Coef_Zoom));
+        for (std::size_t m = 0; m < bords.size(); ++m) {
+            const std::int64_t b = bords[m];
+            Vide_Selection(doc);
+            const Objet_Dessin& forme = Objet(doc, b);
+            if (contours.Exterieur(m)) {
+                remplit(b, Geometrie::Boite_Objet(forme), WDessin::Return_Type_Objet(&forme));
+                contours.Decoupe_Autres(m);
             }
+            doc.Add_Texture();
+            platform::Application::DoEventsIfRunning();
         }
-        doc.Add_Texture();
-        platform::Application::DoEventsIfRunning();
+    } catch (const Travail_Remplissage::Refus& refus) {
+        preparation.Annule();
+        retour.Restaure();
+        Travail_Remplissage::Dit(genre, refus);
+        return;
     }
     preparation.Termine();
 }
@@ -126,20 +104,22 @@ void Remplit_Contours(WDessin& doc,
 void WDessin::DoHachure(double angle, double space1, double space2, bool cross)
 {
     try {
-        if (space1 > 0 && Limites_Remplissage::Hachure_Non_Finie(Selection_Finie(*this)))
+        // A spacing of 0 or below lays nothing, but the texture under
+        // construction is still cut by every shape.
+        if (Limites_Remplissage::Hachure_Non_Finie(Selection_Finie(*this)))
             return;
-        const auto refuse = [&](const std::vector<std::int64_t>& bords, double deja) {
+        const auto refuse = [&](const std::vector<std::int64_t>& bords) {
             if (!(space1 > 0))
                 return false;
-            const auto parties = Estimation_Remplissage::Parties(*this, bords, 5);
-            for (const Estimation_Remplissage::Partie& p : parties)
+            // Exact and cheap before anything is laid: the lines of each
+            // part's walk.
+            for (const Estimation_Remplissage::Partie& p : Estimation_Remplissage::Parties(*this, bords, 5))
                 if (Limites_Remplissage::Hachures_Trop_Denses(p.boite, angle, space1, space2, cross))
                     return true;
-            const auto compte = Estimation_Remplissage::Segments_Hachures(parties, deja, angle, space1, space2, cross);
-            return Limites_Remplissage::Hachures_Trop_Morcelees(compte.segments) ||
-                   Limites_Remplissage::Hachures_Trop_Longues(compte.essais);
+            return false;
         };
-        Remplit_Contours(*this, refuse, [&](std::int64_t b, const Geometrie::Boite& x, const std::string& tag) {
+        Remplit_Contours(*this, Travail_Remplissage::Genre::Hachures, refuse,
+                         [&](std::int64_t b, const Geometrie::Boite& x, const std::string& tag) {
             if (tag == "O_Rect")
                 Hachure_Rect(x.Min_x, x.Min_y, x.Max_x, x.Max_y, angle, space1, space2, cross);
             else if (tag == "O_Oval")
@@ -163,23 +143,22 @@ void WDessin::DoTextures(std::int64_t patternIndex)
         const double sx = motif.Pasdeduplication.x;
         const double sy = motif.Pasdeduplication.y;
         const bool pave = sx > 0 && sy > 0;
-        if (pave && Limites_Remplissage::Motif_Non_Fini(Selection_Finie(*this)))
+        if (Limites_Remplissage::Motif_Non_Fini(Selection_Finie(*this)))
             return;
-        const auto refuse = [&](const std::vector<std::int64_t>& bords, double deja) {
+        const auto refuse = [&](const std::vector<std::int64_t>& bords) {
             if (!pave)
                 return false;
-            const auto parties = Estimation_Remplissage::Parties(*this, bords, 0);
-            for (const Estimation_Remplissage::Partie& p : parties) {
+            // The cells of each part's box.
+            for (const Estimation_Remplissage::Partie& p : Estimation_Remplissage::Parties(*this, bords, 0)) {
                 const double w = p.boite.Max_x - p.boite.Min_x;
                 const double h = p.boite.Max_y - p.boite.Min_y;
                 if (w > 0 && h > 0 && Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))
                     return true;
             }
-            const auto compte = Estimation_Remplissage::Segments_Motif(parties, deja, motif);
-            return Limites_Remplissage::Motifs_Trop_Nombreux(compte.segments) ||
-                   Limites_Remplissage::Motifs_Trop_Longs(compte.essais);
+            return false;
         };
-        Remplit_Contours(*this, refuse, [&](std::int64_t b, const Geometrie::Boite& x, const std::string&) {
+        Remplit_Contours(*this, Travail_Remplissage::Genre::Motif, refuse,
+                         [&](std::int64_t b, const Geometrie::Boite& x, const std::string&) {
             Texture_Rect(x.Min_x, x.Min_y, x.Max_x, x.Max_y, patternIndex, b);
         });
     } catch (const std::exception&) {

@@ -1,5 +1,7 @@
 #include "drawing/geometry/Index_Aretes.h"
 
+#include "platform/RuntimeErrors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -47,14 +49,20 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
 
 bool Index_Aretes::Du_Contour(const std::vector<Point>& points) const
 {
-    if (points.size() != contour_.size())
-        return false;
-    if (points.data() == verifie_)
-        return true;
-    if (!std::equal(points.begin(), points.end(), contour_.begin()))
-        return false;
-    verifie_ = points.data();
-    return true;
+    return points.size() == contour_.size() && std::equal(points.begin(), points.end(), contour_.begin());
+}
+
+Index_Aretes::Prise::Prise(const Index_Aretes& index, const std::vector<Point>& points)
+    : index_(index), avant_(index.pris_)
+{
+    if (index.Liste() && !index.Du_Contour(points))
+        throw platform::RuntimeException("the edge index was not built from the outline");
+    index.pris_ = &points;
+}
+
+Index_Aretes::Prise::~Prise()
+{
+    index_.pris_ = avant_;
 }
 
 std::size_t Index_Aretes::Partie(const Coupe& coupe, double v)

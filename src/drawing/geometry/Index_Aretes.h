@@ -37,14 +37,36 @@ public:
     // Whether the edges are listed; if not, a ray cast reads them all.
     bool Liste() const { return !debuts_[0].empty(); }
 
-    // Whether points are those the edges were listed from, point for point.
-    // An index read for another outline, even of as many points, would give
-    // that outline's answers. The points are compared in full the first time
-    // an outline's storage is met, and by its address after that, so that
-    // the check costs one comparison a ray cast: an outline changed in place
-    // after its first check must have its index built again, as its edge
-    // table must. Only for an index whose edges are listed.
+    // Whether points are those the edges were listed from, point for point,
+    // compared in full. An index read for another outline, even of as many
+    // points, would give that outline's answers.
     bool Du_Contour(const std::vector<Point>& points) const;
+
+    // The index taken for the outline points, for the ray casts of one
+    // operation: compared in full when taken, and refused
+    // (platform::RuntimeException) for other points. A ray cast with the
+    // index reads only the outline it is taken for, and the index is taken
+    // for no outline once the operation ends: an outline later built in
+    // the same storage, or changed in place, is compared again when the
+    // index is taken for it. The outline does not change while it is taken.
+    class Prise {
+    public:
+        Prise(const Index_Aretes& index, const std::vector<Point>& points);
+        ~Prise();
+        Prise(const Prise&) = delete;
+        Prise& operator=(const Prise&) = delete;
+
+    private:
+        const Index_Aretes& index_;
+        const std::vector<Point>* avant_;
+    };
+
+    // Whether the index is taken for points (the same vector, not a copy).
+    // Only for an index whose edges are listed.
+    bool Pris_Pour(const std::vector<Point>& points) const
+    {
+        return pris_ == &points && points.size() == contour_.size();
+    }
 
     // Calls visite(i) for the edges i that the ray from (x, y) along x
     // (surX) or along y, towards growing (croissant) or falling values, may
@@ -95,10 +117,10 @@ private:
     std::uint16_t Colonne(int axe, double v) const;
     void Liste_Axe(int axe, const std::vector<Point>& points, std::size_t m);
 
-    // The outline listed, and the storage last found to hold the same points
-    // (the engine runs on one thread, as its result registers do).
+    // The outline listed, and the one the index is taken for (the engine
+    // runs on one thread, as its result registers do).
     std::vector<Point> contour_;
-    mutable const Point* verifie_ = nullptr;
+    mutable const std::vector<Point>* pris_ = nullptr;
     // Axis 0 cuts y into bands and x into columns, for the rays along x;
     // axis 1 the other way round.
     Coupe bandes_[2];

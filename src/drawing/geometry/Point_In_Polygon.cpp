@@ -228,8 +228,8 @@ bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, cons
 {
     if (!index.Liste() || !std::isfinite(x) || !std::isfinite(y))
         return Point_In_Polygon(x, y, points, boite);
-    if (!index.Du_Contour(points))
-        throw platform::RuntimeException("the edge index was not built from the outline");
+    if (!index.Pris_Pour(points))
+        throw platform::RuntimeException("the edge index is not taken for the outline");
     const Rayon rayon(x, y, boite);
     const Cycle cycle(points);
     if (cycle.m < 2)

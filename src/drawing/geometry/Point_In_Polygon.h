@@ -39,8 +39,9 @@ bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, cons
 
 // The same answer, reads of the table and writes of the registers, over the
 // edges the index built from the same points lists near the point: for the
-// callers that judge many points against one outline. An index built from
-// other points is refused (platform::RuntimeException).
+// callers that judge many points against one outline, the index taken for
+// points (Index_Aretes::Prise); an index not taken for them is refused
+// (platform::RuntimeException).
 bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, const Boite& boite,
                       const Index_Aretes& index);
 

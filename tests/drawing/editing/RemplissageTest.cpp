@@ -551,14 +551,11 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
     for (int k = 0; k < 10; ++k)
         dix->New_Line(0, 0.1 * k, 0.9, 0.1 * k);
     WDModule1::Tab_Textures[5] = dix;
-    auto long_motif = std::make_shared<TTexture>();
-    long_motif->Pasdeduplication = Point{5, 5};
-    long_motif->New_Line(0, 0, 600, 0);
-    WDModule1::Tab_Textures[6] = long_motif;
     const std::string hachures_finies =
         "Hachurage impossible : un contour a une coordonnée qui n'est pas un nombre fini.";
     const std::string motifs_finis = "Remplissage impossible : un contour a une coordonnée qui n'est pas un nombre fini.";
     const std::string calculs = "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.";
+    const std::string motifs_calculs = "Remplissage impossible : ce motif demanderait trop de calculs pour ce contour.";
     auto pas_201 = std::make_shared<TTexture>();
     pas_201->Pasdeduplication = Point{2.01, 2.01};
     pas_201->New_Line(0, 0, 1, 0.5);
@@ -599,13 +596,14 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
          [](WDessin& d) { d.DoTextures(7); }, motifs_finis},
         // Corners wider than the box: each becomes an outline some 2 000
         // points across, where the stored box is 1 by 0 (1 064 980 segments
-        // laid for a count of 30 592).
+        // laid for a count of 30 592). Each of its million cells crosses the
+        // outline's edges: the work passes its bound before the segments.
         {"five rounded rectangles of 1 by 0 with corners of 2 000",
          [this] {
              for (int k = 0; k < 5; ++k)
                  doc->Add_RRect(0, 0, 1, 0, 2000, 2000, 1, 7, 0, false);
          },
-         [](WDessin& d) { d.DoTextures(7); }, motifs},
+         [](WDessin& d) { d.DoTextures(7); }, motifs_calculs},
         // The 10 000 lines the texture held were cut by the 1 000 teeth into
         // 10 002 000 segments (197 s, 648 MB) for a count of 6 008.
         {"a comb under 10 000 lines already laid",
@@ -616,7 +614,7 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
          hachure_polygone, hachures},
         // Each triangle is hatched over its own box grown by 5: 100 boxes of
         // some 943 000 lines, where the box of all the lines was counted
-        // once (56 s).
+        // once (56 s); the lines laid pass the bound on the work.
         {"100 triangles of lines of side 1e-4",
          [this] {
              for (int i = 0; i < 10; ++i)
@@ -627,7 +625,7 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
                      doc->Add_Line(x + 0.5e-4, y + 0.866e-4, x, y, 1, 7, false, false);
                  }
          },
-         [](WDessin& d) { d.DoHachure(M_PI / 4, 1.5e-5, 0, false); }, hachures},
+         [](WDessin& d) { d.DoHachure(M_PI / 4, 1.5e-5, 0, false); }, calculs},
         // Under the million lines, each read against 1 000 edges: 38 s.
         {"a round polygon of 1 000 vertices under a million lines", [this] { Ronde(1000); },
          [](WDessin& d) { d.DoHachure(M_PI / 4, 910 * std::sqrt(2.0) / 999000, 0, false); }, calculs},
@@ -637,10 +635,6 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
          [](WDessin& d) { d.DoTextures(5); }, motifs},
         {"the same tiled by the companion", [this] { Rect(0, 0, 1000, 1000); },
          [](WDessin& d) { d.Texture_Rect(0, 0, 1000, 1000, 5, 1); }, motifs},
-        // 32 400 cells, each segment 600 long across a star of 1 000
-        // vertices: some 150 pieces each.
-        {"a long motif across a star", [this] { Etoile(500, 500, 300, 450, 500); },
-         [](WDessin& d) { d.DoTextures(6); }, motifs},
         // 200 000 lines, each cut some 38 times by a star of 1 000 vertices.
         {"a star cut into 7.6 million pieces", [this] { Etoile(500, 500, 300, 450, 500); },
          [](WDessin& d) { d.DoHachure(M_PI / 4, 910 * std::sqrt(2.0) / 200000, 0, false); }, hachures},
@@ -730,13 +724,13 @@ TEST_F(Remplissage, TheBoundsAcceptUpToTheirCountsAndRefuseACountThatIsNoNumber)
     EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(2500000));
     EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Nombreux(1000000));
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
-    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Longues(2e8));
-    EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Longs(2e8));
+    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Longues(8e8));
+    EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Longs(8e8));
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(2500001));
     EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Nombreux(1000001));
-    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Longues(2e8 + 1));
-    EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Longs(2e8 + 1));
+    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Longues(8e8 + 1));
+    EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Longs(8e8 + 1));
     const double n = std::nan("");
     EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(n) && Limites_Remplissage::Motifs_Trop_Nombreux(n) &&
                 Limites_Remplissage::Hachures_Trop_Longues(n) && Limites_Remplissage::Motifs_Trop_Longs(n));

@@ -46,6 +46,7 @@ void Compare(const std::string& rang, const Points& pts, const Boite& boite, con
 {
     Construc_TabEquaDroite(pts);
     const Index_Aretes index(pts);
+    const Index_Aretes::Prise prise(index, pts);
     int ecarts = 0;
     for (const Point& p : essais) {
         CX1 = -777;
@@ -325,10 +326,12 @@ TEST(IndexAretes, AnIndexOfAnotherOutlineOfAsManyPointsIsRefused)
                 // Once the index has served its own outline, and before.
                 for (const bool servi : {false, true}) {
                     Construc_TabEquaDroite(etoile);
-                    if (servi)
+                    if (servi) {
+                        const Index_Aretes::Prise prise(index, etoile);
                         Point_In_Polygon(etoile[0].x, etoile[0].y, etoile, BoiteDe(etoile), index);
+                    }
                     Construc_TabEquaDroite(autre);
-                    int acceptes = 0;
+                    int acceptes = Accepte([&] { const Index_Aretes::Prise prise(index, autre); });
                     for (const Point& p : essais)
                         acceptes += Accepte([&] { Point_In_Polygon(p.x, p.y, autre, boite, index); });
                     const double mx = (boite.Min_x + boite.Max_x) / 2;
@@ -343,6 +346,7 @@ TEST(IndexAretes, AnIndexOfAnotherOutlineOfAsManyPointsIsRefused)
             const Points copie = etoile;
             const Boite boite = BoiteDe(copie);
             Construc_TabEquaDroite(copie);
+            const Index_Aretes::Prise prise(index, copie);
             int ecarts = 0;
             for (const Point& p : essais)
                 ecarts += Point_In_Polygon(p.x, p.y, copie, boite, index) != Point_In_Polygon(p.x, p.y, copie, boite);
@@ -363,8 +367,55 @@ TEST(IndexAretes, AnIndexOfAnotherOutlineIsRefusedAndATableTooShortFailsAsOverEv
     // The edge equations are read from the shared table, as the ray cast
     // over every edge reads them.
     Construc_TabEquaDroite({{0, 0}, {1, 1}});
+    const Index_Aretes::Prise prise(index, etoile);
     EXPECT_THROW(Point_In_Polygon(0, 15, etoile, BoiteDe(etoile)), std::out_of_range);
     EXPECT_THROW(Point_In_Polygon(0, 15, etoile, BoiteDe(etoile), index), std::out_of_range);
+}
+
+TEST(IndexAretes, AnOutlineRebuiltInTheSameStorageOrEditedInPlaceIsRefused)
+{
+    // The index trusted an outline's storage after its first full
+    // comparison: another outline built there, or a vertex moved in place,
+    // got the first outline's answers.
+    const Points etoile = Etoile(80, 14.1, 5.3, 30, 45, false);
+    const Index_Aretes index(etoile);
+    ASSERT_TRUE(index.Liste());
+    const auto refuse = [&](const Points& contour) {
+        Construc_TabEquaDroite(contour);
+        const Boite boite = BoiteDe(contour);
+        return Accepte([&] {
+                   const Index_Aretes::Prise prise(index, contour);
+                   Point_In_Polygon(boite.Min_x, boite.Min_y, contour, boite, index);
+               }) == 0 &&
+               Accepte([&] { Point_In_Polygon(boite.Min_x, boite.Min_y, contour, boite, index); }) == 0;
+    };
+    {
+        // One vertex moved in place, after the index served the outline.
+        Points contour = etoile;
+        {
+            const Index_Aretes::Prise prise(index, contour);
+            Construc_TabEquaDroite(contour);
+            Point_In_Polygon(contour[3].x, contour[3].y, contour, BoiteDe(contour), index);
+        }
+        contour[17].x = std::nextafter(contour[17].x, 1e9);
+        EXPECT_TRUE(refuse(contour)) << "a vertex moved in place";
+    }
+    {
+        // Another outline of as many points in the storage of the first:
+        // the vector keeps its buffer when assigned one of the same size.
+        Points contour = etoile;
+        const Point* stockage = contour.data();
+        {
+            const Index_Aretes::Prise prise(index, contour);
+            Construc_TabEquaDroite(contour);
+            Point_In_Polygon(contour[3].x, contour[3].y, contour, BoiteDe(contour), index);
+        }
+        Points autre = etoile;
+        std::rotate(autre.begin(), autre.begin() + 1, autre.end());
+        contour = autre;
+        ASSERT_EQ(contour.data(), stockage);
+        EXPECT_TRUE(refuse(contour)) << "another outline in the same storage";
+    }
 }
 
 } // namespace

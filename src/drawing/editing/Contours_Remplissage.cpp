@@ -1,0 +1,183 @@
+#include "drawing/editing/Contours_Remplissage.h"
+
+#include "drawing/document/Geometrie_Objets.h"
+#include "drawing/document/Objet_In_Region.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/editing/Portee_Forme.h"
+#include "drawing/editing/Travail_Remplissage.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/objects/Objet_Dessin.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/RuntimeErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+bool Fermee(std::string_view type)
+{
+    return type == "O_Rect" || type == "O_Oval" || type == "O_Polygon" || type == "O_Spline" || type == "O_Arc";
+}
+
+// The box of points, grown into b.
+void Prend(Geometrie::Boite& b, double x, double y)
+{
+    b.Min_x = std::min(b.Min_x, x);
+    b.Min_y = std::min(b.Min_y, y);
+    b.Max_x = std::max(b.Max_x, x);
+    b.Max_y = std::max(b.Max_y, y);
+}
+
+std::vector<Geometrie::Boite> Portees(const WDessin& doc, const std::vector<std::int64_t>& bords, double tol)
+{
+    std::vector<Geometrie::Boite> portees;
+    portees.reserve(bords.size());
+    for (const std::int64_t n : bords)
+        portees.push_back(Portee_Forme(platform::Deref(platform::At(doc.Liste_Objet, n).get()), tol));
+    return portees;
+}
+
+// The box of what the texture under construction holds; one that meets
+// every box when it holds a coordinate that is no finite number, or arrays
+// the cutters refuse.
+Geometrie::Boite Boite_Texture()
+{
+    const std::vector<double>& xs = WDModule1::GTabx;
+    const std::vector<double>& ys = WDModule1::GTaby;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (xs.size() != ys.size())
+        return {nan, nan, nan, nan};
+    Geometrie::Boite b{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+            return {nan, nan, nan, nan};
+        Prend(b, xs[i], ys[i]);
+    }
+    return b;
+}
+
+// The edge table of one outline lent to the ray casts, which read the
+// shared one, and given back after.
+class Table_Pretee {
+public:
+    explicit Table_Pretee(std::vector<EquationDroite>& table) : table_(table) { std::swap(table_, Geometrie::Tab_EquaDroite); }
+    ~Table_Pretee() { std::swap(table_, Geometrie::Tab_EquaDroite); }
+    Table_Pretee(const Table_Pretee&) = delete;
+    Table_Pretee& operator=(const Table_Pretee&) = delete;
+
+private:
+    std::vector<EquationDroite>& table_;
+};
+
+} // namespace
+
+Contours_Remplissage::Contours_Remplissage(WDessin& doc, const std::vector<std::int64_t>& bords, double tol)
+    : doc_(doc), tol_(tol), portees_(Portees(doc, bords, tol)), balayage_(portees_)
+{
+    parties_.resize(bords.size());
+    for (std::size_t i = 0; i < bords.size(); ++i) {
+        Partie& p = parties_[i];
+        p.index = bords[i];
+        p.objet = &platform::Deref(platform::At(doc.Liste_Objet, bords[i]).get());
+        p.type = WDessin::Return_Type_Objet(p.objet);
+        p.fermee = Fermee(p.type);
+        const auto* spline = dynamic_cast<const Objet_Spline*>(p.objet);
+        if (p.type == "O_Polygon")
+            p.contour = &p.objet->LPoints;
+        else if (p.type == "O_Spline" && spline)
+            p.contour = &spline->LocalPoints;
+        p.points = p.type == "O_Arc" ? 11 : static_cast<double>(spline ? spline->LocalPoints.size() : p.objet->LPoints.size());
+        p.sans_points = p.points == 0;
+    }
+}
+
+Contours_Remplissage::~Contours_Remplissage() = default;
+
+std::vector<std::size_t> Contours_Remplissage::Voisins(std::size_t m) const
+{
+    return balayage_.Rencontres(portees_.at(m));
+}
+
+bool Contours_Remplissage::Exterieur(std::size_t m)
+{
+    const Partie& b = parties_.at(m);
+    if (!b.fermee)
+        return false;
+    // A shape of no test point lies in every closed shape.
+    if (b.sans_points)
+        return std::none_of(parties_.begin(), parties_.end(), [&](const Partie& e) { return &e != &b && e.fermee; });
+    for (const std::size_t e : Voisins(m))
+        if (e != m && parties_[e].fermee && Dedans(b, parties_[e]))
+            return false;
+    return true;
+}
+
+void Contours_Remplissage::Decoupe_Autres(std::size_t m)
+{
+    for (const std::size_t e : balayage_.Rencontres(Boite_Texture()))
+        if (e != m && parties_[e].fermee)
+            Decoupe(parties_[e]);
+}
+
+void Contours_Remplissage::Prepare(Partie& e)
+{
+    if (e.preparee || !e.contour)
+        return;
+    e.preparee = true;
+    std::vector<EquationDroite> partagee = std::move(Geometrie::Tab_EquaDroite);
+    Geometrie::Construc_TabEquaDroite(*e.contour);
+    e.table = std::move(Geometrie::Tab_EquaDroite);
+    Geometrie::Tab_EquaDroite = std::move(partagee);
+    e.aretes = std::make_unique<Geometrie::Index_Aretes>(*e.contour);
+}
+
+bool Contours_Remplissage::Dedans(const Partie& b, Partie& e)
+{
+    const Objet_Dessin* forme = b.objet;
+    // Each test point of the shape, at most, judged inside the other.
+    Travail_Remplissage::Essais(b.points * (e.contour ? Travail_Remplissage::Rayon(static_cast<double>(e.contour->size()))
+                                                      : 1));
+    if (e.type == "O_Rect")
+        return Geometrie::Objet_In_Rect(forme, e.objet);
+    if (e.type == "O_Oval")
+        return Geometrie::Objet_In_Oval(forme, e.objet);
+    if (e.type == "O_Arc")
+        return Geometrie::Objet_In_Arc(forme, e.objet);
+    if (!e.contour)
+        return e.type == "O_Spline" ? Geometrie::Objet_In_Spline(forme, dynamic_cast<const Objet_Spline*>(e.objet))
+                                    : Geometrie::Objet_In_Polygon(forme, e.objet);
+    Prepare(e);
+    const Table_Pretee table(e.table);
+    if (e.type == "O_Polygon")
+        return Geometrie::Objet_In_Polygon(forme, e.objet, *e.aretes);
+    return Geometrie::Objet_In_Spline(forme, static_cast<const Objet_Spline*>(e.objet), *e.aretes);
+}
+
+void Contours_Remplissage::Decoupe(Partie& e)
+{
+    if (e.type == "O_Oval") {
+        doc_.CutTextureWithOval(e.objet, true, false, tol_);
+    } else if (e.type == "O_Arc") {
+        doc_.CutTextureWithArc(e.objet, true, false, tol_);
+    } else if (e.type == "O_Rect") {
+        doc_.CutTextureWithRect(e.objet, true, false, tol_);
+    } else if (e.contour) {
+        Prepare(e);
+        {
+            const Table_Pretee table(e.table);
+            if (e.type == "O_Polygon")
+                doc_.CutTextureWithPolygon(e.objet, true, false, e.aretes.get());
+            else
+                doc_.CutTextureWithSpline(static_cast<const Objet_Spline*>(e.objet), true, false, e.aretes.get());
+        }
+        // As the cut of the selected shape leaves it.
+        Geometrie::Tab_EquaDroite.clear();
+    }
+}

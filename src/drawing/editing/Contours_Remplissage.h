@@ -1,0 +1,68 @@
+#pragma once
+// The shapes of one hatch or texture fill, prepared once for the whole fill:
+// where each can act (its box, with its outline and a sector's whole circle),
+// and for a polygon or a spline its edge table and edge index. Which shape
+// lies in which, and which shapes cut a fill out, is asked only of the
+// shapes whose boxes meet: shapes far apart cost what each costs alone.
+#include "drawing/base/Boite.h"
+#include "drawing/geometry/Balayage_Boites.h"
+#include "drawing/geometry/EquationDroite.h"
+#include "drawing/geometry/Index_Aretes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Objet_Dessin;
+class WDessin;
+
+class Contours_Remplissage {
+public:
+    // The shapes bords of doc, in the order they are filled; tol the
+    // on-segment distance of the cutters.
+    Contours_Remplissage(WDessin& doc, const std::vector<std::int64_t>& bords, double tol);
+    ~Contours_Remplissage();
+    Contours_Remplissage(const Contours_Remplissage&) = delete;
+    Contours_Remplissage& operator=(const Contours_Remplissage&) = delete;
+
+    // Whether shape m is a closed shape that lies inside no other shape.
+    bool Exterieur(std::size_t m);
+
+    // Every other closed shape that reaches what the texture under
+    // construction holds cuts its inside out of it, in the order of the
+    // shapes.
+    void Decoupe_Autres(std::size_t m);
+
+    // Which shape the containment tests (the cuts) of m read, for a bench
+    // or a test that counts them.
+    std::vector<std::size_t> Voisins(std::size_t m) const;
+
+private:
+    struct Partie {
+        std::int64_t index = 0;
+        const Objet_Dessin* objet = nullptr;
+        std::string type;
+        bool fermee = false;
+        // Its test points; without any, a shape lies in every closed shape.
+        double points = 0;
+        bool sans_points = false;
+        // The outline of a polygon or a spline, with its table and index
+        // built the first time a test reads them.
+        const std::vector<Point>* contour = nullptr;
+        std::vector<EquationDroite> table;
+        std::unique_ptr<Geometrie::Index_Aretes> aretes;
+        bool preparee = false;
+    };
+
+    bool Dedans(const Partie& b, Partie& e);
+    void Decoupe(Partie& e);
+    void Prepare(Partie& e);
+
+    WDessin& doc_;
+    double tol_;
+    std::vector<Partie> parties_;
+    std::vector<Geometrie::Boite> portees_;
+    Geometrie::Balayage_Boites balayage_;
+};

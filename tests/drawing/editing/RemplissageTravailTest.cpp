@@ -1,0 +1,311 @@
+// The work of the fill commands counted as it is done: ordinary drawings
+// are filled, many shapes apart cost what each costs alone, and the
+// clipping of the texture under construction is bounded at every spacing.
+#include "drawing/base/TTexture.h"
+#include "drawing/editing/EditingFixture.h"
+#include "drawing/editing/Travail_Remplissage.h"
+#include "drawing/geometry/Geometrie.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "drawing/objects/Objet_Texture.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/TestHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Tout_Selectionne(WDessin& d)
+{
+    d.Liste_Selected = {0};
+    for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+        d.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+        d.Liste_Selected.push_back(i);
+    }
+    d.NbSelected = d.Dim_Liste;
+}
+
+// The last object given copies concentric with it, pas apart inside.
+void Decale(WDessin& d, std::int64_t copies, double pas)
+{
+    d.Liste_Selected = {0, d.Dim_Liste};
+    d.NbSelected = 1;
+    d.DoParallele(nullptr, copies, pas, 0, 0);
+    d.Liste_Selected = {0};
+    d.NbSelected = 0;
+}
+
+// A star of n points about (cx, cy), alternately r and R away.
+void Etoile(WDessin& d, double cx, double cy, double r, double R, int n)
+{
+    d.Add_Polygon(cx + R, cy, 1, 7, 0, false);
+    for (int i = 1; i <= 2 * n; ++i) {
+        const double a = M_PI * i / n;
+        const double rayon = i % 2 == 0 ? R : r;
+        d.Add_PointToPolygon(cx + rayon * std::cos(a), cy + rayon * std::sin(a));
+    }
+}
+
+// A round polygon of n vertices about (cx, cy).
+void Ronde(WDessin& d, double cx, double cy, double r, int n)
+{
+    d.Add_Polygon(cx + r, cy, 1, 7, 0, false);
+    for (int i = 1; i <= n; ++i)
+        d.Add_PointToPolygon(cx + r * std::cos(2 * M_PI * i / n), cy + r * std::sin(2 * M_PI * i / n));
+}
+
+void Spline(WDessin& d, double x, double y, double w, double h)
+{
+    d.Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
+    auto& s = dynamic_cast<Objet_Spline&>(*d.Liste_Objet.back());
+    s.LPoints = {{x, y}, {x + w, y + h / 3}, {x + w / 2, y + h}, {x + w / 3, y + h / 2}, {x, y}};
+    s.Min_Max();
+}
+
+// A comb 1 000 points wide: a back 100 high and teeth 900 long, each as
+// wide as the gap after it; its 13th vertex at y = bout if given.
+void Peigne(WDessin& d, int dents, double bout = 1000)
+{
+    const double pas = 1000.0 / dents;
+    std::vector<Point> pts{{0, 0}, {1000, 0}};
+    for (int k = dents; k-- > 0;) {
+        const double x = pas * k;
+        pts.insert(pts.end(), {{x + pas, 100}, {x + pas / 2, 100}, {x + pas / 2, 1000}, {x, 1000}});
+    }
+    pts.push_back({0, 0});
+    pts.at(12).y = bout;
+    d.Add_Polygon(pts[0].x, pts[0].y, 1, 7, 0, false);
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        d.Add_PointToPolygon(pts[i].x, pts[i].y);
+}
+
+// Everyday drawings: shapes of every kind, many with concentric offset
+// copies, packed side by side and inside one another.
+void Etoiles(WDessin& d)
+{
+    d.Add_Rect(0, 0, 1200, 1000, 1, 7, 0, false);
+    for (int k = 0; k < 120; ++k) {
+        Etoile(d, 50 + 100.0 * (k % 12), 50 + 100.0 * (k / 12), 25, 45, 12);
+        Decale(d, 3, 4);
+    }
+}
+
+// rangs rows of eight shapes.
+void Anneaux(WDessin& d, int rangs)
+{
+    d.Add_Rect(0, 0, 1000, 120.0 * rangs + 20, 1, 7, 0, false);
+    for (int k = 0; k < 8 * rangs; ++k) {
+        const double x = 10 + 120.0 * (k % 8);
+        const double y = 10 + 120.0 * (k / 8);
+        switch (k % 4) {
+        case 0:
+            d.Add_Oval(x, y, x + 100, y + 70, 1, 7, 0, false);
+            break;
+        case 1:
+            d.Add_Oval(x, y, x + 100, y + 100, 1, 7, 0, false);
+            break;
+        case 2:
+            d.Add_RRect(x, y, x + 100, y + 90, 20, 20, 1, 7, 0, false);
+            break;
+        default:
+            d.Add_Arc(x + 50, y + 50, 50, 0, 300, 1, 7, 0, false);
+            break;
+        }
+        Decale(d, 3, 6);
+    }
+}
+
+void Rondes(WDessin& d)
+{
+    d.Add_Rect(50, 50, 950, 650, 1, 7, 0, false);
+    for (int k = 0; k < 40; ++k) {
+        const double x = 60 + 110.0 * (k % 9);
+        const double y = 60 + 150.0 * (k / 9);
+        if (k % 3 == 2) {
+            Spline(d, x, y, 90, 120);
+        } else {
+            Ronde(d, x + 45, y + 45, 45, 60);
+            Decale(d, 4, 5);
+        }
+    }
+    for (int k = 0; k < 10; ++k)
+        d.Add_Line(0, 70.0 * k, 1000, 70.0 * k + 30, 1, 7, false, false);
+}
+
+class RemplissageTravail : public EditingFixture {
+protected:
+    static double Segments_Poses(const WDessin& d, std::int64_t depuis)
+    {
+        double n = 0;
+        for (std::int64_t i = depuis; i <= d.Dim_Liste; ++i)
+            if (const auto* t = dynamic_cast<const Objet_Texture*>(d.Liste_Objet[static_cast<std::size_t>(i)].get()))
+                n += static_cast<double>(t->Tabx.size() / 2);
+        return n;
+    }
+};
+
+TEST_F(RemplissageTravail, OrdinaryDrawingsAreFilledAtEverydaySpacings)
+{
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = Point{6, 6};
+    motif->New_Line(0, 0, 6, 6);
+    motif->New_Line(0, 3, 4, 3);
+    WDModule1::Tab_Textures[2] = motif;
+    auto long_motif = std::make_shared<TTexture>();
+    long_motif->Pasdeduplication = Point{5, 5};
+    long_motif->New_Line(0, 0, 600, 0);
+    WDModule1::Tab_Textures[6] = long_motif;
+    const auto hachure = [](double angle, double s1, double s2, bool cross) {
+        return [=](WDessin& d) { d.DoHachure(angle, s1, s2, cross); };
+    };
+    const auto motif_2 = [](WDessin& d) { d.DoTextures(2); };
+    // The estimate made before laying anything refused each of these.
+    const struct {
+        const char* nom;
+        std::function<void(WDessin&)> dessine;
+        std::function<void(WDessin&)> remplit;
+    } cas[] = {
+        {"120 stars of 24 vertices with three offsets each, in a frame, cross-hatched at 5", Etoiles,
+         hachure(0.3, 5, 0, true)},
+        {"eight rows of ovals, circles, rounded rectangles and sectors in rings of four, hatched at 2",
+         [](WDessin& d) { Anneaux(d, 8); },
+         hachure(M_PI / 4, 2, 0, false)},
+        {"four rows of them filled with the motif", [](WDessin& d) { Anneaux(d, 4); }, motif_2},
+        {"round polygons of 60 vertices with offsets, splines and lines across a frame, filled with the motif",
+         Rondes, motif_2},
+        // 32 400 cells, each segment 600 long across a star of 1 000
+        // vertices: counted as some 150 pieces each, a million in all.
+        {"a long motif across a star of 1 000 vertices", [](WDessin& d) { Etoile(d, 500, 500, 300, 450, 500); },
+         [](WDessin& d) { d.DoTextures(6); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        c.dessine(*doc);
+        Tout_Selectionne(*doc);
+        const std::int64_t objets = doc->Dim_Liste;
+        c.remplit(*doc);
+        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+        EXPECT_GT(doc->Dim_Liste, objets);
+        EXPECT_GT(Segments_Poses(*doc, objets + 1), 0);
+        EXPECT_EQ(doc->NbSelected, 0);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        doc->Close();
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+TEST_F(RemplissageTravail, ShapesApartCostWhatEachCostsAlone)
+{
+    // Each shape was tested against every other and cut by every other:
+    // the work grew with the square of their number.
+    const auto dessine = [](WDessin& d, int k) {
+        const double x = 50.0 * (k % 20);
+        const double y = 50.0 * (k / 20);
+        switch (k % 4) {
+        case 0:
+            d.Add_Oval(x, y, x + 20, y + 20, 1, 7, 0, false);
+            break;
+        case 1:
+            d.Add_Rect(x, y, x + 20, y + 20, 1, 7, 0, false);
+            break;
+        case 2:
+            Ronde(d, x + 10, y + 10, 10, 100);
+            break;
+        default:
+            d.Add_Arc(x + 10, y + 10, 10, 30, 270, 1, 7, 0, false);
+            break;
+        }
+    };
+    constexpr int kFormes = 200;
+    double seules = 0;
+    double segments = 0;
+    for (int k = 0; k < kFormes; ++k) {
+        auto d = NewDocument();
+        dessine(*d, k);
+        Tout_Selectionne(*d);
+        d->DoHachure(0.4, 1, 0, false);
+        seules += Travail_Remplissage::Dernier().essais;
+        segments += Segments_Poses(*d, 2);
+        d->Close();
+    }
+    for (int k = 0; k < kFormes; ++k)
+        dessine(*doc, k);
+    Tout_Selectionne(*doc);
+    doc->DoHachure(0.4, 1, 0, false);
+    EXPECT_EQ(Segments_Poses(*doc, kFormes + 1), segments);
+    EXPECT_GT(seules, 0);
+    EXPECT_LE(Travail_Remplissage::Dernier().essais, seules * 1.01);
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+TEST_F(RemplissageTravail, ASpacingOfZeroOrBelowStillClipsTheTextureUnderItsBound)
+{
+    const std::string calculs = "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.";
+    const std::string non_fini = "Hachurage impossible : un contour a une coordonnée qui n'est pas un nombre fini.";
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* nom;
+        double espacement;
+        double bout;
+        // Short level segments already in the texture, across the comb.
+        int tenus;
+        std::string message;
+    } cas[] = {
+        // 200 000 segments, each crossed with the 4 001 edges of the comb:
+        // unbounded before, some 8e8 tests.
+        {"200 000 segments held over a comb of 1 000 teeth, spacing 0", 0, 1000, 200000, calculs},
+        {"the same at spacing -1", -1, 1000, 200000, calculs},
+        {"a comb with a vertex that is no number, spacing 0", 0, nan, 20, non_fini},
+        {"2 000 segments held, cut into some 200 000 pieces", 0, 1000, 2000, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        Peigne(*doc, 1000, c.bout);
+        Tout_Selectionne(*doc);
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+        for (int k = 0; k < c.tenus; ++k) {
+            const double y = 150 + 800.0 * k / c.tenus;
+            const double x = 1000.0 * (k % 10) / 10;
+            WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x, x + (c.tenus > 10000 ? 1 : 100)});
+            WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
+        }
+        const std::vector<double> tabx = WDModule1::GTabx;
+        const std::vector<double> taby = WDModule1::GTaby;
+        const std::int64_t groupes = doc->Nb_groupe;
+        Geometrie::CX1 = 1.5;
+        Geometrie::CY1 = 2.5;
+        doc->DoHachure(0, c.espacement, 0, false);
+        if (c.message.empty()) {
+            EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+            EXPECT_EQ(doc->Dim_Liste, 2);
+            EXPECT_GT(Segments_Poses(*doc, 2), 10 * c.tenus);
+        } else {
+            EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
+            EXPECT_EQ(doc->Dim_Liste, 1);
+            EXPECT_EQ(doc->NbSelected, 1);
+            EXPECT_EQ(doc->Nb_groupe, groupes);
+            EXPECT_TRUE(WDModule1::GTabx == tabx && WDModule1::GTaby == taby);
+            EXPECT_EQ((std::vector<double>{Geometrie::CX1, Geometrie::CY1}), (std::vector<double>{1.5, 2.5}));
+        }
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+        doc->Close();
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+} // namespace
