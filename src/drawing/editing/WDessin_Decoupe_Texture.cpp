@@ -4,7 +4,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
-#include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Portee_Forme.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Coupe_Convexe.h"
@@ -48,7 +48,7 @@ void Sous_Garde(WDessin& doc, const char* where, F&& coupe)
 const Objet_Dessin& Forme_Finie(const Objet_Dessin* shape)
 {
     const Objet_Dessin& forme = platform::Deref(shape, "no shape");
-    if (!Estimation_Remplissage::Finie(forme))
+    if (!Parties_Remplissage::Finie(forme))
         Travail_Remplissage::Non_Fini();
     return forme;
 }

@@ -3,7 +3,7 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -26,7 +26,7 @@ void Hachure_Forme(WDessin& doc, const char* where, double marge, double minx, d
         // Refused before the clipping, which would cut what the texture
         // already holds: at any spacing, as a spacing of 0 or below lays
         // nothing but still clips.
-        if (Limites_Remplissage::Hachure_Non_Finie(Estimation_Remplissage::Finie(forme)) ||
+        if (Limites_Remplissage::Hachure_Non_Finie(Parties_Remplissage::Finie(forme)) ||
             (space1 > 0 && Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross)))
             return;
         Travail_Remplissage::Mesure(doc, Travail_Remplissage::Genre::Hachures, [&] {

@@ -7,7 +7,7 @@
 #include "drawing/base/TTexture.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/editing/Contours_Remplissage.h"
-#include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Preparation_Remplissage.h"
 #include "drawing/editing/Retour_Remplissage.h"
@@ -51,7 +51,7 @@ bool Selection_Finie(const WDessin& doc)
     for (std::int64_t n = 1; n <= doc.NbSelected; ++n) {
         const Objet_Dessin& o = Objet(doc, platform::At(doc.Liste_Selected, n));
         const std::string_view type = o.Type_Objet();
-        if ((Forme_Fermee(type) || type == "O_Line" || type == "O_RRect") && !Estimation_Remplissage::Finie(o))
+        if ((Forme_Fermee(type) || type == "O_Line" || type == "O_RRect") && !Parties_Remplissage::Finie(o))
             return false;
     }
     return true;
@@ -113,7 +113,7 @@ void WDessin::DoHachure(double angle, double space1, double space2, bool cross)
                 return false;
             // Exact and cheap before anything is laid: the lines of each
             // part's walk.
-            for (const Estimation_Remplissage::Partie& p : Estimation_Remplissage::Parties(*this, bords, 5))
+            for (const Parties_Remplissage::Partie& p : Parties_Remplissage::Parties(*this, bords, 5))
                 if (Limites_Remplissage::Hachures_Trop_Denses(p.boite, angle, space1, space2, cross))
                     return true;
             return false;
@@ -149,7 +149,7 @@ void WDessin::DoTextures(std::int64_t patternIndex)
             if (!pave)
                 return false;
             // The cells of each part's box.
-            for (const Estimation_Remplissage::Partie& p : Estimation_Remplissage::Parties(*this, bords, 0)) {
+            for (const Parties_Remplissage::Partie& p : Parties_Remplissage::Parties(*this, bords, 0)) {
                 const double w = p.boite.Max_x - p.boite.Min_x;
                 const double h = p.boite.Max_y - p.boite.Min_y;
                 if (w > 0 && h > 0 && Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy))

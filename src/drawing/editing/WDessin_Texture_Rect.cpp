@@ -4,7 +4,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/TTexture.h"
 #include "drawing/document/Geometrie_Objets.h"
-#include "drawing/editing/Estimation_Remplissage.h"
+#include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
@@ -47,7 +47,7 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
         const double h = y2 - y1;
         const Objet_Dessin* bord = &platform::Deref(platform::At(Liste_Objet, boundaryIndex).get(), "no boundary");
         const bool pave = sx > 0 && sy > 0 && w > 0 && h > 0;
-        if (pave && (Limites_Remplissage::Motif_Non_Fini(Estimation_Remplissage::Finie(*bord)) ||
+        if (pave && (Limites_Remplissage::Motif_Non_Fini(Parties_Remplissage::Finie(*bord)) ||
                      Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy)))
             return;
         Travail_Remplissage::Mesure(*this, Travail_Remplissage::Genre::Motif, [&] {

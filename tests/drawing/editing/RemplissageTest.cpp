@@ -4,9 +4,8 @@
 #include "drawing/document/LecteurFichierDessin.h"
 #include "drawing/base/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
-#include "drawing/editing/Estimation_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
-#include "drawing/editing/Preparation_Remplissage.h"
+#include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/editing/JugeHachures.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Arc.h"
@@ -396,20 +395,6 @@ TEST_F(Remplissage, AMillionLinesOrCellsAreRefusedAndTheDrawingIsUnchanged)
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
 }
 
-// The segments the fill of d's selection is counted to hold at most, the
-// parts made as the fill makes them and taken back.
-double Estime(WDessin& d, double marge,
-              const std::function<Estimation_Remplissage::Compte(const std::vector<Estimation_Remplissage::Partie>&,
-                                                                 double)>& compte)
-{
-    Preparation_Remplissage preparation(d);
-    const double n = compte(Estimation_Remplissage::Parties(d, preparation.Bords(), marge),
-                            static_cast<double>(WDModule1::GTabx.size() / 2))
-                         .segments;
-    preparation.Annule();
-    return n;
-}
-
 // A drawing of each kind of part a fill takes, as it is selected before a
 // fill: shapes alone, shapes inside and across one another, lines.
 struct Scene {
@@ -490,7 +475,7 @@ std::vector<Scene> Scenes()
     };
 }
 
-TEST_F(Remplissage, AFillHoldsNoMoreSegmentsThanItsBoundCountsBeforehand)
+TEST_F(Remplissage, TheWorkCountHoldsEverySegmentTheFillLays)
 {
     auto motif = std::make_shared<TTexture>();
     motif->Pasdeduplication = Point{7, 5};
@@ -504,7 +489,7 @@ TEST_F(Remplissage, AFillHoldsNoMoreSegmentsThanItsBoundCountsBeforehand)
     } familles[] = {{M_PI / 4, 3, 0, false}, {0, 2, 0, true}, {-0.3, 1.5, 4, false}, {M_PI / 2, 2.5, 0, false}};
     for (const Scene& scene : Scenes()) {
         SCOPED_TRACE(scene.nom);
-        const auto remplie = [&](const std::function<double(WDessin&)>& remplit) {
+        const auto remplie = [&](const std::function<void(WDessin&)>& remplit) {
             auto d = NewDocument();
             scene.dessine(*d);
             d->Liste_Selected = {0};
@@ -514,29 +499,19 @@ TEST_F(Remplissage, AFillHoldsNoMoreSegmentsThanItsBoundCountsBeforehand)
             }
             d->NbSelected = d->Dim_Liste;
             const std::int64_t avant = d->Dim_Liste;
-            const double borne = remplit(*d);
+            remplit(*d);
             double segments = 0;
             for (std::int64_t i = avant + 1; i <= d->Dim_Liste; ++i)
                 segments += static_cast<double>(Segments(Texture(*d, i)).size());
+            // The bound is judged on this count: a segment laid uncounted
+            // would let a fill run past it.
             EXPECT_GT(segments, 0);
-            EXPECT_LE(segments, borne);
+            EXPECT_LE(segments, Travail_Remplissage::Dernier().pointe);
             d->Close();
         };
         for (const auto& f : familles)
-            remplie([&](WDessin& d) {
-                const double borne = Estime(d, 5, [&](const auto& parties, double deja) {
-                    return Estimation_Remplissage::Segments_Hachures(parties, deja, f.angle, f.s1, f.s2, f.cross);
-                });
-                d.DoHachure(f.angle, f.s1, f.s2, f.cross);
-                return borne;
-            });
-        remplie([&](WDessin& d) {
-            const double borne = Estime(d, 0, [&](const auto& parties, double deja) {
-                return Estimation_Remplissage::Segments_Motif(parties, deja, *motif);
-            });
-            d.DoTextures(4);
-            return borne;
-        });
+            remplie([&](WDessin& d) { d.DoHachure(f.angle, f.s1, f.s2, f.cross); });
+        remplie([&](WDessin& d) { d.DoTextures(4); });
     }
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(crashes.Reports().empty());
@@ -693,12 +668,11 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
-TEST_F(Remplissage, ManySmallShapesInsideALargeOneDoNotCountTheLargeBoxEach)
+TEST_F(Remplissage, ManySmallShapesInsideALargeOneAreFilledNotRefused)
 {
-    // Each oval was counted as cut by every line of the rectangle: 1 300
-    // ovals at 0.25 made 5.25 million, where 400 of them lay 9 999
-    // segments. Fills of such drawings are held to their counts above;
-    // this one, laid, takes too long for a test.
+    // The count made before the fill took each oval as cut by every line of
+    // the rectangle: 1 300 ovals at 0.25 made 5.25 million segments and the
+    // fill was refused, where it lays some 23 500.
     Rect(0, 0, 1000, 1000);
     for (int i = 0; i < 36; ++i)
         for (int j = 0; j < 37; ++j)
@@ -706,16 +680,12 @@ TEST_F(Remplissage, ManySmallShapesInsideALargeOneDoNotCountTheLargeBoxEach)
                 doc->Add_Oval(10 + 27 * i, 10 + 27 * j, 14 + 27 * i, 14 + 27 * j, 1, 7, 0, false);
     ASSERT_EQ(doc->Dim_Liste, 1301);
     doc->Select_All();
-    Preparation_Remplissage preparation(*doc);
-    const auto compte = Estimation_Remplissage::Segments_Hachures(
-        Estimation_Remplissage::Parties(*doc, preparation.Bords(), 5), 0, 0, 0.25, 0, false);
-    preparation.Annule();
-    // Laid, the fill holds 23 499 segments.
-    EXPECT_LT(compte.segments, 4 * 23499);
-    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(compte.segments));
-    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Longues(compte.essais));
+    doc->DoHachure(0, 0.25, 0, false);
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
-    EXPECT_EQ(doc->NbSelected, 1301);
+    ASSERT_EQ(doc->Dim_Liste, 1302);
+    const double segments = static_cast<double>(Segments(Texture(*doc, 1302)).size());
+    EXPECT_GT(segments, 20000);
+    EXPECT_LT(segments, 30000);
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
 }
 

@@ -1,0 +1,62 @@
+#include "drawing/editing/Parties_Remplissage.h"
+
+#include "drawing/document/Objet_In_Region.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Dessin.h"
+#include "drawing/objects/Objet_RRect.h"
+#include "drawing/objects/Objet_Spline.h"
+#include "platform/RuntimeErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace Parties_Remplissage {
+
+namespace {
+
+// The shapes filled through a polygon, over their box grown by a margin.
+bool Contour_Propre(std::string_view type)
+{
+    return type == "O_Polygon" || type == "O_Spline" || type == "O_RRect";
+}
+
+bool Finis(const std::vector<Point>& points)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [](const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
+} // namespace
+
+std::vector<Partie> Parties(const WDessin& doc, const std::vector<std::int64_t>& bords, double marge)
+{
+    std::vector<Partie> parties;
+    for (const std::int64_t n : bords) {
+        const Objet_Dessin& o = platform::Deref(platform::At(doc.Liste_Objet, n).get());
+        const Geometrie::Boite b = Geometrie::Boite_Objet(o);
+        const std::string_view type = o.Type_Objet();
+        if (Contour_Propre(type))
+            parties.push_back({{b.Min_x - marge, b.Min_y - marge, b.Max_x + marge, b.Max_y + marge}, &o});
+        else if (type == "O_Rect" || type == "O_Oval" || type == "O_Arc")
+            parties.push_back({b, &o});
+    }
+    return parties;
+}
+
+bool Finie(const Objet_Dessin& forme)
+{
+    if (!Finis(forme.LPoints))
+        return false;
+    const std::string_view type = forme.Type_Objet();
+    if (type == "O_Spline")
+        return Finis(static_cast<const Objet_Spline&>(forme).LocalPoints);
+    if (type == "O_RRect") {
+        const auto& arrondi = static_cast<const Objet_RRect&>(forme);
+        return std::isfinite(arrondi.Diam1) && std::isfinite(arrondi.Diam2);
+    }
+    return true;
+}
+
+} // namespace Parties_Remplissage

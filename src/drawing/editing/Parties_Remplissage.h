@@ -1,0 +1,31 @@
+#pragma once
+// What takes part in a hatch or a texture fill, taken from the shapes
+// before anything is laid: each shape with the box it is filled over, and
+// whether its outline is made of finite numbers. Once begun, the fills count
+// their work as they do it (Travail_Remplissage).
+#include "drawing/base/Boite.h"
+
+#include <cstdint>
+#include <vector>
+
+class Objet_Dessin;
+class WDessin;
+
+namespace Parties_Remplissage {
+
+// What takes part in a fill: a shape, and the box it is filled over.
+struct Partie {
+    Geometrie::Boite boite;
+    const Objet_Dessin* forme = nullptr;
+};
+
+// The parts a fill of the shapes bords of doc makes (Preparation_Remplissage
+// gives them), marge widening the boxes of the shapes filled through a
+// polygon.
+std::vector<Partie> Parties(const WDessin& doc, const std::vector<std::int64_t>& bords, double marge);
+
+// Whether every coordinate that gives the shape's outline is a finite
+// number.
+bool Finie(const Objet_Dessin& forme);
+
+} // namespace Parties_Remplissage
