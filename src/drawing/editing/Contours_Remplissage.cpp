@@ -3,6 +3,7 @@
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Portee_Forme.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
@@ -19,20 +20,6 @@
 #include <utility>
 
 namespace {
-
-bool Fermee(std::string_view type)
-{
-    return type == "O_Rect" || type == "O_Oval" || type == "O_Polygon" || type == "O_Spline" || type == "O_Arc";
-}
-
-// The box of points, grown into b.
-void Prend(Geometrie::Boite& b, double x, double y)
-{
-    b.Min_x = std::min(b.Min_x, x);
-    b.Min_y = std::min(b.Min_y, y);
-    b.Max_x = std::max(b.Max_x, x);
-    b.Max_y = std::max(b.Max_y, y);
-}
 
 std::vector<Geometrie::Boite> Portees(const WDessin& doc, const std::vector<std::int64_t>& bords, double tol)
 {
@@ -58,7 +45,7 @@ Geometrie::Boite Boite_Texture()
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
             return {nan, nan, nan, nan};
-        Prend(b, xs[i], ys[i]);
+        Geometrie::Etend(b, {xs[i], ys[i]});
     }
     return b;
 }
@@ -87,7 +74,7 @@ Contours_Remplissage::Contours_Remplissage(WDessin& doc, const std::vector<std::
         p.index = bords[i];
         p.objet = &platform::Deref(platform::At(doc.Liste_Objet, bords[i]).get());
         p.type = WDessin::Return_Type_Objet(p.objet);
-        p.fermee = Fermee(p.type);
+        p.fermee = Parties_Remplissage::Fermee(p.type);
         const auto* spline = dynamic_cast<const Objet_Spline*>(p.objet);
         if (p.type == "O_Polygon")
             p.contour = &p.objet->LPoints;
@@ -131,10 +118,10 @@ void Contours_Remplissage::Prepare(Partie& e)
     if (e.preparee || !e.contour)
         return;
     e.preparee = true;
-    std::vector<EquationDroite> partagee = std::move(Geometrie::Tab_EquaDroite);
-    Geometrie::Construc_TabEquaDroite(*e.contour);
-    e.table = std::move(Geometrie::Tab_EquaDroite);
-    Geometrie::Tab_EquaDroite = std::move(partagee);
+    {
+        const Table_Pretee table(e.table);
+        Geometrie::Construc_TabEquaDroite(*e.contour);
+    }
     e.aretes = std::make_unique<Geometrie::Index_Aretes>(*e.contour);
 }
 

@@ -45,6 +45,11 @@ std::vector<Partie> Parties(const WDessin& doc, const std::vector<std::int64_t>&
     return parties;
 }
 
+bool Fermee(std::string_view tag)
+{
+    return tag == "O_Rect" || tag == "O_Oval" || tag == "O_Polygon" || tag == "O_Spline" || tag == "O_Arc";
+}
+
 bool Finie(const Objet_Dessin& forme)
 {
     if (!Finis(forme.LPoints))

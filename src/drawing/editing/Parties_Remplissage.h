@@ -6,6 +6,7 @@
 #include "drawing/base/Boite.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 class Objet_Dessin;
@@ -23,6 +24,10 @@ struct Partie {
 // gives them), marge widening the boxes of the shapes filled through a
 // polygon.
 std::vector<Partie> Parties(const WDessin& doc, const std::vector<std::int64_t>& bords, double marge);
+
+// Whether a shape of that kind tag is closed: filled, and cutting the others
+// out of its fill.
+bool Fermee(std::string_view tag);
 
 // Whether every coordinate that gives the shape's outline is a finite
 // number.

@@ -7,6 +7,7 @@
 #include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Portee_Forme.h"
 #include "drawing/editing/Travail_Remplissage.h"
+#include "drawing/geometry/Balayage_Boites.h"
 #include "drawing/geometry/Coupe_Convexe.h"
 #include "drawing/geometry/Coupe_Polygone.h"
 #include "drawing/geometry/Coupe_Secteur.h"
@@ -126,12 +127,8 @@ void Coupe_Contour(const Objet_Dessin& forme, const std::vector<Point>& points, 
     Geometrie::Boite boite{0, 0, -1, -1};
     if (!points.empty()) {
         boite = Geometrie::Boite{points[0].x, points[0].y, points[0].x, points[0].y};
-        for (const Point& p : points) {
-            boite.Min_x = std::min(boite.Min_x, p.x);
-            boite.Min_y = std::min(boite.Min_y, p.y);
-            boite.Max_x = std::max(boite.Max_x, p.x);
-            boite.Max_y = std::max(boite.Max_y, p.y);
-        }
+        for (const Point& p : points)
+            Geometrie::Etend(boite, p);
     }
     // Each pair is judged by up to two ray casts, and one that meets the
     // outline's reach crossed with every edge.

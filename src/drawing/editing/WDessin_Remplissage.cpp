@@ -33,11 +33,6 @@ Objet_Dessin& Objet(const WDessin& doc, std::int64_t index)
     return platform::Deref(platform::At(doc.Liste_Objet, index).get());
 }
 
-bool Forme_Fermee(std::string_view tag)
-{
-    return tag == "O_Rect" || tag == "O_Oval" || tag == "O_Polygon" || tag == "O_Spline" || tag == "O_Arc";
-}
-
 void Vide_Selection(WDessin& doc)
 {
     doc.NbSelected = 0;
@@ -51,7 +46,7 @@ bool Selection_Finie(const WDessin& doc)
     for (std::int64_t n = 1; n <= doc.NbSelected; ++n) {
         const Objet_Dessin& o = Objet(doc, platform::At(doc.Liste_Selected, n));
         const std::string_view type = o.Type_Objet();
-        if ((Forme_Fermee(type) || type == "O_Line" || type == "O_RRect") && !Parties_Remplissage::Finie(o))
+        if ((Parties_Remplissage::Fermee(type) || type == "O_Line" || type == "O_RRect") && !Parties_Remplissage::Finie(o))
             return false;
     }
     return true;

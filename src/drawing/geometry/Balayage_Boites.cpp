@@ -16,6 +16,14 @@ Boite Elargie(const Boite& b, double marge)
     return {b.Min_x - marge, b.Min_y - marge, b.Max_x + marge, b.Max_y + marge};
 }
 
+void Etend(Boite& b, const Point& p)
+{
+    b.Min_x = std::min(b.Min_x, p.x);
+    b.Min_y = std::min(b.Min_y, p.y);
+    b.Max_x = std::max(b.Max_x, p.x);
+    b.Max_y = std::max(b.Max_y, p.y);
+}
+
 Balayage_Boites::Balayage_Boites(const std::vector<Boite>& boites) : boites_(boites)
 {
     for (std::size_t i = 0; i < boites_.size(); ++i) {

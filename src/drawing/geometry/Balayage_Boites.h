@@ -5,6 +5,7 @@
 // right. A box with a side that is no finite number meets every box, as no
 // comparison can place it.
 #include "drawing/base/Boite.h"
+#include "drawing/base/Point.h"
 
 #include <cstddef>
 #include <vector>
@@ -34,5 +35,8 @@ bool Boite_Finie(const Boite& b);
 
 // b grown by marge on every side.
 Boite Elargie(const Boite& b, double marge);
+
+// b grown to hold p.
+void Etend(Boite& b, const Point& p);
 
 } // namespace Geometrie

@@ -3,6 +3,7 @@
 // drawing of lines, group objects and set up a selection list.
 #include "drawing/DocumentFixture.h"
 #include "drawing/DocumentInvariants.h"
+#include "drawing/base/Point.h"
 #include "drawing/objects/Objet_Dessin.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,21 @@
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+// A comb 1 000 points wide, as an outline: a back 100 high and teeth 900
+// long, each as wide as the gap after it; its 13th vertex at y = bout.
+inline std::vector<Point> Points_Peigne(int dents, double bout = 1000)
+{
+    const double pas = 1000.0 / dents;
+    std::vector<Point> pts{{0, 0}, {1000, 0}};
+    for (int k = dents; k-- > 0;) {
+        const double x = pas * k;
+        pts.insert(pts.end(), {{x + pas, 100}, {x + pas / 2, 100}, {x + pas / 2, 1000}, {x, 1000}});
+    }
+    pts.push_back({0, 0});
+    pts.at(12).y = bout;
+    return pts;
+}
 
 class EditingFixture : public DocumentFixture {
 protected:

@@ -64,21 +64,7 @@ protected:
         return Polygone(pts);
     }
 
-    // A comb 1 000 points wide: a back 100 high and teeth 900 long, each as
-    // wide as the gap after it; its 13th vertex at y = bout if given.
-    std::int64_t Peigne(int dents, std::optional<double> bout = std::nullopt)
-    {
-        const double pas = 1000.0 / dents;
-        std::vector<Point> pts{{0, 0}, {1000, 0}};
-        for (int k = dents; k-- > 0;) {
-            const double x = pas * k;
-            pts.insert(pts.end(), {{x + pas, 100}, {x + pas / 2, 100}, {x + pas / 2, 1000}, {x, 1000}});
-        }
-        pts.push_back({0, 0});
-        if (bout)
-            pts.at(12).y = *bout;
-        return Polygone(pts);
-    }
+    std::int64_t Peigne(int dents, double bout = 1000) { return Polygone(Points_Peigne(dents, bout)); }
 
     // A round polygon of n vertices, radius 450 about (500, 500).
     std::int64_t Ronde(int n)

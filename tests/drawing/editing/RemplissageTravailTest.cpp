@@ -68,18 +68,10 @@ void Spline(WDessin& d, double x, double y, double w, double h)
     s.Min_Max();
 }
 
-// A comb 1 000 points wide: a back 100 high and teeth 900 long, each as
-// wide as the gap after it; its 13th vertex at y = bout if given.
-void Peigne(WDessin& d, int dents, double bout = 1000)
+// The comb of Points_Peigne.
+void Peigne(WDessin& d, int dents, double bout)
 {
-    const double pas = 1000.0 / dents;
-    std::vector<Point> pts{{0, 0}, {1000, 0}};
-    for (int k = dents; k-- > 0;) {
-        const double x = pas * k;
-        pts.insert(pts.end(), {{x + pas, 100}, {x + pas / 2, 100}, {x + pas / 2, 1000}, {x, 1000}});
-    }
-    pts.push_back({0, 0});
-    pts.at(12).y = bout;
+    const std::vector<Point> pts = Points_Peigne(dents, bout);
     d.Add_Polygon(pts[0].x, pts[0].y, 1, 7, 0, false);
     for (std::size_t i = 1; i < pts.size(); ++i)
         d.Add_PointToPolygon(pts[i].x, pts[i].y);
