@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -43,7 +44,12 @@ struct Mesure {
     double cpu = 0;
     double base = 0;
     double items = 0;
+    // The steps of each kind the last fill counted.
+    std::array<double, Compte_Travail::kEtapes> etapes{};
 };
+
+const char* const kNomsEtapes[Compte_Travail::kEtapes] = {"n_rayon",  "n_arete", "n_croisement", "n_boite",
+                                                          "n_coupe", "n_paire", "n_forme",      "n_segment"};
 
 double Mo(long kilo)
 {
@@ -81,6 +87,7 @@ void En_Processus(benchmark::State& state, const std::function<Operation()>& pre
             rusage apres{};
             getrusage(RUSAGE_SELF, &apres);
             m.cpu = Secondes(apres) - Secondes(avant);
+            m.etapes = Travail_Remplissage::Dernier().etapes;
             const bool ecrit = write(tube[1], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
             _exit(ecrit ? 0 : 1);
         }
@@ -100,6 +107,16 @@ void En_Processus(benchmark::State& state, const std::function<Operation()>& pre
         state.counters["peak_MB"] = Mo(fils.ru_maxrss);
         state.counters["base_MB"] = m.base;
         state.counters["items"] = m.items;
+        double travail = 0;
+        for (std::size_t k = 0; k < Compte_Travail::kEtapes; ++k) {
+            if (m.etapes[k] > 0)
+                state.counters[kNomsEtapes[k]] = m.etapes[k];
+            travail += m.etapes[k] * Limites_Remplissage::kPoids[k];
+        }
+        // The processor time over the work as weighed: at most about 1
+        // when the weights hold.
+        if (travail > 0)
+            state.counters["cpu_per_weighed"] = 1e9 * m.cpu / travail;
     }
 }
 
@@ -144,7 +161,7 @@ double Pas_Accepte(double grossier, double borne_segments, const std::function<v
     Travail_Remplissage::Compte compte;
     if (!accepte(grossier, compte))
         return grossier;
-    const double part = std::max(compte.essais / Limites_Remplissage::kEssais,
+    const double part = std::max(compte.travail / Limites_Remplissage::kTravail,
                                  compte.pointe / borne_segments);
     double pas = grossier * part / 0.98;
     // A bound the counts do not show (the lines or cells of one box) may
@@ -305,6 +322,102 @@ void BM_Texture_Carre(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Texture_Carre)->Arg(1)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The processor time of one step of each kind (Compte_Travail::Etape,
+// range(0)), on an input that step dominates, under an open count: the
+// steps counted of every kind, and ns_per_step, the processor time over the
+// count of the kind timed, with the other kinds' weighed share taken off
+// by hand.
+void BM_Poids(benchmark::State& state)
+{
+    using Compte_Travail::Etape;
+    const auto etape = static_cast<Etape>(state.range(0));
+    En_Processus(state, [etape] {
+        auto doc = Document();
+        const auto lignes = [](std::int64_t n, double x0, double x1, double y0, double y1) {
+            WDModule1::GTabx.clear();
+            WDModule1::GTaby.clear();
+            for (std::int64_t k = 0; k < n; ++k) {
+                const double y = y0 + (y1 - y0) * static_cast<double>(k) / static_cast<double>(n);
+                WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x0, x1});
+                WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
+            }
+        };
+        std::function<void()> travail;
+        switch (etape) {
+        case Etape::Rayon:
+        case Etape::Arete:
+        case Etape::Croisement: {
+            // A ray cast over a square (its own cost), over the band of a
+            // comb of 2 000 teeth (the edges it reads), or a segment across
+            // a round polygon of 10 000 vertices (the edges crossed).
+            const bool peigne = etape == Etape::Arete;
+            doc->Add_Polygon(peigne ? 0 : 1000, 0, 1, 7, 0, false);
+            if (peigne) {
+                doc->Add_PointToPolygon(1000, 0);
+                for (int k = 2000; k-- > 0;) {
+                    const double x = 0.5 * k;
+                    doc->Add_PointToPolygon(x + 0.5, 100);
+                    doc->Add_PointToPolygon(x + 0.25, 100);
+                    doc->Add_PointToPolygon(x + 0.25, 1000);
+                    doc->Add_PointToPolygon(x, 1000);
+                }
+            } else {
+                const int n = etape == Etape::Rayon ? 4 : 10000;
+                for (int i = 1; i <= n; ++i)
+                    doc->Add_PointToPolygon(500 + 500 * std::cos(2 * M_PI * i / n), 500 + 500 * std::sin(2 * M_PI * i / n));
+            }
+            Selectionne(*doc, 1);
+            // Across the comb's teeth: each piece judged by a ray cast along x.
+            lignes(etape == Etape::Croisement ? 20000 : etape == Etape::Arete ? 40 : 2000000, -10, 1010, 540, 560);
+            travail = [doc] { doc->DoHachure(0, 0, 0, false); };
+            break;
+        }
+        case Etape::Boite: {
+            // Boxes that all meet, each read by every query.
+            for (int k = 0; k < 6000; ++k)
+                doc->Add_Oval(0.001 * k, 0, 1000 + 0.001 * k, 1000, 1, 7, 0, false);
+            Selectionne(*doc, 1);
+            doc->Liste_Selected = {0};
+            for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i) {
+                doc->Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+                doc->Liste_Selected.push_back(i);
+            }
+            doc->NbSelected = doc->Dim_Liste;
+            travail = [doc] { doc->DoHachure(0, 5000, 0, false); };
+            break;
+        }
+        case Etape::Coupe:
+        case Etape::Paire:
+        case Etape::Forme: {
+            // A cut run on one pair, a pair beyond the shape's reach, a pair
+            // inside an oval erased.
+            doc->Add_Oval(0, 0, 1000, 1000, 1, 7, 0, false);
+            const bool loin = etape == Etape::Paire;
+            lignes(etape == Etape::Coupe ? 1 : 2000000, loin ? 2000 : 400, loin ? 2100 : 600, 400, 600);
+            const int fois = etape == Etape::Coupe ? 1000000 : 1;
+            travail = [doc, fois] {
+                Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
+                    for (int k = 0; k < fois; ++k)
+                        doc->CutTextureWithOval(doc->Liste_Objet[1].get(), true, false, 1);
+                });
+            };
+            break;
+        }
+        case Etape::Segment:
+            doc->Add_Rect(0, 0, 1000, 1000, 1, 7, 0, false);
+            Selectionne(*doc, 1);
+            travail = [doc] { doc->DoHachure(0, 1000.0 / 999998, 0, false); };
+            break;
+        }
+        return Operation([travail, etape] {
+            platform::TestHooks::Reset();
+            travail();
+            return Travail_Remplissage::Dernier().Etapes(etape);
+        });
+    });
+}
+BENCHMARK(BM_Poids)->DenseRange(0, Compte_Travail::kEtapes - 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // range(0) objects of range(1) vertices (lines for 2, closed polygons
 // otherwise), each given 100 000 copies: a million objects, and with 10

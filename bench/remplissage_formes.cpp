@@ -1,9 +1,8 @@
 // Fills of many shapes, and the work counted against the processor time it
 // takes: each fill of the whole selection reports its processor time
-// (cpu_s), the segment-edge tests and segments the fill counted (essais,
-// segments) and the nanoseconds of processor time a counted test took
-// (ns_per_test). The bound on the tests is chosen from the slowest of these:
-// 2e8 tests must stay within some five seconds. Disjoint shapes cost what
+// (cpu_s), the work and segments the fill counted (travail, in nanoseconds
+// as weighed, and segments) and the processor time a weighed nanosecond
+// took (cpu_per_weighed_ns: at most about 1 when the weights hold). Disjoint shapes cost what
 // each costs alone; the fill that asks every pair (the commands as they were
 // written before) is timed beside it on the smaller drawings.
 #include "drawing/base/TTexture.h"
@@ -18,6 +17,7 @@
 #include "drawing/settings/WDModule1.h"
 #include "platform/PageSetup.h"
 #include "support/EngineBench.h"
+#include "support/RemplissageBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,31 +31,6 @@
 #include <vector>
 
 namespace {
-
-std::shared_ptr<WDessin> Document()
-{
-    auto doc = WDessin::Create();
-    doc->MyPSetup = std::make_shared<platform::PageSetup>();
-    doc->Init_Dessin();
-    return doc;
-}
-
-void Tout_Selectionne(WDessin& doc)
-{
-    doc.Liste_Selected = {0};
-    for (std::int64_t i = 1; i <= doc.Dim_Liste; ++i) {
-        doc.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
-        doc.Liste_Selected.push_back(i);
-    }
-    doc.NbSelected = doc.Dim_Liste;
-}
-
-double Processeur()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 bool Fermee(std::string_view tag)
 {
@@ -183,9 +158,9 @@ void Remplit(benchmark::State& state, const Dessin& d)
     state.counters["laid"] = segments;
     if (!paires) {
         const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
-        state.counters["essais"] = compte.essais;
+        state.counters["travail"] = compte.travail;
         state.counters["segments"] = compte.pointe;
-        state.counters["ns_per_test"] = compte.essais > 0 ? 1e9 * cpu / compte.essais : 0;
+        state.counters["cpu_per_weighed_ns"] = compte.travail > 0 ? 1e9 * cpu / compte.travail : 0;
     }
 }
 

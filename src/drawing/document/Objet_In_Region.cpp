@@ -1,5 +1,6 @@
 #include "drawing/document/Objet_In_Region.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
@@ -84,6 +85,7 @@ bool Objet_Dans(const Objet_Dessin& obj, Role Point_Arc::*role, Test&& dans)
             const Role role_p = p.*role;
             if (role_p == Aucun || (role_p == Sur_Son_Arc && !Dans_Arc(p.x, p.y, obj)))
                 continue;
+            Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
             if (!dans(p.x, p.y))
                 return false;
         }
@@ -91,6 +93,7 @@ bool Objet_Dans(const Objet_Dessin& obj, Role Point_Arc::*role, Test&& dans)
     }
     const auto* spline = dynamic_cast<const Objet_Spline*>(&obj);
     for (const Point& p : spline ? spline->LocalPoints : obj.LPoints) {
+        Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
         if (!dans(p.x, p.y))
             return false;
     }

@@ -108,6 +108,10 @@ bool Contours_Remplissage::Exterieur(std::size_t m)
 
 void Contours_Remplissage::Decoupe_Autres(std::size_t m)
 {
+    // An empty texture meets no shape: a shape that laid nothing (a spacing
+    // of 0 or below, or wider than the shape) has no cutter run for it.
+    if (WDModule1::GTabx.size() < 2)
+        return;
     for (const std::size_t e : balayage_.Rencontres(Boite_Texture()))
         if (e != m && parties_[e].fermee)
             Decoupe(parties_[e]);
@@ -128,9 +132,6 @@ void Contours_Remplissage::Prepare(Partie& e)
 bool Contours_Remplissage::Dedans(const Partie& b, Partie& e)
 {
     const Objet_Dessin* forme = b.objet;
-    // Each test point of the shape, at most, judged inside the other.
-    Travail_Remplissage::Essais(b.points * (e.contour ? Travail_Remplissage::Rayon(static_cast<double>(e.contour->size()))
-                                                      : 1));
     if (e.type == "O_Rect")
         return Geometrie::Objet_In_Rect(forme, e.objet);
     if (e.type == "O_Oval")

@@ -46,17 +46,17 @@ bool Motifs_Trop_Nombreux(double segments)
     return true;
 }
 
-bool Hachures_Trop_Longues(double essais)
+bool Hachures_Trop_Longues(double travail)
 {
-    if (essais <= kEssais)
+    if (travail <= kTravail)
         return false;
     platform::MessageBox("Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.");
     return true;
 }
 
-bool Motifs_Trop_Longs(double essais)
+bool Motifs_Trop_Longs(double travail)
 {
-    if (essais <= kEssais)
+    if (travail <= kTravail)
         return false;
     platform::MessageBox("Remplissage impossible : ce motif demanderait trop de calculs pour ce contour.");
     return true;

@@ -6,26 +6,52 @@
 // anything is laid. What the fill holds is bounded too, counted as it is
 // laid and cut by Travail_Remplissage: 2.5 million hatch segments, a
 // million motif segments (a cell holds a copy of each, and outlines cut
-// them into more). The clipping reads each segment against every edge of
-// the outline that cuts it: the work, in segment-edge tests, is bounded
-// too, so that an accepted fill takes seconds. A shape whose outline has a coordinate that is no
+// them into more). The work of every step, weighed by its processor time,
+// is bounded too, so that an accepted fill or a refusal takes seconds. A shape whose outline has a coordinate that is no
 // finite number is not filled: no count holds for it. Each test tells the
 // user when it refuses.
 #include "drawing/base/Boite.h"
+#include "drawing/base/Compte_Travail.h"
 
 namespace Limites_Remplissage {
 
 // Each bound is set from the processor time its largest accepted input
-// takes (bench/bornes.cpp): at most some five seconds. A comb of 100 teeth
-// cut into 4.9 million hatch pieces took 8.7 s, each piece judged inside
-// or out; five million level lines over boxes 3.7 s.
+// takes (bench/bornes.cpp): at most some five seconds.
 inline constexpr double kSegmentsHachures = 2500000;
 inline constexpr double kSegmentsMotif = 1000000;
-// The work counted in segment-edge tests (Travail_Remplissage weighs the
-// rest of the work in tests too): some 3 to 6 ns each, so that 8e8 take at
-// most some five seconds. A round polygon of 1 000 vertices under a
-// million hatch lines counts 1e9.
-inline constexpr double kEssais = 800000000;
+
+// What each kind of step costs, in nanoseconds of processor time (Release,
+// on the machine shared with other builds, bench/bornes.cpp BM_Poids, each
+// kind timed on the input it dominates): the steps say what they read
+// (Compte_Travail), the count weighs them here.
+inline constexpr double kPoids[Compte_Travail::kEtapes] = {
+    // A ray cast's own cost (its ray chosen by an angle, its walk begun, its
+    // caller's judgement of the piece): 245 ns.
+    250,
+    // An edge it reads, across a comb of 2 000 teeth: 1.3 ns.
+    1.3,
+    // An edge a segment is crossed with, on a round outline of 10 000
+    // vertices: 5 ns.
+    5,
+    // A box the sweep scans.
+    5,
+    // A cut run, a million times on one pair: 180 ns.
+    180,
+    // A pair a cut visits, its arrays written back: 210 to 330 ns in a
+    // texture of two million pairs, far less in the small textures most
+    // cuts visit (1 300 ovals cutting a hatch of 23 500 pieces must stay
+    // accepted).
+    100,
+    // A segment or a point judged against a shape, 36 million ovals'
+    // containment tests with their boxes scanned: 85 ns.
+    85,
+    // A segment held, a million hatch lines laid: 500 ns.
+    500,
+};
+// The work of one fill, in nanoseconds as weighed: the weights hold within
+// some 20 %, so the slowest kind of step run up to it takes at most some
+// five seconds.
+inline constexpr double kTravail = 4e9;
 
 // True, after the message, when hatching the box would lay more than a
 // million lines.
@@ -43,10 +69,10 @@ bool Hachures_Trop_Morcelees(double segments);
 // million segments.
 bool Motifs_Trop_Nombreux(double segments);
 
-// True, after the message, when clipping a hatch (a texture fill) would
-// make more segment-edge tests than its bound.
-bool Hachures_Trop_Longues(double essais);
-bool Motifs_Trop_Longs(double essais);
+// True, after the message, when a hatch (a texture fill) would take more
+// work than its bound.
+bool Hachures_Trop_Longues(double travail);
+bool Motifs_Trop_Longs(double travail);
 
 // True, after the message, when a shape to hatch (to fill) is not finie.
 bool Hachure_Non_Finie(bool finie);

@@ -1,5 +1,6 @@
 #include "drawing/editing/Portee_Forme.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/geometry/Balayage_Boites.h"
@@ -20,6 +21,7 @@ Geometrie::Boite Portee_Forme(const Objet_Dessin& o, double tol)
     Geometrie::Boite b = Geometrie::Boite_Objet(o);
     if (!Parties_Remplissage::Finie(o) || !Geometrie::Boite_Finie(b))
         return {nan, nan, nan, nan};
+    Compte_Travail::Compte(Compte_Travail::Etape::Arete, static_cast<double>(o.LPoints.size()));
     const std::string_view type = o.Type_Objet();
     if (type == "O_Arc") {
         const Point& c = platform::At(o.LPoints, 0);

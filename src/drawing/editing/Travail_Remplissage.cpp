@@ -2,7 +2,6 @@
 
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Retour_Remplissage.h"
-#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/settings/WDModule1.h"
 
 #include <algorithm>
@@ -40,59 +39,44 @@ Travail_Remplissage::Travail_Remplissage(Genre genre)
     c.genre = genre;
     // What the texture under construction holds is held by the fill too.
     const double deja = static_cast<double>(WDModule1::GTabx.size() / 2);
-    c.compte = Compte{deja, deja, 0};
+    c.compte = Compte{};
+    c.compte.segments = deja;
+    c.compte.pointe = deja;
+    avant_ = Compte_Travail::Ecoute(&Recoit);
 }
 
 Travail_Remplissage::~Travail_Remplissage()
 {
     if (!proprietaire_)
         return;
+    Compte_Travail::Ecoute(avant_);
     Dernier_Compte() = Courant().compte;
     Courant() = Ouvert{};
 }
 
-Travail_Remplissage::Genre Travail_Remplissage::Sorte() const
+void Travail_Remplissage::Recoit(Compte_Travail::Etape etape, double n)
 {
-    return Courant().genre;
-}
-
-void Travail_Remplissage::Essais(double n)
-{
-    Ouvert& c = Courant();
-    if (!c.ouvert)
-        return;
-    c.compte.essais += n;
-    if (!(c.compte.essais <= Limites_Remplissage::kEssais))
-        throw Refus{Cause::Essais, c.compte.essais};
-}
-
-void Travail_Remplissage::Segments(double n)
-{
-    Ouvert& c = Courant();
-    if (!c.ouvert)
-        return;
-    c.compte.segments += n;
-    c.compte.pointe = std::max(c.compte.pointe, c.compte.segments);
-    const double borne =
-        c.genre == Genre::Hachures ? Limites_Remplissage::kSegmentsHachures : Limites_Remplissage::kSegmentsMotif;
-    if (!(c.compte.segments <= borne))
-        throw Refus{Cause::Segments, c.compte.segments};
-    // A segment laid or cut off costs its own work, beside the tests that
-    // made it.
-    if (n > 0)
-        Essais(n * kCoutSegment);
+    Compte& c = Courant().compte;
+    c.etapes[static_cast<std::size_t>(etape)] += n;
+    if (etape == Compte_Travail::Etape::Segment) {
+        c.segments += n;
+        c.pointe = std::max(c.pointe, c.segments);
+        const double borne = Courant().genre == Genre::Hachures ? Limites_Remplissage::kSegmentsHachures
+                                                                : Limites_Remplissage::kSegmentsMotif;
+        if (!(c.segments <= borne))
+            throw Refus{Cause::Segments, c.segments};
+        // The pairs a cut removes cost their visit only.
+        if (!(n > 0))
+            return;
+    }
+    c.travail += n * Limites_Remplissage::kPoids[static_cast<std::size_t>(etape)];
+    if (!(c.travail <= Limites_Remplissage::kTravail))
+        throw Refus{Cause::Travail, c.travail};
 }
 
 void Travail_Remplissage::Non_Fini()
 {
     throw Refus{Cause::Non_Fini};
-}
-
-double Travail_Remplissage::Rayon(double aretes)
-{
-    // An index lists about five edges a band.
-    constexpr double kListees = 8;
-    return aretes < static_cast<double>(Geometrie::Index_Aretes::Seuil_Aretes) ? aretes : kListees;
 }
 
 Travail_Remplissage::Compte Travail_Remplissage::Dernier()
@@ -110,7 +94,7 @@ void Travail_Remplissage::Dit(Genre genre, const Refus& refus)
         else
             Limites_Remplissage::Motifs_Trop_Nombreux(refus.valeur);
         break;
-    case Cause::Essais:
+    case Cause::Travail:
         if (hachures)
             Limites_Remplissage::Hachures_Trop_Longues(refus.valeur);
         else
@@ -125,17 +109,26 @@ void Travail_Remplissage::Dit(Genre genre, const Refus& refus)
     }
 }
 
-void Travail_Remplissage::Mesure(WDessin& doc, Genre genre, const std::function<void()>& travail)
+void Travail_Remplissage::Mesure(WDessin& doc, Genre genre, const std::function<void()>& travail,
+                                 const std::function<void()>& annule)
 {
     const Travail_Remplissage compte(genre);
     if (!compte.Proprietaire()) {
-        travail();
+        try {
+            travail();
+        } catch (const Refus&) {
+            if (annule)
+                annule();
+            throw;
+        }
         return;
     }
     Retour_Remplissage retour(doc);
     try {
         travail();
     } catch (const Refus& refus) {
+        if (annule)
+            annule();
         retour.Restaure();
         Dit(genre, refus);
     }

@@ -1,6 +1,7 @@
 // Clipping the texture under construction with a shape of the drawing.
 #include "drawing/document/WDessin.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
@@ -63,48 +64,20 @@ bool Rencontre(double x0, double y0, double x1, double y1, const Geometrie::Boit
            std::max(y0, y1) >= boite.Min_y - jeu && std::min(y0, y1) <= boite.Max_y + jeu;
 }
 
-// The pairs of the texture under construction a cut visits, and among them
-// those that meet boite.
-struct Paires {
-    double toutes = 0;
-    double rencontrees = 0;
-};
-
-Paires Paires_Texture(const Geometrie::Boite& boite)
+// The cut of the texture by coupe. Where only the shape's inside is erased,
+// a pair beyond its reach is kept as it is without asking the cutter. The
+// scan counts the pairs it visits and the pieces made, the cutter what it
+// reads.
+void Decoupe_Comptee(const Objet_Dessin& forme, bool eraseInside, bool eraseOutside, double tol,
+                     const Geometrie::Coupe& coupe)
 {
-    const std::vector<double>& xs = WDModule1::GTabx;
-    const std::vector<double>& ys = WDModule1::GTaby;
-    Paires p;
-    for (std::size_t i = xs.size() % 2 + 1; i < xs.size() && i < ys.size(); i += 2) {
-        p.toutes += 1;
-        if (Rencontre(xs[i - 1], ys[i - 1], xs[i], ys[i], boite))
-            p.rencontrees += 1;
-    }
-    return p;
-}
-
-// The cut of the texture by coupe, counted: the work of its pairs before
-// it runs (exact, from the pairs it will visit: a visit each, par_paire for
-// each the cutter judges, and par_rencontre more for each that meets the
-// shape's reach), then the pieces it appends and the pairs it removes as it
-// goes. Where only the shape's inside is erased, a pair beyond its reach is
-// kept as it is without asking the cutter.
-void Decoupe_Comptee(const Objet_Dessin& forme, bool eraseInside, bool eraseOutside, double tol, double par_paire,
-                     double par_rencontre, const Geometrie::Coupe& coupe)
-{
+    Compte_Travail::Compte(Compte_Travail::Etape::Coupe, 1);
     const Geometrie::Boite portee = Portee_Forme(forme, tol);
     const bool passe = eraseInside && !eraseOutside;
-    const Paires paires = Paires_Texture(portee);
-    const double visites = passe ? paires.rencontrees : paires.toutes;
-    Travail_Remplissage::Essais(paires.toutes * Travail_Remplissage::kVisite + visites * par_paire +
-                                paires.rencontrees * par_rencontre);
     Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
                                [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
-                                   if (passe && !Rencontre(A.x, A.y, B.x, B.y, portee))
-                                       return;
-                                   coupe(A, B, sortie);
-                                   Travail_Remplissage::Segments(static_cast<double>(sortie.ajouts.size()) -
-                                                                 (sortie.retiree ? 1 : 0));
+                                   if (!passe || Rencontre(A.x, A.y, B.x, B.y, portee))
+                                       coupe(A, B, sortie);
                                });
 }
 
@@ -115,7 +88,7 @@ void Coupe_Boite(Coupeur_Boite coupe, const Objet_Dessin* shape, bool eraseInsid
 {
     const Objet_Dessin& forme = Forme_Finie(shape);
     const Geometrie::Boite boite = Geometrie::Boite_Objet(forme);
-    Decoupe_Comptee(forme, eraseInside, eraseOutside, tol, 2, 0,
+    Decoupe_Comptee(forme, eraseInside, eraseOutside, tol,
                     [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
                         coupe(A, B, boite, eraseInside, eraseOutside, tol, sortie);
                     });
@@ -130,12 +103,8 @@ void Coupe_Contour(const Objet_Dessin& forme, const std::vector<Point>& points, 
         for (const Point& p : points)
             Geometrie::Etend(boite, p);
     }
-    // Each pair is judged by up to two ray casts, and one that meets the
-    // outline's reach crossed with every edge.
-    const double aretes = static_cast<double>(points.size());
     std::vector<Point> coupes;
     Decoupe_Comptee(forme, eraseInside, eraseOutside, tol,
-                    2 * Travail_Remplissage::Rayon(aretes), aretes,
                     [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
                         Geometrie::Coupe_Polygone(A, B, points, boite, dedans, eraseInside, eraseOutside, coupes,
                                                   sortie);
@@ -227,8 +196,7 @@ void WDessin::CutTextureWithArc(const Objet_Dessin* arc, bool eraseInside, bool 
                                          platform::At(a.LPoints, 1).x, platform::At(a.LPoints, 1).y,
                                          platform::At(a.LPoints, 2).x};
         const double tolPixels = Geometrie::Tolerance::Prise(Coef_Zoom);
-        // A sector is a circle and two radii.
-        Decoupe_Comptee(a, eraseInside, eraseOutside, std::max(tol, tolPixels), 4, 0,
+        Decoupe_Comptee(a, eraseInside, eraseOutside, std::max(tol, tolPixels),
                         [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
                             Geometrie::Coupe_Secteur(A, B, secteur, eraseInside, eraseOutside, tol, tolPixels,
                                                      Pts_Sol, sortie);

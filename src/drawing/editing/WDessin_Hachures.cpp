@@ -2,6 +2,7 @@
 // construction.
 #include "drawing/document/WDessin.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
@@ -38,8 +39,8 @@ void WDessin::Hachure_Rect(double minx, double miny, double maxx, double maxy, d
         Travail_Remplissage::Mesure(*this, Travail_Remplissage::Genre::Hachures, [&] {
             Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
                     [](const Point& a, const Point& b) {
+                        Compte_Travail::Compte(Compte_Travail::Etape::Segment, 1);
                         Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, a.x, a.y, b.x, b.y);
-                        Travail_Remplissage::Segments(1);
                     });
         });
     } catch (const std::exception&) {
@@ -56,12 +57,11 @@ void WDessin::Hachure_Oval(double minx, double miny, double maxx, double maxy, d
         Travail_Remplissage::Mesure(*this, Travail_Remplissage::Genre::Hachures, [&] {
             Hachure(*this, Geometrie::Boite{minx, miny, maxx, maxy}, angle, space1, space2, cross,
                     [&](const Point& a, const Point& b) {
-                        // Each chord costs a solution of the ellipse.
-                        Travail_Remplissage::Essais(1);
+                        Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
                         if (const auto c = Geometrie::Croisement_Ovale(a, b, ellipse)) {
+                            Compte_Travail::Compte(Compte_Travail::Etape::Segment, 1);
                             Geometrie::Ajoute_Segment(WDModule1::GTabx, WDModule1::GTaby, (*c)[0].x, (*c)[0].y,
                                                       (*c)[1].x, (*c)[1].y);
-                            Travail_Remplissage::Segments(1);
                         }
                     });
         });

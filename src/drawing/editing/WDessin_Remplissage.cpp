@@ -10,7 +10,6 @@
 #include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Preparation_Remplissage.h"
-#include "drawing/editing/Retour_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -22,6 +21,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,15 +62,13 @@ void Remplit_Contours(WDessin& doc, Travail_Remplissage::Genre genre,
                       const std::function<bool(const std::vector<std::int64_t>&)>& refuse,
                       const std::function<void(std::int64_t, const Geometrie::Boite&, const std::string&)>& remplit)
 {
-    const Travail_Remplissage travail(genre);
-    Retour_Remplissage retour(doc);
-    Preparation_Remplissage preparation(doc);
-    const std::vector<std::int64_t>& bords = preparation.Bords();
-    if (refuse(bords)) {
-        preparation.Annule();
-        return;
-    }
-    try {
+    std::optional<Preparation_Remplissage> preparation;
+    Travail_Remplissage::Mesure(doc, genre, [&] {
+        const std::vector<std::int64_t>& bords = preparation.emplace(doc).Bords();
+        if (refuse(bords)) {
+            preparation->Annule();
+            return;
+        }
         // Containment and cut-outs are asked only of the shapes whose
         // boxes meet, each outline's edge table and index built once.
         Contours_Remplissage contours(doc, bords, Geometrie::Tolerance::Prise(doc.Coef_Zoom));
@@ -85,13 +83,12 @@ void Remplit_Contours(WDessin& doc, Travail_Remplissage::Genre genre,
             doc.Add_Texture();
             platform::Application::DoEventsIfRunning();
         }
-    } catch (const Travail_Remplissage::Refus& refus) {
-        preparation.Annule();
-        retour.Restaure();
-        Travail_Remplissage::Dit(genre, refus);
-        return;
-    }
-    preparation.Termine();
+        preparation->Termine();
+    }, [&] {
+        // The copies made for the fill, and the textures after them.
+        if (preparation)
+            preparation->Annule();
+    });
 }
 
 } // namespace

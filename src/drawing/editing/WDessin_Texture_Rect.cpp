@@ -1,6 +1,7 @@
 // A texture motif repeated over a box, kept inside a boundary object.
 #include "drawing/document/WDessin.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/TTexture.h"
 #include "drawing/document/Geometrie_Objets.h"
@@ -94,30 +95,23 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
                     garde = [&](double a, double b, double c, double d) {
                         AddToTextureWithRect(bord, tol, a, b, c, d);
                     };
-                // Each motif segment placed is crossed with every edge of an
-                // outline, whose table is checked against it first, and
-                // judged by ray casts: counted, exactly, before the cells
-                // are laid.
-                const double nombre = index ? static_cast<double>(Contour_Indexe(*bord).size()) : 0;
-                const double par_segment = Travail_Remplissage::kVisite +
-                                           (index ? 2 * nombre + 2 * Travail_Remplissage::Rayon(nombre) : 1);
-                Travail_Remplissage::Essais(static_cast<double>(nx + 1) * static_cast<double>(ny + 1) *
-                                            static_cast<double>(motif.TabLines.size()) * par_segment);
                 // The cell origins are accumulated step by step from one step
                 // before the box, each column starting its rows afresh.
                 double cx = x1 - sx;
                 for (std::int64_t j = 0; j <= nx; ++j) {
                     cx = cx + sx;
                     double cy = y1 - sy;
-                    // The pieces a column of cells keeps, counted after it.
-                    const std::size_t avant = WDModule1::GTabx.size();
                     for (std::int64_t k = 0; k <= ny; ++k) {
                         cy = cy + sy;
+                        // The pieces a cell keeps, counted as it is laid: a
+                        // tall column holds no more than its bound.
+                        const std::size_t avant = WDModule1::GTabx.size();
                         for (const TLine& s : motif.TabLines)
                             garde(s.Pt1.x + cx, s.Pt1.y + cy, s.Pt2.x + cx, s.Pt2.y + cy);
+                        Compte_Travail::Compte(Compte_Travail::Etape::Segment,
+                                               static_cast<double>(WDModule1::GTabx.size() / 2) -
+                                                   static_cast<double>(avant / 2));
                     }
-                    Travail_Remplissage::Segments(static_cast<double>(WDModule1::GTabx.size() / 2) -
-                                                  static_cast<double>(avant / 2));
                 }
             }
             // The selection ends empty, flags included: a flag left set with

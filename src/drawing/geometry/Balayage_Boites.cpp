@@ -1,7 +1,12 @@
 #include "drawing/geometry/Balayage_Boites.h"
 
+#include "drawing/base/Compte_Travail.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
 #include <numeric>
 
 namespace Geometrie {
@@ -24,43 +29,91 @@ void Etend(Boite& b, const Point& p)
     b.Max_y = std::max(b.Max_y, p.y);
 }
 
+namespace {
+
+double Bas(const Boite& b, int axe)
+{
+    return axe == 0 ? b.Min_x : b.Min_y;
+}
+
+double Haut(const Boite& b, int axe)
+{
+    return axe == 0 ? b.Max_x : b.Max_y;
+}
+
+// The class of an extent: its power of two, every extent below the
+// smallest normal number in one.
+int Classe_De(double etendue)
+{
+    return etendue >= std::numeric_limits<double>::min() ? std::ilogb(etendue) : std::numeric_limits<int>::min();
+}
+
+} // namespace
+
 Balayage_Boites::Balayage_Boites(const std::vector<Boite>& boites) : boites_(boites)
 {
+    std::map<std::pair<int, int>, Classe> classes;
     for (std::size_t i = 0; i < boites_.size(); ++i) {
-        if (Boite_Finie(boites_[i]))
-            ordre_.push_back(i);
-        else
+        const Boite& b = boites_[i];
+        if (!Boite_Finie(b)) {
             partout_.push_back(i);
+            continue;
+        }
+        Classe& c = classes[{Classe_De(b.Max_x - b.Min_x), Classe_De(b.Max_y - b.Min_y)}];
+        for (int axe = 0; axe < 2; ++axe) {
+            c.axes[axe].ordre.push_back(i);
+            c.axes[axe].etendue = std::max(c.axes[axe].etendue, Haut(b, axe) - Bas(b, axe));
+        }
     }
-    std::stable_sort(ordre_.begin(), ordre_.end(),
-                     [&](std::size_t a, std::size_t b) { return boites_[a].Min_x < boites_[b].Min_x; });
-    gauches_.reserve(ordre_.size());
-    for (const std::size_t i : ordre_) {
-        gauches_.push_back(boites_[i].Min_x);
-        largeur_ = std::max(largeur_, boites_[i].Max_x - boites_[i].Min_x);
+    for (auto& [rang, c] : classes) {
+        for (int axe = 0; axe < 2; ++axe) {
+            Axe& a = c.axes[axe];
+            std::stable_sort(a.ordre.begin(), a.ordre.end(),
+                             [&](std::size_t u, std::size_t v) { return Bas(boites_[u], axe) < Bas(boites_[v], axe); });
+            a.bas.reserve(a.ordre.size());
+            for (const std::size_t i : a.ordre)
+                a.bas.push_back(Bas(boites_[i], axe));
+        }
+        classes_.push_back(std::move(c));
     }
+}
+
+Balayage_Boites::Plage Balayage_Boites::Plage_De(const Axe& a, double bas, double haut)
+{
+    // A box that meets [bas, haut] starts no further down than bas less the
+    // class's widest extent, and no further up than haut; the extents were
+    // rounded, so the reach goes a little further.
+    const double portee = a.etendue + (std::abs(bas) + a.etendue) * 1e-12;
+    const auto debut = std::lower_bound(a.bas.begin(), a.bas.end(), bas - portee);
+    const auto fin = std::upper_bound(debut, a.bas.end(), haut);
+    return {static_cast<std::size_t>(debut - a.bas.begin()), static_cast<std::size_t>(fin - a.bas.begin())};
 }
 
 std::vector<std::size_t> Balayage_Boites::Rencontres(const Boite& b) const
 {
     std::vector<std::size_t> r;
     if (!Boite_Finie(b)) {
+        Compte_Travail::Compte(Compte_Travail::Etape::Boite, static_cast<double>(boites_.size()));
         r.resize(boites_.size());
         std::iota(r.begin(), r.end(), std::size_t{0});
         return r;
     }
     r = partout_;
-    // A box that meets b starts no further left than b's left side less the
-    // widest box, and no further right than b's right side; the widths were
-    // rounded, so the reach goes a little further.
-    const double portee = largeur_ + (std::abs(b.Min_x) + largeur_) * 1e-12;
-    const auto debut = std::lower_bound(gauches_.begin(), gauches_.end(), b.Min_x - portee);
-    const auto fin = std::upper_bound(gauches_.begin(), gauches_.end(), b.Max_x);
-    for (auto g = debut; g < fin; ++g) {
-        const std::size_t i = ordre_[static_cast<std::size_t>(g - gauches_.begin())];
-        const Boite& c = boites_[i];
-        if (c.Max_x >= b.Min_x && c.Min_x <= b.Max_x && c.Max_y >= b.Min_y && c.Min_y <= b.Max_y)
-            r.push_back(i);
+    Compte_Travail::Compte(Compte_Travail::Etape::Boite, static_cast<double>(partout_.size()));
+    for (const Classe& c : classes_) {
+        // Along the axis that lists fewer boxes near b; the class's searches
+        // cost about a box.
+        const Plage px = Plage_De(c.axes[0], b.Min_x, b.Max_x);
+        const Plage py = Plage_De(c.axes[1], b.Min_y, b.Max_y);
+        const int axe = py.Taille() < px.Taille() ? 1 : 0;
+        const Plage& p = axe == 0 ? px : py;
+        Compte_Travail::Compte(Compte_Travail::Etape::Boite, static_cast<double>(1 + p.Taille()));
+        for (std::size_t j = p.debut; j < p.fin; ++j) {
+            const std::size_t i = c.axes[axe].ordre[j];
+            const Boite& o = boites_[i];
+            if (o.Max_x >= b.Min_x && o.Min_x <= b.Max_x && o.Max_y >= b.Min_y && o.Min_y <= b.Max_y)
+                r.push_back(i);
+        }
     }
     std::sort(r.begin(), r.end());
     return r;

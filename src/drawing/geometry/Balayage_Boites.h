@@ -1,9 +1,13 @@
 #pragma once
 // Which of many boxes meet a given box, without testing them all: the boxes
-// sorted by their left side, a query reads only those whose left side lies
-// within the widest box's width to the left of its own and not beyond its
-// right. A box with a side that is no finite number meets every box, as no
-// comparison can place it.
+// put in classes by their width and their height, each within a factor of
+// two, and each class sorted both by its boxes' left sides and by their
+// lower sides. In each class a query reads only the boxes whose left side
+// lies within the class's widest width to the left of its own and not
+// beyond its right, or the same along y, whichever are fewer: boxes in one
+// column or one row, or one very wide box among small ones, cost no more
+// than boxes spread apart. A box with a side that is no finite number meets
+// every box, as no comparison can place it.
 #include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
 
@@ -22,11 +26,26 @@ public:
     std::vector<std::size_t> Rencontres(const Boite& b) const;
 
 private:
+    // The finite boxes of one class, along x and along y by their lower
+    // sides.
+    struct Axe {
+        std::vector<std::size_t> ordre;
+        std::vector<double> bas;
+        double etendue = 0;
+    };
+    struct Classe {
+        Axe axes[2];
+    };
+    // The boxes along an axis that may meet [bas, haut] on it.
+    struct Plage {
+        std::size_t debut = 0;
+        std::size_t fin = 0;
+        std::size_t Taille() const { return fin - debut; }
+    };
+    static Plage Plage_De(const Axe& a, double bas, double haut);
+
     std::vector<Boite> boites_;
-    // The finite boxes by their left sides.
-    std::vector<std::size_t> ordre_;
-    std::vector<double> gauches_;
-    double largeur_ = 0;
+    std::vector<Classe> classes_;
     std::vector<std::size_t> partout_;
 };
 

@@ -1,5 +1,6 @@
 #include "drawing/geometry/Coupe_Convexe.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Geometrie.h"
@@ -125,12 +126,14 @@ void Coupe_Convexe(const Point& A, const Point& B, const Boite& boite, bool eras
 void Coupe_Rect(const Point& A, const Point& B, const Boite& boite, bool eraseInside, bool eraseOutside, double tol,
                 Coupe_Paire& sortie)
 {
+    Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
     Coupe_Convexe(A, B, boite, eraseInside, eraseOutside, tol, Point_In_Rect, Croise_Rect, Larges_Rect, sortie);
 }
 
 void Coupe_Ovale(const Point& A, const Point& B, const Boite& boite, bool eraseInside, bool eraseOutside, double tol,
                  Coupe_Paire& sortie)
 {
+    Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
     Coupe_Convexe(A, B, boite, eraseInside, eraseOutside, tol, Point_In_Oval, Croisement_Ovale, Larges_Ovale, sortie);
 }
 

@@ -1,5 +1,6 @@
 #include "drawing/geometry/Coupe_Secteur.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
@@ -226,6 +227,7 @@ private:
 void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool eraseInside, bool eraseOutside,
                    double tol, double tolPixels, std::vector<Point>& Pts_Sol, Coupe_Paire& sortie)
 {
+    Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
     sortie.Debut(A, B);
     Pts_Sol.clear();
     for (const Croisement& c : Croisements_Arc(B, A, secteur, true, tolPixels))

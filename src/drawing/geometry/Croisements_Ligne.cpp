@@ -1,5 +1,6 @@
 #include "drawing/geometry/Croisements_Ligne.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Tolerances.h"
@@ -560,6 +561,8 @@ std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, cons
     };
     if (contour.empty())
         return liste;
+    Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
+    Compte_Travail::Compte(Compte_Travail::Etape::Croisement, static_cast<double>(contour.size()));
     const int premier = cote(contour.front());
     int precedent = premier;
     for (std::size_t i = 1; i < contour.size(); ++i) {

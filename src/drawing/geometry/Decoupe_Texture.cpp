@@ -1,5 +1,6 @@
 #include "drawing/geometry/Decoupe_Texture.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "platform/RuntimeErrors.h"
 
@@ -54,6 +55,7 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Cou
     if (gx.size() != gy.size())
         throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
                                              std::to_string(gy.size()) + " entries");
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(gx.size() / 2));
     std::vector<bool> retiree(gx.size(), false);
     std::vector<Troncon> ajouts;
     Coupe_Paire sortie;
@@ -64,6 +66,12 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Cou
             const Point B{gx[i], gy[i]};
             sortie.Debut(A, B);
             coupe(A, B, sortie);
+            // The pieces made cost their work even where the pair they
+            // replace goes.
+            if (!sortie.ajouts.empty())
+                Compte_Travail::Compte(Compte_Travail::Etape::Segment, static_cast<double>(sortie.ajouts.size()));
+            if (sortie.retiree)
+                Compte_Travail::Compte(Compte_Travail::Etape::Segment, -1);
             if (sortie.retiree) {
                 retiree[i] = true;
             } else {

@@ -1,5 +1,6 @@
 #include "drawing/geometry/Index_Aretes.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ bool Index_Aretes::Du_Contour(const std::vector<Point>& points) const
 Index_Aretes::Prise::Prise(const Index_Aretes& index, const std::vector<Point>& points)
     : index_(index), avant_(index.pris_)
 {
+    Compte_Travail::Compte(Compte_Travail::Etape::Arete, static_cast<double>(points.size()));
     if (index.Liste() && !index.Du_Contour(points))
         throw platform::RuntimeException("the edge index was not built from the outline");
     index.pris_ = &points;

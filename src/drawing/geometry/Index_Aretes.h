@@ -13,6 +13,7 @@
 //
 // An outline of fewer edges than Seuil_Aretes, or with a coordinate that is
 // no finite number, is not listed: its ray casts read every edge.
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/base/Point.h"
 
 #include <cstddef>
@@ -78,6 +79,9 @@ public:
         const int axe = surX ? 0 : 1;
         const std::span<const Entree> bande = Bande_De(axe, surX ? y : x);
         const std::uint16_t c = Colonne(axe, surX ? x : y);
+        // Every entry of the band is read, those beyond the point's column
+        // too.
+        Compte_Travail::Compte(Compte_Travail::Etape::Arete, static_cast<double>(bande.size()));
         if (croissant) {
             for (const Entree& e : bande)
                 if (e.colonneMax >= c)

@@ -1,5 +1,6 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Coupe_Ligne.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Texture.h"
@@ -105,6 +106,7 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
                            double y2, std::vector<Point>& Pts_Sol, std::vector<double>& tabx,
                            std::vector<double>& taby)
 {
+    Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
     const Point A{x1, y1};
     const Point B{x2, y2};
     // A line that is not vertical and only touches the circle meets the arc
@@ -261,6 +263,7 @@ void Morceau_Convexe(const Point& a, const Point& b, const std::array<Point, 2>&
 void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, double x2, double y2,
                         std::vector<double>& tabx, std::vector<double>& taby)
 {
+    Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
     const Point a{x1, y1};
     const Point b{x2, y2};
     const auto c = Croisement_Ovale(a, b, boite);
@@ -275,6 +278,7 @@ void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, do
 void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, double tol, double x1, double y1,
                        double x2, double y2, std::vector<double>& tabx, std::vector<double>& taby)
 {
+    Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
     const Point a{x1, y1};
     const Point b{x2, y2};
     const auto dedans = [&](const Point& p) { return Point_In_Rect(p.x, p.y, boite); };

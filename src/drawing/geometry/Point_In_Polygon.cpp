@@ -1,5 +1,6 @@
 #include "drawing/geometry/Point_In_Polygon.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Tolerances.h"
@@ -92,6 +93,7 @@ bool Table_Du_Contour(const std::vector<Point>& points)
     const auto meme = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
     if (Tab_EquaDroite.size() != points.size())
         return false;
+    Compte_Travail::Compte(Compte_Travail::Etape::Arete, static_cast<double>(points.size()));
     for (std::size_t k = 1; k < points.size(); ++k) {
         const Point& p0 = points[k - 1];
         const Point& p1 = points[k];
@@ -212,10 +214,12 @@ bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, cons
 {
     if (points.empty())
         return false;
+    Compte_Travail::Compte(Compte_Travail::Etape::Rayon, 1);
     const Rayon rayon(x, y, boite);
     const Cycle cycle(points);
     if (cycle.m < 2)
         return false;
+    Compte_Travail::Compte(Compte_Travail::Etape::Arete, static_cast<double>(cycle.m));
     bool impair = false;
     for (std::size_t i = 0; i < cycle.m; ++i)
         if (Croise_Arete(rayon, points, cycle, i))
@@ -230,6 +234,7 @@ bool Point_In_Polygon(double x, double y, const std::vector<Point>& points, cons
         return Point_In_Polygon(x, y, points, boite);
     if (!index.Pris_Pour(points))
         throw platform::RuntimeException("the edge index is not taken for the outline");
+    Compte_Travail::Compte(Compte_Travail::Etape::Rayon, 1);
     const Rayon rayon(x, y, boite);
     const Cycle cycle(points);
     if (cycle.m < 2)

@@ -492,7 +492,7 @@ TEST_F(Remplissage, TheWorkCountHoldsEverySegmentTheFillLays)
             // The bound is judged on this count: a segment laid uncounted
             // would let a fill run past it.
             EXPECT_GT(segments, 0);
-            EXPECT_LE(segments, Travail_Remplissage::Dernier().pointe);
+            EXPECT_EQ(segments, Travail_Remplissage::Dernier().segments);
             d->Close();
         };
         for (const auto& f : familles)
@@ -537,8 +537,10 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
         // laid in 399 s where the finite twin was refused.
         {"a comb of 1 000 teeth with a vertex that is no number", [=, this] { Peigne(1000, nan); },
          [](WDessin& d) { d.DoHachure(0, 0.135, 0, false); }, hachures_finies},
+        // Each piece judged by a ray cast across the whole comb: the work
+        // passes its bound before the segments do.
         {"its finite twin", [this] { Peigne(1000); }, [](WDessin& d) { d.DoHachure(0, 0.135, 0, false); },
-         hachures},
+         calculs},
         {"a comb with an infinite vertex, filled", [=, this] { Peigne(10, infini); },
          [](WDessin& d) { d.DoTextures(7); }, motifs_finis},
         {"a comb with a vertex that is no number, by the companions", [=, this] { Peigne(10, -infini); },
@@ -572,7 +574,7 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
              Peigne(1000);
              doc->Hachure_Rect(0, 0, 1000, 1000, 0, 0.1, 0, false);
          },
-         hachure_polygone, hachures},
+         hachure_polygone, calculs},
         // Each triangle is hatched over its own box grown by 5: 100 boxes of
         // some 943 000 lines, where the box of all the lines was counted
         // once (56 s); the lines laid pass the bound on the work.
@@ -680,13 +682,13 @@ TEST_F(Remplissage, TheBoundsAcceptUpToTheirCountsAndRefuseACountThatIsNoNumber)
     EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Morcelees(2500000));
     EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Nombreux(1000000));
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
-    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Longues(8e8));
-    EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Longs(8e8));
+    EXPECT_FALSE(Limites_Remplissage::Hachures_Trop_Longues(Limites_Remplissage::kTravail));
+    EXPECT_FALSE(Limites_Remplissage::Motifs_Trop_Longs(Limites_Remplissage::kTravail));
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(2500001));
     EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Nombreux(1000001));
-    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Longues(8e8 + 1));
-    EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Longs(8e8 + 1));
+    EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Longues(Limites_Remplissage::kTravail * (1 + 1e-15)));
+    EXPECT_TRUE(Limites_Remplissage::Motifs_Trop_Longs(Limites_Remplissage::kTravail * (1 + 1e-15)));
     const double n = std::nan("");
     EXPECT_TRUE(Limites_Remplissage::Hachures_Trop_Morcelees(n) && Limites_Remplissage::Motifs_Trop_Nombreux(n) &&
                 Limites_Remplissage::Hachures_Trop_Longues(n) && Limites_Remplissage::Motifs_Trop_Longs(n));

@@ -1,8 +1,10 @@
 // The work of the fill commands counted as it is done: ordinary drawings
 // are filled, many shapes apart cost what each costs alone, and the
 // clipping of the texture under construction is bounded at every spacing.
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/base/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
+#include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Spline.h"
@@ -224,7 +226,7 @@ TEST_F(RemplissageTravail, ShapesApartCostWhatEachCostsAlone)
         dessine(*d, k);
         Tout_Selectionne(*d);
         d->DoHachure(0.4, 1, 0, false);
-        seules += Travail_Remplissage::Dernier().essais;
+        seules += Travail_Remplissage::Dernier().travail;
         segments += Segments_Poses(*d, 2);
         d->Close();
     }
@@ -234,7 +236,7 @@ TEST_F(RemplissageTravail, ShapesApartCostWhatEachCostsAlone)
     doc->DoHachure(0.4, 1, 0, false);
     EXPECT_EQ(Segments_Poses(*doc, kFormes + 1), segments);
     EXPECT_GT(seules, 0);
-    EXPECT_LE(Travail_Remplissage::Dernier().essais, seules * 1.01);
+    EXPECT_LE(Travail_Remplissage::Dernier().travail, seules * 1.01);
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(DocumentInvariants::Check(*doc));
     EXPECT_TRUE(crashes.Reports().empty());
@@ -291,6 +293,137 @@ TEST_F(RemplissageTravail, ASpacingOfZeroOrBelowStillClipsTheTextureUnderItsBoun
             EXPECT_EQ(doc->Nb_groupe, groupes);
             EXPECT_TRUE(WDModule1::GTabx == tabx && WDModule1::GTaby == taby);
             EXPECT_EQ((std::vector<double>{Geometrie::CX1, Geometrie::CY1}), (std::vector<double>{1.5, 2.5}));
+        }
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+        doc->Close();
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
+{
+    using Compte_Travail::Etape;
+    using Compte = Travail_Remplissage::Compte;
+    auto colonne = std::make_shared<TTexture>();
+    colonne->Pasdeduplication = Point{2, 1};
+    for (int k = 0; k < 40; ++k)
+        colonne->New_Line(0.1, 0.025 * k, 1.1, 0.025 * k);
+    WDModule1::Tab_Textures[3] = colonne;
+    const auto lignes_sur_peigne = [](int lignes) {
+        for (int k = 0; k < lignes; ++k) {
+            const double y = 540 + 20.0 * k / lignes;
+            WDModule1::GTabx.insert(WDModule1::GTabx.end(), {-10, 1010});
+            WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
+        }
+    };
+    const struct {
+        const char* nom;
+        std::function<void(WDessin&)> dessine;
+        std::function<void(WDessin&)> remplit;
+        std::string message;
+        std::function<void(const Compte&)> juge;
+    } cas[] = {
+        // Each shape's empty texture met every box, and every other closed
+        // shape ran its cutter on it: N squared cutter calls, none counted.
+        {"300 round polygons of 100 vertices at spacing 0",
+         [](WDessin& d) {
+             for (int k = 0; k < 300; ++k)
+                 Ronde(d, 100.0 * (k % 20), 100.0 * (k / 20), 45, 100);
+         },
+         [](WDessin& d) { d.DoHachure(0.3, 0, 0, false); }, "",
+         [](const Compte& c) {
+             // Each polygon's own clipping of what it laid, and no other.
+             EXPECT_EQ(c.Etapes(Etape::Coupe), 300);
+             EXPECT_EQ(c.Etapes(Etape::Paire), 0);
+             // A box of the grid reads the column or the row it stands in.
+             EXPECT_LE(c.Etapes(Etape::Boite), 60 * 300);
+         }},
+        {"400 ovals and rectangles at a spacing wider than they are",
+         [](WDessin& d) {
+             for (int k = 0; k < 400; ++k) {
+                 const double x = 30.0 * (k % 20), y = 30.0 * (k / 20);
+                 if (k % 2 == 0)
+                     d.Add_Oval(x, y, x + 20, y + 20, 1, 7, 0, false);
+                 else
+                     d.Add_Rect(x, y, x + 20, y + 20, 1, 7, 0, false);
+             }
+         },
+         [](WDessin& d) { d.DoHachure(0, 1000, 0, false); }, "",
+         [](const Compte& c) {
+             EXPECT_EQ(c.Etapes(Etape::Coupe), 0);
+             EXPECT_LE(c.Etapes(Etape::Boite), 80 * 400);
+         }},
+        // Each piece of the lines across the teeth is judged by a ray cast
+        // along x, which reads the whole band of the index: every tooth's
+        // two sides. It was counted as 8 edges.
+        {"20 lines across a comb of 200 teeth, spacing 0",
+         [=](WDessin& d) {
+             Peigne(d, 200, 1000);
+             lignes_sur_peigne(20);
+         },
+         [](WDessin& d) { d.DoHachure(0, 0, 0, false); }, "",
+         [](const Compte& c) {
+             EXPECT_GE(c.Etapes(Etape::Rayon), 20 * 200);
+             EXPECT_GE(c.Etapes(Etape::Arete), c.Etapes(Etape::Rayon) * 200);
+             // Each line crossed once with the comb's 803 points.
+             EXPECT_EQ(c.Etapes(Etape::Croisement), 20 * 803);
+         }},
+        // Every box in the column started within the widest box of every
+        // other's left side: each query read them all.
+        {"2 000 ovals in one column, hatched at 2",
+         [](WDessin& d) {
+             for (int k = 0; k < 2000; ++k)
+                 d.Add_Oval(0, 12.0 * k, 10, 12.0 * k + 10, 1, 7, 0, false);
+         },
+         [](WDessin& d) { d.DoHachure(0, 2, 0, false); }, "",
+         [](const Compte& c) { EXPECT_LE(c.Etapes(Etape::Boite), 2 * 4 * 2000); }},
+        // Long thin shapes across one another's boxes: each tested inside
+        // every other by a ray cast whose own cost went uncounted.
+        {"150 thin diagonal parallelograms side by side",
+         [](WDessin& d) {
+             for (int k = 0; k < 150; ++k) {
+                 const double x = 2.0 * k;
+                 d.Add_Polygon(x, 0, 1, 7, 0, false);
+                 d.Add_PointToPolygon(x + 0.5, 0);
+                 d.Add_PointToPolygon(x + 1000.5, 1000);
+                 d.Add_PointToPolygon(x + 1000, 1000);
+                 d.Add_PointToPolygon(x, 0);
+             }
+         },
+         [](WDessin& d) { d.DoHachure(0.3, 5000, 0, false); }, "",
+         [](const Compte& c) { EXPECT_GE(c.Etapes(Etape::Rayon), 150 * 149); }},
+        // The column of a million cells of 40 segments was counted once laid
+        // whole: 40 million segments held before the refusal.
+        {"one tall column of a motif of 40 segments a cell",
+         [](WDessin& d) { d.Add_Rect(0, 0, 1.5, 30000, 1, 7, 0, false); }, [](WDessin& d) { d.DoTextures(3); },
+         "Remplissage impossible : ce motif donnerait plus d'un million de segments.",
+         [](const Compte& c) {
+             EXPECT_LE(c.pointe, Limites_Remplissage::kSegmentsMotif + 40);
+             EXPECT_GT(c.pointe, Limites_Remplissage::kSegmentsMotif);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+        c.dessine(*doc);
+        Tout_Selectionne(*doc);
+        const std::int64_t objets = doc->Dim_Liste;
+        c.remplit(*doc);
+        const Compte compte = Travail_Remplissage::Dernier();
+        c.juge(compte);
+        if (c.message.empty()) {
+            EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+            // The net count is what the fill laid.
+            EXPECT_EQ(compte.segments, Segments_Poses(*doc, objets + 1));
+        } else {
+            EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
+            EXPECT_EQ(doc->Dim_Liste, objets);
+            EXPECT_TRUE(WDModule1::GTabx.empty());
         }
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
         WDModule1::GTabx.clear();

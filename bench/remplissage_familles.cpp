@@ -1,0 +1,230 @@
+// The fills that ran for tens of seconds, or held far more than their
+// bound, before each step counted what it reads: each run in a child
+// process of its own, its processor time (cpu_s), the child's peak resident
+// size (peak_MB), whether the fill was refused, and the segments it laid.
+// The families only call the commands, so this file builds against older
+// versions of the engine too, for a timing side by side.
+#include "drawing/base/TTexture.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Dessin.h"
+#include "drawing/objects/Objet_Texture.h"
+#include "drawing/settings/WDModule1.h"
+#include "platform/PageSetup.h"
+#include "platform/TestHooks.h"
+#include "support/EngineBench.h"
+#include "support/RemplissageBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Mesure {
+    double cpu = 0;
+    double refus = 0;
+    double segments = 0;
+};
+
+double Segments(const WDessin& doc)
+{
+    double n = 0;
+    for (std::int64_t i = 1; i <= doc.Dim_Liste; ++i)
+        if (const auto* t = dynamic_cast<const Objet_Texture*>(doc.Liste_Objet[static_cast<std::size_t>(i)].get()))
+            n += static_cast<double>(t->Tabx.size() / 2);
+    return n;
+}
+
+// dessine builds the drawing in a child, every shape selected; remplit
+// fills it there.
+void En_Processus(benchmark::State& state, const std::function<void(WDessin&)>& dessine,
+                  const std::function<void(WDessin&)>& remplit)
+{
+    for (auto _ : state) {
+        int tube[2];
+        if (pipe(tube) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(tube[0]);
+            auto doc = Document();
+            dessine(*doc);
+            Tout_Selectionne(*doc);
+            platform::TestHooks::Reset();
+            Mesure m;
+            const double t0 = Processeur();
+            remplit(*doc);
+            m.cpu = Processeur() - t0;
+            m.refus = platform::TestHooks::MessageBoxes().empty() ? 0 : 1;
+            m.segments = Segments(*doc);
+            const bool ecrit = write(tube[1], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
+            _exit(ecrit ? 0 : 1);
+        }
+        close(tube[1]);
+        Mesure m;
+        const bool lu = read(tube[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
+        close(tube[0]);
+        int status = 0;
+        rusage fils{};
+        wait4(pid, &status, 0, &fils);
+        if (!lu || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child failed");
+            return;
+        }
+        state.SetIterationTime(m.cpu);
+        state.counters["cpu_s"] = m.cpu;
+        state.counters["peak_MB"] = static_cast<double>(fils.ru_maxrss) / 1024;
+        state.counters["refused"] = m.refus;
+        state.counters["segments"] = m.segments;
+    }
+}
+
+void Hachure(WDessin& doc, double pas)
+{
+    doc.DoHachure(0.3, pas, 0, false);
+}
+
+void Polygone(WDessin& doc, const std::function<Point(int)>& sommet, int sommets)
+{
+    const Point p0 = sommet(0);
+    doc.Add_Polygon(p0.x, p0.y, 1, 7, 0, false);
+    for (int i = 1; i <= sommets; ++i) {
+        const Point p = sommet(i % sommets);
+        doc.Add_PointToPolygon(p.x, p.y);
+    }
+}
+
+// A comb 1 000 wide: a back 100 high and teeth 900 long, each as wide as
+// the gap after it.
+void Peigne(WDessin& doc, int dents)
+{
+    const double pas = 1000.0 / dents;
+    doc.Add_Polygon(0, 0, 1, 7, 0, false);
+    doc.Add_PointToPolygon(1000, 0);
+    for (int k = dents; k-- > 0;) {
+        const double x = pas * k;
+        doc.Add_PointToPolygon(x + pas, 100);
+        doc.Add_PointToPolygon(x + pas / 2, 100);
+        doc.Add_PointToPolygon(x + pas / 2, 1000);
+        doc.Add_PointToPolygon(x, 1000);
+    }
+    doc.Add_PointToPolygon(0, 0);
+}
+
+// range(0) teeth under range(1) level lines across them, already in the
+// texture under construction, hatched at spacing 0: only the clipping.
+void BM_Peigne_Sous_Lignes(benchmark::State& state)
+{
+    const auto dents = static_cast<int>(state.range(0));
+    const auto lignes = static_cast<int>(state.range(1));
+    En_Processus(state, [=](WDessin& d) {
+        Peigne(d, dents);
+        WDModule1::GTabx.clear();
+        WDModule1::GTaby.clear();
+        for (int k = 0; k < lignes; ++k) {
+            const double y = 500 + 100.0 * k / lignes;
+            WDModule1::GTabx.insert(WDModule1::GTabx.end(), {-10, 1010});
+            WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
+        }
+    }, [](WDessin& d) { Hachure(d, 0); });
+}
+BENCHMARK(BM_Peigne_Sous_Lignes)->Args({5000, 240})->Args({1000, 40})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// range(0) round polygons of range(1) vertices side by side, at spacing 0.
+void BM_Rondes_Pas_Nul(benchmark::State& state)
+{
+    const auto formes = static_cast<int>(state.range(0));
+    const auto sommets = static_cast<int>(state.range(1));
+    En_Processus(state, [=](WDessin& d) {
+        for (int k = 0; k < formes; ++k) {
+            const double cx = 100.0 * (k % 40);
+            const double cy = 100.0 * (k / 40);
+            Polygone(d, [&](int i) {
+                const double a = 2 * M_PI * i / sommets;
+                return Point{cx + 45 * std::cos(a), cy + 45 * std::sin(a)};
+            }, sommets);
+        }
+    }, [](WDessin& d) { Hachure(d, 0); });
+}
+BENCHMARK(BM_Rondes_Pas_Nul)->Args({1600, 1000})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// range(0) ovals (range(1) 0) or rectangles (1) side by side, at spacing 0.
+void BM_Formes_Pas_Nul(benchmark::State& state)
+{
+    const auto formes = static_cast<int>(state.range(0));
+    const bool rectangles = state.range(1) == 1;
+    En_Processus(state, [=](WDessin& d) {
+        for (int k = 0; k < formes; ++k) {
+            const double x = 30.0 * (k % 200);
+            const double y = 30.0 * (k / 200);
+            if (rectangles)
+                d.Add_Rect(x, y, x + 20, y + 20, 1, 7, 0, false);
+            else
+                d.Add_Oval(x, y, x + 20, y + 20, 1, 7, 0, false);
+        }
+    }, [](WDessin& d) { Hachure(d, 0); });
+}
+BENCHMARK(BM_Formes_Pas_Nul)->Args({16000, 0})->Args({24000, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// range(0) long thin parallelograms across the diagonal of a square of
+// 1 000, side by side a unit apart: every box meets every other, hatched
+// at 20.
+void BM_Diagonales(benchmark::State& state)
+{
+    const auto formes = static_cast<int>(state.range(0));
+    En_Processus(state, [=](WDessin& d) {
+        for (int k = 0; k < formes; ++k) {
+            const double x = static_cast<double>(k) * 1000.0 / formes;
+            d.Add_Polygon(x, 0, 1, 7, 0, false);
+            d.Add_PointToPolygon(x + 0.4, 0);
+            d.Add_PointToPolygon(x + 1000.4, 1000);
+            d.Add_PointToPolygon(x + 1000, 1000);
+            d.Add_PointToPolygon(x, 0);
+        }
+    }, [](WDessin& d) { Hachure(d, 20); });
+}
+BENCHMARK(BM_Diagonales)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// range(0) ovals in one column, hatched at 2.
+void BM_Ovales_Colonne(benchmark::State& state)
+{
+    const auto formes = static_cast<int>(state.range(0));
+    En_Processus(state, [=](WDessin& d) {
+        for (int k = 0; k < formes; ++k)
+            d.Add_Oval(0, 12.0 * k, 10, 12.0 * k + 10, 1, 7, 0, false);
+    }, [](WDessin& d) { Hachure(d, 2); });
+}
+BENCHMARK(BM_Ovales_Colonne)->Arg(60000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A rectangle one cell wide and range(0) cells tall, filled with a motif of
+// 40 level segments a cell.
+void BM_Colonne_Motif(benchmark::State& state)
+{
+    const auto cellules = static_cast<double>(state.range(0));
+    En_Processus(state, [=](WDessin& d) {
+        auto motif = std::make_shared<TTexture>();
+        motif->Pasdeduplication = Point{2, 1};
+        for (int k = 0; k < 40; ++k)
+            motif->New_Line(0.1, 0.025 * k, 1.1, 0.025 * k);
+        WDModule1::Tab_Textures[0] = motif;
+        d.Add_Rect(0, 0, 1.5, cellules - 0.5, 1, 7, 0, false);
+    }, [](WDessin& d) { d.DoTextures(0); });
+}
+BENCHMARK(BM_Colonne_Motif)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithDrawingSettings(argc, argv);
+}
