@@ -3,6 +3,7 @@
 
 #include "column/DialFichierDessin.h"
 #include "column/Saisie.h"
+#include "column/SubDessin.h"
 #include "column/TPoteau.h"
 #include "drawing/base/ScratchGraphics.h"
 #include "drawing/document/WDessin.h"
@@ -153,7 +154,7 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
         const double L = static_cast<double>(dessin.Largeur_Dessin);
         const double H = static_cast<double>(dessin.Hauteur_Dessin);
         const auto X = static_cast<std::int64_t>(std::round(L - wNom / 2 - 10));
-        const double Y = H - 21;
+        const double Y = H - SubDessin::kCartoucheHaut;
         dessin.Add_String(kNomProgramme, static_cast<double>(X) - std::round(wNom / 2), Y, 9, 0, false, false, false,
                           7, 0, "Helvetica", false, 0);
         dessin.Add_String(Module1::Client, static_cast<double>(X) + std::round(wNom / 2 - wClient), Y + 11, 9, 0,

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace SubDessin {
 
@@ -93,19 +96,46 @@ struct TexteAjuste {
     std::int64_t taille = 0;
 };
 
+// Whether a text fits the room at a size.
+using Tient = std::function<bool(const std::string&, std::int64_t)>;
+
+// Runs use with the test of whether a text fits a room so many points wide,
+// measured as the document measures the text it adds, so that the box it
+// gives the text is the one fitted here.
+void Mesure(bool bold, double largeur, const std::function<void(const Tient&)>& use)
+{
+    ScratchGraphics::Measure([&](platform::Graphics& g) {
+        g.SetTextFont(kPolice);
+        g.SetBold(bold);
+        use([&](const std::string& s, std::int64_t taille) {
+            g.SetTextSize(static_cast<double>(taille));
+            return g.StringWidth(s) <= largeur;
+        });
+    });
+}
+
+// The longest start of text, in whole characters, that fits at taille with
+// suite after it, followed by suite; empty when no start does. The blanks
+// before the cut go: the mark follows the last letter kept.
+std::string Debut_Tenant(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient)
+{
+    for (std::size_t n = text.size();;) {
+        n = n == 0 ? 0 : Debut_Caractere(text, n - 1);
+        std::string debut = text.substr(0, n);
+        while (!debut.empty() && debut.back() == ' ')
+            debut.pop_back();
+        if (tient(debut + suite, taille))
+            return debut + suite;
+        if (n == 0)
+            return {};
+    }
+}
+
 // The text and size that fit a room so many points wide.
 TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double largeur)
 {
     TexteAjuste ajuste{text, size};
-    // Measured as the document measures the text it adds, so that the box
-    // it gives the text is the one fitted here.
-    ScratchGraphics::Measure([&](platform::Graphics& g) {
-        g.SetTextFont(kPolice);
-        g.SetBold(bold);
-        const auto tient = [&](const std::string& s, std::int64_t taille) {
-            g.SetTextSize(static_cast<double>(taille));
-            return g.StringWidth(s) <= largeur;
-        };
+    Mesure(bold, largeur, [&](const Tient& tient) {
         const std::int64_t plancher = std::min(size, kTailleLisible);
         for (std::int64_t taille = size; taille >= plancher; --taille) {
             if (tient(text, taille)) {
@@ -114,24 +144,57 @@ TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double
             }
         }
         ajuste.taille = plancher;
-        // The blanks before the cut go: the mark follows the last letter
-        // kept.
-        for (std::size_t n = text.size();;) {
-            n = n == 0 ? 0 : Debut_Caractere(text, n - 1);
-            std::string debut = text.substr(0, n);
-            while (!debut.empty() && debut.back() == ' ')
-                debut.pop_back();
-            if (tient(debut + kSuite, plancher)) {
-                ajuste.texte = debut + kSuite;
-                return;
-            }
-            if (n == 0) {
-                ajuste.texte.clear();
-                return;
-            }
-        }
+        ajuste.texte = Debut_Tenant(text, kSuite, plancher, tient);
     });
     return ajuste;
+}
+
+// The room of a text at x in the cell between gauche and droite, kept as far
+// from the cell's right edge as it stands from its left.
+double Largeur_Cellule(double x, double gauche, double droite)
+{
+    return droite - (x - gauche) - x;
+}
+
+// The byte after the character that starts at byte n of a UTF-8 text.
+std::size_t Caractere_Suivant(const std::string& text, std::size_t n)
+{
+    do
+        ++n;
+    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80);
+    return n;
+}
+
+// Where each line of text starts and ends (bytes) at taille: a line ends
+// with the last word that fits, the blanks at the break dropped; a word
+// longer than a line is broken where the room ends, between characters.
+std::vector<std::pair<std::size_t, std::size_t>> Lignes_Texte(const std::string& text, std::int64_t taille,
+                                                              const Tient& tient)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> lignes;
+    for (std::size_t debut = 0; debut < text.size();) {
+        std::size_t fin = text.size();
+        if (!tient(text.substr(debut), taille)) {
+            fin = debut;
+            for (std::size_t i = debut + 1; i < text.size(); ++i) {
+                if (text[i] != ' ' || text[i - 1] == ' ')
+                    continue;
+                if (!tient(text.substr(debut, i - debut), taille))
+                    break;
+                fin = i;
+            }
+            if (fin == debut) {
+                const std::size_t mot = std::min(text.find(' ', text.find_first_not_of(' ', debut)), text.size());
+                fin = debut + Debut_Tenant(text.substr(debut, mot - debut), "", taille, tient).size();
+                // A room narrower than a character still takes one a line.
+                if (fin == debut)
+                    fin = Caractere_Suivant(text, debut);
+            }
+        }
+        lignes.emplace_back(debut, fin);
+        debut = std::min(text.find_first_not_of(' ', fin), text.size());
+    }
+    return lignes;
 }
 
 } // namespace
@@ -139,10 +202,37 @@ TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double
 void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
                    double droite)
 {
-    const TexteAjuste ajuste = Ajuste(text, size, bold, droite - (x - gauche) - x);
+    const TexteAjuste ajuste = Ajuste(text, size, bold, Largeur_Cellule(x, gauche, droite));
     if (ajuste.texte.empty() && !text.empty())
         return;
     Texte(ajuste.texte, x, y, ajuste.taille, 0, bold);
+}
+
+double Texte_Lignes(const std::string& text, double x, double y, std::int64_t size, double gauche, double droite,
+                    double interligne, double bas)
+{
+    // One line at least, wherever it falls, as a text that fits always had.
+    const auto place = static_cast<std::size_t>(1 + std::max(0.0, std::floor((bas - y) / interligne)));
+    std::vector<std::string> lignes;
+    std::int64_t taille = size;
+    Mesure(false, Largeur_Cellule(x, gauche, droite), [&](const Tient& tient) {
+        const std::int64_t plancher = std::min(size, kTailleLisible);
+        auto bornes = Lignes_Texte(text, taille, tient);
+        while (bornes.size() > place && taille > plancher)
+            bornes = Lignes_Texte(text, --taille, tient);
+        const bool coupe = bornes.size() > place;
+        if (coupe)
+            bornes.resize(place);
+        for (const auto& [debut, fin] : bornes)
+            lignes.push_back(text.substr(debut, fin - debut));
+        // The last line room leaves takes the rest of the text, cut.
+        if (coupe)
+            lignes.back() = Debut_Tenant(text.substr(bornes.back().first), kSuite, taille, tient);
+    });
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (!lignes[i].empty())
+            Texte(lignes[i], x, y + static_cast<double>(i) * interligne, taille, 0, false);
+    return y + static_cast<double>(std::max<std::size_t>(lignes.size(), 1) - 1) * interligne;
 }
 
 void Ligne(double x1, double y1, double x2, double y2, double width)

@@ -15,6 +15,10 @@
 
 namespace SubDessin {
 
+// The full sheet's title block stands in the page's bottom right corner,
+// its first line's baseline this far (points) above the page's bottom edge.
+inline constexpr double kCartoucheHaut = 21;
+
 // Origin of the view or schedule row being drawn, points.
 inline double xo = 0;
 inline double yo = 0;
@@ -49,6 +53,16 @@ void Rectangle(double x1, double y1, double x2, double y2, double width);
 // that fits is drawn as Texte draws it.
 void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
                    double droite);
+// A plain text at (x, y), alignment 0, on lines interligne points apart in
+// the room Texte_Cellule gives it between gauche and droite: wrapped at its
+// blanks, a word longer than a line broken between characters, the
+// baselines not below bas. Set smaller, down to the sheet's smallest legible
+// size, only when its lines would go below bas at its size, then cut with
+// "…" on the last line there is room for; one line at least. A text that
+// fits one line is drawn as Texte draws it. Returns its last line's
+// baseline.
+double Texte_Lignes(const std::string& text, double x, double y, std::int64_t size, double gauche, double droite,
+                    double interligne, double bas);
 
 // Writes the row number, frames the schedule line when its left cell closes
 // (full sheet) and moves the pen to the next cell.

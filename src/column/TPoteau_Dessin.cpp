@@ -19,6 +19,8 @@ constexpr double kPi = std::numbers::pi;
 // the condensed sheet's site line keeps from the page's edges: a text flush
 // with the edge reads as cut there.
 constexpr double kMargeNote = 10;
+// The section's notes and the lines under them stand this far apart.
+constexpr double kInterligneNote = 18;
 
 } // namespace
 
@@ -72,18 +74,24 @@ void TPoteau::Dessine_Entier()
 
     // Notes 80 points under the section. They start near three quarters of
     // the page's width, where a note of a line's length would run off the
-    // page: their cell reaches the page's right edge, and a note too long
-    // for it is set smaller, then cut.
+    // page: a note too long for the room up to the page's right edge wraps
+    // onto lines under it, down to a line's pitch above the title block,
+    // which the lines that follow it leave room for. Only past that is it
+    // set smaller, then cut.
     SubDessin::yo = SubDessin::yo + (Fl_sensdessin_a ? b : a) * ecy + 80;
     const double xNote = SubDessin::xo - 15;
+    const bool chanfrein = Form != 1 && Chanfrein > 0;
+    const double bas = Hp - SubDessin::kCartoucheHaut - kInterligneNote;
     for (const std::string* nota : {&Nota_Coupe1, &Nota_Coupe2}) {
         if (!nota->empty()) {
-            SubDessin::Texte_Cellule(*nota, xNote, SubDessin::yo, 12, false, xNote - kMargeNote,
-                                     static_cast<double>(doc.Largeur_Dessin));
-            SubDessin::yo = SubDessin::yo + 18;
+            const int suivantes = (nota == &Nota_Coupe1 && !Nota_Coupe2.empty() ? 1 : 0) + (chanfrein ? 1 : 0);
+            SubDessin::yo = SubDessin::Texte_Lignes(*nota, xNote, SubDessin::yo, 12, xNote - kMargeNote,
+                                                    static_cast<double>(doc.Largeur_Dessin), kInterligneNote,
+                                                    bas - suivantes * kInterligneNote) +
+                            kInterligneNote;
         }
     }
-    if (Form != 1 && Chanfrein > 0)
+    if (chanfrein)
         SubDessin::Texte("Chanfreins " + Module1::rtoa(100 * Chanfrein, 1) + " x " + Module1::rtoa(100 * Chanfrein, 1),
                          SubDessin::xo - 15, SubDessin::yo, 12, 0, false);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/MenuItem.h"
+#include "platform/SessionConnectionGuard.h"
 #include "platform/SessionManager.h"
 #include "platform/StandardEditing.h"
 #include "platform/TestHooks.h"
@@ -74,6 +75,8 @@ Application::Application()
     if (QCoreApplication* toolkit = QCoreApplication::instance()) {
         sessionEndFilter_ = std::make_unique<SessionEndFilter>(*this);
         toolkit->installEventFilter(sessionEndFilter_.get());
+        sessionConnectionGuard_ = std::make_unique<SessionConnectionGuard>();
+        toolkit->installEventFilter(sessionConnectionGuard_.get());
     }
 }
 
@@ -217,6 +220,9 @@ bool Application::Quit(int exitCode, bool mayRefuse)
 
 void Application::CommitData(SessionManager& manager)
 {
+    // Each save forgets the answers given at the last: rows that this save
+    // cannot ask about are asked about at the request to die.
+    ++sessionSaves_;
     // A quit under way asks its own question. Leave to interact is asked
     // only where a window needs the user: asking holds the manager up, and
     // the user sees nothing where nothing is at stake.
@@ -229,20 +235,43 @@ void Application::CommitData(SessionManager& manager)
             asking.push_back(*it);
     if (asking.empty() || !manager.AllowsInteraction())
         return;
+    const bool refused = AskSessionQuestions(asking);
+    if (endingSession_) {
+        // The manager asked the program to die while it was asking: the
+        // save is over for the manager, and the answer drives the quit.
+        Quit(0, false);
+        return;
+    }
     // A refusal is not followed by the release: the toolkit's release tells
     // the manager that the interaction ended without a cancel, while the
     // save's own end tells it both at once.
-    for (const auto& window : asking)
-        if (!window->IsClosed() && !window->Event_CommitData()) {
-            manager.Cancel();
-            return;
-        }
-    manager.Release();
+    if (refused)
+        manager.Cancel();
+    else
+        manager.Release();
+}
+
+bool Application::AskSessionQuestions(const std::vector<std::shared_ptr<Window>>& asking)
+{
+    committing_ = true;
+    bool refused = false;
+    for (const auto& window : asking) {
+        if (!window->IsClosed() && !window->Event_CommitData())
+            refused = true;
+        if (refused || endingSession_)
+            break;
+    }
+    committing_ = false;
+    return refused;
 }
 
 bool Application::EndSession()
 {
     endingSession_ = true;
+    // The question open stays the one answer: a quit asked over it would
+    // show the prompt again inside itself, and both would act.
+    if (committing_)
+        return false;
     if (quitting_) {
         // The user's own quit is asking: the session's end takes its way
         // back away, so that a refusal there no longer keeps the program

@@ -92,14 +92,21 @@ public:
     // program goes on. Only where a window holds unsaved work is leave asked
     // to interact; with it, each such window asks its question, front
     // first, and the first that refuses asks the manager to cancel the
-    // session's end.
+    // session's end. A request to die that comes while a question is open
+    // leaves the question to its answer, then ends the program, telling the
+    // manager nothing more.
     void CommitData(SessionManager& manager);
+    // The session's saves so far. An answer given at one holds for the
+    // request to die that ends that save, and for no later save.
+    int SessionSaves() const { return sessionSaves_; }
     // The session manager ends the program: the quit without a way back. A
-    // window that answered the session's question asks nothing again. Where
-    // a quit is under way, it loses its way back and ends the program. True
-    // when the program ends here.
+    // window that answered the last save's question asks nothing again.
+    // Where a quit is under way, it loses its way back and ends the program;
+    // where the session's question is open, the program ends once it is
+    // answered. True when the program ends here.
     bool EndSession();
-    // True while the quit under way is the session's end.
+    // True from the session manager's request to die on: a question still
+    // open, or asked by the quit, has no way back.
     bool IsEndingSession() const { return endingSession_; }
     // The program has been told to exit: the event loops it may still enter
     // return at once, so a modal window shows no more.
@@ -124,6 +131,10 @@ public:
     static void DoEventsIfRunning();
 
 private:
+    // The session's question, front window first, until one refuses or the
+    // session ends meanwhile; whether one refused.
+    bool AskSessionQuestions(const std::vector<std::shared_ptr<Window>>& asking);
+
     VersionInfo version_;
     std::vector<FileType> fileTypes_;
     MenuBar* menuBar_ = nullptr;
@@ -132,11 +143,16 @@ private:
     bool quitting_ = false;
     bool mayRefuse_ = true;
     bool endingSession_ = false;
+    // The windows are answering the session's question.
+    bool committing_ = false;
+    int sessionSaves_ = 0;
     bool ending_ = false;
     int exitCode_ = 0;
     int waitCursorDepth_ = 0;
     // Turns the session manager's request to die into EndSession.
     std::unique_ptr<QObject> sessionEndFilter_;
+    // Keeps the program running when the session manager goes away.
+    std::unique_ptr<QObject> sessionConnectionGuard_;
 };
 
 } // namespace platform

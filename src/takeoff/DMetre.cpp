@@ -1,5 +1,6 @@
 #include "takeoff/DMetre.h"
 
+#include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
@@ -109,7 +110,10 @@ bool DMetre::Event_CancelClosing(bool appQuitting)
 
 bool DMetre::Event_KeyDown(const std::string& key)
 {
-    if (key != "\x1b" || !Annulable)
+    // The session's end takes the way back from a prompt already open.
+    const auto* app = platform::Application::Instance();
+    const bool annulable = Annulable && !(app && app->IsEndingSession());
+    if (key != "\x1b" || !annulable)
         return false;
     N_Button = 0;
     Hide();

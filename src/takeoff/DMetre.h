@@ -32,8 +32,8 @@ public:
     void PushButton4_Pressed();
     void Event_Opening() override;
     bool Event_CancelClosing(bool appQuitting) override;
-    // Escape, while the closing can still be given up: the prompt hides
-    // with no button pressed.
+    // Escape, while the closing can still be given up and the session is
+    // not ending: the prompt hides with no button pressed.
     bool Event_KeyDown(const std::string& key) override;
 
     // 1 "L'enregistrer", 2 "L'enregistrer sous", 3 "L'abandonner",

@@ -225,7 +225,7 @@ void WMetre::Ajoute_ligne()
 void WMetre::LignesModifiees()
 {
     Est_Modifie = true;
-    reponseSession_ = false;
+    reponseSession_ = 0;
 }
 
 void WMetre::AjouteAuto(const std::string& nom, std::int64_t nombre, double pda, double vbeton)
@@ -247,7 +247,8 @@ bool WMetre::Event_CancelClosing(bool appQuitting)
     // kept; one that may not (the crash report, the session's end) waits for
     // a button, unless the session's question was answered already.
     const auto* app = platform::Application::Instance();
-    const bool repondu = app && app->IsEndingSession() && reponseSession_;
+    const bool repondu =
+        app && app->IsEndingSession() && reponseSession_ != 0 && reponseSession_ == app->SessionSaves();
     const Demande demande = !app || app->QuitMayBeRefused() ? Demande::Quit : Demande::Fermeture;
     if (!repondu && !Propose_Enregistrement(demande))
         return true;
@@ -262,8 +263,10 @@ bool WMetre::HasUnsavedWork() const
 
 bool WMetre::Event_CommitData()
 {
-    reponseSession_ = Propose_Enregistrement(Demande::Session);
-    return reponseSession_;
+    const bool repondu = Propose_Enregistrement(Demande::Session);
+    const auto* app = platform::Application::Instance();
+    reponseSession_ = repondu && app ? app->SessionSaves() : 0;
+    return repondu;
 }
 
 void WMetre::Event_Closing()

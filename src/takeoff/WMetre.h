@@ -68,8 +68,8 @@ public:
     // A close asked by the window system only hides the window, as "Fermer
     // le métré" does: the rows are stored nowhere else. A quit offers to save
     // rows not saved yet, and Escape in that prompt gives up a quit that may
-    // be given up. The session's end asks nothing that the session's
-    // question answered for the same rows.
+    // be given up. The session's end asks nothing that the question of the
+    // save it ends answered for the same rows.
     bool Event_CancelClosing(bool appQuitting) override;
     // Rows not saved yet, which the prompt asks about.
     bool HasUnsavedWork() const override;
@@ -163,7 +163,8 @@ private:
     bool curseurListe_ = false;
     // The quit's close request has prompted already.
     bool invite_ = false;
-    // The session's question was answered (saved, printed or abandoned) for
-    // the rows as they are.
-    bool reponseSession_ = false;
+    // The session's save whose question was answered (saved, printed or
+    // abandoned) for the rows as they are; 0: none. The answer holds for
+    // the end of that save only.
+    int reponseSession_ = 0;
 };

@@ -103,9 +103,17 @@ protected:
     // Queues the prompt's answer and what its save or print dialog answers.
     void Repond(Reponse reponse)
     {
+        if (reponse != Reponse::None)
+            platform::TestHooks::AnswerNextModal(Bouton(reponse));
+    }
+
+    // What the user does at the prompt for that answer; queues what its save
+    // or print dialog answers.
+    platform::TestHooks::ModalAnswer Bouton(Reponse reponse)
+    {
         int bouton = 0;
         switch (reponse) {
-        case Reponse::None: return;
+        case Reponse::None:
         case Reponse::Escape: break;
         case Reponse::SaveGivenUp: bouton = 1; break;
         case Reponse::SaveUnderGivenUp: bouton = 2; break;
@@ -120,7 +128,7 @@ protected:
             platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{});
             break;
         }
-        platform::TestHooks::AnswerNextModal([bouton](platform::Window& w) {
+        return [bouton](platform::Window& w) {
             DMetre& prompt = dynamic_cast<DMetre&>(w);
             switch (bouton) {
             case 0: prompt.KeyDown("\x1b"); break;
@@ -129,6 +137,16 @@ protected:
             case 3: prompt.PushButton3().Press(); break;
             default: prompt.PushButton4().Press(); break;
             }
+        };
+    }
+
+    // Abandons the rows at the next prompt, noting whether it had a way back.
+    static void AbandonneNotant(bool& annulable)
+    {
+        platform::TestHooks::AnswerNextModal([&annulable](platform::Window& w) {
+            DMetre& prompt = dynamic_cast<DMetre&>(w);
+            annulable = prompt.Annulable;
+            prompt.PushButton3().Press();
         });
     }
 };
@@ -210,16 +228,123 @@ TEST_F(SessionTest, TheSessionsAnswerHoldsOnlyForItsEndAndTheSameRows)
 
     Ajoute("P3", "1", "1", "1");
     bool annulable = true;
-    platform::TestHooks::AnswerNextModal([&annulable](platform::Window& w) {
-        DMetre& prompt = dynamic_cast<DMetre&>(w);
-        annulable = prompt.Annulable;
-        prompt.PushButton3().Press();
-    });
+    AbandonneNotant(annulable);
     DeliverSessionEnd();
     EXPECT_EQ(platform::TestHooks::ModalLog().size(), 3u) << "the rows changed since the session's question";
     EXPECT_FALSE(annulable) << "the session's end has no way back";
     EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
 }
+
+// An answer holds for the request to die that ends the save it was given
+// at: every later save forgets it, so that rows a save without leave could
+// not ask about are asked about at the request to die, waiting for a button.
+// From the program's side, a logout answered and then cancelled by another
+// program is the same as a checkpoint answered.
+struct LaterSave {
+    const char* name;
+    Reponse first;     // at the first save, with leave
+    bool secondLeave;  // the later save's leave to interact
+    Reponse second;    // at the later save, when it asks
+    bool askedAtTheEnd;
+};
+
+const LaterSave kLaterSaves[] = {
+    {"AbandonedThenSavedWithoutLeave", Reponse::Abandon, false, Reponse::None, true},
+    {"PrintedThenSavedWithoutLeave", Reponse::Print, false, Reponse::None, true},
+    {"AbandonedThenAbandonedAgain", Reponse::Abandon, true, Reponse::Abandon, false},
+};
+
+class SessionLaterSave : public SessionTest, public ::testing::WithParamInterface<LaterSave> {};
+
+TEST_P(SessionLaterSave, AnAnswerHoldsOnlyForTheEndOfItsOwnSave)
+{
+    const LaterSave& c = GetParam();
+    Prepare(Metre::Shown, true);
+    Repond(c.first);
+    StandInSessionManager premier(true);
+    app->CommitData(premier);
+    ASSERT_EQ(premier.calls, (std::vector<std::string>{"AllowsInteraction", "Release"}));
+    Repond(c.second);
+    StandInSessionManager second(c.secondLeave);
+    app->CommitData(second);
+    const std::size_t prompts = platform::TestHooks::ModalLog().size();
+    ASSERT_EQ(prompts, c.secondLeave ? 2u : 1u);
+    ASSERT_EQ(WMetre::Existing(), metre) << "the program goes on";
+
+    bool annulable = false;
+    if (c.askedAtTheEnd)
+        AbandonneNotant(annulable);
+    DeliverSessionEnd();
+
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), prompts + (c.askedAtTheEnd ? 1 : 0));
+    EXPECT_FALSE(annulable) << "the session's end has no way back";
+    EXPECT_EQ(platform::TestHooks::PendingModalAnswers(), 0u);
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, SessionLaterSave, ::testing::ValuesIn(kLaterSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The request to die comes while the session's question is open: Escape no
+// longer gives the question up, the answer is acted on once and drives one
+// quit, and the manager, which has asked the program to die, hears nothing
+// more. A save given up there is asked about again by the quit, without a
+// way back.
+struct DieDuringQuestion {
+    const char* name;
+    Reponse reponse;
+    int saveDialogs;
+    int printDialogs;
+    bool askedAgain;
+};
+
+const DieDuringQuestion kDiesDuringQuestion[] = {
+    {"Abandon", Reponse::Abandon, 0, 0, false},
+    {"Save", Reponse::Save, 1, 0, false},
+    {"Print", Reponse::Print, 0, 1, false},
+    {"SaveGivenUp", Reponse::SaveGivenUp, 1, 0, true},
+};
+
+class SessionDieDuringQuestion : public SessionTest, public ::testing::WithParamInterface<DieDuringQuestion> {};
+
+TEST_P(SessionDieDuringQuestion, TheAnswerIsActedOnOnceAndTheManagerHearsNothingMore)
+{
+    const DieDuringQuestion& c = GetParam();
+    Prepare(Metre::Hidden, true);
+    auto bouton = Bouton(c.reponse);
+    bool escapeIgnore = false;
+    platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+        DeliverSessionEnd();
+        w.KeyDown("\x1b");
+        escapeIgnore = w.Visible();
+        bouton(w);
+    });
+    bool annulable = false;
+    if (c.askedAgain)
+        AbandonneNotant(annulable);
+    StandInSessionManager manager(true);
+
+    app->CommitData(manager);
+
+    EXPECT_EQ(manager.calls, std::vector<std::string>{"AllowsInteraction"}) << "nothing after the request to die";
+    EXPECT_TRUE(escapeIgnore) << "the session's end took the question's way back";
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), c.askedAgain ? 2u : 1u);
+    EXPECT_FALSE(annulable);
+    EXPECT_EQ(platform::TestHooks::SaveDialogs().size(), static_cast<std::size_t>(c.saveDialogs));
+    EXPECT_EQ(platform::TestHooks::PrintDialogs(), c.printDialogs);
+    EXPECT_EQ(platform::TestHooks::PendingModalAnswers(), 0u);
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 1) << "one quit";
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+    EXPECT_TRUE(app->OpenWindows().empty());
+    EXPECT_TRUE(preferences.Child("PilxPref").Exists());
+
+    DeliverSessionEnd();
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SessionDieDuringQuestion, ::testing::ValuesIn(kDiesDuringQuestion),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The session ends while the user's own quit is asking: that quit loses its
 // way back, so Escape there no longer keeps the program running as the
@@ -232,11 +357,7 @@ TEST_F(SessionTest, ASessionEndDuringTheUsersQuitTakesItsWayBack)
         w.KeyDown("\x1b");
     });
     bool annulable = true;
-    platform::TestHooks::AnswerNextModal([&annulable](platform::Window& w) {
-        DMetre& prompt = dynamic_cast<DMetre&>(w);
-        annulable = prompt.Annulable;
-        prompt.PushButton3().Press();
-    });
+    AbandonneNotant(annulable);
 
     app->ChooseMenuItem("FileQuit");
 

@@ -1,10 +1,11 @@
 // The site's and the column's texts in their cells, on the full and on the
-// condensed sheet, and the section notes of the full sheet: a text too long
-// for its cell is set smaller, down to a legible size, then cut with "…",
-// and stays inside its cell and the page; a text that fits is drawn as it
-// always was. Each drawn text is judged by its extent at the pinned metrics
-// (0.6 of the size per character, ascent 0.8) against the cell that the
-// sheet's own rules enclose around it, the page edges where no rule stands.
+// condensed sheet: a text too long for its cell is set smaller, down to a
+// legible size, then cut with "…", and stays inside its cell and the page; a
+// text that fits is drawn as it always was. Each drawn text is judged by its
+// extent at the pinned metrics (0.6 of the size per character, ascent 0.8)
+// against the cell that the sheet's own rules enclose around it, the page
+// edges where no rule stands. The section notes of the full sheet, which no
+// rule encloses, wrap onto lines in the room the page leaves them.
 #include "ColumnFixture.h"
 
 #include "column/SheetFixture.h"
@@ -15,7 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,18 +138,12 @@ private:
     std::array<std::string, 3> saved_;
 };
 
-// The cell a drawn text is judged in, where no rule of the sheet encloses
-// it.
-using CelluleDe = std::function<Cellule(const SheetEntry&)>;
-
 // The drawn text of a, judged: inside its cell, as far from the cell's right
 // edge as it stands from its left, and on the page; at a's size when that fits, else at the
 // largest that fits, not under 9; else at 9 cut with "…" after as much of
-// a's text as leaves room for the mark. The cell is the one the sheet's
-// rules enclose around the text unless cellule gives it. Fails with the
-// reason.
+// a's text as leaves room for the mark. Fails with the reason.
 ::testing::AssertionResult Juge(const std::vector<SheetEntry>& e, const Attendu& a, bool inchange, double L,
-                                double H, const CelluleDe& cellule = {})
+                                double H)
 {
     const SheetEntry* t = nullptr;
     std::string debut;
@@ -180,7 +175,7 @@ using CelluleDe = std::function<Cellule(const SheetEntry&)>;
     // the lower cells of the title block have always let touch its edge.
     const double haut = t->y - 0.8 * s;
     const double bas = t->y;
-    const Cellule c = cellule ? cellule(*t) : CelluleAutour(e, t->x, t->y - 1, L, H);
+    const Cellule c = CelluleAutour(e, t->x, t->y - 1, L, H);
     const double fin = c.droite - (t->x - c.gauche);
     if (gauche < c.gauche || droite > fin || haut < c.haut || bas > c.bas)
         return ::testing::AssertionFailure() << *t << " spans " << gauche << ".." << droite << " x " << haut << ".."
@@ -279,23 +274,61 @@ TEST_F(CellulesFeuille, LongTextsAreSetSmallerThenCutInsideTheirCell)
     }
 }
 
+// The first n characters of a UTF-8 text, or all of it.
+std::string Debut(const std::string& s, int n)
+{
+    std::size_t i = 0;
+    for (int k = 0; k < n && i < s.size(); ++k)
+        do
+            ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80);
+    return s.substr(0, i);
+}
+
+// The lines of a text in a room of so many characters, worked out by hand:
+// its words taken whole while they fit beside the line's last, one blank
+// between them; a word longer than the room broken where the room ends.
+std::vector<std::string> Lignes(const std::string& texte, int place)
+{
+    std::vector<std::string> lignes;
+    std::string ligne;
+    std::istringstream mots(texte);
+    for (std::string mot; mots >> mot;) {
+        if (!ligne.empty() && Caracteres(ligne) + 1 + Caracteres(mot) <= place) {
+            ligne += " " + mot;
+            continue;
+        }
+        if (!ligne.empty())
+            lignes.push_back(ligne);
+        while (Caracteres(mot) > place) {
+            lignes.push_back(Debut(mot, place));
+            mot.erase(0, lignes.back().size());
+        }
+        ligne = mot;
+    }
+    if (!ligne.empty())
+        lignes.push_back(ligne);
+    return lignes;
+}
+
 // The section's notes on the full sheet start near three quarters of the
-// page's width, under the section; nothing encloses them but the page. Each is judged in
-// the room from 10 points left of its start to the page's right edge, so
-// that it ends as far from that edge. The lengths that just fit and just do
-// not are counted from where a note starts on each page.
-TEST_F(CellulesFeuille, LongSectionNotesAreSetSmallerThenCutInsideThePage)
+// page's width, under the section, and are followed by the chamfer note.
+// A note too long for the room up to 10 points short of the page's right
+// edge wraps onto lines 18 points apart, and everything under it moves down
+// with its last line; the title block in the page's bottom right corner
+// stays a line's pitch under the last text. Only a note that would push
+// the texts under it that far is set smaller, and only one that would at 9
+// points is cut. Each case is drawn as the first note and as the second,
+// the other note a word.
+TEST_F(CellulesFeuille, LongSectionNotesWrapOntoLinesAboveTheTitleBlock)
 {
     const std::string phrase = "Voile existant conserv\u00e9, reprise de b\u00e9tonnage sous poutre \u00e0 4.80 ";
     // The first n characters of the phrase repeated.
     const auto note = [&](int n) {
         std::string s;
-        for (std::size_t i = 0;; ++i) {
-            const auto octet = static_cast<unsigned char>(phrase[i % phrase.size()]);
-            if (Caracteres(s) == n && (octet & 0xC0) != 0x80)
-                return s;
-            s += static_cast<char>(octet);
-        }
+        while (Caracteres(s) < n)
+            s += phrase;
+        return Debut(s, n);
     };
     std::string mot;
     for (int i = 0; i < 16; ++i)
@@ -309,40 +342,157 @@ TEST_F(CellulesFeuille, LongSectionNotesAreSetSmallerThenCutInsideThePage)
         {"A4 turned", kA4Couche, 842, 595},
         {"Letter upright", "paper=612x792;orientation=P;margins=0,0,0,0", 612, 792},
     };
+    const std::string chanfrein = "Chanfreins 2.0 x 2.0";
+    Column(0).Chanfrein = 0.02;
     for (const auto& p : pages) {
         SCOPED_TRACE(p.nom);
         Column(0).Nota_Coupe1 = "Voile";
         Column(0).Nota_Coupe2.clear();
         const auto temoin = Feuille(false, "P1", p.reglage);
         ASSERT_EQ(Module1::FDessin->Largeur_Dessin, static_cast<std::int64_t>(p.L));
-        const auto voile = std::find_if(temoin.begin(), temoin.end(),
-                                        [](const SheetEntry& o) { return o.kind == "text" && o.text == "Voile"; });
+        const auto texte = [&temoin](const std::string& t) {
+            return std::find_if(temoin.begin(), temoin.end(),
+                                [&t](const SheetEntry& o) { return o.kind == "text" && o.text == t; });
+        };
+        const auto voile = texte("Voile");
+        const auto cartouche = texte("Pilarix");
         ASSERT_NE(voile, temoin.end());
-        const int tient = static_cast<int>(std::floor((p.L - 10 - voile->x) / (0.6 * 12)));
-        ASSERT_GT(tient, 10);
+        ASSERT_NE(cartouche, temoin.end());
+        ASSERT_NE(texte(chanfrein), temoin.end());
+        const double x = voile->x;
+        const double y0 = voile->y;
+        // The lowest baseline a text over the title block may take.
+        const double limite = cartouche->y - 18;
+        // Characters a line holds at a size.
+        const auto place = [&](int taille) { return static_cast<int>(std::floor((p.L - 10 - x) / (0.6 * taille))); };
+        // The lines free for the note under test: the other note and the
+        // chamfer note take one each.
+        const int rangees = static_cast<int>(std::floor((limite - y0) / 18)) + 1 - 2;
+        ASSERT_GT(place(12), 10);
+        ASSERT_GT(rangees, 3);
+        // The shortest notes whose lines do not fit them at 12, and at 9.
+        int reduite = place(12);
+        while (static_cast<int>(Lignes(note(reduite), place(12)).size()) <= rangees)
+            ++reduite;
+        ASSERT_LE(static_cast<int>(Lignes(note(reduite), place(9)).size()), rangees);
+        int coupee = reduite;
+        while (static_cast<int>(Lignes(note(coupee), place(9)).size()) <= rangees)
+            ++coupee;
 
+        enum Attente { UneLigne, Plusieurs, Reduite, Coupee };
         const struct Case {
             const char* nom;
             std::string note;
-            bool inchangee;
+            Attente attente;
         } cases[] = {
-            {"short", "Voile", true},
-            {"exactly fitting", note(tient), true},
-            {"one character over", note(tient + 1), false},
+            {"short", "Voile", UneLigne},
+            {"exactly fitting", note(place(12)), UneLigne},
+            {"one character over", note(place(12) + 1), Plusieurs},
             {"the issue's 92 characters",
              "Mur b\u00e9ton 20 cm \u00e0 gauche, voile existant conserv\u00e9 \u2013 "
              "voir plan de structure indice C du 12/11",
-             false},
-            {"a word of 80 letters", mot, false},
+             Plusieurs},
+            {"96 characters", note(96), Plusieurs},
+            {"a word of 80 letters", mot, Plusieurs},
+            {"one character past the lines free at 12", note(reduite), Reduite},
+            {"one character past the lines free at 9", note(coupee), Coupee},
         };
         for (const auto& c : cases) {
             for (const bool seconde : {false, true}) {
                 SCOPED_TRACE(std::string(c.nom) + (seconde ? ", second note" : ", first note"));
-                Column(0).Nota_Coupe1 = seconde ? "" : c.note;
-                Column(0).Nota_Coupe2 = seconde ? c.note : "";
+                Column(0).Nota_Coupe1 = seconde ? "Voile" : c.note;
+                Column(0).Nota_Coupe2 = seconde ? c.note : "Voile";
                 const auto e = Feuille(false, "P1", p.reglage);
-                EXPECT_TRUE(Juge(e, {c.note, 12}, c.inchangee, p.L, p.H,
-                                 [&p](const SheetEntry& t) { return Cellule{t.x - 10, 0, p.L, p.H}; }));
+
+                // The texts down the notes' column, in the order drawn: the
+                // notes' lines, then the chamfer note.
+                std::vector<SheetEntry> colonne;
+                for (const auto& o : e)
+                    if (o.kind == "text" && o.x == x && o.y >= y0)
+                        colonne.push_back(o);
+                ASSERT_GE(colonne.size(), 3U);
+                ASSERT_EQ(colonne.back().text, chanfrein);
+                ASSERT_EQ((seconde ? colonne.front() : colonne[colonne.size() - 2]).text, "Voile");
+                const std::vector<SheetEntry> lignes(colonne.begin() + (seconde ? 1 : 0),
+                                                     colonne.end() - (seconde ? 1 : 2));
+                for (std::size_t i = 0; i < colonne.size(); ++i) {
+                    EXPECT_NEAR(colonne[i].y, y0 + 18 * static_cast<double>(i), 1e-9) << colonne[i];
+                    EXPECT_LE(colonne[i].y, limite) << colonne[i] << " too near the title block";
+                }
+                const double s = lignes.front().width;
+                for (const auto& l : lignes) {
+                    EXPECT_EQ(l.width, s) << l;
+                    EXPECT_TRUE(s >= 9 && s <= 12) << l;
+                    EXPECT_LE(x + 0.6 * s * Caracteres(l.text), p.L - 10) << l << " leaves its room";
+                    EXPECT_GE(l.y - 0.8 * s, 0) << l;
+                }
+
+                // Every word kept, in order, broken only where the room
+                // ends; under a cut, the rest of the note up to where the
+                // last line ends.
+                const auto attendues = Lignes(c.note, place(static_cast<int>(s)));
+                const bool coupe = lignes.back().text.ends_with(kSuite);
+                std::vector<std::string> vues;
+                for (const auto& l : lignes) {
+                    std::string t = l.text;
+                    while (t.ends_with(" "))
+                        t.pop_back();
+                    vues.push_back(t);
+                }
+                if (!coupe) {
+                    EXPECT_EQ(vues, attendues);
+                } else {
+                    ASSERT_LT(vues.size(), attendues.size());
+                    const std::string tete = vues.back().substr(0, vues.back().size() - kSuite.size());
+                    vues.pop_back();
+                    EXPECT_EQ(vues, std::vector<std::string>(attendues.begin(), attendues.begin() + vues.size()));
+                    std::string reste;
+                    for (std::size_t i = vues.size(); i < attendues.size(); ++i)
+                        reste += (reste.empty() ? "" : " ") + attendues[i];
+                    EXPECT_FALSE(tete.empty());
+                    EXPECT_TRUE(reste.starts_with(tete)) << tete << " | " << reste;
+                    // The next character of the rest (after the blanks
+                    // dropped before the mark) would not have fitted.
+                    std::size_t suivant = tete.size();
+                    while (suivant < reste.size() && reste[suivant] == ' ')
+                        ++suivant;
+                    const auto blancs = static_cast<int>(suivant - tete.size());
+                    EXPECT_GT(x + 0.6 * s * (Caracteres(lignes.back().text) + 1 + blancs), p.L - 10)
+                        << lignes.back() << " cut shorter than its room allows";
+                }
+
+                // Set smaller, or cut, only when the texts under the note
+                // would otherwise come too near the title block.
+                const auto deborde = [&](int taille) {
+                    const auto n = Lignes(c.note, place(taille)).size() + colonne.size() - lignes.size();
+                    return y0 + 18 * static_cast<double>(n - 1) > limite;
+                };
+                if (s < 12) {
+                    EXPECT_TRUE(deborde(static_cast<int>(s) + 1)) << "smaller than it need be at " << s;
+                }
+                if (coupe) {
+                    EXPECT_TRUE(s == 9 && deborde(9)) << "cut though it fits at 9";
+                }
+
+                switch (c.attente) {
+                case UneLigne:
+                    ASSERT_EQ(lignes.size(), 1U);
+                    EXPECT_EQ(lignes.front().text, c.note);
+                    EXPECT_EQ(s, 12);
+                    break;
+                case Plusieurs:
+                    EXPECT_GT(lignes.size(), 1U);
+                    EXPECT_EQ(s, 12);
+                    EXPECT_FALSE(coupe);
+                    break;
+                case Reduite:
+                    EXPECT_LT(s, 12);
+                    EXPECT_FALSE(coupe);
+                    break;
+                case Coupee:
+                    EXPECT_TRUE(coupe);
+                    break;
+                }
             }
         }
     }

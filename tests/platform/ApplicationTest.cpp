@@ -307,6 +307,35 @@ TEST_F(QuitTest, SessionEndAfterTheSessionWasSavedEndsTheProgramOnce)
     EXPECT_TRUE(app->IsEnding());
 }
 
+// The request to die comes while a window answers the session's question:
+// it ends nothing under the question, which is answered once; the windows
+// not asked yet are asked by the quit that follows, once, and the manager,
+// which asked the program to die, hears nothing more.
+TEST_F(QuitTest, SessionEndDuringTheQuestionEndsTheProgramOnceItIsAnswered)
+{
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "the question refused" : "the question answered");
+        TearDown();
+        SetUp();
+        OpenTwo();
+        back->SetClosingQuits(true);
+        front->unsavedWork = true;
+        back->unsavedWork = true;
+        front->refuseCommit = refuse;
+        front->onCommitData = [] { DeliverSessionEnd(); };
+        log.clear();
+        StandInSessionManager manager(true);
+
+        app->CommitData(manager);
+
+        EXPECT_EQ(manager.calls, std::vector<std::string>{"AllowsInteraction"});
+        EXPECT_EQ(log, (EventLog{"Front:CommitData", "Front:CancelClosing(quitting)", "Back:CancelClosing(quitting)",
+                                 "Front:Closing", "Back:Closing", "app:Closing"}));
+        EXPECT_EQ(TestHooks::QuitRequests(), 1);
+        EXPECT_EQ(TestHooks::ExitCode(), 0);
+    }
+}
+
 // A quit under way asks its own question: the session is saved without a
 // second one over it.
 TEST_F(QuitTest, SessionSavedDuringAQuitAsksNothingMore)

@@ -288,7 +288,12 @@ std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b,
     const double ey = q.y - p.y;
     const double den = Vectoriel(l.dx(), l.dy(), ex, ey);
     const double seuil = Tolerance::kArrondi * l.Longueur() * std::hypot(ex, ey);
-    if (std::isfinite(den) && std::isfinite(seuil) && seuil > 0 && !(std::abs(den) > seuil))
+    // Directions whose products pass the range of doubles: an infinite
+    // denominator would put the crossing at a, and an infinite threshold
+    // would take lines parallel up to rounding for crossing.
+    if (!std::isfinite(den) || !std::isfinite(seuil))
+        return Croise_Droites_Unitaires(a, b, p, q);
+    if (seuil > 0 && !(std::abs(den) > seuil))
         return std::nullopt;
     const double wx = p.x - a.x;
     const double wy = p.y - a.y;

@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +44,71 @@ TEST(CroiseDroites, PlacesAlongBothLinesAndAxisLinesKeepTheirCoordinate)
     EXPECT_NEAR(loin->t, 1e12, 1e-3 * 1e12);
     EXPECT_FALSE(Croise_Droites({0, 0}, {2, 2}, {1, 0}, {3, 2}));
     EXPECT_FALSE(Croise_Droites({0, 0}, {2, 2}, {1, 1}, {1, 1})); // the second line is a point
+}
+
+// How far p lies from the line through a and b, in long double, whose
+// exponent holds the squares of the largest doubles.
+Reference::Reel Ecart_Droite(const Point& p, const Point& a, const Point& b)
+{
+    using Reference::Reel;
+    const Reel dx = Reel(b.x) - a.x;
+    const Reel dy = Reel(b.y) - a.y;
+    return std::abs(dx * (Reel(p.y) - a.y) - dy * (Reel(p.x) - a.x)) / std::hypot(dx, dy);
+}
+
+// Lines each given by a near point and a point so far that the products of
+// their directions pass the range of doubles (from 1.4e154 out on each, just
+// past it, to near the largest doubles) cross where both pass, in either
+// order of their points and of the two lines: the products once ran to an
+// infinite denominator that put the crossing on the first line's first
+// point. A crossing is judged by its distance from each line, in units in
+// the last place of the figures the solve starts from (the two lines' first
+// points) and of the crossing: each direction is known to a unit in the last
+// place of its far point, which moves its line by that share of the way from
+// its near point to the crossing, and the solve rounds a few times more; 64
+// of them leave room for that and none for the wrong point, which lay as far
+// off as the near points are apart.
+TEST(CroiseDroites, LinesGivenByFarPointsCrossWhereBothPass)
+{
+    const struct {
+        const char* quoi;
+        Point a, sensA;
+        double loinA;
+        Point p, sensP;
+        double loinP;
+    } cases[] = {
+        {"at right angles, 1e160 out", {0, 0}, {1, 1}, 1e160, {1, 0}, {-1, 1}, 1e160},
+        {"just past the range, 1.4e154 out", {0, 0}, {1, 1}, 1.4e154, {1, 0}, {-1, 1}, 1.4e154},
+        {"shallow and steep, 1e200 out", {-3.7, 2.1}, {1, 1e-3}, 1e200, {5.3, -0.2}, {-1e-3, 1}, 1e200},
+        {"slopes of one sign, 1e155 out", {0.1, 0.3}, {1, 1e-3}, 1e155, {-0.6, 0.2}, {2, 5}, 1e155},
+        {"one line far, the other farther", {2, 0}, {-3, 5}, 1e20, {0, 2}, {1, 1}, 1e290},
+        {"near the largest doubles", {0, 0}, {1, 1}, 1.2e308, {1, 0}, {1, -1}, 1.2e308},
+    };
+    for (const auto& c : cases) {
+        const Point b{c.a.x + c.loinA * c.sensA.x, c.a.y + c.loinA * c.sensA.y};
+        const Point q{c.p.x + c.loinP * c.sensP.x, c.p.y + c.loinP * c.sensP.y};
+        ASSERT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(q.x) && std::isfinite(q.y)) << c.quoi;
+        const std::pair<Point, Point> droites[2][2] = {{{c.a, b}, {b, c.a}}, {{c.p, q}, {q, c.p}}};
+        for (int premiere = 0; premiere < 2; ++premiere)
+            for (int sens1 = 0; sens1 < 2; ++sens1)
+                for (int sens2 = 0; sens2 < 2; ++sens2) {
+                    const auto [u, v] = droites[premiere][sens1];
+                    const auto [w, z] = droites[1 - premiere][sens2];
+                    SCOPED_TRACE(::testing::Message() << c.quoi << ": (" << u.x << ", " << u.y << ")-(" << v.x << ", "
+                                                      << v.y << ") with (" << w.x << ", " << w.y << ")-(" << z.x
+                                                      << ", " << z.y << ")");
+                    const auto x = Croise_Droites(u, v, w, z);
+                    ASSERT_TRUE(x);
+                    const double grandeur = std::max({std::abs(u.x), std::abs(u.y), std::abs(w.x), std::abs(w.y),
+                                                      std::abs(x->pt.x), std::abs(x->pt.y)});
+                    const double jeu = 64 * std::numeric_limits<double>::epsilon() * grandeur;
+                    EXPECT_LE(Ecart_Droite(x->pt, u, v), jeu) << "(" << x->pt.x << ", " << x->pt.y << ")";
+                    EXPECT_LE(Ecart_Droite(x->pt, w, z), jeu) << "(" << x->pt.x << ", " << x->pt.y << ")";
+                }
+    }
+    // Parallel up to rounding, as near lines would be, though the threshold
+    // that tells it passes the range of doubles: no crossing.
+    EXPECT_FALSE(Croise_Droites({0, 0}, {1e300, 0}, {0, 1e-20}, {1e300, 1}));
 }
 
 TEST(CroisementsBoite, ACornerOnTheLineIsOneCrossingExactlyThere)

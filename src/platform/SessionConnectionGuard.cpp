@@ -1,0 +1,55 @@
+#include "platform/SessionConnectionGuard.h"
+
+#include <QEvent>
+#include <QSocketNotifier>
+
+#include <X11/ICE/ICElib.h>
+
+namespace platform {
+
+namespace {
+
+int g_lostSocket = -1;
+IceIOErrorHandler g_previousHandler = nullptr;
+
+// Returning, rather than exiting as the library's default does, leaves the
+// connection marked broken: the call that met the error reports it, and no
+// message is read from or written to it again.
+void ConnectionLost(IceConn connection)
+{
+    g_lostSocket = IceConnectionNumber(connection);
+}
+
+} // namespace
+
+SessionConnectionGuard::SessionConnectionGuard()
+{
+    g_previousHandler = IceSetIOErrorHandler(&ConnectionLost);
+}
+
+SessionConnectionGuard::~SessionConnectionGuard()
+{
+    IceSetIOErrorHandler(g_previousHandler);
+    g_lostSocket = -1;
+}
+
+int SessionConnectionGuard::LostSocket()
+{
+    return g_lostSocket;
+}
+
+bool SessionConnectionGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (g_lostSocket < 0 || event->type() != QEvent::SockAct)
+        return false;
+    // The broken socket stays readable (at its end) for as long as the
+    // library keeps it open: watched, it would wake the event loop at once,
+    // every time, for nothing to read.
+    auto* notifier = qobject_cast<QSocketNotifier*>(watched);
+    if (!notifier || notifier->socket() != g_lostSocket)
+        return false;
+    notifier->setEnabled(false);
+    return true;
+}
+
+} // namespace platform
