@@ -36,9 +36,7 @@ std::vector<Point> PointsEssai(const Objet_Dessin& obj)
         const double r = platform::At(obj.LPoints, 1).x;
         return {{c.x - r, c.y}, {c.x + r, c.y}, {c.x, c.y - r}, {c.x, c.y + r}};
     }
-    if (const auto* spline = dynamic_cast<const Objet_Spline*>(&obj))
-        return spline->LocalPoints;
-    return obj.LPoints;
+    return Contour_Objet(obj);
 }
 
 template <class Dedans>

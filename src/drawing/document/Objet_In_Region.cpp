@@ -91,8 +91,7 @@ bool Objet_Dans(const Objet_Dessin& obj, Role Point_Arc::*role, Test&& dans)
         }
         return true;
     }
-    const auto* spline = dynamic_cast<const Objet_Spline*>(&obj);
-    for (const Point& p : spline ? spline->LocalPoints : obj.LPoints) {
+    for (const Point& p : Contour_Objet(obj)) {
         Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
         if (!dans(p.x, p.y))
             return false;
@@ -105,6 +104,13 @@ bool Objet_Dans(const Objet_Dessin& obj, Role Point_Arc::*role, Test&& dans)
 Boite Boite_Objet(const Objet_Dessin& obj)
 {
     return Boite{obj.Min_x, obj.Min_y, obj.Max_x, obj.Max_y};
+}
+
+const std::vector<Point>& Contour_Objet(const Objet_Dessin& obj)
+{
+    if (const auto* spline = dynamic_cast<const Objet_Spline*>(&obj))
+        return spline->LocalPoints;
+    return obj.LPoints;
 }
 
 bool Point_In_Rect(const Point& pt, const Objet_Dessin* obj)

@@ -9,12 +9,17 @@
 #include "drawing/base/Point.h"
 #include "drawing/geometry/Point_In_Region.h"
 
+#include <vector>
+
 class Objet_Dessin;
 
 namespace Geometrie {
 
 // An object's stored box.
 Boite Boite_Objet(const Objet_Dessin& obj);
+// The outline an object is filled, cut and tested by: a spline's computed
+// curve, any other object's LPoints.
+const std::vector<Point>& Contour_Objet(const Objet_Dessin& obj);
 
 // Edges included.
 bool Point_In_Rect(const Point& pt, const Objet_Dessin* obj);

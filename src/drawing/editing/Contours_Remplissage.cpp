@@ -3,13 +3,12 @@
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/document/WDessin.h"
-#include "drawing/editing/Parties_Remplissage.h"
+#include "drawing/editing/Forme_Remplissage.h"
 #include "drawing/editing/Portee_Forme.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/objects/Objet_Dessin.h"
-#include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 
@@ -74,13 +73,12 @@ Contours_Remplissage::Contours_Remplissage(WDessin& doc, const std::vector<std::
         p.index = bords[i];
         p.objet = &platform::Deref(platform::At(doc.Liste_Objet, bords[i]).get());
         p.type = WDessin::Return_Type_Objet(p.objet);
-        p.fermee = Parties_Remplissage::Fermee(p.type);
-        const auto* spline = dynamic_cast<const Objet_Spline*>(p.objet);
-        if (p.type == "O_Polygon")
-            p.contour = &p.objet->LPoints;
-        else if (p.type == "O_Spline" && spline)
-            p.contour = &spline->LocalPoints;
-        p.points = p.type == "O_Arc" ? 11 : static_cast<double>(spline ? spline->LocalPoints.size() : p.objet->LPoints.size());
+        p.operations = &Forme_Remplissage::De(p.type);
+        p.fermee = p.operations->fermee;
+        const std::vector<Point>& contour = Geometrie::Contour_Objet(*p.objet);
+        if (p.operations->indexee)
+            p.contour = &contour;
+        p.points = p.type == "O_Arc" ? 11 : static_cast<double>(contour.size());
         p.sans_points = p.points == 0;
     }
 }
@@ -131,41 +129,26 @@ void Contours_Remplissage::Prepare(Partie& e)
 
 bool Contours_Remplissage::Dedans(const Partie& b, Partie& e)
 {
-    const Objet_Dessin* forme = b.objet;
-    if (e.type == "O_Rect")
-        return Geometrie::Objet_In_Rect(forme, e.objet);
-    if (e.type == "O_Oval")
-        return Geometrie::Objet_In_Oval(forme, e.objet);
-    if (e.type == "O_Arc")
-        return Geometrie::Objet_In_Arc(forme, e.objet);
+    const Forme_Remplissage::Operations& o = *e.operations;
     if (!e.contour)
-        return e.type == "O_Spline" ? Geometrie::Objet_In_Spline(forme, dynamic_cast<const Objet_Spline*>(e.objet))
-                                    : Geometrie::Objet_In_Polygon(forme, e.objet);
+        return o.dedans(*b.objet, *e.objet, nullptr);
     Prepare(e);
     const Table_Pretee table(e.table);
-    if (e.type == "O_Polygon")
-        return Geometrie::Objet_In_Polygon(forme, e.objet, *e.aretes);
-    return Geometrie::Objet_In_Spline(forme, static_cast<const Objet_Spline*>(e.objet), *e.aretes);
+    return o.dedans(*b.objet, *e.objet, e.aretes.get());
 }
 
 void Contours_Remplissage::Decoupe(Partie& e)
 {
-    if (e.type == "O_Oval") {
-        doc_.CutTextureWithOval(e.objet, true, false, tol_);
-    } else if (e.type == "O_Arc") {
-        doc_.CutTextureWithArc(e.objet, true, false, tol_);
-    } else if (e.type == "O_Rect") {
-        doc_.CutTextureWithRect(e.objet, true, false, tol_);
-    } else if (e.contour) {
-        Prepare(e);
-        {
-            const Table_Pretee table(e.table);
-            if (e.type == "O_Polygon")
-                doc_.CutTextureWithPolygon(e.objet, true, false, e.aretes.get());
-            else
-                doc_.CutTextureWithSpline(static_cast<const Objet_Spline*>(e.objet), true, false, e.aretes.get());
-        }
-        // As the cut of the selected shape leaves it.
-        Geometrie::Tab_EquaDroite.clear();
+    const Forme_Remplissage::Operations& o = *e.operations;
+    if (!e.contour) {
+        o.coupe_texture(doc_, *e.objet, true, false, tol_, nullptr);
+        return;
     }
+    Prepare(e);
+    {
+        const Table_Pretee table(e.table);
+        o.coupe_texture(doc_, *e.objet, true, false, tol_, e.aretes.get());
+    }
+    // As the cut of the selected shape leaves it.
+    Geometrie::Tab_EquaDroite.clear();
 }

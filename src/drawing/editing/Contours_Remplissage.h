@@ -16,6 +16,9 @@
 #include <vector>
 
 class Objet_Dessin;
+namespace Forme_Remplissage {
+struct Operations;
+}
 class WDessin;
 
 class Contours_Remplissage {
@@ -44,6 +47,7 @@ private:
         std::int64_t index = 0;
         const Objet_Dessin* objet = nullptr;
         std::string type;
+        const Forme_Remplissage::Operations* operations = nullptr;
         bool fermee = false;
         // Its test points; without any, a shape lies in every closed shape.
         double points = 0;

@@ -2,9 +2,8 @@
 
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/editing/Forme_Remplissage.h"
 #include "drawing/objects/Objet_Dessin.h"
-#include "drawing/objects/Objet_RRect.h"
-#include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -47,21 +46,14 @@ std::vector<Partie> Parties(const WDessin& doc, const std::vector<std::int64_t>&
 
 bool Fermee(std::string_view tag)
 {
-    return tag == "O_Rect" || tag == "O_Oval" || tag == "O_Polygon" || tag == "O_Spline" || tag == "O_Arc";
+    return Forme_Remplissage::De(tag).fermee;
 }
 
 bool Finie(const Objet_Dessin& forme)
 {
-    if (!Finis(forme.LPoints))
-        return false;
-    const std::string_view type = forme.Type_Objet();
-    if (type == "O_Spline")
-        return Finis(static_cast<const Objet_Spline&>(forme).LocalPoints);
-    if (type == "O_RRect") {
-        const auto& arrondi = static_cast<const Objet_RRect&>(forme);
-        return std::isfinite(arrondi.Diam1) && std::isfinite(arrondi.Diam2);
-    }
-    return true;
+    const std::vector<Point>& contour = Geometrie::Contour_Objet(forme);
+    return Finis(forme.LPoints) && (&contour == &forme.LPoints || Finis(contour)) &&
+           Forme_Remplissage::De(forme.Type_Objet()).finie(forme);
 }
 
 } // namespace Parties_Remplissage

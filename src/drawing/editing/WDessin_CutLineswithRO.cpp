@@ -3,13 +3,13 @@
 #include "drawing/document/WDessin.h"
 
 #include "drawing/base/DrawingCrash.h"
-#include "drawing/document/Geometrie_Objets.h"
+#include "drawing/document/Objet_In_Region.h"
+#include "drawing/editing/Forme_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"
+#include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
-#include "drawing/objects/Objet_Polygon.h"
-#include "drawing/objects/Objet_Spline.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -18,33 +18,13 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-enum class Forme { Aucune, Ovale, Arc, Polygone, Spline, Rectangle };
-
-// The closed shapes by their kind tags, the rounded rectangle cut as its box.
-Forme Forme_De(const std::string& type)
-{
-    if (type == "O_Oval")
-        return Forme::Ovale;
-    if (type == "O_Arc")
-        return Forme::Arc;
-    if (type == "O_Polygon")
-        return Forme::Polygone;
-    if (type == "O_Spline")
-        return Forme::Spline;
-    if (type == "O_Rect" || type == "O_RRect")
-        return Forme::Rectangle;
-    return Forme::Aucune;
-}
-
-} // namespace
-
 std::int64_t WDessin::Forme_Fermee_Selectionnee() const
 {
     for (std::int64_t i = 1; i <= NbSelected; ++i) {
         const std::int64_t j = platform::At(Liste_Selected, i);
-        if (Forme_De(Return_Type_Objet(&platform::Deref(platform::At(Liste_Objet, j).get()))) != Forme::Aucune)
+        // The closed shapes, and the rounded rectangle as its box.
+        if (Forme_Remplissage::De(Return_Type_Objet(&platform::Deref(platform::At(Liste_Objet, j).get())))
+                .coupe_ligne)
             return j;
     }
     return 0;
@@ -58,7 +38,8 @@ void WDessin::CutLineswithRO(bool all, bool removeInside, bool removeOutside, bo
         const std::int64_t ref = Forme_Fermee_Selectionnee();
         if (ref == 0)
             return;
-        const Forme forme = Forme_De(Return_Type_Objet(platform::At(Liste_Objet, ref).get()));
+        const Forme_Remplissage::Operations& forme =
+            Forme_Remplissage::De(Return_Type_Objet(platform::At(Liste_Objet, ref).get()));
         const double tol = Geometrie::Tolerance::Prise(Coef_Zoom);
         const std::vector<std::int64_t> selection(Liste_Selected.begin() + 1,
                                                   Liste_Selected.begin() + 1 + NbSelected);
@@ -73,33 +54,17 @@ void WDessin::CutLineswithRO(bool all, bool removeInside, bool removeOutside, bo
         // lines from the same points.
         const Objet_Dessin& reference = platform::Deref(platform::At(Liste_Objet, ref).get());
         std::optional<Geometrie::Index_Aretes> aretes;
-        if (forme == Forme::Polygone) {
-            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Polygon*>(&reference));
-            aretes.emplace(reference.LPoints);
-        } else if (forme == Forme::Spline) {
-            const auto* spline = dynamic_cast<const Objet_Spline*>(&reference);
-            Geometrie::Construc_TabEquaDroite(spline);
-            if (spline)
-                aretes.emplace(spline->LocalPoints);
+        std::optional<Geometrie::Index_Aretes::Prise> prise;
+        if (forme.indexee) {
+            const std::vector<Point>& contour = Geometrie::Contour_Objet(reference);
+            Geometrie::Construc_TabEquaDroite(contour);
+            aretes.emplace(contour);
+            prise.emplace(*aretes, contour);
         }
         const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
-        std::optional<Geometrie::Index_Aretes::Prise> prise;
-        if (forme == Forme::Polygone)
-            prise.emplace(*aretes, reference.LPoints);
-        else if (aretes)
-            prise.emplace(*aretes, dynamic_cast<const Objet_Spline&>(reference).LocalPoints);
         const auto coupe = [&](std::int64_t k) {
-            const Objet_Dessin* r = platform::At(Liste_Objet, ref).get();
-            switch (forme) {
-            case Forme::Ovale: CutLinesWithOval(k, r, removeInside, removeOutside, extend, tol); break;
-            case Forme::Arc: CutLinesWithArc(k, r, removeInside, removeOutside, extend, tol); break;
-            case Forme::Polygone: CutLinesWithPolygon(k, r, removeInside, removeOutside, extend, index); break;
-            case Forme::Spline:
-                CutLinesWithSpline(k, dynamic_cast<const Objet_Spline*>(r), removeInside, removeOutside, extend,
-                                   index);
-                break;
-            default: CutLinesWithRect(k, r, removeInside, removeOutside, extend, tol); break;
-            }
+            const Objet_Dessin& r = platform::Deref(platform::At(Liste_Objet, ref).get());
+            forme.coupe_ligne(*this, k, r, removeInside, removeOutside, extend, tol, index);
         };
         if (all) {
             for (std::int64_t k = Dim_Liste; k >= 1; --k)
@@ -110,7 +75,7 @@ void WDessin::CutLineswithRO(bool all, bool removeInside, bool removeOutside, bo
                 if (Return_Type_Objet(platform::At(Liste_Objet, *j).get()) == "O_Line")
                     coupe(*j);
         }
-        if (forme == Forme::Polygone || forme == Forme::Spline)
+        if (forme.indexee)
             Geometrie::Tab_EquaDroite.clear();
         platform::Deref(platform::At(Liste_Objet, ref).get()).Selected = false;
 

@@ -5,6 +5,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
+#include "drawing/editing/Forme_Remplissage.h"
 #include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Portee_Forme.h"
 #include "drawing/editing/Travail_Remplissage.h"
@@ -121,23 +122,12 @@ void WDessin::CutTexturewithRO(bool eraseInside, bool eraseOutside)
             return;
         const Objet_Dessin* reference = &platform::Deref(platform::At(Liste_Objet, index).get());
         const double tol = Geometrie::Tolerance::Prise(Coef_Zoom);
-        const std::string_view type = reference->Type_Objet();
-        if (type == "O_Oval") {
-            CutTextureWithOval(reference, eraseInside, eraseOutside, tol);
-        } else if (type == "O_Arc") {
-            CutTextureWithArc(reference, eraseInside, eraseOutside, tol);
-        } else if (type == "O_Polygon") {
-            Geometrie::Construc_TabEquaDroite(dynamic_cast<const Objet_Polygon*>(reference));
-            CutTextureWithPolygon(reference, eraseInside, eraseOutside);
+        const Forme_Remplissage::Operations& operations = Forme_Remplissage::De(reference->Type_Objet());
+        if (operations.indexee)
+            Geometrie::Construc_TabEquaDroite(Geometrie::Contour_Objet(*reference));
+        operations.coupe_texture(*this, *reference, eraseInside, eraseOutside, tol, nullptr);
+        if (operations.indexee)
             Geometrie::Tab_EquaDroite.clear();
-        } else if (type == "O_Spline") {
-            const auto* spline = dynamic_cast<const Objet_Spline*>(reference);
-            Geometrie::Construc_TabEquaDroite(spline);
-            CutTextureWithSpline(spline, eraseInside, eraseOutside);
-            Geometrie::Tab_EquaDroite.clear();
-        } else {
-            CutTextureWithRect(reference, eraseInside, eraseOutside, tol);
-        }
     });
 }
 

@@ -4,37 +4,23 @@
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/base/TTexture.h"
-#include "drawing/document/Geometrie_Objets.h"
+#include "drawing/document/Objet_In_Region.h"
+#include "drawing/editing/Forme_Remplissage.h"
 #include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"
+#include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
-#include "drawing/objects/Objet_Polygon.h"
-#include "drawing/objects/Objet_Spline.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/RuntimeErrors.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <optional>
-#include <string_view>
-
-namespace {
-
-// The outline a polygon or a spline keeps its motif in.
-const std::vector<Point>& Contour_Indexe(const Objet_Dessin& bord)
-{
-    if (const auto* spline = dynamic_cast<const Objet_Spline*>(&bord))
-        return spline->LocalPoints;
-    return bord.LPoints;
-}
-
-} // namespace
 
 void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int64_t patternIndex,
                            std::int64_t boundaryIndex)
@@ -52,49 +38,25 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
                      Limites_Remplissage::Cellules_Trop_Nombreuses(w, h, sx, sy)))
             return;
         Travail_Remplissage::Mesure(*this, Travail_Remplissage::Genre::Motif, [&] {
-            const std::string_view type = bord->Type_Objet();
+            const Forme_Remplissage::Operations& forme = Forme_Remplissage::De(bord->Type_Objet());
             // The edge table and the index of the edges, built once for all
             // the cells.
             std::optional<Geometrie::Index_Aretes> aretes;
-            if (type == "O_Polygon") {
-                const auto* polygone = dynamic_cast<const Objet_Polygon*>(bord);
-                Geometrie::Construc_TabEquaDroite(polygone);
-                aretes.emplace(polygone->LPoints);
-            } else if (type == "O_Spline") {
-                const auto* spline = dynamic_cast<const Objet_Spline*>(bord);
-                Geometrie::Construc_TabEquaDroite(spline);
-                aretes.emplace(spline->LocalPoints);
+            std::optional<Geometrie::Index_Aretes::Prise> prise;
+            if (forme.indexee) {
+                const std::vector<Point>& contour = Geometrie::Contour_Objet(*bord);
+                Geometrie::Construc_TabEquaDroite(contour);
+                aretes.emplace(contour);
+                prise.emplace(*aretes, contour);
             }
             const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
-            std::optional<Geometrie::Index_Aretes::Prise> prise;
-            if (index)
-                prise.emplace(*index, Contour_Indexe(*bord));
 
             if (pave) {
                 const auto nx = static_cast<std::int64_t>(w / sx);
                 const auto ny = static_cast<std::int64_t>(h / sy);
                 Nb_groupe = Nb_groupe + 1;
-                std::function<void(double, double, double, double)> garde;
-                if (type == "O_Oval")
-                    garde = [&](double a, double b, double c, double d) {
-                        AddToTextureWithOval(bord, tol, a, b, c, d);
-                    };
-                else if (type == "O_Arc")
-                    garde = [&](double a, double b, double c, double d) {
-                        AddToTextureWithArc(bord, tol, a, b, c, d);
-                    };
-                else if (type == "O_Polygon")
-                    garde = [&](double a, double b, double c, double d) {
-                        AddToTextureWithPolygon(bord, a, b, c, d, index);
-                    };
-                else if (type == "O_Spline")
-                    garde = [&](double a, double b, double c, double d) {
-                        AddToTextureWithSpline(bord, a, b, c, d, index);
-                    };
-                else
-                    garde = [&](double a, double b, double c, double d) {
-                        AddToTextureWithRect(bord, tol, a, b, c, d);
-                    };
+                // Any other kind keeps its motif in its box.
+                const auto garde = forme.garde ? forme.garde : Forme_Remplissage::De("O_Rect").garde;
                 // The cell origins are accumulated step by step from one step
                 // before the box, each column starting its rows afresh.
                 double cx = x1 - sx;
@@ -107,7 +69,7 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
                         // tall column holds no more than its bound.
                         const std::size_t avant = WDModule1::GTabx.size();
                         for (const TLine& s : motif.TabLines)
-                            garde(s.Pt1.x + cx, s.Pt1.y + cy, s.Pt2.x + cx, s.Pt2.y + cy);
+                            garde(*this, *bord, tol, s.Pt1.x + cx, s.Pt1.y + cy, s.Pt2.x + cx, s.Pt2.y + cy, index);
                         Compte_Travail::Compte(Compte_Travail::Etape::Segment,
                                                static_cast<double>(WDModule1::GTabx.size() / 2) -
                                                    static_cast<double>(avant / 2));
