@@ -333,6 +333,47 @@ void BM_Texture_Carre(benchmark::State& state)
 }
 BENCHMARK(BM_Texture_Carre)->Arg(1)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// n level lines from x0 to x1, between y0 and y1, in the texture under
+// construction.
+void Lignes(std::int64_t n, double x0, double x1, double y0, double y1)
+{
+    WDModule1::GTabx.clear();
+    WDModule1::GTaby.clear();
+    for (std::int64_t k = 0; k < n; ++k) {
+        const double y = y0 + (y1 - y0) * static_cast<double>(k) / static_cast<double>(n);
+        WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x0, x1});
+        WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
+    }
+}
+
+// The outline, selected, whose ray casts a step of the kind etape
+// dominates: a diamond (a ray cast's own cost), a comb of 2 000 teeth (the
+// edges it reads in its band), a round polygon of 10 000 vertices (the
+// edges a segment is crossed with).
+std::shared_ptr<WDessin> Contour_Etape(Compte_Travail::Etape etape)
+{
+    using Compte_Travail::Etape;
+    auto doc = Document();
+    const bool peigne = etape == Etape::Arete;
+    doc->Add_Polygon(peigne ? 0 : 1000, 0, 1, 7, 0, false);
+    if (peigne) {
+        doc->Add_PointToPolygon(1000, 0);
+        for (int k = 2000; k-- > 0;) {
+            const double x = 0.5 * k;
+            doc->Add_PointToPolygon(x + 0.5, 100);
+            doc->Add_PointToPolygon(x + 0.25, 100);
+            doc->Add_PointToPolygon(x + 0.25, 1000);
+            doc->Add_PointToPolygon(x, 1000);
+        }
+    } else {
+        const int n = etape == Etape::Rayon ? 4 : 10000;
+        for (int i = 1; i <= n; ++i)
+            doc->Add_PointToPolygon(500 + 500 * std::cos(2 * M_PI * i / n), 500 + 500 * std::sin(2 * M_PI * i / n));
+    }
+    Selectionne(*doc, 1);
+    return doc;
+}
+
 // The processor time of one step of each kind (Compte_Travail::Etape,
 // range(0)), on an input that step dominates, under an open count: the
 // steps counted of every kind, and ns_per_step, the processor time over the
@@ -344,42 +385,14 @@ void BM_Poids(benchmark::State& state)
     const auto etape = static_cast<Etape>(state.range(0));
     En_Processus(state, [etape] {
         auto doc = Document();
-        const auto lignes = [](std::int64_t n, double x0, double x1, double y0, double y1) {
-            WDModule1::GTabx.clear();
-            WDModule1::GTaby.clear();
-            for (std::int64_t k = 0; k < n; ++k) {
-                const double y = y0 + (y1 - y0) * static_cast<double>(k) / static_cast<double>(n);
-                WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x0, x1});
-                WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
-            }
-        };
         std::function<void()> travail;
         switch (etape) {
         case Etape::Rayon:
         case Etape::Arete:
         case Etape::Croisement: {
-            // A ray cast over a square (its own cost), over the band of a
-            // comb of 2 000 teeth (the edges it reads), or a segment across
-            // a round polygon of 10 000 vertices (the edges crossed).
-            const bool peigne = etape == Etape::Arete;
-            doc->Add_Polygon(peigne ? 0 : 1000, 0, 1, 7, 0, false);
-            if (peigne) {
-                doc->Add_PointToPolygon(1000, 0);
-                for (int k = 2000; k-- > 0;) {
-                    const double x = 0.5 * k;
-                    doc->Add_PointToPolygon(x + 0.5, 100);
-                    doc->Add_PointToPolygon(x + 0.25, 100);
-                    doc->Add_PointToPolygon(x + 0.25, 1000);
-                    doc->Add_PointToPolygon(x, 1000);
-                }
-            } else {
-                const int n = etape == Etape::Rayon ? 4 : 10000;
-                for (int i = 1; i <= n; ++i)
-                    doc->Add_PointToPolygon(500 + 500 * std::cos(2 * M_PI * i / n), 500 + 500 * std::sin(2 * M_PI * i / n));
-            }
-            Selectionne(*doc, 1);
+            doc = Contour_Etape(etape);
             // Across the comb's teeth: each piece judged by a ray cast along x.
-            lignes(etape == Etape::Croisement ? 20000 : etape == Etape::Arete ? 40 : 2000000, -10, 1010, 540, 560);
+            Lignes(etape == Etape::Croisement ? 20000 : etape == Etape::Arete ? 40 : 2000000, -10, 1010, 540, 560);
             travail = [doc] { doc->DoHachure(0, 0, 0, false); };
             break;
         }
@@ -404,7 +417,7 @@ void BM_Poids(benchmark::State& state)
             // inside an oval erased.
             doc->Add_Oval(0, 0, 1000, 1000, 1, 7, 0, false);
             const bool loin = etape == Etape::Paire;
-            lignes(etape == Etape::Coupe ? 1 : 2000000, loin ? 2000 : 400, loin ? 2100 : 600, 400, 600);
+            Lignes(etape == Etape::Coupe ? 1 : 2000000, loin ? 2000 : 400, loin ? 2100 : 600, 400, 600);
             const int fois = etape == Etape::Coupe ? 1000000 : 1;
             travail = [doc, fois] {
                 Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
@@ -452,32 +465,8 @@ Entree_Dominee Sous_Lignes(Compte_Travail::Etape etape)
     Entree_Dominee e;
     e.n0 = etape == Etape::Arete ? 10 : 1000;
     e.dessine = [etape](double n) {
-        auto doc = Document();
-        const bool peigne = etape == Etape::Arete;
-        doc->Add_Polygon(peigne ? 0 : 1000, 0, 1, 7, 0, false);
-        if (peigne) {
-            doc->Add_PointToPolygon(1000, 0);
-            for (int k = 2000; k-- > 0;) {
-                const double x = 0.5 * k;
-                doc->Add_PointToPolygon(x + 0.5, 100);
-                doc->Add_PointToPolygon(x + 0.25, 100);
-                doc->Add_PointToPolygon(x + 0.25, 1000);
-                doc->Add_PointToPolygon(x, 1000);
-            }
-        } else {
-            const int m = etape == Etape::Rayon ? 4 : 10000;
-            for (int i = 1; i <= m; ++i)
-                doc->Add_PointToPolygon(500 + 500 * std::cos(2 * M_PI * i / m), 500 + 500 * std::sin(2 * M_PI * i / m));
-        }
-        Selectionne(*doc, 1);
-        WDModule1::GTabx.clear();
-        WDModule1::GTaby.clear();
-        const auto lignes = static_cast<std::int64_t>(n);
-        for (std::int64_t k = 0; k < lignes; ++k) {
-            const double y = 540 + 20 * static_cast<double>(k) / static_cast<double>(lignes);
-            WDModule1::GTabx.insert(WDModule1::GTabx.end(), {-10, 1010});
-            WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
-        }
+        auto doc = Contour_Etape(etape);
+        Lignes(static_cast<std::int64_t>(n), -10, 1010, 540, 560);
         return doc;
     };
     e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
@@ -496,20 +485,12 @@ Entree_Dominee Coupes_Repetees(Compte_Travail::Etape etape)
     e.dessine = [etape](double) {
         auto doc = Document();
         doc->Add_Oval(0, 0, 1000, 1000, 1, 7, 0, false);
-        WDModule1::GTabx.clear();
-        WDModule1::GTaby.clear();
-        const std::int64_t paires = etape == Etape::Coupe ? 1 : 2000000;
-        for (std::int64_t k = 0; k < paires; ++k) {
-            const double t = static_cast<double>(k) / static_cast<double>(paires);
-            if (etape == Etape::Coupe)
-                WDModule1::GTabx.insert(WDModule1::GTabx.end(), {400, 600});
-            else if (etape == Etape::Paire)
-                WDModule1::GTabx.insert(WDModule1::GTabx.end(), {2000, 2100});
-            else
-                WDModule1::GTabx.insert(WDModule1::GTabx.end(), {1, 20});
-            const double y = etape == Etape::Forme ? 1 + 20 * t : 400 + 200 * t;
-            WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
-        }
+        if (etape == Etape::Forme)
+            Lignes(2000000, 1, 20, 1, 21);
+        else if (etape == Etape::Paire)
+            Lignes(2000000, 2000, 2100, 400, 600);
+        else
+            Lignes(1, 400, 600, 400, 600);
         return doc;
     };
     e.remplit = [](WDessin& doc, double n) {
