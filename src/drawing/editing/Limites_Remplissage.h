@@ -52,10 +52,11 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // A segment held, a million hatch lines laid: 320 to 440 ns.
     500,
 };
-// The work of one fill, in nanoseconds as weighed: the weights hold within
-// some 20 %, so the slowest kind of step run up to it takes at most some
-// five seconds.
-inline constexpr double kTravail = 4e9;
+// The work of one fill, in nanoseconds as weighed. Run up to it, the slowest
+// kind of step takes 2.5 to 3.3 s of processor time, its refusal as much,
+// and up to half as much again while other builds share the machine: so it
+// stays within some five seconds.
+inline constexpr double kTravail = 3.5e9;
 
 // True, after the message, when hatching the box would lay more than a
 // million lines.
