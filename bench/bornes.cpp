@@ -6,7 +6,9 @@
 // before the operation (base_MB), and what the operation made (items:
 // texture segments, objects, or lines and corners drawn). A bound is chosen
 // so that its largest accepted input takes at most some five seconds of
-// processor time.
+// processor time: for each kind of step a fill counts, the largest input
+// that kind dominates is found by filling, and timed with the refusal of a
+// larger one.
 #include "drawing/base/TTexture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/editing/Limites_Remplissage.h"
@@ -46,7 +48,12 @@ struct Mesure {
     double items = 0;
     // The steps of each kind the last fill counted.
     std::array<double, Compte_Travail::kEtapes> etapes{};
+    // The processor time of a refusal the operation timed beside, if any.
+    double refus = -1;
 };
+
+// Set in the child by an operation that times a refusal too.
+double Refus_Cpu = -1;
 
 const char* const kNomsEtapes[Compte_Travail::kEtapes] = {"n_rayon",  "n_arete", "n_croisement", "n_boite",
                                                           "n_coupe", "n_paire", "n_forme",      "n_segment"};
@@ -88,6 +95,7 @@ void En_Processus(benchmark::State& state, const std::function<Operation()>& pre
             getrusage(RUSAGE_SELF, &apres);
             m.cpu = Secondes(apres) - Secondes(avant);
             m.etapes = Travail_Remplissage::Dernier().etapes;
+            m.refus = Refus_Cpu;
             const bool ecrit = write(tube[1], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
             _exit(ecrit ? 0 : 1);
         }
@@ -107,6 +115,8 @@ void En_Processus(benchmark::State& state, const std::function<Operation()>& pre
         state.counters["peak_MB"] = Mo(fils.ru_maxrss);
         state.counters["base_MB"] = m.base;
         state.counters["items"] = m.items;
+        if (m.refus >= 0)
+            state.counters["refusal_cpu_s"] = m.refus;
         double travail = 0;
         for (std::size_t k = 0; k < Compte_Travail::kEtapes; ++k) {
             if (m.etapes[k] > 0)
@@ -323,6 +333,47 @@ void BM_Texture_Carre(benchmark::State& state)
 }
 BENCHMARK(BM_Texture_Carre)->Arg(1)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// n level lines from x0 to x1, between y0 and y1, in the texture under
+// construction.
+void Lignes(std::int64_t n, double x0, double x1, double y0, double y1)
+{
+    WDModule1::GTabx.clear();
+    WDModule1::GTaby.clear();
+    for (std::int64_t k = 0; k < n; ++k) {
+        const double y = y0 + (y1 - y0) * static_cast<double>(k) / static_cast<double>(n);
+        WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x0, x1});
+        WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
+    }
+}
+
+// The outline, selected, whose ray casts a step of the kind etape
+// dominates: a diamond (a ray cast's own cost), a comb of 2 000 teeth (the
+// edges it reads in its band), a round polygon of 10 000 vertices (the
+// edges a segment is crossed with).
+std::shared_ptr<WDessin> Contour_Etape(Compte_Travail::Etape etape)
+{
+    using Compte_Travail::Etape;
+    auto doc = Document();
+    const bool peigne = etape == Etape::Arete;
+    doc->Add_Polygon(peigne ? 0 : 1000, 0, 1, 7, 0, false);
+    if (peigne) {
+        doc->Add_PointToPolygon(1000, 0);
+        for (int k = 2000; k-- > 0;) {
+            const double x = 0.5 * k;
+            doc->Add_PointToPolygon(x + 0.5, 100);
+            doc->Add_PointToPolygon(x + 0.25, 100);
+            doc->Add_PointToPolygon(x + 0.25, 1000);
+            doc->Add_PointToPolygon(x, 1000);
+        }
+    } else {
+        const int n = etape == Etape::Rayon ? 4 : 10000;
+        for (int i = 1; i <= n; ++i)
+            doc->Add_PointToPolygon(500 + 500 * std::cos(2 * M_PI * i / n), 500 + 500 * std::sin(2 * M_PI * i / n));
+    }
+    Selectionne(*doc, 1);
+    return doc;
+}
+
 // The processor time of one step of each kind (Compte_Travail::Etape,
 // range(0)), on an input that step dominates, under an open count: the
 // steps counted of every kind, and ns_per_step, the processor time over the
@@ -334,42 +385,14 @@ void BM_Poids(benchmark::State& state)
     const auto etape = static_cast<Etape>(state.range(0));
     En_Processus(state, [etape] {
         auto doc = Document();
-        const auto lignes = [](std::int64_t n, double x0, double x1, double y0, double y1) {
-            WDModule1::GTabx.clear();
-            WDModule1::GTaby.clear();
-            for (std::int64_t k = 0; k < n; ++k) {
-                const double y = y0 + (y1 - y0) * static_cast<double>(k) / static_cast<double>(n);
-                WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x0, x1});
-                WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
-            }
-        };
         std::function<void()> travail;
         switch (etape) {
         case Etape::Rayon:
         case Etape::Arete:
         case Etape::Croisement: {
-            // A ray cast over a square (its own cost), over the band of a
-            // comb of 2 000 teeth (the edges it reads), or a segment across
-            // a round polygon of 10 000 vertices (the edges crossed).
-            const bool peigne = etape == Etape::Arete;
-            doc->Add_Polygon(peigne ? 0 : 1000, 0, 1, 7, 0, false);
-            if (peigne) {
-                doc->Add_PointToPolygon(1000, 0);
-                for (int k = 2000; k-- > 0;) {
-                    const double x = 0.5 * k;
-                    doc->Add_PointToPolygon(x + 0.5, 100);
-                    doc->Add_PointToPolygon(x + 0.25, 100);
-                    doc->Add_PointToPolygon(x + 0.25, 1000);
-                    doc->Add_PointToPolygon(x, 1000);
-                }
-            } else {
-                const int n = etape == Etape::Rayon ? 4 : 10000;
-                for (int i = 1; i <= n; ++i)
-                    doc->Add_PointToPolygon(500 + 500 * std::cos(2 * M_PI * i / n), 500 + 500 * std::sin(2 * M_PI * i / n));
-            }
-            Selectionne(*doc, 1);
+            doc = Contour_Etape(etape);
             // Across the comb's teeth: each piece judged by a ray cast along x.
-            lignes(etape == Etape::Croisement ? 20000 : etape == Etape::Arete ? 40 : 2000000, -10, 1010, 540, 560);
+            Lignes(etape == Etape::Croisement ? 20000 : etape == Etape::Arete ? 40 : 2000000, -10, 1010, 540, 560);
             travail = [doc] { doc->DoHachure(0, 0, 0, false); };
             break;
         }
@@ -394,7 +417,7 @@ void BM_Poids(benchmark::State& state)
             // inside an oval erased.
             doc->Add_Oval(0, 0, 1000, 1000, 1, 7, 0, false);
             const bool loin = etape == Etape::Paire;
-            lignes(etape == Etape::Coupe ? 1 : 2000000, loin ? 2000 : 400, loin ? 2100 : 600, 400, 600);
+            Lignes(etape == Etape::Coupe ? 1 : 2000000, loin ? 2000 : 400, loin ? 2100 : 600, 400, 600);
             const int fois = etape == Etape::Coupe ? 1000000 : 1;
             travail = [doc, fois] {
                 Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
@@ -418,6 +441,194 @@ void BM_Poids(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Poids)->DenseRange(0, Compte_Travail::kEtapes - 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What one kind of step reads, on an input of size n that it dominates:
+// built on a new document, filled (under a count), and whether the fill was
+// accepted.
+struct Entree_Dominee {
+    // How the work grows with n: as n to this power.
+    double puissance = 1;
+    // Whether the segments held grow with n too.
+    bool tient = true;
+    double n0 = 1;
+    std::function<std::shared_ptr<WDessin>(double n)> dessine;
+    std::function<void(WDessin& doc, double n)> remplit;
+};
+
+// A diamond (4 vertices), the comb of 2 000 teeth, a round polygon of
+// 10 000 vertices under n level lines already in the texture, hatched at
+// spacing 0: the pieces judged by ray casts, the edges they read, the edges
+// the lines are crossed with.
+Entree_Dominee Sous_Lignes(Compte_Travail::Etape etape)
+{
+    using Compte_Travail::Etape;
+    Entree_Dominee e;
+    e.n0 = etape == Etape::Arete ? 10 : 1000;
+    e.dessine = [etape](double n) {
+        auto doc = Contour_Etape(etape);
+        Lignes(static_cast<std::int64_t>(n), -10, 1010, 540, 560);
+        return doc;
+    };
+    e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
+    return e;
+}
+
+// n cuts by an oval of a texture of pairs held: one pair inside it (each
+// cut run), 2 million pairs beyond its reach (each visited), or 2 million
+// pairs in its box's corners (each judged and kept).
+Entree_Dominee Coupes_Repetees(Compte_Travail::Etape etape)
+{
+    using Compte_Travail::Etape;
+    Entree_Dominee e;
+    e.tient = false;
+    e.n0 = etape == Etape::Coupe ? 100000 : 1;
+    e.dessine = [etape](double) {
+        auto doc = Document();
+        doc->Add_Oval(0, 0, 1000, 1000, 1, 7, 0, false);
+        if (etape == Etape::Forme)
+            Lignes(2000000, 1, 20, 1, 21);
+        else if (etape == Etape::Paire)
+            Lignes(2000000, 2000, 2100, 400, 600);
+        else
+            Lignes(1, 400, 600, 400, 600);
+        return doc;
+    };
+    e.remplit = [](WDessin& doc, double n) {
+        const auto fois = static_cast<std::int64_t>(n);
+        Travail_Remplissage::Mesure(doc, Travail_Remplissage::Genre::Hachures, [&] {
+            for (std::int64_t k = 0; k < fois; ++k)
+                doc.CutTextureWithOval(doc.Liste_Objet[1].get(), true, false, 1);
+        });
+    };
+    return e;
+}
+
+// The input each kind of step (Compte_Travail::Etape, and after them the
+// pieces of motif cells) dominates.
+Entree_Dominee Entree(std::int64_t genre)
+{
+    using Compte_Travail::Etape;
+    const auto etape = static_cast<Etape>(genre);
+    Entree_Dominee e;
+    switch (genre) {
+    case static_cast<std::int64_t>(Etape::Rayon):
+    case static_cast<std::int64_t>(Etape::Arete):
+    case static_cast<std::int64_t>(Etape::Croisement):
+        return Sous_Lignes(etape);
+    case static_cast<std::int64_t>(Etape::Coupe):
+    case static_cast<std::int64_t>(Etape::Paire):
+    case static_cast<std::int64_t>(Etape::Forme):
+        return Coupes_Repetees(etape);
+    case static_cast<std::int64_t>(Etape::Boite):
+        // n ovals in one column, hatched at 2: each query of the sweep
+        // scans the column's boxes.
+        e.n0 = 1000;
+        e.dessine = [](double n) {
+            auto doc = Document();
+            const auto formes = static_cast<std::int64_t>(n);
+            for (std::int64_t k = 0; k < formes; ++k)
+                doc->Add_Oval(0, 12.0 * static_cast<double>(k), 10, 12.0 * static_cast<double>(k) + 10, 1, 7, 0,
+                              false);
+            doc->Liste_Selected = {0};
+            for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i) {
+                doc->Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+                doc->Liste_Selected.push_back(i);
+            }
+            doc->NbSelected = doc->Dim_Liste;
+            return doc;
+        };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0.3, 2, 0, false); };
+        return e;
+    case static_cast<std::int64_t>(Etape::Segment):
+        // A comb of 100 teeth hatched level with n lines: 100 pieces each.
+        e.n0 = 1000;
+        e.dessine = [](double) {
+            auto doc = Document();
+            doc->Add_Polygon(0, 0, 1, 7, 0, false);
+            doc->Add_PointToPolygon(1000, 0);
+            for (int k = 100; k-- > 0;) {
+                const double x = 10.0 * k;
+                doc->Add_PointToPolygon(x + 10, 100);
+                doc->Add_PointToPolygon(x + 5, 100);
+                doc->Add_PointToPolygon(x + 5, 1000);
+                doc->Add_PointToPolygon(x, 1000);
+            }
+            doc->Add_PointToPolygon(0, 0);
+            Selectionne(*doc, 1);
+            return doc;
+        };
+        e.remplit = [](WDessin& doc, double n) { doc.DoHachure(0, 900 / n, 0, false); };
+        return e;
+    default:
+        // A square filled with n x n cells of a motif of ten segments.
+        e.puissance = 2;
+        e.n0 = 30;
+        e.dessine = [](double) {
+            auto doc = Document();
+            doc->Add_Rect(0, 0, 1000, 1000, 1, 7, 0, false);
+            Selectionne(*doc, 1);
+            return doc;
+        };
+        e.remplit = [](WDessin& doc, double n) {
+            const double pas = 1000 / n;
+            auto motif = std::make_shared<TTexture>();
+            motif->Pasdeduplication = Point{pas, pas};
+            for (int k = 0; k < 10; ++k)
+                motif->New_Line(0, 0.1 * pas * k, 0.9 * pas, 0.1 * pas * k);
+            WDModule1::Tab_Textures[0] = motif;
+            doc.DoTextures(0);
+        };
+        return e;
+    }
+}
+
+// For each kind of step (range(0): Compte_Travail::Etape, then the pieces
+// of motif cells), the largest input it dominates that the fill accepts,
+// found by filling: from a small input, the size that brings the work or
+// the segments held to just under their bounds is foreseen from the
+// counts, then shrunk until accepted. Reported: that size (items), the
+// fill's processor time (cpu_s) and counts, and the processor time of the
+// refusal of an input half as large again (refusal_cpu_s).
+void BM_Borne_Etape(benchmark::State& state)
+{
+    const auto genre = state.range(0);
+    const bool motif = genre == static_cast<std::int64_t>(Compte_Travail::kEtapes);
+    En_Processus(state, [genre, motif] {
+        const Entree_Dominee e = Entree(genre);
+        const double borne = motif ? Limites_Remplissage::kSegmentsMotif : Limites_Remplissage::kSegmentsHachures;
+        const auto accepte = [&](double n) {
+            auto doc = e.dessine(n);
+            platform::TestHooks::Reset();
+            e.remplit(*doc, n);
+            doc->Close();
+            return platform::TestHooks::MessageBoxes().empty();
+        };
+        double n = e.n0;
+        if (accepte(n)) {
+            const Travail_Remplissage::Compte c = Travail_Remplissage::Dernier();
+            const double part = std::max(c.travail / Limites_Remplissage::kTravail, e.tient ? c.pointe / borne : 0);
+            n = std::floor(n * std::pow(0.98 / part, 1 / e.puissance));
+            for (int i = 0; i < 40 && !accepte(n); ++i)
+                n = std::floor(n * std::pow(0.97, 1 / e.puissance));
+        }
+        const double grand = std::ceil(n * std::pow(1.5, 1 / e.puissance));
+        auto refuse = e.dessine(grand);
+        rusage avant{};
+        getrusage(RUSAGE_SELF, &avant);
+        e.remplit(*refuse, grand);
+        rusage apres{};
+        getrusage(RUSAGE_SELF, &apres);
+        Refus_Cpu = Secondes(apres) - Secondes(avant);
+        refuse->Close();
+        auto doc = e.dessine(n);
+        return Operation([e, doc, n] {
+            platform::TestHooks::Reset();
+            e.remplit(*doc, n);
+            return n;
+        });
+    });
+}
+BENCHMARK(BM_Borne_Etape)->DenseRange(0, Compte_Travail::kEtapes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // range(0) objects of range(1) vertices (lines for 2, closed polygons
 // otherwise), each given 100 000 copies: a million objects, and with 10

@@ -3,7 +3,9 @@
 // polygon of 10 000 vertices; the star of them with the ray cast over every
 // edge and with the edges indexed, in the same run.
 #include "drawing/base/TTexture.h"
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/settings/WDModule1.h"
@@ -125,6 +127,17 @@ struct Hachure {
     bool operator==(const Hachure&) const = default;
 };
 
+// The ray cast over every edge reads far more than a fill's work bound lets
+// it: both ways run under a count opened here and not listened to, so that
+// neither is refused and both are timed alike.
+void Hors_Borne(WDessin& doc)
+{
+    const Travail_Remplissage compte(Travail_Remplissage::Genre::Hachures);
+    const Compte_Travail::Ecouteur ecouteur = Compte_Travail::Ecoute(nullptr);
+    Hachure_Mille_Lignes(doc);
+    Compte_Travail::Ecoute(ecouteur);
+}
+
 void BM_Hachure_Etoile_10000Sommets_AvantApres(benchmark::State& state)
 {
     auto doc = Polygone_10000Sommets(true);
@@ -134,7 +147,7 @@ void BM_Hachure_Etoile_10000Sommets_AvantApres(benchmark::State& state)
             Vide();
             Geometrie::CX1 = Geometrie::CY1 = Geometrie::CX2 = Geometrie::CY2 = 0;
         },
-        [&] { Hachure_Mille_Lignes(*doc); },
+        [&] { Hors_Borne(*doc); },
         [] {
             return Hachure{WDModule1::GTabx, WDModule1::GTaby,
                            {Geometrie::CX1, Geometrie::CY1, Geometrie::CX2, Geometrie::CY2,

@@ -195,6 +195,25 @@ void BM_Diagonales(benchmark::State& state)
 }
 BENCHMARK(BM_Diagonales)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// range(0) round polygons of 1 000 vertices, radius 20, apart, hatched at
+// 5: each outline's edge index, built for its ray casts, is counted as its
+// edges read once, far below what building it takes.
+void BM_Rondes_Apart(benchmark::State& state)
+{
+    const auto formes = static_cast<int>(state.range(0));
+    En_Processus(state, [=](WDessin& d) {
+        for (int k = 0; k < formes; ++k) {
+            const double cx = 50.0 * (k % 100);
+            const double cy = 50.0 * (k / 100);
+            Polygone(d, [&](int i) {
+                const double a = 2 * M_PI * i / 1000;
+                return Point{cx + 20 * std::cos(a), cy + 20 * std::sin(a)};
+            }, 1000);
+        }
+    }, [](WDessin& d) { Hachure(d, 5); });
+}
+BENCHMARK(BM_Rondes_Apart)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // range(0) ovals in one column, hatched at 2.
 void BM_Ovales_Colonne(benchmark::State& state)
 {

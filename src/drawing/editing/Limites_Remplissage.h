@@ -21,37 +21,42 @@ inline constexpr double kSegmentsHachures = 2500000;
 inline constexpr double kSegmentsMotif = 1000000;
 
 // What each kind of step costs, in nanoseconds of processor time (Release,
-// on the machine shared with other builds, bench/bornes.cpp BM_Poids, each
-// kind timed on the input it dominates): the steps say what they read
-// (Compte_Travail), the count weighs them here.
+// on the machine shared with other builds, the least of three runs of
+// bench/bornes.cpp BM_Poids and BM_Borne_Etape, each kind timed on the
+// input it dominates): the steps say what they read (Compte_Travail), the
+// count weighs them here.
 inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // A ray cast's own cost (its ray chosen by an angle, its walk begun, its
-    // caller's judgement of the piece): 245 ns.
+    // caller's judgement of the piece): 220 to 400 ns.
     250,
-    // An edge it reads, across a comb of 2 000 teeth: 1.3 ns.
+    // An edge it reads, across a comb of 2 000 teeth: 1 to 1.2 ns.
     1.3,
     // An edge a segment is crossed with, on a round outline of 10 000
-    // vertices: 5 ns.
+    // vertices: 3.4 to 4.5 ns.
     5,
-    // A box the sweep scans.
+    // A box the sweep scans: a few ns, never the larger part of a fill.
     5,
-    // A cut run, a million times on one pair: 180 ns.
+    // A cut run, a million times on one pair: 95 ns, 170 ns while the
+    // machine's other builds run.
     180,
-    // A pair a cut visits, its arrays written back: 210 to 330 ns in a
-    // texture of two million pairs, far less in the small textures most
-    // cuts visit (1 300 ovals cutting a hatch of 23 500 pieces must stay
-    // accepted).
+    // A pair a cut visits, its arrays written back: 85 ns over two million
+    // pairs cut again and again, some 10 ns in the small textures most cuts
+    // visit. A single cut of two million pairs takes 210 ns a pair, but
+    // with the fill's take-back copy and the first touch of its arrays,
+    // paid once a fill and bounded by the segments held.
     100,
-    // A segment or a point judged against a shape, 36 million ovals'
-    // containment tests with their boxes scanned: 85 ns.
-    85,
-    // A segment held, a million hatch lines laid: 500 ns.
+    // A segment or a point judged against a shape: 65 ns for an oval's
+    // containment test with its boxes scanned, 155 ns for a pair in the
+    // corner of an oval's box, judged and kept.
+    150,
+    // A segment held, a million hatch lines laid: 320 to 440 ns.
     500,
 };
-// The work of one fill, in nanoseconds as weighed: the weights hold within
-// some 20 %, so the slowest kind of step run up to it takes at most some
-// five seconds.
-inline constexpr double kTravail = 4e9;
+// The work of one fill, in nanoseconds as weighed. Run up to it, the slowest
+// kind of step takes 2.5 to 3.3 s of processor time, its refusal as much,
+// and up to half as much again while other builds share the machine: so it
+// stays within some five seconds.
+inline constexpr double kTravail = 3.5e9;
 
 // True, after the message, when hatching the box would lay more than a
 // million lines.
