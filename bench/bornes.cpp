@@ -56,7 +56,7 @@ struct Mesure {
 double Refus_Cpu = -1;
 
 const char* const kNomsEtapes[Compte_Travail::kEtapes] = {"n_rayon",  "n_arete", "n_croisement", "n_boite",
-                                                          "n_coupe", "n_paire", "n_forme",      "n_segment"};
+                                                          "n_coupe", "n_paire", "n_forme",      "n_segment", "n_index"};
 
 double Mo(long kilo)
 {
@@ -143,6 +143,16 @@ void Selectionne(WDessin& doc, std::int64_t index)
     doc.Liste_Objet[static_cast<std::size_t>(index)]->Selected = true;
     doc.Liste_Selected = {0, index};
     doc.NbSelected = 1;
+}
+
+void Selectionne_Tout(WDessin& doc)
+{
+    doc.Liste_Selected = {0};
+    for (std::int64_t i = 1; i <= doc.Dim_Liste; ++i) {
+        doc.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+        doc.Liste_Selected.push_back(i);
+    }
+    doc.NbSelected = doc.Dim_Liste;
 }
 
 // The segments of the textures from index on.
@@ -374,6 +384,23 @@ std::shared_ptr<WDessin> Contour_Etape(Compte_Travail::Etape etape)
     return doc;
 }
 
+// n round polygons of 1 000 vertices apart, all selected: hatched at a
+// spacing wider than they are, their edge indexes are most of the work.
+std::shared_ptr<WDessin> Rondes_Apart(std::int64_t n)
+{
+    auto doc = Document();
+    for (std::int64_t k = 0; k < n; ++k) {
+        const double x = 100.0 * static_cast<double>(k % 100);
+        const double y = 100.0 * static_cast<double>(k / 100);
+        doc->Add_Polygon(x + 90, y + 45, 1, 7, 0, false);
+        for (int i = 1; i <= 1000; ++i)
+            doc->Add_PointToPolygon(x + 45 + 45 * std::cos(2 * M_PI * i / 1000),
+                                    y + 45 + 45 * std::sin(2 * M_PI * i / 1000));
+    }
+    Selectionne_Tout(*doc);
+    return doc;
+}
+
 // The processor time of one step of each kind (Compte_Travail::Etape,
 // range(0)), on an input that step dominates, under an open count: the
 // steps counted of every kind, and ns_per_step, the processor time over the
@@ -401,12 +428,7 @@ void BM_Poids(benchmark::State& state)
             for (int k = 0; k < 6000; ++k)
                 doc->Add_Oval(0.001 * k, 0, 1000 + 0.001 * k, 1000, 1, 7, 0, false);
             Selectionne(*doc, 1);
-            doc->Liste_Selected = {0};
-            for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i) {
-                doc->Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
-                doc->Liste_Selected.push_back(i);
-            }
-            doc->NbSelected = doc->Dim_Liste;
+            Selectionne_Tout(*doc);
             travail = [doc] { doc->DoHachure(0, 5000, 0, false); };
             break;
         }
@@ -431,6 +453,10 @@ void BM_Poids(benchmark::State& state)
             doc->Add_Rect(0, 0, 1000, 1000, 1, 7, 0, false);
             Selectionne(*doc, 1);
             travail = [doc] { doc->DoHachure(0, 1000.0 / 999998, 0, false); };
+            break;
+        case Etape::Index:
+            doc = Rondes_Apart(3000);
+            travail = [doc] { doc->DoHachure(0, 5000, 0, false); };
             break;
         }
         return Operation([travail, etape] {
@@ -529,12 +555,7 @@ Entree_Dominee Entree(std::int64_t genre)
             for (std::int64_t k = 0; k < formes; ++k)
                 doc->Add_Oval(0, 12.0 * static_cast<double>(k), 10, 12.0 * static_cast<double>(k) + 10, 1, 7, 0,
                               false);
-            doc->Liste_Selected = {0};
-            for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i) {
-                doc->Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
-                doc->Liste_Selected.push_back(i);
-            }
-            doc->NbSelected = doc->Dim_Liste;
+            Selectionne_Tout(*doc);
             return doc;
         };
         e.remplit = [](WDessin& doc, double) { doc.DoHachure(0.3, 2, 0, false); };
@@ -558,6 +579,11 @@ Entree_Dominee Entree(std::int64_t genre)
             return doc;
         };
         e.remplit = [](WDessin& doc, double n) { doc.DoHachure(0, 900 / n, 0, false); };
+        return e;
+    case static_cast<std::int64_t>(Etape::Index):
+        e.n0 = 100;
+        e.dessine = [](double n) { return Rondes_Apart(static_cast<std::int64_t>(n)); };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 5000, 0, false); };
         return e;
     default:
         // A square filled with n x n cells of a motif of ten segments.

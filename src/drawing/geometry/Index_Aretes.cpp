@@ -43,6 +43,7 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
     const std::size_t m = points[n] == points[0] ? n : n + 1;
     if (m < Seuil_Aretes || m < 2 || m > std::numeric_limits<std::uint32_t>::max())
         return;
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, static_cast<double>(m));
     contour_ = points;
     Liste_Axe(0, points, m);
     Liste_Axe(1, points, m);

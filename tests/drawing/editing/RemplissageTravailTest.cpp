@@ -394,6 +394,16 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
          },
          [](WDessin& d) { d.DoHachure(0.3, 5000, 0, false); }, "",
          [](const Compte& c) { EXPECT_GE(c.Etapes(Etape::Rayon), 150 * 149); }},
+        // Each outline's edge index, built for the fill, was counted as its
+        // edges read once: 10 000 round polygons of 1 000 vertices apart
+        // took six seconds and 1.6 GB, accepted.
+        {"100 round polygons of 100 vertices apart, hatched wider than they are",
+         [](WDessin& d) {
+             for (int k = 0; k < 100; ++k)
+                 Ronde(d, 100.0 * (k % 10), 100.0 * (k / 10), 45, 100);
+         },
+         [](WDessin& d) { d.DoHachure(0, 5000, 0, false); }, "",
+         [](const Compte& c) { EXPECT_GE(c.Etapes(Etape::Index), 100 * 100); }},
         // The column of a million cells of 40 segments was counted once laid
         // whole: 40 million segments held before the refusal.
         {"one tall column of a motif of 40 segments a cell",
