@@ -19,16 +19,14 @@
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"
-#include "platform/PageSetup.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/TestHooks.h"
 #include "support/EngineBench.h"
+#include "support/RemplissageBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -75,41 +73,30 @@ using Operation = std::function<double()>;
 void En_Processus(benchmark::State& state, const std::function<Operation()>& prepare)
 {
     for (auto _ : state) {
-        int tube[2];
-        if (pipe(tube) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(tube[0]);
-            const Operation operation = prepare();
-            rusage avant{};
-            getrusage(RUSAGE_SELF, &avant);
-            Mesure m;
-            m.base = Mo(avant.ru_maxrss);
-            const auto t0 = std::chrono::steady_clock::now();
-            m.items = operation();
-            m.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            rusage apres{};
-            getrusage(RUSAGE_SELF, &apres);
-            m.cpu = Secondes(apres) - Secondes(avant);
-            m.etapes = Travail_Remplissage::Dernier().etapes;
-            m.refus = Refus_Cpu;
-            const bool ecrit = write(tube[1], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
-            _exit(ecrit ? 0 : 1);
-        }
-        close(tube[1]);
-        Mesure m;
-        const bool lu = read(tube[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
-        close(tube[0]);
-        int status = 0;
         rusage fils{};
-        wait4(pid, &status, 0, &fils);
-        if (!lu || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const auto mesure = En_Enfant<Mesure>(
+            [&] {
+                const Operation operation = prepare();
+                rusage avant{};
+                getrusage(RUSAGE_SELF, &avant);
+                Mesure m;
+                m.base = Mo(avant.ru_maxrss);
+                const auto t0 = std::chrono::steady_clock::now();
+                m.items = operation();
+                m.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                rusage apres{};
+                getrusage(RUSAGE_SELF, &apres);
+                m.cpu = Secondes(apres) - Secondes(avant);
+                m.etapes = Travail_Remplissage::Dernier().etapes;
+                m.refus = Refus_Cpu;
+                return m;
+            },
+            fils);
+        if (!mesure) {
             state.SkipWithError("the child failed");
             return;
         }
+        const Mesure& m = *mesure;
         state.SetIterationTime(m.secondes);
         state.counters["cpu_s"] = m.cpu;
         state.counters["peak_MB"] = Mo(fils.ru_maxrss);
@@ -130,29 +117,11 @@ void En_Processus(benchmark::State& state, const std::function<Operation()>& pre
     }
 }
 
-std::shared_ptr<WDessin> Document()
-{
-    auto doc = WDessin::Create();
-    doc->MyPSetup = std::make_shared<platform::PageSetup>();
-    doc->Init_Dessin();
-    return doc;
-}
-
 void Selectionne(WDessin& doc, std::int64_t index)
 {
     doc.Liste_Objet[static_cast<std::size_t>(index)]->Selected = true;
     doc.Liste_Selected = {0, index};
     doc.NbSelected = 1;
-}
-
-void Selectionne_Tout(WDessin& doc)
-{
-    doc.Liste_Selected = {0};
-    for (std::int64_t i = 1; i <= doc.Dim_Liste; ++i) {
-        doc.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
-        doc.Liste_Selected.push_back(i);
-    }
-    doc.NbSelected = doc.Dim_Liste;
 }
 
 // The segments of the textures from index on.
@@ -283,29 +252,15 @@ void BM_Hachure_Peigne(benchmark::State& state)
 {
     const auto dents = state.range(0);
     En_Processus(state, [dents] {
-        auto doc = Document();
-        const double pas = 1000 / static_cast<double>(dents);
-        doc->Add_Polygon(0, 0, 1, 7, 0, false);
-        doc->Add_PointToPolygon(1000, 0);
-        for (std::int64_t k = dents; k-- > 0;) {
-            const double x = pas * static_cast<double>(k);
-            doc->Add_PointToPolygon(x + pas, 100);
-            doc->Add_PointToPolygon(x + pas / 2, 100);
-            doc->Add_PointToPolygon(x + pas / 2, 1000);
-            doc->Add_PointToPolygon(x, 1000);
-        }
-        doc->Add_PointToPolygon(0, 0);
-        Selectionne(*doc, 1);
-        const auto copie = [doc] {
+        const auto peigne = [dents] {
             auto d = Document();
-            d->Add_Polygon(doc->Liste_Objet[1]->LPoints[0].x, doc->Liste_Objet[1]->LPoints[0].y, 1, 7, 0, false);
-            for (std::size_t i = 1; i < doc->Liste_Objet[1]->LPoints.size(); ++i)
-                d->Add_PointToPolygon(doc->Liste_Objet[1]->LPoints[i].x, doc->Liste_Objet[1]->LPoints[i].y);
+            Peigne(*d, static_cast<int>(dents));
             Selectionne(*d, 1);
             return d;
         };
+        auto doc = peigne();
         const double haut = Pas_Accepte(20, Limites_Remplissage::kSegmentsHachures, [&](double p) {
-            auto essai = copie();
+            auto essai = peigne();
             essai->DoHachure(0, p, 0, false);
             essai->Close();
         });
@@ -364,18 +319,10 @@ std::shared_ptr<WDessin> Contour_Etape(Compte_Travail::Etape etape)
 {
     using Compte_Travail::Etape;
     auto doc = Document();
-    const bool peigne = etape == Etape::Arete;
-    doc->Add_Polygon(peigne ? 0 : 1000, 0, 1, 7, 0, false);
-    if (peigne) {
-        doc->Add_PointToPolygon(1000, 0);
-        for (int k = 2000; k-- > 0;) {
-            const double x = 0.5 * k;
-            doc->Add_PointToPolygon(x + 0.5, 100);
-            doc->Add_PointToPolygon(x + 0.25, 100);
-            doc->Add_PointToPolygon(x + 0.25, 1000);
-            doc->Add_PointToPolygon(x, 1000);
-        }
+    if (etape == Etape::Arete) {
+        Peigne(*doc, 2000);
     } else {
+        doc->Add_Polygon(1000, 0, 1, 7, 0, false);
         const int n = etape == Etape::Rayon ? 4 : 10000;
         for (int i = 1; i <= n; ++i)
             doc->Add_PointToPolygon(500 + 500 * std::cos(2 * M_PI * i / n), 500 + 500 * std::sin(2 * M_PI * i / n));
@@ -389,15 +336,9 @@ std::shared_ptr<WDessin> Contour_Etape(Compte_Travail::Etape etape)
 std::shared_ptr<WDessin> Rondes_Apart(std::int64_t n)
 {
     auto doc = Document();
-    for (std::int64_t k = 0; k < n; ++k) {
-        const double x = 100.0 * static_cast<double>(k % 100);
-        const double y = 100.0 * static_cast<double>(k / 100);
-        doc->Add_Polygon(x + 90, y + 45, 1, 7, 0, false);
-        for (int i = 1; i <= 1000; ++i)
-            doc->Add_PointToPolygon(x + 45 + 45 * std::cos(2 * M_PI * i / 1000),
-                                    y + 45 + 45 * std::sin(2 * M_PI * i / 1000));
-    }
-    Selectionne_Tout(*doc);
+    for (std::int64_t k = 0; k < n; ++k)
+        Ronde(*doc, 100.0 * static_cast<double>(k % 100) + 45, 100.0 * static_cast<double>(k / 100) + 45, 45, 1000);
+    Tout_Selectionne(*doc);
     return doc;
 }
 
@@ -428,7 +369,7 @@ void BM_Poids(benchmark::State& state)
             for (int k = 0; k < 6000; ++k)
                 doc->Add_Oval(0.001 * k, 0, 1000 + 0.001 * k, 1000, 1, 7, 0, false);
             Selectionne(*doc, 1);
-            Selectionne_Tout(*doc);
+            Tout_Selectionne(*doc);
             travail = [doc] { doc->DoHachure(0, 5000, 0, false); };
             break;
         }
@@ -555,7 +496,7 @@ Entree_Dominee Entree(std::int64_t genre)
             for (std::int64_t k = 0; k < formes; ++k)
                 doc->Add_Oval(0, 12.0 * static_cast<double>(k), 10, 12.0 * static_cast<double>(k) + 10, 1, 7, 0,
                               false);
-            Selectionne_Tout(*doc);
+            Tout_Selectionne(*doc);
             return doc;
         };
         e.remplit = [](WDessin& doc, double) { doc.DoHachure(0.3, 2, 0, false); };
@@ -565,16 +506,7 @@ Entree_Dominee Entree(std::int64_t genre)
         e.n0 = 1000;
         e.dessine = [](double) {
             auto doc = Document();
-            doc->Add_Polygon(0, 0, 1, 7, 0, false);
-            doc->Add_PointToPolygon(1000, 0);
-            for (int k = 100; k-- > 0;) {
-                const double x = 10.0 * k;
-                doc->Add_PointToPolygon(x + 10, 100);
-                doc->Add_PointToPolygon(x + 5, 100);
-                doc->Add_PointToPolygon(x + 5, 1000);
-                doc->Add_PointToPolygon(x, 1000);
-            }
-            doc->Add_PointToPolygon(0, 0);
+            Peigne(*doc, 100);
             Selectionne(*doc, 1);
             return doc;
         };

@@ -2,14 +2,14 @@
 // bound, before each step counted what it reads: each run in a child
 // process of its own, its processor time (cpu_s), the child's peak resident
 // size (peak_MB), whether the fill was refused, and the segments it laid.
-// The families only call the commands, so this file builds against older
-// versions of the engine too, for a timing side by side.
+// The families only call the commands, so this file and the benches'
+// support header build against older versions of the engine too, for a
+// timing side by side.
 #include "drawing/base/TTexture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"
-#include "platform/PageSetup.h"
 #include "platform/TestHooks.h"
 #include "support/EngineBench.h"
 #include "support/RemplissageBench.h"
@@ -17,8 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -49,76 +47,37 @@ void En_Processus(benchmark::State& state, const std::function<void(WDessin&)>& 
                   const std::function<void(WDessin&)>& remplit)
 {
     for (auto _ : state) {
-        int tube[2];
-        if (pipe(tube) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(tube[0]);
-            auto doc = Document();
-            dessine(*doc);
-            Tout_Selectionne(*doc);
-            platform::TestHooks::Reset();
-            Mesure m;
-            const double t0 = Processeur();
-            remplit(*doc);
-            m.cpu = Processeur() - t0;
-            m.refus = platform::TestHooks::MessageBoxes().empty() ? 0 : 1;
-            m.segments = Segments(*doc);
-            const bool ecrit = write(tube[1], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
-            _exit(ecrit ? 0 : 1);
-        }
-        close(tube[1]);
-        Mesure m;
-        const bool lu = read(tube[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
-        close(tube[0]);
-        int status = 0;
         rusage fils{};
-        wait4(pid, &status, 0, &fils);
-        if (!lu || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const auto m = En_Enfant<Mesure>(
+            [&] {
+                auto doc = Document();
+                dessine(*doc);
+                Tout_Selectionne(*doc);
+                platform::TestHooks::Reset();
+                Mesure mesure;
+                const double t0 = Processeur();
+                remplit(*doc);
+                mesure.cpu = Processeur() - t0;
+                mesure.refus = platform::TestHooks::MessageBoxes().empty() ? 0 : 1;
+                mesure.segments = Segments(*doc);
+                return mesure;
+            },
+            fils);
+        if (!m) {
             state.SkipWithError("the child failed");
             return;
         }
-        state.SetIterationTime(m.cpu);
-        state.counters["cpu_s"] = m.cpu;
+        state.SetIterationTime(m->cpu);
+        state.counters["cpu_s"] = m->cpu;
         state.counters["peak_MB"] = static_cast<double>(fils.ru_maxrss) / 1024;
-        state.counters["refused"] = m.refus;
-        state.counters["segments"] = m.segments;
+        state.counters["refused"] = m->refus;
+        state.counters["segments"] = m->segments;
     }
 }
 
 void Hachure(WDessin& doc, double pas)
 {
     doc.DoHachure(0.3, pas, 0, false);
-}
-
-void Polygone(WDessin& doc, const std::function<Point(int)>& sommet, int sommets)
-{
-    const Point p0 = sommet(0);
-    doc.Add_Polygon(p0.x, p0.y, 1, 7, 0, false);
-    for (int i = 1; i <= sommets; ++i) {
-        const Point p = sommet(i % sommets);
-        doc.Add_PointToPolygon(p.x, p.y);
-    }
-}
-
-// A comb 1 000 wide: a back 100 high and teeth 900 long, each as wide as
-// the gap after it.
-void Peigne(WDessin& doc, int dents)
-{
-    const double pas = 1000.0 / dents;
-    doc.Add_Polygon(0, 0, 1, 7, 0, false);
-    doc.Add_PointToPolygon(1000, 0);
-    for (int k = dents; k-- > 0;) {
-        const double x = pas * k;
-        doc.Add_PointToPolygon(x + pas, 100);
-        doc.Add_PointToPolygon(x + pas / 2, 100);
-        doc.Add_PointToPolygon(x + pas / 2, 1000);
-        doc.Add_PointToPolygon(x, 1000);
-    }
-    doc.Add_PointToPolygon(0, 0);
 }
 
 // range(0) teeth under range(1) level lines across them, already in the
@@ -147,12 +106,7 @@ void BM_Rondes_Pas_Nul(benchmark::State& state)
     const auto sommets = static_cast<int>(state.range(1));
     En_Processus(state, [=](WDessin& d) {
         for (int k = 0; k < formes; ++k) {
-            const double cx = 100.0 * (k % 40);
-            const double cy = 100.0 * (k / 40);
-            Polygone(d, [&](int i) {
-                const double a = 2 * M_PI * i / sommets;
-                return Point{cx + 45 * std::cos(a), cy + 45 * std::sin(a)};
-            }, sommets);
+            Ronde(d, 100.0 * (k % 40), 100.0 * (k / 40), 45, sommets);
         }
     }, [](WDessin& d) { Hachure(d, 0); });
 }
@@ -196,19 +150,14 @@ void BM_Diagonales(benchmark::State& state)
 BENCHMARK(BM_Diagonales)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // range(0) round polygons of 1 000 vertices, radius 20, apart, hatched at
-// 5: each outline's edge index, built for its ray casts, is counted as its
-// edges read once, far below what building it takes.
+// 5: the edge indexes built for their ray casts are most of the work, and
+// of the memory.
 void BM_Rondes_Apart(benchmark::State& state)
 {
     const auto formes = static_cast<int>(state.range(0));
     En_Processus(state, [=](WDessin& d) {
         for (int k = 0; k < formes; ++k) {
-            const double cx = 50.0 * (k % 100);
-            const double cy = 50.0 * (k / 100);
-            Polygone(d, [&](int i) {
-                const double a = 2 * M_PI * i / 1000;
-                return Point{cx + 20 * std::cos(a), cy + 20 * std::sin(a)};
-            }, 1000);
+            Ronde(d, 50.0 * (k % 100), 50.0 * (k / 100), 20, 1000);
         }
     }, [](WDessin& d) { Hachure(d, 5); });
 }

@@ -92,30 +92,6 @@ void Hachure_Toutes_Paires(WDessin& doc, double angle, double espacement)
     preparation.Termine();
 }
 
-// A round polygon of n vertices of radius r about (cx, cy).
-void Ronde(WDessin& doc, double cx, double cy, double r, int n)
-{
-    doc.Add_Polygon(cx + r, cy, 1, 7, 0, false);
-    for (int i = 1; i <= n; ++i)
-        doc.Add_PointToPolygon(cx + r * std::cos(2 * M_PI * i / n), cy + r * std::sin(2 * M_PI * i / n));
-}
-
-// A comb 1 000 points wide: a back 100 high and dents teeth 900 long.
-void Peigne(WDessin& doc, int dents)
-{
-    const double pas = 1000.0 / dents;
-    doc.Add_Polygon(0, 0, 1, 7, 0, false);
-    doc.Add_PointToPolygon(1000, 0);
-    for (int k = dents; k-- > 0;) {
-        const double x = pas * k;
-        doc.Add_PointToPolygon(x + pas, 100);
-        doc.Add_PointToPolygon(x + pas / 2, 100);
-        doc.Add_PointToPolygon(x + pas / 2, 1000);
-        doc.Add_PointToPolygon(x, 1000);
-    }
-    doc.Add_PointToPolygon(0, 0);
-}
-
 struct Dessin {
     std::function<void(WDessin&)> dessine;
     // The command run on the whole selection.
