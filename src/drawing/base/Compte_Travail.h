@@ -33,8 +33,8 @@ enum class Etape : std::size_t {
     // Segments held: laid, or pieces made (a number below 0 for the pairs a
     // cut removes).
     Segment,
-    // An edge an outline's edge index lists, as the index is built: its
-    // bands and entries written, its memory first touched.
+    // An entry an outline's edge index writes as it is built (an edge in
+    // one of the bands it spans), its memory first touched.
     Index,
 };
 inline constexpr std::size_t kEtapes = 9;

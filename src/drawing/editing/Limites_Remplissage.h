@@ -51,12 +51,12 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     150,
     // A segment held, a million hatch lines laid: 320 to 440 ns.
     500,
-    // An edge listed in an outline's edge index as it is built (its two
-    // axes' bands and entries written, the memory they take touched
-    // first), round polygons of 1 000 vertices apart, every index kept for
-    // the fill: 290 ns for 3 000 of them, 350 ns for 5 600 as the fill's
-    // memory nears a gigabyte.
-    350,
+    // An entry an outline's edge index writes as it is built (some five an
+    // edge and an axis, the memory they take touched first), round
+    // polygons of 1 000 vertices apart, every index kept for the fill: 29
+    // ns for 3 000 of them, 35 ns for 5 600 as the fill's memory nears a
+    // gigabyte.
+    35,
 };
 // The work of one fill, in nanoseconds as weighed. Run up to it, the slowest
 // kind of step takes 2.5 to 3.3 s of processor time, its refusal as much,

@@ -43,7 +43,6 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
     const std::size_t m = points[n] == points[0] ? n : n + 1;
     if (m < Seuil_Aretes || m < 2 || m > std::numeric_limits<std::uint32_t>::max())
         return;
-    Compte_Travail::Compte(Compte_Travail::Etape::Index, static_cast<double>(m));
     contour_ = points;
     Liste_Axe(0, points, m);
     Liste_Axe(1, points, m);
@@ -143,6 +142,7 @@ void Index_Aretes::Liste_Axe(int axe, const std::vector<Point>& points, std::siz
     }
     for (std::size_t b = 1; b < debuts.size(); ++b)
         debuts[b] += debuts[b - 1];
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, static_cast<double>(debuts.back()));
     std::vector<Entree>& entrees = entrees_[axe];
     entrees.resize(debuts.back());
     std::vector<std::size_t> places(debuts.begin(), debuts.end() - 1);

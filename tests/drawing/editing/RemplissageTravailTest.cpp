@@ -403,7 +403,8 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
                  Ronde(d, 100.0 * (k % 10), 100.0 * (k / 10), 45, 100);
          },
          [](WDessin& d) { d.DoHachure(0, 5000, 0, false); }, "",
-         [](const Compte& c) { EXPECT_GE(c.Etapes(Etape::Index), 100 * 100); }},
+         // An entry at least for each edge on each of the two axes.
+         [](const Compte& c) { EXPECT_GE(c.Etapes(Etape::Index), 2 * 100 * 100); }},
         // The column of a million cells of 40 segments was counted once laid
         // whole: 40 million segments held before the refusal.
         {"one tall column of a motif of 40 segments a cell",
