@@ -133,9 +133,9 @@ struct Hachure {
 void Hors_Borne(WDessin& doc)
 {
     const Travail_Remplissage compte(Travail_Remplissage::Genre::Hachures);
-    const Compte_Travail::Ecouteur ecouteur = Compte_Travail::Ecoute(nullptr);
+    Compte_Travail::Compteur* const compteur = Compte_Travail::Ecoute(nullptr);
     Hachure_Mille_Lignes(doc);
-    Compte_Travail::Ecoute(ecouteur);
+    Compte_Travail::Ecoute(compteur);
 }
 
 void BM_Hachure_Etoile_10000Sommets_AvantApres(benchmark::State& state)

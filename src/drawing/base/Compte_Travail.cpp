@@ -4,9 +4,9 @@
 
 namespace Compte_Travail {
 
-Ecouteur Ecoute(Ecouteur ecouteur)
+Compteur* Ecoute(Compteur* compteur)
 {
-    return std::exchange(detail::ecouteur, ecouteur);
+    return std::exchange(detail::compteur, compteur);
 }
 
 } // namespace Compte_Travail

@@ -2,10 +2,12 @@
 // Where each step of a hatch or a texture fill says what it reads, as it
 // reads it: a ray cast its own cost and the edges it visits, the sweep the
 // boxes it scans, a cutter the pairs it visits and the pieces it makes. The
-// count of the fill (editing's Travail_Remplissage) listens while it is
-// open, weighs each kind of step by its processor time and stops the fill
-// past its bound; with no count open nothing is counted. No step's cost is
+// count of the fill (editing's Travail_Remplissage) puts its Compteur in
+// place while it is open, with the weights and the bounds, and the fill
+// stops past either bound; with no count open nothing is counted. No step's cost is
 // guessed by its caller.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace Compte_Travail {
@@ -39,20 +41,50 @@ enum class Etape : std::size_t {
 };
 inline constexpr std::size_t kEtapes = 9;
 
-using Ecouteur = void (*)(Etape etape, double n);
+// A count open: the steps of each kind counted, the work they weigh (each
+// kind by its processor time, in ns) and the segments held, each with its
+// bound. Passing a bound calls depasse, which does not return: it throws to
+// whoever opened the count. Counting is inline and calls nothing else, since
+// the motif fill counts every segment of every cell.
+struct Compteur {
+    std::array<double, kEtapes> etapes{};
+    std::array<double, kEtapes> poids{};
+    double travail = 0;
+    double borne_travail = 0;
+    // Laid, less the pairs the cuts removed; the most held at once.
+    double segments = 0;
+    double pointe = 0;
+    double borne_segments = 0;
+    void (*depasse)(const Compteur& compteur) = nullptr;
+};
 
 namespace detail {
-inline Ecouteur ecouteur = nullptr;
+inline Compteur* compteur = nullptr;
 }
 
 // n steps of the kind etape, counted before they are made.
 inline void Compte(Etape etape, double n)
 {
-    if (detail::ecouteur)
-        detail::ecouteur(etape, n);
+    Compteur* c = detail::compteur;
+    if (!c)
+        return;
+    const auto k = static_cast<std::size_t>(etape);
+    c->etapes[k] += n;
+    if (etape == Etape::Segment) {
+        c->segments += n;
+        c->pointe = std::max(c->pointe, c->segments);
+        if (!(c->segments <= c->borne_segments)) [[unlikely]]
+            c->depasse(*c);
+        // The pairs a cut removes cost their visit only.
+        if (!(n > 0))
+            return;
+    }
+    c->travail += n * c->poids[k];
+    if (!(c->travail <= c->borne_travail)) [[unlikely]]
+        c->depasse(*c);
 }
 
-// Puts ecouteur in place (none: nullptr) and returns the one it replaces.
-Ecouteur Ecoute(Ecouteur ecouteur);
+// Puts compteur in place (none: nullptr) and returns the one it replaces.
+Compteur* Ecoute(Compteur* compteur);
 
 } // namespace Compte_Travail

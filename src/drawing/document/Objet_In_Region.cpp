@@ -101,11 +101,6 @@ bool Objet_Dans(const Objet_Dessin& obj, Role Point_Arc::*role, Test&& dans)
 
 } // namespace
 
-Boite Boite_Objet(const Objet_Dessin& obj)
-{
-    return Boite{obj.Min_x, obj.Min_y, obj.Max_x, obj.Max_y};
-}
-
 const std::vector<Point>& Contour_Objet(const Objet_Dessin& obj)
 {
     if (const auto* spline = dynamic_cast<const Objet_Spline*>(&obj))

@@ -8,15 +8,18 @@
 #include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
 #include "drawing/geometry/Point_In_Region.h"
+#include "drawing/objects/Objet_Dessin.h"
 
 #include <vector>
 
-class Objet_Dessin;
-
 namespace Geometrie {
 
-// An object's stored box.
-Boite Boite_Objet(const Objet_Dessin& obj);
+// An object's stored box. Inline: the motif fill reads its rectangle's box
+// for every segment of every cell.
+inline Boite Boite_Objet(const Objet_Dessin& obj)
+{
+    return Boite{obj.Min_x, obj.Min_y, obj.Max_x, obj.Max_y};
+}
 // The outline an object is filled, cut and tested by: a spline's computed
 // curve, any other object's LPoints.
 const std::vector<Point>& Contour_Objet(const Objet_Dessin& obj);

@@ -5,14 +5,14 @@
 #include "drawing/settings/WDModule1.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // The count open, if any (the engine runs on one thread).
 struct Ouvert {
     bool ouvert = false;
-    Travail_Remplissage::Genre genre = Travail_Remplissage::Genre::Hachures;
-    Travail_Remplissage::Compte compte;
+    Compte_Travail::Compteur compteur;
 };
 
 Ouvert& Courant()
@@ -36,13 +36,19 @@ Travail_Remplissage::Travail_Remplissage(Genre genre)
         return;
     proprietaire_ = true;
     c.ouvert = true;
-    c.genre = genre;
     // What the texture under construction holds is held by the fill too.
     const double deja = static_cast<double>(WDModule1::GTabx.size() / 2);
-    c.compte = Compte{};
-    c.compte.segments = deja;
-    c.compte.pointe = deja;
-    avant_ = Compte_Travail::Ecoute(&Recoit);
+    Compte_Travail::Compteur& compteur = c.compteur;
+    compteur = Compte_Travail::Compteur{};
+    std::copy(std::begin(Limites_Remplissage::kPoids), std::end(Limites_Remplissage::kPoids),
+              compteur.poids.begin());
+    compteur.borne_travail = Limites_Remplissage::kTravail;
+    compteur.segments = deja;
+    compteur.pointe = deja;
+    compteur.borne_segments =
+        genre == Genre::Hachures ? Limites_Remplissage::kSegmentsHachures : Limites_Remplissage::kSegmentsMotif;
+    compteur.depasse = &Depasse;
+    avant_ = Compte_Travail::Ecoute(&compteur);
 }
 
 Travail_Remplissage::~Travail_Remplissage()
@@ -50,28 +56,16 @@ Travail_Remplissage::~Travail_Remplissage()
     if (!proprietaire_)
         return;
     Compte_Travail::Ecoute(avant_);
-    Dernier_Compte() = Courant().compte;
+    const Compte_Travail::Compteur& compteur = Courant().compteur;
+    Dernier_Compte() = Compte{compteur.segments, compteur.pointe, compteur.travail, compteur.etapes};
     Courant() = Ouvert{};
 }
 
-void Travail_Remplissage::Recoit(Compte_Travail::Etape etape, double n)
+void Travail_Remplissage::Depasse(const Compte_Travail::Compteur& compteur)
 {
-    Compte& c = Courant().compte;
-    c.etapes[static_cast<std::size_t>(etape)] += n;
-    if (etape == Compte_Travail::Etape::Segment) {
-        c.segments += n;
-        c.pointe = std::max(c.pointe, c.segments);
-        const double borne = Courant().genre == Genre::Hachures ? Limites_Remplissage::kSegmentsHachures
-                                                                : Limites_Remplissage::kSegmentsMotif;
-        if (!(c.segments <= borne))
-            throw Refus{Cause::Segments, c.segments};
-        // The pairs a cut removes cost their visit only.
-        if (!(n > 0))
-            return;
-    }
-    c.travail += n * Limites_Remplissage::kPoids[static_cast<std::size_t>(etape)];
-    if (!(c.travail <= Limites_Remplissage::kTravail))
-        throw Refus{Cause::Travail, c.travail};
+    if (!(compteur.segments <= compteur.borne_segments))
+        throw Refus{Cause::Segments, compteur.segments};
+    throw Refus{Cause::Travail, compteur.travail};
 }
 
 void Travail_Remplissage::Non_Fini()

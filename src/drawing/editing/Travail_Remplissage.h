@@ -3,7 +3,7 @@
 // says what it reads as it reads it (Compte_Travail), and the count weighs
 // each kind of step by its processor time (Limites_Remplissage::kPoids),
 // and keeps the segments the fill holds (laid, and the pieces its cuts
-// make). When a count passes its bound the fill stops: Refus is thrown to
+// make), each against its bound. When a count passes its bound the fill stops: Refus is thrown to
 // whoever opened the count, which takes everything back and tells the user.
 // So no fill is refused unless its real work passes the bound, and none,
 // accepted or refused, runs for more than some seconds.
@@ -70,8 +70,9 @@ public:
                        const std::function<void()>& annule = {});
 
 private:
-    static void Recoit(Compte_Travail::Etape etape, double n);
+    // A bound passed: the refusal thrown to the count's owner.
+    [[noreturn]] static void Depasse(const Compte_Travail::Compteur& compteur);
 
     bool proprietaire_ = false;
-    Compte_Travail::Ecouteur avant_ = nullptr;
+    Compte_Travail::Compteur* avant_ = nullptr;
 };

@@ -44,15 +44,6 @@ void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> conta
 
 } // namespace
 
-void Ajoute_Segment(std::vector<double>& tabx, std::vector<double>& taby, double x1, double y1, double x2,
-                    double y2)
-{
-    tabx.push_back(x1);
-    taby.push_back(y1);
-    tabx.push_back(x2);
-    taby.push_back(y2);
-}
-
 void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
                            const std::function<bool(double, double)>& dedans, double x1, double y1, double x2,
                            double y2, std::vector<double>& tabx, std::vector<double>& taby)

@@ -15,9 +15,16 @@
 
 namespace Geometrie {
 
-// Appends the segment from (x1, y1) to (x2, y2).
-void Ajoute_Segment(std::vector<double>& tabx, std::vector<double>& taby, double x1, double y1, double x2,
-                    double y2);
+// Appends the segment from (x1, y1) to (x2, y2). Inline: every piece of
+// every fill is laid by it.
+inline void Ajoute_Segment(std::vector<double>& tabx, std::vector<double>& taby, double x1, double y1, double x2,
+                           double y2)
+{
+    tabx.push_back(x1);
+    taby.push_back(y1);
+    tabx.push_back(x2);
+    taby.push_back(y2);
+}
 
 // An outline through points (edge k from point k - 1 to point k, closed from
 // the last point back to the first when they differ), with Tab_EquaDroite

@@ -4,11 +4,6 @@
 
 namespace Geometrie {
 
-bool Point_In_Rect(double x, double y, const Boite& b)
-{
-    return x >= b.Min_x && x <= b.Max_x && y >= b.Min_y && y <= b.Max_y;
-}
-
 bool Point_In_Oval(double x, double y, const Boite& b)
 {
     if (Ellipse_Plate(b))

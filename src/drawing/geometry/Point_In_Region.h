@@ -6,7 +6,11 @@
 
 namespace Geometrie {
 
-bool Point_In_Rect(double x, double y, const Boite& boite);
+// Inline: the motif fill judges every end of every cell's segments by it.
+inline bool Point_In_Rect(double x, double y, const Boite& b)
+{
+    return x >= b.Min_x && x <= b.Max_x && y >= b.Min_y && y <= b.Max_y;
+}
 bool Point_In_Oval(double x, double y, const Boite& boite);
 
 } // namespace Geometrie
