@@ -165,10 +165,14 @@ std::shared_ptr<WDessin> Ronde(std::int64_t sommets)
 {
     auto doc = Document();
     doc->Add_Polygon(950, 500, 1, 7, 0, false);
+    // Its vertices set at once, its box found once: adding them one by one
+    // finds the box again at each.
+    Objet_Dessin& ronde = *doc->Liste_Objet[1];
     for (std::int64_t i = 1; i <= sommets; ++i) {
         const double a = 2 * M_PI * static_cast<double>(i) / static_cast<double>(sommets);
-        doc->Add_PointToPolygon(500 + 450 * std::cos(a), 500 + 450 * std::sin(a));
+        ronde.LPoints.push_back(Point{500 + 450 * std::cos(a), 500 + 450 * std::sin(a)});
     }
+    ronde.Min_Max();
     Selectionne(*doc, 1);
     return doc;
 }
@@ -331,17 +335,6 @@ std::shared_ptr<WDessin> Contour_Etape(Compte_Travail::Etape etape)
     return doc;
 }
 
-// n round polygons of 1 000 vertices apart, all selected: hatched at a
-// spacing wider than they are, their edge indexes are most of the work.
-std::shared_ptr<WDessin> Rondes_Apart(std::int64_t n)
-{
-    auto doc = Document();
-    for (std::int64_t k = 0; k < n; ++k)
-        Ronde(*doc, 100.0 * static_cast<double>(k % 100) + 45, 100.0 * static_cast<double>(k / 100) + 45, 45, 1000);
-    Tout_Selectionne(*doc);
-    return doc;
-}
-
 // The processor time of one step of each kind (Compte_Travail::Etape,
 // range(0)), on an input that step dominates, under an open count: the
 // steps counted of every kind, and ns_per_step, the processor time over the
@@ -396,8 +389,10 @@ void BM_Poids(benchmark::State& state)
             travail = [doc] { doc->DoHachure(0, 1000.0 / 999998, 0, false); };
             break;
         case Etape::Index:
-            doc = Rondes_Apart(3000);
-            travail = [doc] { doc->DoHachure(0, 5000, 0, false); };
+            // A few lines across a round polygon of 900 000 vertices: its
+            // index, its memory touched first, is most of the work.
+            doc = Ronde(900000);
+            travail = [doc] { doc->DoHachure(M_PI / 4, 300, 0, false); };
             break;
         }
         return Operation([travail, etape] {
@@ -513,9 +508,12 @@ Entree_Dominee Entree(std::int64_t genre)
         e.remplit = [](WDessin& doc, double n) { doc.DoHachure(0, 900 / n, 0, false); };
         return e;
     case static_cast<std::int64_t>(Etape::Index):
-        e.n0 = 100;
-        e.dessine = [](double n) { return Rondes_Apart(static_cast<std::int64_t>(n)); };
-        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 5000, 0, false); };
+        // A few lines across a round polygon of n vertices: the entries its
+        // index holds come to their bound before the work does.
+        e.tient = false;
+        e.n0 = 100000;
+        e.dessine = [](double n) { return Ronde(static_cast<std::int64_t>(n)); };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(M_PI / 4, 300, 0, false); };
         return e;
     default:
         // A square filled with n x n cells of a motif of ten segments.

@@ -150,8 +150,8 @@ void BM_Diagonales(benchmark::State& state)
 BENCHMARK(BM_Diagonales)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // range(0) round polygons of 1 000 vertices, radius 20, apart, hatched at
-// 5: the edge indexes built for their ray casts are most of the work, and
-// of the memory.
+// 5: the edge indexes built for their ray casts are most of the work, each
+// freed once the fill has passed its shape.
 void BM_Rondes_Apart(benchmark::State& state)
 {
     const auto formes = static_cast<int>(state.range(0));

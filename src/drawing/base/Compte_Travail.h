@@ -36,14 +36,15 @@ enum class Etape : std::size_t {
     // cut removes).
     Segment,
     // An entry an outline's edge index writes as it is built (an edge in
-    // one of the bands it spans), its memory first touched.
+    // one of the bands it spans), its memory first touched; a number below
+    // 0 for the entries of an index freed.
     Index,
 };
 inline constexpr std::size_t kEtapes = 9;
 
 // A count open: the steps of each kind counted, the work they weigh (each
-// kind by its processor time, in ns) and the segments held, each with its
-// bound. Passing a bound calls depasse, which does not return: it throws to
+// kind by its processor time, in ns), the segments and the index entries
+// held, each with its bound. Passing a bound calls depasse, which does not return: it throws to
 // whoever opened the count. Counting is inline and calls nothing else, since
 // the motif fill counts every segment of every cell.
 struct Compteur {
@@ -55,6 +56,9 @@ struct Compteur {
     double segments = 0;
     double pointe = 0;
     double borne_segments = 0;
+    // Built, less those of the indexes freed.
+    double entrees = 0;
+    double borne_entrees = 0;
     void (*depasse)(const Compteur& compteur) = nullptr;
 };
 
@@ -68,6 +72,14 @@ inline void Compte(Etape etape, double n)
     Compteur* c = detail::compteur;
     if (!c)
         return;
+    if (etape == Etape::Index) {
+        c->entrees += n;
+        // An index freed: no step.
+        if (!(n > 0))
+            return;
+        if (!(c->entrees <= c->borne_entrees)) [[unlikely]]
+            c->depasse(*c);
+    }
     const auto k = static_cast<std::size_t>(etape);
     c->etapes[k] += n;
     if (etape == Etape::Segment) {
@@ -86,5 +98,12 @@ inline void Compte(Etape etape, double n)
 
 // Puts compteur in place (none: nullptr) and returns the one it replaces.
 Compteur* Ecoute(Compteur* compteur);
+
+// The count open, if any: what is counted under it is given back to it
+// alone.
+inline const Compteur* Ouvert()
+{
+    return detail::compteur;
+}
 
 } // namespace Compte_Travail

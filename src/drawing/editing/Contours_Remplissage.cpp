@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,7 @@ Contours_Remplissage::Contours_Remplissage(WDessin& doc, const std::vector<std::
     : doc_(doc), tol_(tol), portees_(Portees(doc, bords, tol)), balayage_(portees_)
 {
     parties_.resize(bords.size());
+    dernier_.assign(bords.size(), kInconnu);
     for (std::size_t i = 0; i < bords.size(); ++i) {
         Partie& p = parties_[i];
         p.index = bords[i];
@@ -90,16 +92,28 @@ std::vector<std::size_t> Contours_Remplissage::Voisins(std::size_t m) const
     return balayage_.Rencontres(portees_.at(m));
 }
 
+std::size_t Contours_Remplissage::Preparees() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(parties_.begin(), parties_.end(), [](const Partie& p) { return p.preparee; }));
+}
+
 bool Contours_Remplissage::Exterieur(std::size_t m)
 {
+    Libere_Avant(m);
     const Partie& b = parties_.at(m);
     if (!b.fermee)
         return false;
     // A shape of no test point lies in every closed shape.
     if (b.sans_points)
         return std::none_of(parties_.begin(), parties_.end(), [&](const Partie& e) { return &e != &b && e.fermee; });
-    for (const std::size_t e : Voisins(m))
-        if (e != m && parties_[e].fermee && Dedans(b, parties_[e]))
+    const std::vector<std::size_t> voisins = Voisins(m);
+    // The shapes whose tests read m are those whose reach meets its own.
+    dernier_[m] = std::max(m, voisins.empty() ? m : *std::max_element(voisins.begin(), voisins.end()));
+    if (parties_[m].preparee)
+        Tient(m);
+    for (const std::size_t e : voisins)
+        if (e != m && parties_[e].fermee && Dedans(b, e))
             return false;
     return true;
 }
@@ -112,39 +126,62 @@ void Contours_Remplissage::Decoupe_Autres(std::size_t m)
         return;
     for (const std::size_t e : balayage_.Rencontres(Boite_Texture()))
         if (e != m && parties_[e].fermee)
-            Decoupe(parties_[e]);
+            Decoupe(e);
 }
 
-void Contours_Remplissage::Prepare(Partie& e)
+void Contours_Remplissage::Prepare(std::size_t n)
 {
+    Partie& e = parties_[n];
     if (e.preparee || !e.contour)
         return;
-    e.preparee = true;
     {
         const Table_Pretee table(e.table);
         Geometrie::Construc_TabEquaDroite(*e.contour);
     }
     e.aretes = std::make_unique<Geometrie::Index_Aretes>(*e.contour);
+    e.preparee = true;
+    if (dernier_[n] != kInconnu)
+        Tient(n);
 }
 
-bool Contours_Remplissage::Dedans(const Partie& b, Partie& e)
+void Contours_Remplissage::Tient(std::size_t n)
 {
+    preparees_.emplace_back(dernier_[n], n);
+    std::push_heap(preparees_.begin(), preparees_.end(), std::greater<>());
+}
+
+void Contours_Remplissage::Libere_Avant(std::size_t m)
+{
+    while (!preparees_.empty() && preparees_.front().first < m) {
+        Partie& e = parties_[preparees_.front().second];
+        std::pop_heap(preparees_.begin(), preparees_.end(), std::greater<>());
+        preparees_.pop_back();
+        std::vector<EquationDroite>().swap(e.table);
+        e.aretes.reset();
+        e.preparee = false;
+    }
+}
+
+bool Contours_Remplissage::Dedans(const Partie& b, std::size_t n)
+{
+    Partie& e = parties_[n];
     const Forme_Remplissage::Operations& o = *e.operations;
     if (!e.contour)
         return o.dedans(*b.objet, *e.objet, nullptr);
-    Prepare(e);
+    Prepare(n);
     const Table_Pretee table(e.table);
     return o.dedans(*b.objet, *e.objet, e.aretes.get());
 }
 
-void Contours_Remplissage::Decoupe(Partie& e)
+void Contours_Remplissage::Decoupe(std::size_t n)
 {
+    Partie& e = parties_[n];
     const Forme_Remplissage::Operations& o = *e.operations;
     if (!e.contour) {
         o.coupe_texture(doc_, *e.objet, true, false, tol_, nullptr);
         return;
     }
-    Prepare(e);
+    Prepare(n);
     {
         const Table_Pretee table(e.table);
         o.coupe_texture(doc_, *e.objet, true, false, tol_, e.aretes.get());

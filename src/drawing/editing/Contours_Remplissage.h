@@ -1,7 +1,8 @@
 #pragma once
 // The shapes of one hatch or texture fill, prepared once for the whole fill:
 // where each can act (its box, with its outline and a sector's whole circle),
-// and for a polygon or a spline its edge table and edge index. Which shape
+// and for a polygon or a spline its edge table and edge index, built when a
+// test first reads them and freed once no later shape's tests read them. Which shape
 // lies in which, and which shapes cut a fill out, is asked only of the
 // shapes whose boxes meet: shapes far apart cost what each costs alone.
 #include "drawing/base/Boite.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Objet_Dessin;
@@ -42,6 +44,10 @@ public:
     // or a test that counts them.
     std::vector<std::size_t> Voisins(std::size_t m) const;
 
+    // How many shapes' tables and indexes are held, for a test that checks
+    // the fill frees them.
+    std::size_t Preparees() const;
+
 private:
     struct Partie {
         std::int64_t index = 0;
@@ -60,13 +66,28 @@ private:
         bool preparee = false;
     };
 
-    bool Dedans(const Partie& b, Partie& e);
-    void Decoupe(Partie& e);
-    void Prepare(Partie& e);
+    bool Dedans(const Partie& b, std::size_t e);
+    void Decoupe(std::size_t e);
+    void Prepare(std::size_t e);
+    // Shape n prepared, freed once the fill has passed the last shape that
+    // reads it.
+    void Tient(std::size_t n);
+    // Frees the tables and indexes no shape from m on reads.
+    void Libere_Avant(std::size_t m);
 
     WDessin& doc_;
     double tol_;
     std::vector<Partie> parties_;
     std::vector<Geometrie::Boite> portees_;
     Geometrie::Balayage_Boites balayage_;
+    // The last shape whose tests read each shape, known once its own tests
+    // have found the shapes whose reach meets its own (what a shape lays
+    // lies within its reach): unknown until then.
+    static constexpr std::size_t kInconnu = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> dernier_;
+    // The shapes prepared whose last reader is known, with it, the first
+    // first: freed once the fill has passed it, the memory held is that of
+    // the shapes near the one filled, not of every outline the fill has
+    // read. One read again is prepared again.
+    std::vector<std::pair<std::size_t, std::size_t>> preparees_;
 };

@@ -6,10 +6,11 @@
 // anything is laid. What the fill holds is bounded too, counted as it is
 // laid and cut by Travail_Remplissage: 2.5 million hatch segments, a
 // million motif segments (a cell holds a copy of each, and outlines cut
-// them into more). The work of every step, weighed by its processor time,
-// is bounded too, so that an accepted fill or a refusal takes seconds. A shape whose outline has a coordinate that is no
-// finite number is not filled: no count holds for it. Each test tells the
-// user when it refuses.
+// them into more), and as much memory in the outlines' edge indexes held
+// at once. The work of every step, weighed by its processor time, is
+// bounded too, so that an accepted fill or a refusal takes seconds. A shape
+// whose outline has a coordinate that is no finite number is not filled:
+// no count holds for it. Each test tells the user when it refuses.
 #include "drawing/base/Boite.h"
 #include "drawing/base/Compte_Travail.h"
 
@@ -19,6 +20,12 @@ namespace Limites_Remplissage {
 // takes (bench/bornes.cpp): at most some five seconds.
 inline constexpr double kSegmentsHachures = 2500000;
 inline constexpr double kSegmentsMotif = 1000000;
+// The entries the outlines' edge indexes hold at once: some 16 bytes each
+// with its share of the band starts, the outline's copy and edge table (a
+// round polygon of 2 million vertices hatched: 320 MB for 20 million
+// entries), so 10 million hold some 160 MB, what 2.5 million hatch
+// segments hold (62 MB a million laid).
+inline constexpr double kEntreesIndex = 10000000;
 
 // What each kind of step costs, in nanoseconds of processor time (Release,
 // on the machine shared with other builds, the least of three runs of
@@ -52,11 +59,11 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // A segment held, a million hatch lines laid: 320 to 440 ns.
     500,
     // An entry an outline's edge index writes as it is built (some five an
-    // edge and an axis, the memory they take touched first), round
-    // polygons of 1 000 vertices apart, every index kept for the fill: 29
-    // ns for 3 000 of them, 35 ns for 5 600 as the fill's memory nears a
-    // gigabyte.
-    35,
+    // edge and an axis): 12 ns for 3 000 round polygons of 1 000 vertices
+    // apart, whose indexes are freed as the fill passes them and their
+    // memory used again; 51 ns for one round polygon of 900 000 vertices,
+    // the memory its index takes touched first.
+    50,
 };
 // The work of one fill, in nanoseconds as weighed. Run up to it, the slowest
 // kind of step takes 2.5 to 3.3 s of processor time, its refusal as much,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -47,6 +48,7 @@ Travail_Remplissage::Travail_Remplissage(Genre genre)
     compteur.pointe = deja;
     compteur.borne_segments =
         genre == Genre::Hachures ? Limites_Remplissage::kSegmentsHachures : Limites_Remplissage::kSegmentsMotif;
+    compteur.borne_entrees = Limites_Remplissage::kEntreesIndex;
     compteur.depasse = &Depasse;
     avant_ = Compte_Travail::Ecoute(&compteur);
 }
@@ -57,7 +59,8 @@ Travail_Remplissage::~Travail_Remplissage()
         return;
     Compte_Travail::Ecoute(avant_);
     const Compte_Travail::Compteur& compteur = Courant().compteur;
-    Dernier_Compte() = Compte{compteur.segments, compteur.pointe, compteur.travail, compteur.etapes};
+    Dernier_Compte() =
+        Compte{compteur.segments, compteur.pointe, compteur.travail, compteur.etapes, compteur.entrees};
     Courant() = Ouvert{};
 }
 
@@ -65,6 +68,10 @@ void Travail_Remplissage::Depasse(const Compte_Travail::Compteur& compteur)
 {
     if (!(compteur.segments <= compteur.borne_segments))
         throw Refus{Cause::Segments, compteur.segments};
+    // Indexes larger than memory allows are refused as work beyond any
+    // bound: the outlines would take too much to read.
+    if (!(compteur.entrees <= compteur.borne_entrees))
+        throw Refus{Cause::Travail, std::numeric_limits<double>::infinity()};
     throw Refus{Cause::Travail, compteur.travail};
 }
 

@@ -39,6 +39,9 @@ public:
         double pointe = 0;
         double travail = 0;
         std::array<double, Compte_Travail::kEtapes> etapes{};
+        // Index entries held when the count closed: those of the indexes
+        // the fill has not freed.
+        double entrees = 0;
 
         double Etapes(Compte_Travail::Etape etape) const { return etapes[static_cast<std::size_t>(etape)]; }
     };

@@ -82,6 +82,34 @@ void Decoupe_Comptee(const Objet_Dessin& forme, bool eraseInside, bool eraseOuts
                                });
 }
 
+// The edge index a polygon's or a spline's cut reads: the one given, taken
+// for the outline at once, or its own, built at the first ray cast, so that
+// a cut of a texture that holds nothing near the shape builds none.
+class Index_Du_Contour {
+public:
+    Index_Du_Contour(const std::vector<Point>& contour, const Geometrie::Index_Aretes* donne)
+        : contour_(contour), aretes_(donne)
+    {
+        if (aretes_)
+            prise_.emplace(*aretes_, contour_);
+    }
+
+    const Geometrie::Index_Aretes& Lu()
+    {
+        if (!aretes_) {
+            aretes_ = &propre_.emplace(contour_);
+            prise_.emplace(*aretes_, contour_);
+        }
+        return *aretes_;
+    }
+
+private:
+    const std::vector<Point>& contour_;
+    const Geometrie::Index_Aretes* aretes_;
+    std::optional<Geometrie::Index_Aretes> propre_;
+    std::optional<Geometrie::Index_Aretes::Prise> prise_;
+};
+
 using Coupeur_Boite = void (*)(const Point& A, const Point& B, const Geometrie::Boite& boite, bool eraseInside,
                                bool eraseOutside, double tol, Geometrie::Coupe_Paire& sortie);
 
@@ -149,12 +177,9 @@ void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInsid
     Sous_Garde(*this, "WDessin:CutTextureWithPolygon", [&] {
         const Objet_Dessin& p = Forme_Finie(polygon);
         const Geometrie::Boite boite = Geometrie::Boite_Objet(p);
-        std::optional<Geometrie::Index_Aretes> propre;
-        if (!aretes)
-            aretes = &propre.emplace(p.LPoints);
-        const Geometrie::Index_Aretes::Prise prise(*aretes, p.LPoints);
+        Index_Du_Contour index(p.LPoints, aretes);
         const auto dedans = [&](double x, double y) {
-            return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, *aretes);
+            return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, index.Lu());
         };
         Coupe_Contour(p, p.LPoints, dedans, eraseInside, eraseOutside, Geometrie::Tolerance::Prise(Coef_Zoom));
     });
@@ -167,12 +192,9 @@ void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside,
         const Objet_Spline& s = platform::Deref(spline, "no spline");
         Forme_Finie(&s);
         const Geometrie::Boite boite = Geometrie::Boite_Objet(s);
-        std::optional<Geometrie::Index_Aretes> propre;
-        if (!aretes)
-            aretes = &propre.emplace(s.LocalPoints);
-        const Geometrie::Index_Aretes::Prise prise(*aretes, s.LocalPoints);
+        Index_Du_Contour index(s.LocalPoints, aretes);
         const auto dedans = [&](double x, double y) {
-            return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, *aretes);
+            return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, index.Lu());
         };
         Coupe_Contour(s, s.LocalPoints, dedans, eraseInside, eraseOutside, Geometrie::Tolerance::Prise(Coef_Zoom));
     });

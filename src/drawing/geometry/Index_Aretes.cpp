@@ -48,6 +48,12 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
     Liste_Axe(1, points, m);
 }
 
+Index_Aretes::~Index_Aretes()
+{
+    if (compte_ && compte_ == Compte_Travail::Ouvert())
+        Compte_Travail::Compte(Compte_Travail::Etape::Index, -comptees_);
+}
+
 bool Index_Aretes::Du_Contour(const std::vector<Point>& points) const
 {
     return points.size() == contour_.size() && std::equal(points.begin(), points.end(), contour_.begin());
@@ -143,6 +149,8 @@ void Index_Aretes::Liste_Axe(int axe, const std::vector<Point>& points, std::siz
     for (std::size_t b = 1; b < debuts.size(); ++b)
         debuts[b] += debuts[b - 1];
     Compte_Travail::Compte(Compte_Travail::Etape::Index, static_cast<double>(debuts.back()));
+    compte_ = Compte_Travail::Ouvert();
+    comptees_ += static_cast<double>(debuts.back());
     std::vector<Entree>& entrees = entrees_[axe];
     entrees.resize(debuts.back());
     std::vector<std::size_t> places(debuts.begin(), debuts.end() - 1);

@@ -34,6 +34,11 @@ public:
     // i + 1, closed from the last point back to the first when they differ
     // (a last point repeating the first adds no edge).
     explicit Index_Aretes(const std::vector<Point>& points);
+    // Its entries are given back to the fill's count they were counted
+    // under, which bounds the entries held.
+    ~Index_Aretes();
+    Index_Aretes(const Index_Aretes&) = delete;
+    Index_Aretes& operator=(const Index_Aretes&) = delete;
 
     // Whether the edges are listed; if not, a ray cast reads them all.
     bool Liste() const { return !debuts_[0].empty(); }
@@ -132,6 +137,9 @@ private:
     // Band b lists entrees_[debuts_[b]] up to entrees_[debuts_[b + 1]].
     std::vector<std::size_t> debuts_[2];
     std::vector<Entree> entrees_[2];
+    // The count the entries were counted under, and how many.
+    const Compte_Travail::Compteur* compte_ = nullptr;
+    double comptees_ = 0;
 };
 
 } // namespace Geometrie

@@ -3,10 +3,13 @@
 // clipping of the texture under construction is bounded at every spacing.
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/base/TTexture.h"
+#include "drawing/editing/Contours_Remplissage.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Index_Aretes.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"
@@ -397,12 +400,12 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
         // Each outline's edge index, built for the fill, was counted as its
         // edges read once: 10 000 round polygons of 1 000 vertices apart
         // took six seconds and 1.6 GB, accepted.
-        {"100 round polygons of 100 vertices apart, hatched wider than they are",
+        {"100 round polygons of 100 vertices apart, a few lines across each",
          [](WDessin& d) {
              for (int k = 0; k < 100; ++k)
                  Ronde(d, 100.0 * (k % 10), 100.0 * (k / 10), 45, 100);
          },
-         [](WDessin& d) { d.DoHachure(0, 5000, 0, false); }, "",
+         [](WDessin& d) { d.DoHachure(0, 30, 0, false); }, "",
          // An entry at least for each edge on each of the two axes.
          [](const Compte& c) { EXPECT_GE(c.Etapes(Etape::Index), 2 * 100 * 100); }},
         // The column of a million cells of 40 segments was counted once laid
@@ -441,6 +444,99 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
         WDModule1::GTaby.clear();
         doc->Close();
     }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// The fill held the edge table and index of every outline its tests had
+// read until it ended, and a cut built its outline's index even with
+// nothing to cut: 3 000 round polygons of 1 000 vertices apart held half a
+// gigabyte, and one outline could hold as much as the work bound let it
+// build.
+TEST_F(RemplissageTravail, EdgeIndexesAreHeldOnlyWhileTheFillReadsThem)
+{
+    using Compte_Travail::Etape;
+    // A row of round polygons, each overlapping the next: the tests of each
+    // read its two neighbours only.
+    constexpr int kFormes = 30;
+    for (int k = 0; k < kFormes; ++k)
+        Ronde(*doc, 30.0 * k, 0, 20, 100);
+    std::vector<std::int64_t> bords;
+    for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
+        bords.push_back(i);
+    {
+        Contours_Remplissage contours(*doc, bords, Geometrie::Tolerance::Prise(doc->Coef_Zoom));
+        std::size_t pointe = 0;
+        for (std::size_t m = 0; m < bords.size(); ++m) {
+            EXPECT_TRUE(contours.Exterieur(m));
+            contours.Decoupe_Autres(m);
+            pointe = std::max(pointe, contours.Preparees());
+        }
+        EXPECT_LE(pointe, 3u);
+        EXPECT_GT(pointe, 0u);
+    }
+    // Every index a fill builds is given back by its end.
+    Tout_Selectionne(*doc);
+    doc->DoHachure(0.3, 4, 0, false);
+    EXPECT_GT(Travail_Remplissage::Dernier().Etapes(Etape::Index), 0);
+    EXPECT_EQ(Travail_Remplissage::Dernier().entrees, 0);
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+
+    // An index gives its entries back to the count it was counted under,
+    // and to no other.
+    const std::vector<Point> ronde = doc->Liste_Objet[1]->LPoints;
+    {
+        const Travail_Remplissage compte(Travail_Remplissage::Genre::Hachures);
+        const Compte_Travail::Compteur& ouvert = *Compte_Travail::Ouvert();
+        auto index = std::make_unique<Geometrie::Index_Aretes>(ronde);
+        ASSERT_TRUE(index->Liste());
+        EXPECT_GE(ouvert.entrees, 2.0 * 100);
+        EXPECT_EQ(ouvert.entrees, ouvert.etapes[static_cast<std::size_t>(Etape::Index)]);
+        index.reset();
+        EXPECT_EQ(ouvert.entrees, 0);
+    }
+    auto avant = std::make_unique<Geometrie::Index_Aretes>(ronde);
+    {
+        const Travail_Remplissage compte(Travail_Remplissage::Genre::Hachures);
+        avant.reset();
+        EXPECT_EQ(Compte_Travail::Ouvert()->entrees, 0);
+    }
+
+    // The entries held are bounded, those freed no longer held; passing
+    // the bound tells the user the outline takes too much.
+    const double borne = Limites_Remplissage::kEntreesIndex;
+    Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
+        Compte_Travail::Compte(Etape::Index, borne);
+        Compte_Travail::Compte(Etape::Index, -borne);
+        Compte_Travail::Compte(Etape::Index, borne);
+    });
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_EQ(Travail_Remplissage::Dernier().Etapes(Etape::Index), 2 * borne);
+    Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
+        Compte_Travail::Compte(Etape::Index, borne);
+        Compte_Travail::Compte(Etape::Index, 1);
+        ADD_FAILURE() << "held past the bound";
+    });
+    EXPECT_EQ(platform::TestHooks::MessageBoxes(),
+              (std::vector<std::string>{
+                  "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour."}));
+
+    // A cut builds its outline's index at its first ray cast: none for a
+    // texture that holds nothing.
+    Geometrie::Construc_TabEquaDroite(doc->Liste_Objet[1]->LPoints);
+    WDModule1::GTabx.clear();
+    WDModule1::GTaby.clear();
+    Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures,
+                                [&] { doc->CutTextureWithPolygon(doc->Liste_Objet[1].get(), false, true); });
+    EXPECT_EQ(Travail_Remplissage::Dernier().Etapes(Etape::Index), 0);
+    WDModule1::GTabx = {-30, 30};
+    WDModule1::GTaby = {0, 0};
+    Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures,
+                                [&] { doc->CutTextureWithPolygon(doc->Liste_Objet[1].get(), false, true); });
+    EXPECT_GE(Travail_Remplissage::Dernier().Etapes(Etape::Index), 2.0 * 100);
+    EXPECT_EQ(WDModule1::GTabx.size(), 2u);
+    WDModule1::GTabx.clear();
+    WDModule1::GTaby.clear();
+    Geometrie::Tab_EquaDroite.clear();
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
