@@ -6,7 +6,7 @@
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/editing/Forme_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Index_Aretes.h"
+#include "drawing/geometry/Index_Du_Contour.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -53,15 +53,12 @@ void WDessin::CutLineswithRO(bool all, bool removeInside, bool removeOutside, bo
         // The edge table and the index of the edges, built once for all the
         // lines from the same points.
         const Objet_Dessin& reference = platform::Deref(platform::At(Liste_Objet, ref).get());
-        std::optional<Geometrie::Index_Aretes> aretes;
-        std::optional<Geometrie::Index_Aretes::Prise> prise;
+        std::optional<Geometrie::Index_Du_Contour> contour;
         if (forme.indexee) {
-            const std::vector<Point>& contour = Geometrie::Contour_Objet(reference);
-            Geometrie::Construc_TabEquaDroite(contour);
-            aretes.emplace(contour);
-            prise.emplace(*aretes, contour);
+            Geometrie::Construc_TabEquaDroite(Geometrie::Contour_Objet(reference));
+            contour.emplace(Geometrie::Contour_Objet(reference), nullptr);
         }
-        const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
+        const Geometrie::Index_Aretes* index = contour ? &contour->Lu() : nullptr;
         const auto coupe = [&](std::int64_t k) {
             const Objet_Dessin& r = platform::Deref(platform::At(Liste_Objet, ref).get());
             forme.coupe_ligne(*this, k, r, removeInside, removeOutside, extend, tol, index);

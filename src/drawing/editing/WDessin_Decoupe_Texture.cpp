@@ -15,7 +15,7 @@
 #include "drawing/geometry/Coupe_Secteur.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Index_Aretes.h"
+#include "drawing/geometry/Index_Du_Contour.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,34 +80,6 @@ void Decoupe_Comptee(const Objet_Dessin& forme, bool eraseInside, bool eraseOuts
                                        coupe(A, B, sortie);
                                });
 }
-
-// The edge index a polygon's or a spline's cut reads: the one given, taken
-// for the outline at once, or its own, built at the first ray cast, so that
-// a cut of a texture that holds nothing near the shape builds none.
-class Index_Du_Contour {
-public:
-    Index_Du_Contour(const std::vector<Point>& contour, const Geometrie::Index_Aretes* donne)
-        : contour_(contour), aretes_(donne)
-    {
-        if (aretes_)
-            prise_.emplace(*aretes_, contour_);
-    }
-
-    const Geometrie::Index_Aretes& Lu()
-    {
-        if (!aretes_) {
-            aretes_ = &propre_.emplace(contour_);
-            prise_.emplace(*aretes_, contour_);
-        }
-        return *aretes_;
-    }
-
-private:
-    const std::vector<Point>& contour_;
-    const Geometrie::Index_Aretes* aretes_;
-    std::optional<Geometrie::Index_Aretes> propre_;
-    std::optional<Geometrie::Index_Aretes::Prise> prise_;
-};
 
 using Coupeur_Boite = void (*)(const Point& A, const Point& B, const Geometrie::Boite& boite, bool eraseInside,
                                bool eraseOutside, double tol, Geometrie::Coupe_Paire& sortie);
@@ -177,7 +148,7 @@ void WDessin::CutTextureWithPolygon(const Objet_Dessin* polygon, bool eraseInsid
     Sous_Garde(*this, "WDessin:CutTextureWithPolygon", [&] {
         const Objet_Dessin& p = Forme_Finie(polygon);
         const Geometrie::Boite boite = Geometrie::Boite_Objet(p);
-        Index_Du_Contour index(p.LPoints, aretes);
+        Geometrie::Index_Du_Contour index(p.LPoints, aretes);
         const auto dedans = [&](double x, double y) {
             return Geometrie::Point_In_Polygon(x, y, p.LPoints, boite, index.Lu());
         };
@@ -192,7 +163,7 @@ void WDessin::CutTextureWithSpline(const Objet_Spline* spline, bool eraseInside,
         const Objet_Spline& s = platform::Deref(spline, "no spline");
         Forme_Finie(&s);
         const Geometrie::Boite boite = Geometrie::Boite_Objet(s);
-        Index_Du_Contour index(s.LocalPoints, aretes);
+        Geometrie::Index_Du_Contour index(s.LocalPoints, aretes);
         const auto dedans = [&](double x, double y) {
             return Geometrie::Point_In_Spline(x, y, s.LocalPoints, boite, index.Lu());
         };

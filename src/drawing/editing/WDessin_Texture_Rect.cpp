@@ -10,7 +10,7 @@
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
-#include "drawing/geometry/Index_Aretes.h"
+#include "drawing/geometry/Index_Du_Contour.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -41,15 +41,12 @@ void WDessin::Texture_Rect(double x1, double y1, double x2, double y2, std::int6
             const Forme_Remplissage::Operations& forme = Forme_Remplissage::De(bord->Type_Objet());
             // The edge table and the index of the edges, built once for all
             // the cells.
-            std::optional<Geometrie::Index_Aretes> aretes;
-            std::optional<Geometrie::Index_Aretes::Prise> prise;
+            std::optional<Geometrie::Index_Du_Contour> contour;
             if (forme.indexee) {
-                const std::vector<Point>& contour = Geometrie::Contour_Objet(*bord);
-                Geometrie::Construc_TabEquaDroite(contour);
-                aretes.emplace(contour);
-                prise.emplace(*aretes, contour);
+                Geometrie::Construc_TabEquaDroite(Geometrie::Contour_Objet(*bord));
+                contour.emplace(Geometrie::Contour_Objet(*bord), nullptr);
             }
-            const Geometrie::Index_Aretes* index = aretes ? &*aretes : nullptr;
+            const Geometrie::Index_Aretes* index = contour ? &contour->Lu() : nullptr;
 
             if (pave) {
                 const auto nx = static_cast<std::int64_t>(w / sx);
