@@ -1,10 +1,10 @@
 // Fills of many shapes, and the work counted against the processor time it
-// takes: each fill of the whole selection reports its processor time
-// (cpu_s), the work and segments the fill counted (travail, in nanoseconds
-// as weighed, and segments) and the processor time a weighed nanosecond
-// took (cpu_per_weighed_ns: at most about 1 when the weights hold). Disjoint shapes cost what
-// each costs alone; the fill that asks every pair (the commands as they were
-// written before) is timed beside it on the smaller drawings.
+// takes: each fill of the whole selection reports its processor time (cpu_s),
+// the work and segments the fill counted (travail, in nanoseconds as weighed,
+// and segments) and the processor time a weighed nanosecond took
+// (cpu_per_weighed_ns: at most about 1 when the weights hold). Disjoint shapes
+// cost what each costs alone; the fill that asks every pair (the commands as
+// they were written before) is timed beside it on the smaller drawings.
 #include "drawing/base/TTexture.h"
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"

@@ -1,11 +1,11 @@
 #pragma once
-// Where each step of a hatch or a texture fill says what it reads, as it
-// reads it: a ray cast its own cost and the edges it visits, the sweep the
-// boxes it scans, a cutter the pairs it visits and the pieces it makes. The
-// count of the fill (editing's Travail_Remplissage) puts its Compteur in
-// place while it is open, with the weights and the bounds, and the fill
-// stops past either bound; with no count open nothing is counted. No step's cost is
-// guessed by its caller.
+// Where each step of a hatch or a texture fill says what it reads, as it reads
+// it: a ray cast its own cost and the edges it visits, the sweep the boxes it
+// scans, a cutter the pairs it visits and the pieces it makes. The count of the
+// fill (editing's Travail_Remplissage) puts its Compteur in place while it is
+// open, with the weights and the bounds, and the fill stops past either bound;
+// with no count open nothing is counted. No step's cost is guessed by its
+// caller.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -42,11 +42,11 @@ enum class Etape : std::size_t {
 };
 inline constexpr std::size_t kEtapes = 9;
 
-// A count open: the steps of each kind counted, the work they weigh (each
-// kind by its processor time, in ns), the segments and the index entries
-// held, each with its bound. Passing a bound calls depasse, which does not return: it throws to
-// whoever opened the count. Counting is inline and calls nothing else, since
-// the motif fill counts every segment of every cell.
+// A count open: the steps of each kind counted, the work they weigh (each kind
+// by its processor time, in ns), the segments and the index entries held, each
+// with its bound. Passing a bound calls depasse, which does not return: it
+// throws to whoever opened the count. Counting is inline and calls nothing
+// else, since the motif fill counts every segment of every cell.
 struct Compteur {
     std::array<double, kEtapes> etapes{};
     std::array<double, kEtapes> poids{};

@@ -2,8 +2,8 @@
 // The shapes of one hatch or texture fill, prepared once for the whole fill:
 // where each can act (its box, with its outline and a sector's whole circle),
 // and for a polygon or a spline its edge table and edge index, built when a
-// test first reads them and freed once no later shape's tests read them. Which shape
-// lies in which, and which shapes cut a fill out, is asked only of the
+// test first reads them and freed once no later shape's tests read them. Which
+// shape lies in which, and which shapes cut a fill out, is asked only of the
 // shapes whose boxes meet: shapes far apart cost what each costs alone.
 #include "drawing/base/Boite.h"
 #include "drawing/geometry/Balayage_Boites.h"

@@ -1,12 +1,12 @@
 #pragma once
-// The work of a hatch or a texture fill, counted as it is done: every step
-// says what it reads as it reads it (Compte_Travail), and the count weighs
-// each kind of step by its processor time (Limites_Remplissage::kPoids),
-// and keeps the segments the fill holds (laid, and the pieces its cuts
-// make), each against its bound. When a count passes its bound the fill stops: Refus is thrown to
-// whoever opened the count, which takes everything back and tells the user.
-// So no fill is refused unless its real work passes the bound, and none,
-// accepted or refused, runs for more than some seconds.
+// The work of a hatch or a texture fill, counted as it is done: every step says
+// what it reads as it reads it (Compte_Travail), and the count weighs each kind
+// of step by its processor time (Limites_Remplissage::kPoids), and keeps the
+// segments the fill holds (laid, and the pieces its cuts make), each against
+// its bound. When a count passes its bound the fill stops: Refus is thrown to
+// whoever opened the count, which takes everything back and tells the user. So
+// no fill is refused unless its real work passes the bound, and none, accepted
+// or refused, runs for more than some seconds.
 //
 // The first count opened owns it; the companions a command calls (the hatch
 // of a polygon, the clipping of the texture) count into the command's.

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <utility>
 #include <numeric>
+#include <utility>
 
 namespace Geometrie {
 

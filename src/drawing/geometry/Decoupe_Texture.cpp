@@ -70,9 +70,8 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Cou
             // replace goes.
             if (!sortie.ajouts.empty())
                 Compte_Travail::Compte(Compte_Travail::Etape::Segment, static_cast<double>(sortie.ajouts.size()));
-            if (sortie.retiree)
-                Compte_Travail::Compte(Compte_Travail::Etape::Segment, -1);
             if (sortie.retiree) {
+                Compte_Travail::Compte(Compte_Travail::Etape::Segment, -1);
                 retiree[i] = true;
             } else {
                 gx[i - 1] = sortie.enPlace.a.x;
