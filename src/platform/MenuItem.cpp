@@ -111,6 +111,11 @@ MenuItem::View& MenuItem::view()
         view_ = std::make_unique<View>();
         auto* action = new QAction();
         view_->action = action;
+        // The quit's key works in every window of the program, not only in
+        // the one that shows the bar: the take-off window shows none. A
+        // modal window holds it back, as it holds back the bar itself.
+        if (kind_ == Kind::Quit)
+            action->setShortcutContext(Qt::ApplicationShortcut);
         QObject::connect(action, &QAction::triggered, [this] {
             if (Application* app = Application::Instance())
                 app->ChooseMenuItem(name_);

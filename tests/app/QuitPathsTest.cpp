@@ -7,8 +7,11 @@
 #include "platform/TestEnvironment.h"
 #include "takeoff/DMetre.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <cctype>
 #include <cstdio>
@@ -27,6 +30,7 @@ struct QuitPath {
 
 const QuitPath kPaths[] = {
     {"menu Fichier > Quitter", true, 0},
+    {"Ctrl+Q in the main window", true, 0},
     // What the platform makes of the main window's close box and Alt+F4.
     {"main window's close request", true, 0},
     // Closed without being asked, it is gone already: nothing to go back to.
@@ -37,11 +41,27 @@ const QuitPath kPaths[] = {
     {"crash report", false, 70},
 };
 
+// Only a shown take-off window can be the one in front.
+const QuitPath kCtrlQInTheTakeOff = {"Ctrl+Q in the take-off window", true, 0};
+
 // The session manager's request to die, as the toolkit delivers it.
 void DeliverSessionEnd()
 {
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
+// Ctrl+Q typed in that window, made the active one, where its focused
+// control gets the key as the window system hands it over.
+void PressCtrlQ(const platform::Window& window)
+{
+    QWidget* top = window.topWidget();
+    top->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), top) << window.Title();
+    QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QString(QChar(0x11)));
+    QCoreApplication::sendEvent(focus, &press);
 }
 
 void PrintTo(const QuitPath& path, std::ostream* os)
@@ -64,6 +84,10 @@ protected:
         const std::string path = Path().name;
         if (path == "menu Fichier > Quitter")
             app->ChooseMenuItem("FileQuit");
+        else if (path == "Ctrl+Q in the main window")
+            PressCtrlQ(Main());
+        else if (path == "Ctrl+Q in the take-off window")
+            PressCtrlQ(*metre);
         else if (path == "main window's close request")
             EXPECT_EQ(Main().RequestClose(false), !refused());
         else if (path == "main window closed without a request")
@@ -168,18 +192,26 @@ TEST_P(QuitPaths, EscapeGivesUpOnlyAQuitThatMayBeGivenUpAndTheRowsAlwaysGetAnAns
     }
 }
 
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<QuitPath, Metre, Answer>>& info)
+{
+    std::string name;
+    for (const char* c = std::get<0>(info.param).name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    name += std::get<1>(info.param) == Metre::Shown ? "_Shown" : "_Hidden";
+    const Answer a = std::get<2>(info.param);
+    return name + (a == 0 ? "_Escape" : "_Button" + std::to_string(a));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPath, QuitPaths,
                          ::testing::Combine(::testing::ValuesIn(kPaths),
                                             ::testing::Values(Metre::Shown, Metre::HiddenByTheMenu),
                                             ::testing::Values(0, 1, 2, 3, 4)),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = std::get<0>(info.param).name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c)))
-                                     name += *c;
-                             name += std::get<1>(info.param) == Metre::Shown ? "_Shown" : "_Hidden";
-                             const Answer a = std::get<2>(info.param);
-                             return name + (a == 0 ? "_Escape" : "_Button" + std::to_string(a));
-                         });
+                         CaseName);
+
+INSTANTIATE_TEST_SUITE_P(TakeOffInFront, QuitPaths,
+                         ::testing::Combine(::testing::Values(kCtrlQInTheTakeOff), ::testing::Values(Metre::Shown),
+                                            ::testing::Values(0, 1, 2, 3, 4)),
+                         CaseName);
 
 } // namespace
