@@ -13,6 +13,9 @@
 #include "takeoff/PointsGraphics.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <string>
 
 namespace {
 
@@ -33,12 +36,28 @@ Page PageDuMetre(const WMetre& metre)
     return {static_cast<std::int64_t>(setup.PageWidth()), static_cast<std::int64_t>(setup.PageHeight())};
 }
 
+// The name the take-off prints under, which a PDF file printed into takes:
+// the window's title, the take-off's own name or, once saved, its file's,
+// less the text file's extension that the PDF's replaces. Any other
+// extension is part of the name the user typed.
+std::string NomImprime(const std::string& titre)
+{
+    const std::string extension = ".txt";
+    if (titre.size() <= extension.size())
+        return titre;
+    const std::size_t fin = titre.size() - extension.size();
+    for (std::size_t i = 0; i < extension.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(titre[fin + i])) != extension[i])
+            return titre;
+    return titre.substr(0, fin);
+}
+
 } // namespace
 
 bool WMetre::Imprime_Metre()
 {
     std::unique_ptr<platform::PrintJob> job =
-        platform::PrintJob::Open(platform::Deref(Module1::MyPSetup.get(), "no page setup"));
+        platform::PrintJob::Open(platform::Deref(Module1::MyPSetup.get(), "no page setup"), NomImprime(Title()));
     if (!job)
         return false;
     platform::Application* app = platform::Application::Instance();

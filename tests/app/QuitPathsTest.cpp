@@ -187,6 +187,13 @@ TEST_P(QuitPaths, EscapeGivesUpOnlyAQuitThatMayBeGivenUpAndTheRowsAlwaysGetAnAns
     EXPECT_TRUE(app->OpenWindows().empty());
     EXPECT_EQ(platform::TestHooks::SaveDialogs().size(), answer == 1 || answer == 2 ? 1u : 0u);
     EXPECT_EQ(platform::TestHooks::PrintedJobs().size(), answer == 4 ? 1u : 0u);
+    if (answer == 4) {
+        // Printed into a file, the take-off would go where a sheet's print
+        // goes, under its own name.
+        EXPECT_EQ(platform::TestHooks::ProposedPdfFiles(),
+                  std::vector<std::string>{
+                      platform::FolderItem::DocumentsFolder().Child(std::string(WMetre::kTitre) + ".pdf").Path()});
+    }
     if (answer == 1 || answer == 2) {
         EXPECT_EQ(Contents(saved).rfind("P1\t2\t10.5\t0.4\n", 0), 0u) << Contents(saved);
     }

@@ -311,6 +311,46 @@ TEST_F(ImpressionTest, PrintMenuItemPrintsTheVisibleList)
         << "ratio line";
 }
 
+// Printed into a file, the take-off proposes its own name, then that of the
+// file it was saved to, in the folder a sheet's print proposes: the
+// Documents folder, then that of the last PDF file, not the saved file's.
+TEST_F(ImpressionTest, PrintIntoAFileProposesTheTakeOffsNameWhereASheetsPrintWouldGo)
+{
+    namespace fs = std::filesystem;
+    const fs::path documents = platform::FolderItem::DocumentsFolder().Path();
+    const fs::path plans = fs::path(platform::TestEnvironment::Home()) / "plans";
+    const fs::path releves = fs::path(platform::TestEnvironment::Home()) / "releves";
+    fs::create_directories(plans);
+    fs::create_directories(releves);
+    Ajoute("P1", "2", "10", "0.5");
+    metre->Show();
+
+    platform::TestHooks::AnswerNextPrint(
+        platform::TestHooks::PrintAnswer{72, 1, 9999, (plans / "choisi.pdf").string()});
+    EXPECT_TRUE(app->ChooseMenuItem("MImprimeMetre"));
+    ASSERT_TRUE(std::filesystem::exists(plans / "choisi.pdf"));
+    std::vector<std::string> attendus{(documents / "M\u00e9tr\u00e9 Aciers-B\u00e9ton.pdf").string()};
+
+    const struct {
+        const char* enregistre; // as typed in the save dialog
+        const char* propose;
+    } cases[] = {
+        {"Chantier Nord", "Chantier Nord.pdf"}, // the dialog adds ".txt"
+        {"RELEVE.TXT", "RELEVE.pdf"},
+        {"metre.v2", "metre.v2.pdf"}, // an extension of the user's own is part of the name
+    };
+    for (const auto& c : cases) {
+        metre->Myfile.reset();
+        platform::TestHooks::AnswerNextSave((releves / c.enregistre).string());
+        metre->Enregistre_Fichier();
+        ASSERT_FALSE(metre->Est_Modifie) << c.enregistre;
+        platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{});
+        EXPECT_TRUE(metre->Imprime_Metre());
+        attendus.push_back((plans / c.propose).string());
+    }
+    EXPECT_EQ(platform::TestHooks::ProposedPdfFiles(), attendus);
+}
+
 // The printer path itself, into a PDF file rendered by pdftoppm at 72 dpi:
 // one pixel per point, read as grey levels.
 class ImpressionPdfTest : public ImpressionTest {
