@@ -7,6 +7,7 @@
 #include "platform/TextField.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -597,6 +598,43 @@ TEST_F(MenuShortcutTest, HiddenItemsAndOtherKeysGoToTheWindow)
 
     PressKey(*w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03");
     EXPECT_EQ(ran, std::vector<std::string>{"W:EditCopy"});
+}
+
+// The quit's key is the program's: a window without the bar, as the
+// take-off window is, answers it as the window that shows the bar does,
+// while the other items' keys stay with that window. A modal window holds
+// the quit's key back, as it holds back the bar.
+TEST_F(MenuShortcutTest, QuitKeyWorksInAWindowWithoutTheBarButNotPastAModalOne)
+{
+    Item("FileOpen").SetAutoEnabled(true);
+    auto main = OpenWindow("Main");
+    main->AddMenuHandler("FileOpen", Record("Main", "FileOpen"));
+    auto tool = MakeWindow("Tool");
+    tool->SetKind(platform::Window::Kind::Floating);
+    tool->Open();
+    auto modal = MakeWindow("Modal");
+    modal->SetKind(platform::Window::Kind::Modal);
+    modal->Open();
+    auto activate = [](const platform::Window& w) {
+        w.topWidget()->activateWindow();
+        QCoreApplication::processEvents();
+        return QApplication::activeWindow() == w.topWidget();
+    };
+
+    ASSERT_TRUE(activate(*modal));
+    PressKey(*modal, Qt::Key_Q, Qt::ControlModifier, "\x11");
+    EXPECT_EQ(TestHooks::QuitRequests(), 0);
+    EXPECT_EQ(Count("Modal:KeyDown(\x11)"), 1);
+    modal->Close();
+
+    ASSERT_TRUE(activate(*tool));
+    PressKey(*tool, Qt::Key_O, Qt::ControlModifier, "\x0f");
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(Count("Tool:KeyDown(\x0f)"), 1);
+    PressKey(*tool, Qt::Key_Q, Qt::ControlModifier, "\x11");
+    EXPECT_EQ(TestHooks::QuitRequests(), 1);
+    EXPECT_EQ(TestHooks::ExitCode(), 0);
+    EXPECT_EQ(Count("Tool:KeyDown(\x11)"), 0);
 }
 
 struct MarkCase {
