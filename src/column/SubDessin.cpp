@@ -165,13 +165,16 @@ std::size_t Caractere_Suivant(const std::string& text, std::size_t n)
     return n;
 }
 
+// Where each line of a text starts and ends, bytes.
+using Bornes = std::vector<std::pair<std::size_t, std::size_t>>;
+
 // Where each line of text starts and ends (bytes) at taille: a line ends
 // with the last word that fits, the blanks at the break dropped; a word
-// longer than a line is broken where the room ends, between characters.
-std::vector<std::pair<std::size_t, std::size_t>> Lignes_Texte(const std::string& text, std::int64_t taille,
-                                                              const Tient& tient)
+// longer than a line is broken after its last hyphen or slash that leaves
+// a start that fits, else where the room ends, between characters.
+Bornes Lignes_Texte(const std::string& text, std::int64_t taille, const Tient& tient)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> lignes;
+    Bornes lignes;
     for (std::size_t debut = 0; debut < text.size();) {
         std::size_t fin = text.size();
         if (!tient(text.substr(debut), taille)) {
@@ -185,7 +188,10 @@ std::vector<std::pair<std::size_t, std::size_t>> Lignes_Texte(const std::string&
             }
             if (fin == debut) {
                 const std::size_t mot = std::min(text.find(' ', text.find_first_not_of(' ', debut)), text.size());
-                fin = debut + Debut_Tenant(text.substr(debut, mot - debut), "", taille, tient).size();
+                const std::string tenant = Debut_Tenant(text.substr(debut, mot - debut), "", taille, tient);
+                // A hyphen or slash that opens the word marks no break.
+                const std::size_t trait = tenant.find_last_of("-/");
+                fin = debut + (trait != std::string::npos && trait > 0 ? trait + 1 : tenant.size());
                 // A room narrower than a character still takes one a line.
                 if (fin == debut)
                     fin = Caractere_Suivant(text, debut);
@@ -195,6 +201,31 @@ std::vector<std::pair<std::size_t, std::size_t>> Lignes_Texte(const std::string&
         debut = std::min(text.find_first_not_of(' ', fin), text.size());
     }
     return lignes;
+}
+
+// The pitch of the lines of texts set at taille.
+double Interligne(std::int64_t taille)
+{
+    return 1.5 * static_cast<double>(taille);
+}
+
+// What one text stands further from the next than a line from the next:
+// half a pitch once a text takes more than one line, where a reader must
+// see where it ends; nothing while each is one line.
+double Ecart(const std::vector<Bornes>& bornes, std::int64_t taille)
+{
+    const bool plusieurs = std::any_of(bornes.begin(), bornes.end(), [](const Bornes& b) { return b.size() > 1; });
+    return plusieurs ? Interligne(taille) / 2 : 0;
+}
+
+// The baseline of the last line of texts laid out from y at taille.
+double Derniere_Ligne(const std::vector<Bornes>& bornes, double y, std::int64_t taille)
+{
+    std::size_t lignes = 0;
+    for (const auto& b : bornes)
+        lignes += b.size();
+    return y + static_cast<double>(lignes - 1) * Interligne(taille) +
+           static_cast<double>(bornes.size() - 1) * Ecart(bornes, taille);
 }
 
 } // namespace
@@ -208,31 +239,57 @@ void Texte_Cellule(const std::string& text, double x, double y, std::int64_t siz
     Texte(ajuste.texte, x, y, ajuste.taille, 0, bold);
 }
 
-double Texte_Lignes(const std::string& text, double x, double y, std::int64_t size, double gauche, double droite,
-                    double interligne, double bas)
+void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,
+                   double droite, double bas)
 {
-    // One line at least, wherever it falls, as a text that fits always had.
-    const auto place = static_cast<std::size_t>(1 + std::max(0.0, std::floor((bas - y) / interligne)));
-    std::vector<std::string> lignes;
+    if (textes.empty())
+        return;
+    std::vector<Bornes> bornes;
+    std::vector<bool> coupes(textes.size(), false);
+    std::vector<std::vector<std::string>> lignes(textes.size());
     std::int64_t taille = size;
     Mesure(false, Largeur_Cellule(x, gauche, droite), [&](const Tient& tient) {
         const std::int64_t plancher = std::min(size, kTailleLisible);
-        auto bornes = Lignes_Texte(text, taille, tient);
-        while (bornes.size() > place && taille > plancher)
-            bornes = Lignes_Texte(text, --taille, tient);
-        const bool coupe = bornes.size() > place;
-        if (coupe)
-            bornes.resize(place);
-        for (const auto& [debut, fin] : bornes)
-            lignes.push_back(text.substr(debut, fin - debut));
-        // The last line room leaves takes the rest of the text, cut.
-        if (coupe)
-            lignes.back() = Debut_Tenant(text.substr(bornes.back().first), kSuite, taille, tient);
+        for (;; --taille) {
+            bornes.clear();
+            for (const auto& t : textes)
+                bornes.push_back(Lignes_Texte(t, taille, tient));
+            if (Derniere_Ligne(bornes, y, taille) <= bas || taille <= plancher)
+                break;
+        }
+        // Still too long at the smallest size: the text with the most lines
+        // gives one up, the longer text on a tie, so that a short text stays
+        // whole while a long one is cut; each keeps its first line.
+        while (Derniere_Ligne(bornes, y, taille) > bas) {
+            std::size_t k = 0;
+            for (std::size_t i = 1; i < bornes.size(); ++i)
+                if (bornes[i].size() > bornes[k].size() ||
+                    (bornes[i].size() == bornes[k].size() && textes[i].size() > textes[k].size()))
+                    k = i;
+            if (bornes[k].size() <= 1)
+                break;
+            bornes[k].pop_back();
+            coupes[k] = true;
+        }
+        for (std::size_t k = 0; k < textes.size(); ++k) {
+            for (const auto& [debut, fin] : bornes[k])
+                lignes[k].push_back(textes[k].substr(debut, fin - debut));
+            // The last line room leaves takes the rest of the text, cut.
+            if (coupes[k])
+                lignes[k].back() = Debut_Tenant(textes[k].substr(bornes[k].back().first), kSuite, taille, tient);
+        }
     });
-    for (std::size_t i = 0; i < lignes.size(); ++i)
-        if (!lignes[i].empty())
-            Texte(lignes[i], x, y + static_cast<double>(i) * interligne, taille, 0, false);
-    return y + static_cast<double>(std::max<std::size_t>(lignes.size(), 1) - 1) * interligne;
+    const double pas = Interligne(taille);
+    const double ecart = Ecart(bornes, taille);
+    double ligne = y;
+    for (const auto& texte : lignes) {
+        for (const auto& l : texte) {
+            if (!l.empty())
+                Texte(l, x, ligne, taille, 0, false);
+            ligne += pas;
+        }
+        ligne += ecart;
+    }
 }
 
 void Ligne(double x1, double y1, double x2, double y2, double width)

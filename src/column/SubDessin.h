@@ -12,6 +12,7 @@
 // rectangles and ovals colour 7, fill 0, unfilled.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace SubDessin {
 
@@ -53,16 +54,19 @@ void Rectangle(double x1, double y1, double x2, double y2, double width);
 // that fits is drawn as Texte draws it.
 void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
                    double droite);
-// A plain text at (x, y), alignment 0, on lines interligne points apart in
-// the room Texte_Cellule gives it between gauche and droite: wrapped at its
-// blanks, a word longer than a line broken between characters, the
-// baselines not below bas. Set smaller, down to the sheet's smallest legible
-// size, only when its lines would go below bas at its size, then cut with
-// "…" on the last line there is room for; one line at least. A text that
-// fits one line is drawn as Texte draws it. Returns its last line's
-// baseline.
-double Texte_Lignes(const std::string& text, double x, double y, std::int64_t size, double gauche, double droite,
-                    double interligne, double bas);
+// Plain texts, none empty, one under the other from (x, y), alignment 0,
+// in the room Texte_Cellule gives them between gauche and droite: each
+// wrapped at its blanks, a word longer than a line broken after a hyphen or
+// a slash where it has one, else between characters; their lines 1.5 sizes
+// apart, and half a line more from one text to the next once one takes
+// more than one line; the baselines not below bas. All are set at one
+// size: smaller together, down to the sheet's smallest legible size, only
+// when their lines would go below bas at size; then the text with the most
+// lines gives up its last ones first and is cut with "…" on the last line
+// it keeps, each keeping one line at least. A text that fits one line is
+// drawn as Texte draws it.
+void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,
+                   double droite, double bas);
 
 // Writes the row number, frames the schedule line when its left cell closes
 // (full sheet) and moves the pen to the next cell.

@@ -10,6 +10,7 @@
 
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr double kPi = std::numbers::pi;
 // the condensed sheet's site line keeps from the page's edges: a text flush
 // with the edge reads as cut there.
 constexpr double kMargeNote = 10;
-// The section's notes and the lines under them stand this far apart.
+// The section's last note stands at least a line of 12 points above the
+// title block's first baseline.
 constexpr double kInterligneNote = 18;
 
 } // namespace
@@ -72,28 +74,23 @@ void TPoteau::Dessine_Entier()
     else
         Coupe_Repere_Rect();
 
-    // Notes 80 points under the section. They start near three quarters of
-    // the page's width, where a note of a line's length would run off the
-    // page: a note too long for the room up to the page's right edge wraps
-    // onto lines under it, down to a line's pitch above the title block,
-    // which the lines that follow it leave room for. Only past that is it
-    // set smaller, then cut.
+    // Notes 80 points under the section, then the chamfer note. They start
+    // near three quarters of the page's width, where a note of a line's
+    // length would run off the page: a note too long for the room up to the
+    // page's right edge wraps onto lines under it, down to a line's pitch
+    // above the title block. Only past that are they all set smaller
+    // together, then the longest cut, so that a short site instruction
+    // stays whole beside a long note.
     SubDessin::yo = SubDessin::yo + (Fl_sensdessin_a ? b : a) * ecy + 80;
+    std::vector<std::string> notes;
+    for (const std::string* nota : {&Nota_Coupe1, &Nota_Coupe2})
+        if (!nota->empty())
+            notes.push_back(*nota);
+    if (Form != 1 && Chanfrein > 0)
+        notes.push_back("Chanfreins " + Module1::rtoa(100 * Chanfrein, 1) + " x " + Module1::rtoa(100 * Chanfrein, 1));
     const double xNote = SubDessin::xo - 15;
-    const bool chanfrein = Form != 1 && Chanfrein > 0;
-    const double bas = Hp - SubDessin::kCartoucheHaut - kInterligneNote;
-    for (const std::string* nota : {&Nota_Coupe1, &Nota_Coupe2}) {
-        if (!nota->empty()) {
-            const int suivantes = (nota == &Nota_Coupe1 && !Nota_Coupe2.empty() ? 1 : 0) + (chanfrein ? 1 : 0);
-            SubDessin::yo = SubDessin::Texte_Lignes(*nota, xNote, SubDessin::yo, 12, xNote - kMargeNote,
-                                                    static_cast<double>(doc.Largeur_Dessin), kInterligneNote,
-                                                    bas - suivantes * kInterligneNote) +
-                            kInterligneNote;
-        }
-    }
-    if (chanfrein)
-        SubDessin::Texte("Chanfreins " + Module1::rtoa(100 * Chanfrein, 1) + " x " + Module1::rtoa(100 * Chanfrein, 1),
-                         SubDessin::xo - 15, SubDessin::yo, 12, 0, false);
+    SubDessin::Textes_Lignes(notes, xNote, SubDessin::yo, 12, xNote - kMargeNote,
+                             static_cast<double>(doc.Largeur_Dessin), Hp - SubDessin::kCartoucheHaut - kInterligneNote);
 
     // The elevations from the column's bottom-left corner.
     SubDessin::xo = 140;

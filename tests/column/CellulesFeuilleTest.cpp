@@ -287,7 +287,9 @@ std::string Debut(const std::string& s, int n)
 
 // The lines of a text in a room of so many characters, worked out by hand:
 // its words taken whole while they fit beside the line's last, one blank
-// between them; a word longer than the room broken where the room ends.
+// between them; a word longer than the room broken after the last hyphen or
+// slash the room holds, one that opens the word aside, else where the room
+// ends.
 std::vector<std::string> Lignes(const std::string& texte, int place)
 {
     std::vector<std::string> lignes;
@@ -301,8 +303,12 @@ std::vector<std::string> Lignes(const std::string& texte, int place)
         if (!ligne.empty())
             lignes.push_back(ligne);
         while (Caracteres(mot) > place) {
-            lignes.push_back(Debut(mot, place));
-            mot.erase(0, lignes.back().size());
+            std::string tete = Debut(mot, place);
+            const std::size_t trait = tete.find_last_of("-/");
+            if (trait != std::string::npos && trait > 0)
+                tete.resize(trait + 1);
+            lignes.push_back(tete);
+            mot.erase(0, tete.size());
         }
         ligne = mot;
     }
@@ -311,16 +317,18 @@ std::vector<std::string> Lignes(const std::string& texte, int place)
     return lignes;
 }
 
-// The section's notes on the full sheet start near three quarters of the
-// page's width, under the section, and are followed by the chamfer note.
-// A note too long for the room up to 10 points short of the page's right
-// edge wraps onto lines 18 points apart, and everything under it moves down
-// with its last line; the title block in the page's bottom right corner
-// stays a line's pitch under the last text. Only a note that would push
-// the texts under it that far is set smaller, and only one that would at 9
-// points is cut. Each case is drawn as the first note and as the second,
-// the other note a word.
-TEST_F(CellulesFeuille, LongSectionNotesWrapOntoLinesAboveTheTitleBlock)
+// The section's two notes on the full sheet, then the chamfer note, start
+// near three quarters of the page's width, under the section. A note too
+// long for the room up to 10 points short of the page's right edge wraps
+// at its blanks, a word longer than a line broken after a hyphen or a
+// slash, else where the room ends. All are set at one size: 12 points where
+// the last stands a line of 12 above the title block's first baseline, else
+// smaller together down to 9; lines 1.5 sizes apart, half a line more from
+// one note to the next once one takes more than one line. Only where at 9
+// they still come too near the title block is a note cut with "…", the one
+// with the most lines first, each keeping its first line. Each case is
+// drawn with its notes in both orders.
+TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
 {
     const std::string phrase = "Voile existant conserv\u00e9, reprise de b\u00e9tonnage sous poutre \u00e0 4.80 ";
     // The first n characters of the phrase repeated.
@@ -333,6 +341,11 @@ TEST_F(CellulesFeuille, LongSectionNotesWrapOntoLinesAboveTheTitleBlock)
     std::string mot;
     for (int i = 0; i < 16; ++i)
         mot += "b\u00e9ton";
+    // A site instruction of 97 characters.
+    const std::string consigne = "Mur b\u00e9ton 20 cm \u00e0 gauche, voile existant conserv\u00e9 \u2013 voir plan de "
+                                 "structure indice C du 12/11/2026";
+    const std::string compose = "Attentes-prolong\u00e9es-jusqu'au-niveau-sup\u00e9rieur-du-plancher-haut";
+    const std::string dates = "Coulages 12/11/2026/13/11/2026/20/11/2026 et 27/11/2026";
     const struct Page {
         const char* nom;
         const char* reglage;
@@ -365,134 +378,193 @@ TEST_F(CellulesFeuille, LongSectionNotesWrapOntoLinesAboveTheTitleBlock)
         const double limite = cartouche->y - 18;
         // Characters a line holds at a size.
         const auto place = [&](int taille) { return static_cast<int>(std::floor((p.L - 10 - x) / (0.6 * taille))); };
-        // The lines free for the note under test: the other note and the
-        // chamfer note take one each.
-        const int rangees = static_cast<int>(std::floor((limite - y0) / 18)) + 1 - 2;
         ASSERT_GT(place(12), 10);
-        ASSERT_GT(rangees, 3);
-        // The shortest notes whose lines do not fit them at 12, and at 9.
+        // The last baseline of notes of so many lines each at a size.
+        const auto derniere = [&](const std::vector<std::size_t>& nombres, int taille) {
+            std::size_t total = 0;
+            bool plusieurs = false;
+            for (const auto n : nombres) {
+                total += n;
+                plusieurs = plusieurs || n > 1;
+            }
+            const double pas = 1.5 * taille;
+            return y0 + pas * static_cast<double>(total - 1) +
+                   (plusieurs ? pas / 2 * static_cast<double>(nombres.size() - 1) : 0.0);
+        };
+        // The lines of the notes and the chamfer note at a size, none cut.
+        const auto nombres = [&](const std::vector<std::string>& notes, int taille) {
+            std::vector<std::size_t> n;
+            for (const auto& t : notes)
+                n.push_back(Lignes(t, place(taille)).size());
+            return n;
+        };
+        // The shortest notes that, beside a word and the chamfer note, come
+        // too near the title block at 12, and at 9.
+        const auto deborde = [&](int n, int taille) {
+            return derniere(nombres({note(n), "Voile", chanfrein}, taille), taille) > limite;
+        };
         int reduite = place(12);
-        while (static_cast<int>(Lignes(note(reduite), place(12)).size()) <= rangees)
+        while (!deborde(reduite, 12))
             ++reduite;
-        ASSERT_LE(static_cast<int>(Lignes(note(reduite), place(9)).size()), rangees);
+        ASSERT_FALSE(deborde(reduite, 9));
         int coupee = reduite;
-        while (static_cast<int>(Lignes(note(coupee), place(9)).size()) <= rangees)
+        while (!deborde(coupee, 9))
             ++coupee;
 
         enum Attente { UneLigne, Plusieurs, Reduite, Coupee };
         const struct Case {
             const char* nom;
-            std::string note;
-            Attente attente;
+            std::string longue, courte;
+            Attente attente; // Coupee: the long note only
         } cases[] = {
-            {"short", "Voile", UneLigne},
-            {"exactly fitting", note(place(12)), UneLigne},
-            {"one character over", note(place(12) + 1), Plusieurs},
-            {"the issue's 92 characters",
-             "Mur b\u00e9ton 20 cm \u00e0 gauche, voile existant conserv\u00e9 \u2013 "
-             "voir plan de structure indice C du 12/11",
-             Plusieurs},
-            {"96 characters", note(96), Plusieurs},
-            {"a word of 80 letters", mot, Plusieurs},
-            {"one character past the lines free at 12", note(reduite), Reduite},
-            {"one character past the lines free at 9", note(coupee), Coupee},
+            {"one-line notes", "Voile", "Reprise", UneLigne},
+            {"exactly fitting", note(place(12)), "Voile", UneLigne},
+            {"one character over", note(place(12) + 1), "Voile", Plusieurs},
+            {"the site instruction", consigne, "Voile", Plusieurs},
+            {"a word of 80 letters", mot, "Voile", Plusieurs},
+            {"a hyphenated compound longer than a line", compose, "Voile", Plusieurs},
+            {"a run of dates longer than a line", dates, "Voile", Plusieurs},
+            {"one character past the room at 12", note(reduite), "Voile", Reduite},
+            {"one character past the room at 9", note(coupee), "Voile", Coupee},
+            // The turned page leaves too few lines under its section.
+            {"249 and 97 characters", note(249), consigne, p.L > p.H ? Coupee : Reduite},
+            {"576 and 97 characters", note(576), consigne, Coupee},
         };
         for (const auto& c : cases) {
             for (const bool seconde : {false, true}) {
-                SCOPED_TRACE(std::string(c.nom) + (seconde ? ", second note" : ", first note"));
-                Column(0).Nota_Coupe1 = seconde ? "Voile" : c.note;
-                Column(0).Nota_Coupe2 = seconde ? c.note : "Voile";
-                const auto e = Feuille(false, "P1", p.reglage);
+                SCOPED_TRACE(std::string(c.nom) + (seconde ? ", long note second" : ", long note first"));
+                // A failed assertion ends this drawing's judgement only.
+                [&] {
+                    Column(0).Nota_Coupe1 = seconde ? c.courte : c.longue;
+                    Column(0).Nota_Coupe2 = seconde ? c.longue : c.courte;
+                    const std::vector<std::string> notes = {Column(0).Nota_Coupe1, Column(0).Nota_Coupe2, chanfrein};
+                    const std::size_t longue = seconde ? 1 : 0;
+                    const auto e = Feuille(false, "P1", p.reglage);
 
-                // The texts down the notes' column, in the order drawn: the
-                // notes' lines, then the chamfer note.
-                std::vector<SheetEntry> colonne;
-                for (const auto& o : e)
-                    if (o.kind == "text" && o.x == x && o.y >= y0)
-                        colonne.push_back(o);
-                ASSERT_GE(colonne.size(), 3U);
-                ASSERT_EQ(colonne.back().text, chanfrein);
-                ASSERT_EQ((seconde ? colonne.front() : colonne[colonne.size() - 2]).text, "Voile");
-                const std::vector<SheetEntry> lignes(colonne.begin() + (seconde ? 1 : 0),
-                                                     colonne.end() - (seconde ? 1 : 2));
-                for (std::size_t i = 0; i < colonne.size(); ++i) {
-                    EXPECT_NEAR(colonne[i].y, y0 + 18 * static_cast<double>(i), 1e-9) << colonne[i];
-                    EXPECT_LE(colonne[i].y, limite) << colonne[i] << " too near the title block";
-                }
-                const double s = lignes.front().width;
-                for (const auto& l : lignes) {
-                    EXPECT_EQ(l.width, s) << l;
-                    EXPECT_TRUE(s >= 9 && s <= 12) << l;
-                    EXPECT_LE(x + 0.6 * s * Caracteres(l.text), p.L - 10) << l << " leaves its room";
-                    EXPECT_GE(l.y - 0.8 * s, 0) << l;
-                }
+                    // The texts down the notes' column, in the order drawn.
+                    std::vector<SheetEntry> colonne;
+                    for (const auto& o : e)
+                        if (o.kind == "text" && o.x == x && o.y >= y0)
+                            colonne.push_back(o);
+                    ASSERT_GE(colonne.size(), notes.size());
+                    const double s = colonne.front().width;
+                    const double pas = 1.5 * s;
+                    EXPECT_EQ(colonne.front().y, y0);
+                    for (const auto& l : colonne) {
+                        EXPECT_EQ(l.width, s) << l << ": all notes at one size";
+                        EXPECT_LE(x + 0.6 * s * Caracteres(l.text), p.L - 10) << l << " leaves its room";
+                        EXPECT_GE(l.y - 0.8 * s, 0) << l;
+                        EXPECT_LE(l.y, limite) << l << " too near the title block";
+                    }
+                    ASSERT_TRUE(s >= 9 && s <= 12) << s;
 
-                // Every word kept, in order, broken only where the room
-                // ends; under a cut, the rest of the note up to where the
-                // last line ends.
-                const auto attendues = Lignes(c.note, place(static_cast<int>(s)));
-                const bool coupe = lignes.back().text.ends_with(kSuite);
-                std::vector<std::string> vues;
-                for (const auto& l : lignes) {
-                    std::string t = l.text;
-                    while (t.ends_with(" "))
-                        t.pop_back();
-                    vues.push_back(t);
-                }
-                if (!coupe) {
-                    EXPECT_EQ(vues, attendues);
-                } else {
-                    ASSERT_LT(vues.size(), attendues.size());
-                    const std::string tete = vues.back().substr(0, vues.back().size() - kSuite.size());
-                    vues.pop_back();
-                    EXPECT_EQ(vues, std::vector<std::string>(attendues.begin(), attendues.begin() + vues.size()));
-                    std::string reste;
-                    for (std::size_t i = vues.size(); i < attendues.size(); ++i)
-                        reste += (reste.empty() ? "" : " ") + attendues[i];
-                    EXPECT_FALSE(tete.empty());
-                    EXPECT_TRUE(reste.starts_with(tete)) << tete << " | " << reste;
-                    // The next character of the rest (after the blanks
-                    // dropped before the mark) would not have fitted.
-                    std::size_t suivant = tete.size();
-                    while (suivant < reste.size() && reste[suivant] == ' ')
-                        ++suivant;
-                    const auto blancs = static_cast<int>(suivant - tete.size());
-                    EXPECT_GT(x + 0.6 * s * (Caracteres(lignes.back().text) + 1 + blancs), p.L - 10)
-                        << lignes.back() << " cut shorter than its room allows";
-                }
+                    // The notes told apart by the pitch: a line's, or half a
+                    // line more from one note to the next once a note takes
+                    // more than one line.
+                    const bool plusieurs = colonne.size() > notes.size();
+                    std::vector<std::vector<SheetEntry>> vues(1, {colonne.front()});
+                    for (std::size_t i = 1; i < colonne.size(); ++i) {
+                        const double ecart = colonne[i].y - colonne[i - 1].y;
+                        if (plusieurs && std::abs(ecart - 1.5 * pas) < 1e-9) {
+                            vues.emplace_back();
+                        } else if (!plusieurs && std::abs(ecart - pas) < 1e-9) {
+                            vues.emplace_back();
+                        } else {
+                            EXPECT_NEAR(ecart, pas, 1e-9) << colonne[i] << " neither a line nor a note from the last";
+                        }
+                        vues.back().push_back(colonne[i]);
+                    }
+                    ASSERT_EQ(vues.size(), notes.size());
 
-                // Set smaller, or cut, only when the texts under the note
-                // would otherwise come too near the title block.
-                const auto deborde = [&](int taille) {
-                    const auto n = Lignes(c.note, place(taille)).size() + colonne.size() - lignes.size();
-                    return y0 + 18 * static_cast<double>(n - 1) > limite;
-                };
-                if (s < 12) {
-                    EXPECT_TRUE(deborde(static_cast<int>(s) + 1)) << "smaller than it need be at " << s;
-                }
-                if (coupe) {
-                    EXPECT_TRUE(s == 9 && deborde(9)) << "cut though it fits at 9";
-                }
+                    // Every word kept, in order, broken only where the room
+                    // ends; under a cut, the rest of the note up to where its
+                    // last line ends.
+                    std::vector<bool> coupes;
+                    std::vector<std::size_t> gardees;
+                    for (std::size_t k = 0; k < notes.size(); ++k) {
+                        SCOPED_TRACE("note " + std::to_string(k + 1));
+                        const auto attendues = Lignes(notes[k], place(static_cast<int>(s)));
+                        std::vector<std::string> lignes;
+                        for (const auto& l : vues[k]) {
+                            std::string t = l.text;
+                            while (t.ends_with(" "))
+                                t.pop_back();
+                            lignes.push_back(t);
+                        }
+                        const bool coupe = lignes.back().ends_with(kSuite);
+                        coupes.push_back(coupe);
+                        gardees.push_back(lignes.size());
+                        if (!coupe) {
+                            EXPECT_EQ(lignes, attendues);
+                            continue;
+                        }
+                        ASSERT_LT(lignes.size(), attendues.size());
+                        const std::string tete = lignes.back().substr(0, lignes.back().size() - kSuite.size());
+                        lignes.pop_back();
+                        EXPECT_EQ(lignes,
+                                  std::vector<std::string>(attendues.begin(), attendues.begin() + lignes.size()));
+                        std::string reste;
+                        for (std::size_t i = lignes.size(); i < attendues.size(); ++i)
+                            reste += (reste.empty() ? "" : " ") + attendues[i];
+                        EXPECT_FALSE(tete.empty());
+                        EXPECT_TRUE(reste.starts_with(tete)) << tete << " | " << reste;
+                        // The next character of the rest (after the blanks
+                        // dropped before the mark) would not have fitted.
+                        std::size_t suivant = tete.size();
+                        while (suivant < reste.size() && reste[suivant] == ' ')
+                            ++suivant;
+                        const auto blancs = static_cast<int>(suivant - tete.size());
+                        EXPECT_GT(x + 0.6 * s * (Caracteres(vues[k].back().text) + 1 + blancs), p.L - 10)
+                            << vues[k].back() << " cut shorter than its room allows";
+                    }
 
-                switch (c.attente) {
-                case UneLigne:
-                    ASSERT_EQ(lignes.size(), 1U);
-                    EXPECT_EQ(lignes.front().text, c.note);
-                    EXPECT_EQ(s, 12);
-                    break;
-                case Plusieurs:
-                    EXPECT_GT(lignes.size(), 1U);
-                    EXPECT_EQ(s, 12);
-                    EXPECT_FALSE(coupe);
-                    break;
-                case Reduite:
-                    EXPECT_LT(s, 12);
-                    EXPECT_FALSE(coupe);
-                    break;
-                case Coupee:
-                    EXPECT_TRUE(coupe);
-                    break;
-                }
+                    // Set smaller only when at the next size up the notes come
+                    // too near the title block; cut only when they do at 9, no
+                    // more than they must, the note with the most lines first.
+                    const int taille = static_cast<int>(s);
+                    if (s < 12) {
+                        EXPECT_GT(derniere(nombres(notes, taille + 1), taille + 1), limite)
+                            << "smaller than need be at " << s;
+                    }
+                    const bool coupe = std::find(coupes.begin(), coupes.end(), true) != coupes.end();
+                    if (coupe) {
+                        EXPECT_EQ(s, 9);
+                        EXPECT_GT(derniere(nombres(notes, 9), 9), limite) << "cut though they fit at 9";
+                        auto uneDePlus = gardees;
+                        const auto premiere = std::find(coupes.begin(), coupes.end(), true) - coupes.begin();
+                        ++uneDePlus[static_cast<std::size_t>(premiere)];
+                        EXPECT_GT(derniere(uneDePlus, 9), limite) << "cut by more lines than it must";
+                        for (std::size_t k = 0; k < notes.size(); ++k) {
+                            for (std::size_t j = 0; j < notes.size() && coupes[k]; ++j) {
+                                EXPECT_LE(gardees[j], gardees[k] + 1)
+                                    << "note " << k + 1 << " cut while note " << j + 1 << " keeps more lines";
+                            }
+                        }
+                    }
+
+                    switch (c.attente) {
+                    case UneLigne:
+                        EXPECT_EQ(colonne.size(), notes.size());
+                        for (std::size_t k = 0; k < notes.size() && k < colonne.size(); ++k)
+                            EXPECT_EQ(colonne[k].text, notes[k]);
+                        EXPECT_EQ(s, 12);
+                        break;
+                    case Plusieurs:
+                        EXPECT_TRUE(plusieurs);
+                        EXPECT_EQ(s, 12);
+                        EXPECT_FALSE(coupe);
+                        break;
+                    case Reduite:
+                        EXPECT_LT(s, 12);
+                        EXPECT_FALSE(coupe);
+                        break;
+                    case Coupee:
+                        EXPECT_TRUE(coupes[longue]) << "the long note whole";
+                        EXPECT_FALSE(coupes[1 - longue]) << "the short note cut";
+                        EXPECT_FALSE(coupes[2]) << "the chamfer note cut";
+                        break;
+                    }
+                }();
             }
         }
     }
