@@ -10,6 +10,8 @@
 #include <QSocketNotifier>
 
 #include <X11/ICE/ICElib.h>
+#include <X11/ICE/ICEmsg.h>
+#include <X11/ICE/ICEproto.h>
 
 #include <csignal>
 #include <cstdio>
@@ -147,6 +149,37 @@ TEST_F(SessionConnectionTest, TheProgramOutlivesItsSessionManagerAndStopsWatchin
     EXPECT_EQ(platform::SessionConnectionGuard::LostSocket(), socket);
     EXPECT_FALSE(watch.isEnabled());
     EXPECT_EQ(platform::TestHooks::QuitRequests(), 0) << "the program goes on";
+    IceCloseConnection(connection);
+}
+
+// The manager goes away just as the program writes to it (the toolkit writes
+// its session properties at a save before it reads anything): the write
+// meets the broken connection first. The library's error reaches the
+// program's handler, and the program goes on until its own quit, which asks
+// as it always does and ends it with status 0.
+TEST_F(SessionConnectionTest, AWriteToTheDeadManagerLeavesTheProgramToItsOwnQuit)
+{
+    MakeApp();
+    auto window = MakeWindow("Front");
+    window->Open();
+    StandInManagerProcess manager;
+    ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
+    char error[256] = "";
+    std::string ids = manager.NetworkIds();
+    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    ASSERT_NE(connection, nullptr) << error;
+    const int socket = IceConnectionNumber(connection);
+
+    manager.Kill();
+    // A ping of the connection's own protocol, with no wait for its reply.
+    iceMsg* ping = nullptr;
+    IceGetHeader(connection, 0, ICE_Ping, SIZEOF(iceMsg), iceMsg, ping);
+    IceFlush(connection);
+
+    EXPECT_EQ(platform::SessionConnectionGuard::LostSocket(), socket);
+    EXPECT_TRUE(app->Quit(0));
+    EXPECT_EQ(Count("Front:CancelClosing(quitting)"), 1) << "the quit asks";
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
     IceCloseConnection(connection);
 }
 
