@@ -4,6 +4,7 @@
 #include "platform/MenuItem.h"
 #include "platform/SessionConnectionGuard.h"
 #include "platform/SessionManager.h"
+#include "platform/SessionProtocolWatch.h"
 #include "platform/StandardEditing.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
@@ -29,16 +30,21 @@ Application* g_instance = nullptr;
 // The toolkit's session manager, for the time of one request.
 class ToolkitSessionManager : public SessionManager {
 public:
-    explicit ToolkitSessionManager(QSessionManager& manager)
+    ToolkitSessionManager(QSessionManager& manager, const SessionProtocolWatch* watch)
         : manager_(manager)
+        , watch_(watch)
     {
     }
+    // Without the watch, a save is taken for a checkpoint: its answer then
+    // stands for no request to die, which asks again.
+    bool IsLogout() override { return watch_ && watch_->SaveIsLogout(); }
     bool AllowsInteraction() override { return manager_.allowsInteraction(); }
     void Release() override { manager_.release(); }
     void Cancel() override { manager_.cancel(); }
 
 private:
     QSessionManager& manager_;
+    const SessionProtocolWatch* watch_;
 };
 #endif
 
@@ -77,6 +83,8 @@ Application::Application()
         toolkit->installEventFilter(sessionEndFilter_.get());
         sessionConnectionGuard_ = std::make_unique<SessionConnectionGuard>();
         toolkit->installEventFilter(sessionConnectionGuard_.get());
+        sessionProtocolWatch_ = std::make_unique<SessionProtocolWatch>(*this);
+        toolkit->installEventFilter(sessionProtocolWatch_.get());
     }
 }
 
@@ -169,7 +177,7 @@ int Application::Run(const std::function<void()>& showDefaultWindow)
     QObject::connect(
         qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
         [this](QSessionManager& manager) {
-            ToolkitSessionManager session(manager);
+            ToolkitSessionManager session(manager, sessionProtocolWatch_.get());
             CommitData(session);
         },
         Qt::DirectConnection);
@@ -221,8 +229,11 @@ bool Application::Quit(int exitCode, bool mayRefuse)
 void Application::CommitData(SessionManager& manager)
 {
     // Each save forgets the answers given at the last: rows that this save
-    // cannot ask about are asked about at the request to die.
+    // cannot ask about are asked about at the request to die. An answer
+    // given at a checkpoint stands for no request to die: the session goes
+    // on after it, and a later one ends the program unannounced.
     ++sessionSaves_;
+    logoutUnderWay_ = manager.IsLogout();
     // A quit under way asks its own question. Leave to interact is asked
     // only where a window needs the user: asking holds the manager up, and
     // the user sees nothing where nothing is at stake.
@@ -263,6 +274,11 @@ bool Application::AskSessionQuestions(const std::vector<std::shared_ptr<Window>>
     }
     committing_ = false;
     return refused;
+}
+
+bool Application::SessionAnswerHolds(int save) const
+{
+    return endingSession_ && logoutUnderWay_ && save != 0 && save == sessionSaves_;
 }
 
 bool Application::EndSession()

@@ -13,6 +13,7 @@ namespace platform {
 
 class MenuBar;
 class SessionManager;
+class SessionProtocolWatch;
 class Window;
 
 struct VersionInfo {
@@ -94,13 +95,22 @@ public:
     // first, and the first that refuses asks the manager to cancel the
     // session's end. A request to die that comes while a question is open
     // leaves the question to its answer, then ends the program, telling the
-    // manager nothing more.
+    // manager nothing more; one that comes while the manager decides on
+    // leave ends the program there (the toolkit's wait for leave ends only
+    // with the program), and the save asks nothing after it.
     void CommitData(SessionManager& manager);
-    // The session's saves so far. An answer given at one holds for the
-    // request to die that ends that save, and for no later save.
+    // The session's saves so far.
     int SessionSaves() const { return sessionSaves_; }
+    // Whether an answer given at that save (SessionSaves() then) stands for
+    // the session's end under way: the save started a logout, and this is
+    // that logout's request to die, with no cancel, no completion and no
+    // other save since. A checkpoint's answer never does.
+    bool SessionAnswerHolds(int save) const;
+    // The session manager says the session goes on: the logout under way
+    // was cancelled, or a save completed without one.
+    void SessionGoesOn() { logoutUnderWay_ = false; }
     // The session manager ends the program: the quit without a way back. A
-    // window that answered the last save's question asks nothing again.
+    // window whose answer holds (SessionAnswerHolds) asks nothing again.
     // Where a quit is under way, it loses its way back and ends the program;
     // where the session's question is open, the program ends once it is
     // answered. True when the program ends here.
@@ -146,6 +156,8 @@ private:
     // The windows are answering the session's question.
     bool committing_ = false;
     int sessionSaves_ = 0;
+    // The last save started a logout that has not ended since.
+    bool logoutUnderWay_ = false;
     bool ending_ = false;
     int exitCode_ = 0;
     int waitCursorDepth_ = 0;
@@ -153,6 +165,8 @@ private:
     std::unique_ptr<QObject> sessionEndFilter_;
     // Keeps the program running when the session manager goes away.
     std::unique_ptr<QObject> sessionConnectionGuard_;
+    // Tells a logout from a checkpoint, and sees a logout cancelled.
+    std::unique_ptr<SessionProtocolWatch> sessionProtocolWatch_;
 };
 
 } // namespace platform

@@ -5,12 +5,15 @@
 
 #include <X11/ICE/ICElib.h>
 
+#include <csignal>
+
 namespace platform {
 
 namespace {
 
 int g_lostSocket = -1;
 IceIOErrorHandler g_previousHandler = nullptr;
+void (*g_previousPipeAction)(int) = SIG_DFL;
 
 // Returning, rather than exiting as the library's default does, leaves the
 // connection marked broken: the call that met the error reports it, and no
@@ -25,10 +28,15 @@ void ConnectionLost(IceConn connection)
 SessionConnectionGuard::SessionConnectionGuard()
 {
     g_previousHandler = IceSetIOErrorHandler(&ConnectionLost);
+    // A write to a manager that has gone away would otherwise end the
+    // process with the signal before the library could see the error: the
+    // toolkit writes to the connection at a save before it reads anything.
+    g_previousPipeAction = std::signal(SIGPIPE, SIG_IGN);
 }
 
 SessionConnectionGuard::~SessionConnectionGuard()
 {
+    std::signal(SIGPIPE, g_previousPipeAction);
     IceSetIOErrorHandler(g_previousHandler);
     g_lostSocket = -1;
 }

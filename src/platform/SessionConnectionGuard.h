@@ -2,18 +2,19 @@
 // The program outlives its session manager. Should the manager go away (it
 // crashed or was killed), the session library's default handler of the
 // broken connection ends the process on the spot, and with it the column
-// being typed and the take-off's rows. The guard's handler returns instead:
-// the program goes on without session management, and the toolkit's watch
-// of the dead connection's socket, which would report it readable again and
-// again, is switched off.
+// being typed and the take-off's rows, and a write to the dead connection
+// ends it with SIGPIPE before the library sees the error. The guard ignores
+// that signal, and its handler returns: the program goes on without session
+// management, and the toolkit's watch of the dead connection's socket,
+// which would report it readable again and again, is switched off.
 #include <QObject>
 
 namespace platform {
 
 class SessionConnectionGuard : public QObject {
 public:
-    // Takes over the broken-connection handler for the whole process; the
-    // one before is given back at destruction.
+    // Takes over the broken-connection handler and SIGPIPE for the whole
+    // process; what was there before is given back at destruction.
     SessionConnectionGuard();
     ~SessionConnectionGuard() override;
     SessionConnectionGuard(const SessionConnectionGuard&) = delete;

@@ -8,6 +8,10 @@ namespace platform {
 class SessionManager {
 public:
     virtual ~SessionManager() = default;
+    // Whether this save starts a logout, which the manager ends with its
+    // request to die unless it is cancelled; false: a checkpoint, after
+    // which the session goes on.
+    virtual bool IsLogout() = 0;
     // Asks leave to interact with the user, and may wait for it. False: the
     // program shows nothing.
     virtual bool AllowsInteraction() = 0;

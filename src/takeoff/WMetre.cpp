@@ -245,10 +245,10 @@ bool WMetre::Event_CancelClosing(bool appQuitting)
     }
     // A quit that may be given up offers Escape as the way back, the rows
     // kept; one that may not (the crash report, the session's end) waits for
-    // a button, unless the session's question was answered already.
+    // a button, unless this is the end of the logout whose question was
+    // answered for these rows.
     const auto* app = platform::Application::Instance();
-    const bool repondu =
-        app && app->IsEndingSession() && reponseSession_ != 0 && reponseSession_ == app->SessionSaves();
+    const bool repondu = app && app->SessionAnswerHolds(reponseSession_);
     const Demande demande = !app || app->QuitMayBeRefused() ? Demande::Quit : Demande::Fermeture;
     if (!repondu && !Propose_Enregistrement(demande))
         return true;

@@ -69,7 +69,7 @@ public:
     // le métré" does: the rows are stored nowhere else. A quit offers to save
     // rows not saved yet, and Escape in that prompt gives up a quit that may
     // be given up. The session's end asks nothing that the question of the
-    // save it ends answered for the same rows.
+    // logout it ends answered for the same rows.
     bool Event_CancelClosing(bool appQuitting) override;
     // Rows not saved yet, which the prompt asks about.
     bool HasUnsavedWork() const override;
@@ -165,6 +165,6 @@ private:
     bool invite_ = false;
     // The session's save whose question was answered (saved, printed or
     // abandoned) for the rows as they are; 0: none. The answer holds for
-    // the end of that save only.
+    // the request to die of that save's logout only.
     int reponseSession_ = 0;
 };

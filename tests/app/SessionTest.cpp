@@ -2,8 +2,8 @@
 // a stand-in for the session manager: a checkpoint, or the first step of a
 // logout that another program may still cancel. Apart from the take-off's
 // one question, nothing the windows show changes; Escape, or a save or print
-// given up, cancels the session's end; an answer holds for the request to
-// die that follows, which ends the program once.
+// given up, cancels the session's end; a logout's answer holds for the
+// request to die that follows, which ends the program once.
 #include "takeoff/MetreFixture.h"
 
 #include "column/Poteaux.h"
@@ -16,7 +16,10 @@
 
 #include <cctype>
 #include <map>
+#include <ostream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -235,11 +238,9 @@ TEST_F(SessionTest, TheSessionsAnswerHoldsOnlyForItsEndAndTheSameRows)
     EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
 }
 
-// An answer holds for the request to die that ends the save it was given
+// An answer holds for the request to die that ends the logout it was given
 // at: every later save forgets it, so that rows a save without leave could
 // not ask about are asked about at the request to die, waiting for a button.
-// From the program's side, a logout answered and then cancelled by another
-// program is the same as a checkpoint answered.
 struct LaterSave {
     const char* name;
     Reponse first;     // at the first save, with leave
@@ -286,6 +287,91 @@ TEST_P(SessionLaterSave, AnAnswerHoldsOnlyForTheEndOfItsOwnSave)
 INSTANTIATE_TEST_SUITE_P(Sequences, SessionLaterSave, ::testing::ValuesIn(kLaterSaves),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The orders a manager may send, in the sequences that decide whether an
+// answer stands for the request to die: every save is answered "L'abandonner"
+// where it asks. An answer stands only for the request to die of the logout
+// it was given at; a checkpoint's never does, and the logout's cancel, its
+// completion or a later save end it. A request to die that comes while the
+// manager decides on leave ends the program once, asking without a way back,
+// and the manager hears nothing more of that save.
+enum class Ordre { Checkpoint, Logout, Annulation, Achevement, Mort, MortPendantLaDecision };
+
+struct Sequence {
+    const char* name;
+    std::vector<Ordre> ordres; // the last is a request to die
+    std::size_t questions;     // asked by the saves
+    bool askedAtTheEnd;
+};
+
+const Sequence kSequences[] = {
+    {"CheckpointAnsweredThenADieWithNoSave", {Ordre::Checkpoint, Ordre::Mort}, 1, true},
+    {"LogoutAnsweredCancelledThenADie", {Ordre::Logout, Ordre::Annulation, Ordre::Mort}, 1, true},
+    {"LogoutAnsweredCompletedThenADie", {Ordre::Logout, Ordre::Achevement, Ordre::Mort}, 1, true},
+    {"LogoutAnsweredThenACheckpointAnsweredThenADie", {Ordre::Logout, Ordre::Checkpoint, Ordre::Mort}, 2, true},
+    {"LogoutAnsweredThenItsDie", {Ordre::Logout, Ordre::Mort}, 1, false},
+    {"CheckpointAnsweredThenALogoutAnsweredThenItsDie", {Ordre::Checkpoint, Ordre::Logout, Ordre::Mort}, 2, false},
+    {"LogoutCancelledThenAnsweredAgainThenItsDie",
+     {Ordre::Logout, Ordre::Annulation, Ordre::Logout, Ordre::Mort},
+     2,
+     false},
+    {"ADieBeforeTheSavesDone", {Ordre::MortPendantLaDecision}, 0, true},
+    {"LogoutAnsweredThenADieBeforeTheNextSavesDone", {Ordre::Logout, Ordre::MortPendantLaDecision}, 1, true},
+};
+
+void PrintTo(const Sequence& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SessionOrders : public SessionTest, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(SessionOrders, AnAnswerStandsOnlyForTheDieOfItsOwnLogout)
+{
+    const Sequence& c = GetParam();
+    Prepare(Metre::Shown, true);
+    bool annulable = false;
+    for (std::size_t i = 0; i < c.ordres.size(); ++i) {
+        const Ordre ordre = c.ordres[i];
+        if (i + 1 == c.ordres.size() && c.askedAtTheEnd)
+            AbandonneNotant(annulable);
+        switch (ordre) {
+        case Ordre::Checkpoint:
+        case Ordre::Logout: {
+            Repond(Reponse::Abandon);
+            StandInSessionManager manager(true, ordre == Ordre::Logout ? StandInSessionManager::Save::Logout
+                                                                       : StandInSessionManager::Save::Checkpoint);
+            app->CommitData(manager);
+            ASSERT_EQ(manager.calls, (std::vector<std::string>{"AllowsInteraction", "Release"}));
+            ASSERT_EQ(WMetre::Existing(), metre) << "the program goes on";
+            break;
+        }
+        case Ordre::Annulation:
+        case Ordre::Achevement: app->SessionGoesOn(); break;
+        case Ordre::Mort:
+            DeliverSessionEnd();
+            DeliverSessionEnd();
+            break;
+        case Ordre::MortPendantLaDecision: {
+            StandInSessionManager manager(true);
+            manager.whileDeciding = [] { DeliverSessionEnd(); };
+            app->CommitData(manager);
+            EXPECT_EQ(manager.calls, std::vector<std::string>{"AllowsInteraction"}) << "nothing after the request to die";
+            break;
+        }
+        }
+    }
+
+    EXPECT_EQ(platform::TestHooks::ModalLog().size(), c.questions + (c.askedAtTheEnd ? 1 : 0));
+    EXPECT_FALSE(annulable) << "the session's end has no way back";
+    EXPECT_EQ(platform::TestHooks::PendingModalAnswers(), 0u);
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 1) << "the program ends once";
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+    EXPECT_TRUE(app->OpenWindows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, SessionOrders, ::testing::ValuesIn(kSequences),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The request to die comes while the session's question is open: Escape no
 // longer gives the question up, the answer is acted on once and drives one
 // quit, and the manager, which has asked the program to die, hears nothing
@@ -297,6 +383,7 @@ struct DieDuringQuestion {
     int saveDialogs;
     int printDialogs;
     bool askedAgain;
+    StandInSessionManager::Save save = StandInSessionManager::Save::Logout;
 };
 
 const DieDuringQuestion kDiesDuringQuestion[] = {
@@ -304,6 +391,10 @@ const DieDuringQuestion kDiesDuringQuestion[] = {
     {"Save", Reponse::Save, 1, 0, false},
     {"Print", Reponse::Print, 0, 1, false},
     {"SaveGivenUp", Reponse::SaveGivenUp, 1, 0, true},
+    // A checkpoint's answer keeps the rows for a program that goes on: the
+    // request to die asks about them again.
+    {"CheckpointAbandon", Reponse::Abandon, 0, 0, true, StandInSessionManager::Save::Checkpoint},
+    {"CheckpointSave", Reponse::Save, 1, 0, false, StandInSessionManager::Save::Checkpoint},
 };
 
 class SessionDieDuringQuestion : public SessionTest, public ::testing::WithParamInterface<DieDuringQuestion> {};
@@ -323,7 +414,7 @@ TEST_P(SessionDieDuringQuestion, TheAnswerIsActedOnOnceAndTheManagerHearsNothing
     bool annulable = false;
     if (c.askedAgain)
         AbandonneNotant(annulable);
-    StandInSessionManager manager(true);
+    StandInSessionManager manager(true, c.save);
 
     app->CommitData(manager);
 
