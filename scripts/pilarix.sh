@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-packages=(cmake ninja-build g++ ccache qt6-base-dev libice-dev libgtest-dev libgmock-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ ccache qt6-base-dev libice-dev libsm-dev libgtest-dev libgmock-dev fonts-dejavu-core)
 # The toolkit's own dialogs (print, save, page setup) in French.
 [ "$mode" != bench ] && packages+=(qt6-translations-l10n)
 [ "$mode" != run ] && packages+=(libbenchmark-dev)
