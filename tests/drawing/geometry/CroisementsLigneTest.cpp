@@ -46,10 +46,10 @@ TEST(CroiseDroites, PlacesAlongBothLinesAndAxisLinesKeepTheirCoordinate)
     EXPECT_FALSE(Croise_Droites({0, 0}, {2, 2}, {1, 1}, {1, 1})); // the second line is a point
 }
 
-// Lines each given by a near point and a point far beyond it: from just
-// past where the rounding of the far point's coordinates passes the near
-// ones, to past where the products of the directions pass the range of
-// doubles (1.4e154 out), to near the largest doubles.
+// Lines each given by a near point and a point far beyond it: from 1e16 out,
+// where the rounding of the far point's coordinates passes the near ones
+// whole, past where the products of the directions pass the range of doubles
+// (1.4e154 out), to near the largest doubles.
 struct Droites_Lointaines {
     const char* quoi;
     Point a, sensA;
