@@ -183,12 +183,15 @@ bool Intersection_Ligne_Ligne(const Objet_Dessin* ligne1, const Objet_Dessin* li
         const Point& p1 = l1.at(1);
         const Point& q0 = l2.at(0);
         const Point& q1 = l2.at(1);
+        const auto [depuisP1, depuisQ1] = Partir_Des_Seconds(p0, p1, q0, q1);
+        const Point& base1 = depuisP1 ? p1 : p0;
+        const Point& base2 = depuisQ1 ? q1 : q0;
         const bool nonVertical1 = std::abs(p0.x - p1.x) > Tolerance::kVerticalObjets;
         const bool nonVertical2 = std::abs(q0.x - q1.x) > Tolerance::kVerticalObjets;
         const double m1 = nonVertical1 ? (p1.y - p0.y) / (p1.x - p0.x) : 0;
-        const double b1 = nonVertical1 ? p0.y - m1 * p0.x : 0;
+        const double b1 = nonVertical1 ? base1.y - m1 * base1.x : 0;
         const double m2 = nonVertical2 ? (q1.y - q0.y) / (q1.x - q0.x) : 0;
-        const double b2 = nonVertical2 ? q0.y - m2 * q0.x : 0;
+        const double b2 = nonVertical2 ? base2.y - m2 * base2.x : 0;
         if (std::abs(m1 - m2) < Tolerance::kPentesEgales && nonVertical1 == nonVertical2) {
             for (const Point* p : {&p0, &p1}) {
                 if (*p == q0 || *p == q1) {

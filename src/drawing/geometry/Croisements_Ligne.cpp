@@ -279,9 +279,10 @@ std::optional<Croisement_Droites> Croise_Droites_Unitaires(const Point& a, const
     return c;
 }
 
-} // namespace
-
-std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b, const Point& p, const Point& q)
+// The crossing solved from a and p: right to the rounding of a, p and the
+// crossing as long as neither is a far point (Partir_Des_Seconds).
+std::optional<Croisement_Droites> Croise_Depuis_Premiers(const Point& a, const Point& b, const Point& p,
+                                                        const Point& q)
 {
     const Droite l(a, b);
     const double ex = q.x - p.x;
@@ -310,6 +311,21 @@ std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b,
     if (!std::isfinite(c.t) || !std::isfinite(c.u) || !std::isfinite(c.pt.x) || !std::isfinite(c.pt.y))
         return Croise_Droites_Unitaires(a, b, p, q);
     return c;
+}
+
+} // namespace
+
+std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b, const Point& p, const Point& q)
+{
+    const auto [depuisB, depuisQ] = Partir_Des_Seconds(a, b, p, q);
+    if (!depuisB && !depuisQ)
+        return Croise_Depuis_Premiers(a, b, p, q);
+    auto x = Croise_Depuis_Premiers(depuisB ? b : a, depuisB ? a : b, depuisQ ? q : p, depuisQ ? p : q);
+    if (x && depuisB)
+        x->t = 1 - x->t;
+    if (x && depuisQ)
+        x->u = 1 - x->u;
+    return x;
 }
 
 std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e, const Point& f, double egaux)

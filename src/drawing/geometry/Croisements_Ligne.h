@@ -46,7 +46,8 @@ struct Croisement {
 // the first line; a horizontal or vertical line of either keeps its own
 // coordinate exactly. A line far shorter than the way to the crossing (1e-300
 // long, the crossing 1 away) has its place t beyond that range: infinite,
-// its point still found.
+// its point still found. A line given by a point far beyond the others is
+// solved from its near point (Partir_Des_Seconds), in either order.
 struct Croisement_Droites {
     Point pt;
     double t = 0;

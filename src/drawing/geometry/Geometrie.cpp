@@ -134,22 +134,42 @@ void PointPlusProche(double x, double y, double x1, double y1, double x2, double
     }
 }
 
+std::pair<bool, bool> Partir_Des_Seconds(const Point& a, const Point& b, const Point& p, const Point& q)
+{
+    // Where one point's coordinates dwarf the other's, it lies the farther
+    // from the other line too, unless the crossing itself lies among the far
+    // figures: then either start finds it to its own rounding.
+    const auto grandeur = [](const Point& u) { return std::max(std::abs(u.x), std::abs(u.y)); };
+    const bool depuisB = grandeur(b) < grandeur(a);
+    const bool depuisQ = grandeur(q) < grandeur(p);
+    if (!depuisB && !depuisQ)
+        return {false, false};
+    const Point& loin1 = depuisB ? a : b;
+    const Point& loin2 = depuisQ ? p : q;
+    const Point& proche1 = depuisB ? b : a;
+    const Point& proche2 = depuisQ ? q : p;
+    if (!Tolerance::Hors_Echelle({loin1.x, loin1.y, loin2.x, loin2.y}, {proche1.x, proche1.y, proche2.x, proche2.y}))
+        return {false, false};
+    return {depuisB, depuisQ};
+}
+
 bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2,
                               double x3, double y3, double x4, double y4)
 {
+    const auto [depuis2, depuis4] = Partir_Des_Seconds({x1, y1}, {x2, y2}, {x3, y3}, {x4, y4});
     const bool nonVertical1 = std::abs(x1 - x2) > Tolerance::kVerticalValeurs;
     double m1 = 0;
     double b1 = 0;
     if (nonVertical1) {
         m1 = (y2 - y1) / (x2 - x1);
-        b1 = y1 - m1 * x1;
+        b1 = depuis2 ? y2 - m1 * x2 : y1 - m1 * x1;
     }
     const bool nonVertical2 = std::abs(x3 - x4) > Tolerance::kVerticalValeurs;
     double m2 = 0;
     double b2 = 0;
     if (nonVertical2) {
         m2 = (y4 - y3) / (x4 - x3);
-        b2 = y3 - m2 * x3;
+        b2 = depuis4 ? y4 - m2 * x4 : y3 - m2 * x3;
     }
 
     if (std::abs(m1 - m2) < Tolerance::kPentesEgales && nonVertical1 == nonVertical2) {

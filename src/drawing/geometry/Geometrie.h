@@ -10,6 +10,7 @@
 #include "drawing/base/Point.h"
 #include "drawing/geometry/EquationDroite.h"
 
+#include <utility>
 #include <vector>
 
 namespace Geometrie {
@@ -61,9 +62,17 @@ void Rotate_Point(double cx, double cy, double x, double y, double angle);
 // the second.
 void PointPlusProche(double x, double y, double x1, double y1, double x2, double y2);
 
+// Lines through a and b and through p and q: whether each line's crossing is
+// solved from its second point rather than its first. It is where the second
+// is the nearer and a far point's coordinates dwarf the near points' (their
+// rounding passes the rounding of positions among them): a crossing solved
+// from the far point is left to that rounding, a near point's distance off.
+// Where nothing dwarfs, both lines are solved from their first points.
+std::pair<bool, bool> Partir_Des_Seconds(const Point& a, const Point& b, const Point& p, const Point& q);
+
 // Crossing of the infinite lines through (x1, y1)-(x2, y2) and
 // (x3, y3)-(x4, y4), into CX1, CY1. Parallel lines meet only at a shared end
-// point.
+// point. A line's intercept is taken at its nearer point (Partir_Des_Seconds).
 bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2,
                               double x3, double y3, double x4, double y4);
 

@@ -33,6 +33,17 @@ inline double Jeu(std::initializer_list<double> coordonnees)
 // misses it.
 inline constexpr double kArrondi = 16 * std::numeric_limits<double>::epsilon();
 
+// Whether far coordinates dwarf near ones: their rounding passes the rounding
+// of positions among the near ones, so that a point solved from the far
+// figures lands off its place among the near.
+inline bool Hors_Echelle(std::initializer_list<double> loin, std::initializer_list<double> proches)
+{
+    double m = 0;
+    for (const double c : loin)
+        m = std::max(m, std::abs(c));
+    return kArrondi * m > Jeu(proches);
+}
+
 // One point of a shape reached by two routes (an arc's end found on the
 // circle and on its radius, the centre from both radii): the two results lie
 // within this share of the shape's size (of 1 at least) of each other. A

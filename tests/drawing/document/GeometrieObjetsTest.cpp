@@ -154,6 +154,10 @@ TEST(LineObjects, CrossingOfTheLinesThroughTwoLineObjects)
         {{0, 0}, {0, 1}, {1, 0}, {1, 1}, false, -777, -888},
         {{5, 0}, {5.0000005, 10}, {0, 3}, {10, 3}, true, 5, 3}, // vertical within 1e-6
         {{0, 0}, {4, 2}, {3, -1}, {3, 5}, true, 3, 1.5},
+        // Far ends first: the intercepts are taken at the near ends.
+        {{1e100, 1e100}, {0, 0}, {-1e100, 1e100}, {1, 0}, true, 0.5, 0.5},
+        {{-1e100, 1e100}, {1, 0}, {1e100, 1e100}, {0, 0}, true, 0.5, 0.5},
+        {{1e20, 7e19}, {0.3, 0.1}, {3, 1e20}, {3, 0}, true, 3, 1.99},
     };
     for (const auto& c : cases) {
         const Objet_Line l1 = ligne(c.p0, c.p1);

@@ -46,48 +46,53 @@ TEST(CroiseDroites, PlacesAlongBothLinesAndAxisLinesKeepTheirCoordinate)
     EXPECT_FALSE(Croise_Droites({0, 0}, {2, 2}, {1, 1}, {1, 1})); // the second line is a point
 }
 
-// How far p lies from the line through a and b, in long double, whose
-// exponent holds the squares of the largest doubles.
-Reference::Reel Ecart_Droite(const Point& p, const Point& a, const Point& b)
+// Lines each given by a near point and a point far beyond it: from 1e16 out,
+// where the rounding of the far point's coordinates passes the near ones
+// whole, past where the products of the directions pass the range of doubles
+// (1.4e154 out), to near the largest doubles.
+struct Droites_Lointaines {
+    const char* quoi;
+    Point a, sensA;
+    double loinA;
+    Point p, sensP;
+    double loinP;
+};
+
+const Droites_Lointaines kLointaines[] = {
+    {"at right angles, 1e16 out", {0, 0}, {1, 1}, 1e16, {1, 0}, {-1, 1}, 1e16},
+    {"at right angles, 1e100 out", {0.3, -0.4}, {1, 1}, 1e100, {1.1, 0.2}, {-1, 1}, 1e100},
+    {"at right angles, 1e160 out", {0, 0}, {1, 1}, 1e160, {1, 0}, {-1, 1}, 1e160},
+    {"just past the range, 1.4e154 out", {0, 0}, {1, 1}, 1.4e154, {1, 0}, {-1, 1}, 1.4e154},
+    {"shallow and steep, 1e200 out", {-3.7, 2.1}, {1, 1e-3}, 1e200, {5.3, -0.2}, {-1e-3, 1}, 1e200},
+    {"slopes of one sign, 1e155 out", {0.1, 0.3}, {1, 1e-3}, 1e155, {-0.6, 0.2}, {2, 5}, 1e155},
+    {"one line far, the other farther", {2, 0}, {-3, 5}, 1e20, {0, 2}, {1, 1}, 1e290},
+    {"near the largest doubles", {0, 0}, {1, 1}, 1.2e308, {1, 0}, {1, -1}, 1.2e308},
+};
+
+// Each case in its eight orders (either line first, each line's points
+// either way), with the crossing solved in long double from the near points
+// and a unit in the last place of the near figures (the near points and the
+// crossing): the near points are exact and each far point fixes its line's
+// direction to a unit in its last place, so the crossing is known to a few
+// such units, in every order alike. The wrong point once found lay as far
+// off as the near points are apart.
+template <class Juge>
+void Dans_Chaque_Ordre(Juge juge)
 {
     using Reference::Reel;
-    const Reel dx = Reel(b.x) - a.x;
-    const Reel dy = Reel(b.y) - a.y;
-    return std::abs(dx * (Reel(p.y) - a.y) - dy * (Reel(p.x) - a.x)) / std::hypot(dx, dy);
-}
-
-// Lines each given by a near point and a point so far that the products of
-// their directions pass the range of doubles (from 1.4e154 out on each, just
-// past it, to near the largest doubles) cross where both pass, in either
-// order of their points and of the two lines: the products once ran to an
-// infinite denominator that put the crossing on the first line's first
-// point. A crossing is judged by its distance from each line, in units in
-// the last place of the figures the solve starts from (the two lines' first
-// points) and of the crossing: each direction is known to a unit in the last
-// place of its far point, which moves its line by that share of the way from
-// its near point to the crossing, and the solve rounds a few times more; 64
-// of them leave room for that and none for the wrong point, which lay as far
-// off as the near points are apart.
-TEST(CroiseDroites, LinesGivenByFarPointsCrossWhereBothPass)
-{
-    const struct {
-        const char* quoi;
-        Point a, sensA;
-        double loinA;
-        Point p, sensP;
-        double loinP;
-    } cases[] = {
-        {"at right angles, 1e160 out", {0, 0}, {1, 1}, 1e160, {1, 0}, {-1, 1}, 1e160},
-        {"just past the range, 1.4e154 out", {0, 0}, {1, 1}, 1.4e154, {1, 0}, {-1, 1}, 1.4e154},
-        {"shallow and steep, 1e200 out", {-3.7, 2.1}, {1, 1e-3}, 1e200, {5.3, -0.2}, {-1e-3, 1}, 1e200},
-        {"slopes of one sign, 1e155 out", {0.1, 0.3}, {1, 1e-3}, 1e155, {-0.6, 0.2}, {2, 5}, 1e155},
-        {"one line far, the other farther", {2, 0}, {-3, 5}, 1e20, {0, 2}, {1, 1}, 1e290},
-        {"near the largest doubles", {0, 0}, {1, 1}, 1.2e308, {1, 0}, {1, -1}, 1.2e308},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kLointaines) {
         const Point b{c.a.x + c.loinA * c.sensA.x, c.a.y + c.loinA * c.sensA.y};
         const Point q{c.p.x + c.loinP * c.sensP.x, c.p.y + c.loinP * c.sensP.y};
         ASSERT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(q.x) && std::isfinite(q.y)) << c.quoi;
+        const Reel dx = Reel(b.x) - c.a.x;
+        const Reel dy = Reel(b.y) - c.a.y;
+        const Reel ex = Reel(q.x) - c.p.x;
+        const Reel ey = Reel(q.y) - c.p.y;
+        const Reel s = ((Reel(c.p.x) - c.a.x) * ey - (Reel(c.p.y) - c.a.y) * ex) / (dx * ey - dy * ex);
+        const Point croisement{double(c.a.x + s * dx), double(c.a.y + s * dy)};
+        const double unite = std::numeric_limits<double>::epsilon() *
+                             std::max({std::abs(c.a.x), std::abs(c.a.y), std::abs(c.p.x), std::abs(c.p.y),
+                                       std::abs(croisement.x), std::abs(croisement.y)});
         const std::pair<Point, Point> droites[2][2] = {{{c.a, b}, {b, c.a}}, {{c.p, q}, {q, c.p}}};
         for (int premiere = 0; premiere < 2; ++premiere)
             for (int sens1 = 0; sens1 < 2; ++sens1)
@@ -97,18 +102,40 @@ TEST(CroiseDroites, LinesGivenByFarPointsCrossWhereBothPass)
                     SCOPED_TRACE(::testing::Message() << c.quoi << ": (" << u.x << ", " << u.y << ")-(" << v.x << ", "
                                                       << v.y << ") with (" << w.x << ", " << w.y << ")-(" << z.x
                                                       << ", " << z.y << ")");
-                    const auto x = Croise_Droites(u, v, w, z);
-                    ASSERT_TRUE(x);
-                    const double grandeur = std::max({std::abs(u.x), std::abs(u.y), std::abs(w.x), std::abs(w.y),
-                                                      std::abs(x->pt.x), std::abs(x->pt.y)});
-                    const double jeu = 64 * std::numeric_limits<double>::epsilon() * grandeur;
-                    EXPECT_LE(Ecart_Droite(x->pt, u, v), jeu) << "(" << x->pt.x << ", " << x->pt.y << ")";
-                    EXPECT_LE(Ecart_Droite(x->pt, w, z), jeu) << "(" << x->pt.x << ", " << x->pt.y << ")";
+                    juge(u, v, w, z, croisement, unite);
                 }
     }
+}
+
+// The products of far directions once ran to an infinite denominator that
+// put the crossing on the first line's first point, and a solve from a far
+// point first gave a near point instead of the crossing.
+TEST(CroiseDroites, LinesGivenByFarPointsCrossWhereBothPass)
+{
+    Dans_Chaque_Ordre([](const Point& u, const Point& v, const Point& w, const Point& z, const Point& croisement,
+                         double unite) {
+        const auto x = Croise_Droites(u, v, w, z);
+        ASSERT_TRUE(x);
+        EXPECT_TRUE(Pres(x->pt, croisement, 16 * unite));
+    });
     // Parallel up to rounding, as near lines would be, though the threshold
     // that tells it passes the range of doubles: no crossing.
     EXPECT_FALSE(Croise_Droites({0, 0}, {1e300, 0}, {0, 1e-20}, {1e300, 1}));
+}
+
+// The intercepts were taken at the first points: from a far one, a near
+// point came out instead of the crossing. A line's height at x = 0 is rounded
+// to its slope's share of the near figures, so its steepness widens the
+// tolerance.
+TEST(IntersectionLigneLigne, LinesGivenByFarPointsCrossWhereBothPass)
+{
+    Dans_Chaque_Ordre([](const Point& u, const Point& v, const Point& w, const Point& z, const Point& croisement,
+                         double unite) {
+        const double pente =
+            std::max({1.0, std::abs((v.y - u.y) / (v.x - u.x)), std::abs((z.y - w.y) / (z.x - w.x))});
+        ASSERT_TRUE(Intersection_Ligne_Ligne(u.x, u.y, v.x, v.y, w.x, w.y, z.x, z.y));
+        EXPECT_TRUE(Pres({CX1, CY1}, croisement, 16 * pente * unite));
+    });
 }
 
 TEST(CroisementsBoite, ACornerOnTheLineIsOneCrossingExactlyThere)
