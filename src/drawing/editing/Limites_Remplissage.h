@@ -64,6 +64,10 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // memory used again; 51 ns for one round polygon of 900 000 vertices,
     // the memory its index takes touched first.
     50,
+    // What the joining of the copied lines reads: MEASURE_J.
+    10,
+    // A size class searched: MEASURE_C.
+    60,
 };
 // The work of one fill, in nanoseconds as weighed. Run up to it, the slowest
 // kind of step takes 2.5 to 3.3 s of processor time, its refusal as much,
