@@ -127,17 +127,22 @@ void Selection_Jonction::Candidates(const Point& p, F&& f) const
 {
     using Compte_Travail::Compte;
     using Compte_Travail::Etape;
-    std::int64_t cx = 0, cy = 0;
-    if (!Cellule(p.x, cx) || !Cellule(p.y, cy)) {
+    // The cells of the numbers within twice the tolerance of p: an equal
+    // end, representable and within it, lies in one of them, since rounding
+    // keeps the order. Most ends lie far from a cell's side: one cell.
+    constexpr double marge = 2 * Geometrie::Tolerance::kPointsEgaux;
+    std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!Cellule(p.x - marge, x0) || !Cellule(p.x + marge, x1) || !Cellule(p.y - marge, y0) ||
+        !Cellule(p.y + marge, y1)) {
         Compte(Etape::Jonction, static_cast<double>(entrees_.size()));
         for (std::size_t i = 0; i < entrees_.size(); ++i)
             if (entrees_[i].vivante && entrees_[i].ligne)
                 f(i);
         return;
     }
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto cellule = cellules_.find(Cle(cx + dx, cy + dy));
+    for (std::int64_t cx = x0; cx <= x1; ++cx)
+        for (std::int64_t cy = y0; cy <= y1; ++cy) {
+            const auto cellule = cellules_.find(Cle(cx, cy));
             Compte(Etape::Jonction, 1 + (cellule == cellules_.end() ? 0 : static_cast<double>(cellule->second.size())));
             if (cellule != cellules_.end())
                 for (std::size_t i : cellule->second)
