@@ -12,7 +12,9 @@
 #include "drawing/base/TTexture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/editing/Preparation_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
+#include "drawing/geometry/Balayage_Boites.h"
 #include "drawing/geometry/Balayage_Hachures.h"
 #include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -54,7 +56,8 @@ struct Mesure {
 double Refus_Cpu = -1;
 
 const char* const kNomsEtapes[Compte_Travail::kEtapes] = {"n_rayon",  "n_arete", "n_croisement", "n_boite",
-                                                          "n_coupe", "n_paire", "n_forme",      "n_segment", "n_index"};
+                                                          "n_coupe", "n_paire", "n_forme",      "n_segment", "n_index",
+                                                          "n_jonction", "n_classe"};
 
 double Mo(long kilo)
 {
@@ -315,6 +318,38 @@ void Lignes(std::int64_t n, double x0, double x1, double y0, double y1)
     }
 }
 
+// pieces rooms, each drawn as four lines meeting at its corners, in rows of
+// 64, every line selected.
+std::shared_ptr<WDessin> Pieces_En_Lignes(std::int64_t pieces)
+{
+    auto doc = Document();
+    for (std::int64_t k = 0; k < pieces; ++k) {
+        const double x = 30.0 * static_cast<double>(k % 64);
+        const double y = 25.0 * static_cast<double>(k / 64);
+        doc->Add_Line(x, y, x + 20, y, 1, 7, false, false);
+        doc->Add_Line(x + 20, y, x + 20, y + 15, 1, 7, false, false);
+        doc->Add_Line(x + 20, y + 15, x, y + 15, 1, 7, false, false);
+        doc->Add_Line(x, y + 15, x, y, 1, 7, false, false);
+    }
+    Tout_Selectionne(*doc);
+    return doc;
+}
+
+// The boxes of formes rectangles apart on a grid of rows of 512, each in
+// one of 2 422 size classes (its width and its height each one of 49
+// powers of two), the classes spread over the grid.
+std::vector<Geometrie::Boite> Boites_Classes(std::int64_t formes)
+{
+    std::vector<Geometrie::Boite> boites;
+    for (std::int64_t k = 0; k < formes; ++k) {
+        const auto classe = static_cast<int>(k % 2422);
+        const double x = 4.0 * static_cast<double>(k % 512);
+        const double y = 4.0 * static_cast<double>(k / 512);
+        boites.push_back({x, y, x + std::ldexp(2.0, -(classe % 49)), y + std::ldexp(2.0, -(classe / 49))});
+    }
+    return boites;
+}
+
 // The outline, selected, whose ray casts a step of the kind etape
 // dominates: a diamond (a ray cast's own cost), a comb of 2 000 teeth (the
 // edges it reads in its band), a round polygon of 10 000 vertices (the
@@ -394,6 +429,31 @@ void BM_Poids(benchmark::State& state)
             doc = Ronde(900000);
             travail = [doc] { doc->DoHachure(M_PI / 4, 300, 0, false); };
             break;
+        case Etape::Jonction:
+            // 100 000 rooms drawn as lines: the copies of the lines made,
+            // joined into the rooms' outlines and taken out.
+            doc = Pieces_En_Lignes(100000);
+            travail = [doc] {
+                Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
+                    Preparation_Remplissage preparation(*doc);
+                    preparation.Termine();
+                });
+            };
+            break;
+        case Etape::Classe: {
+            // Each of 600 000 boxes in 2 422 size classes spread over a grid
+            // asked which boxes it meets: each query searches the classes
+            // near it, whose arrays lie far apart in memory.
+            const auto boites = std::make_shared<std::vector<Geometrie::Boite>>(Boites_Classes(600000));
+            travail = [doc, boites] {
+                Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
+                    const Geometrie::Balayage_Boites balayage(*boites);
+                    for (const Geometrie::Boite& b : *boites)
+                        benchmark::DoNotOptimize(balayage.Rencontres(b));
+                });
+            };
+            break;
+        }
         }
         return Operation([travail, etape] {
             platform::TestHooks::Reset();
@@ -514,6 +574,29 @@ Entree_Dominee Entree(std::int64_t genre)
         e.n0 = 100000;
         e.dessine = [](double n) { return Ronde(static_cast<std::int64_t>(n)); };
         e.remplit = [](WDessin& doc, double) { doc.DoHachure(M_PI / 4, 300, 0, false); };
+        return e;
+    case static_cast<std::int64_t>(Etape::Jonction):
+        // n rooms drawn as lines, hatched at spacing 0: their joining into
+        // outlines, and the tests of the outlines.
+        e.n0 = 1000;
+        e.dessine = [](double n) { return Pieces_En_Lignes(static_cast<std::int64_t>(n)); };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
+        return e;
+    case static_cast<std::int64_t>(Etape::Classe):
+        // n boxes in 2 422 size classes spread over a grid, each asked which
+        // boxes it meets: a fill's reaches are grown by the pick tolerance,
+        // which merges the small classes, so the sweep is run alone.
+        e.tient = false;
+        e.n0 = 2000;
+        e.dessine = [](double) { return Document(); };
+        e.remplit = [](WDessin& doc, double n) {
+            const std::vector<Geometrie::Boite> boites = Boites_Classes(static_cast<std::int64_t>(n));
+            Travail_Remplissage::Mesure(doc, Travail_Remplissage::Genre::Hachures, [&] {
+                const Geometrie::Balayage_Boites balayage(boites);
+                for (const Geometrie::Boite& b : boites)
+                    benchmark::DoNotOptimize(balayage.Rencontres(b));
+            });
+        };
         return e;
     default:
         // A square filled with n x n cells of a motif of ten segments.

@@ -190,6 +190,48 @@ void BM_Colonne_Motif(benchmark::State& state)
 }
 BENCHMARK(BM_Colonne_Motif)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// range(0) rooms, each drawn as four lines meeting at its corners, in rows,
+// hatched at 2: the fill joins the copies of the lines into the rooms'
+// outlines before it lays anything.
+void BM_Pieces_En_Lignes(benchmark::State& state)
+{
+    const auto pieces = static_cast<int>(state.range(0));
+    En_Processus(state, [=](WDessin& d) {
+        for (int k = 0; k < pieces; ++k) {
+            const double x = 30.0 * (k % 64);
+            const double y = 25.0 * (k / 64);
+            d.Add_Line(x, y, x + 20, y, 1, 7, false, false);
+            d.Add_Line(x + 20, y, x + 20, y + 15, 1, 7, false, false);
+            d.Add_Line(x + 20, y + 15, x, y + 15, 1, 7, false, false);
+            d.Add_Line(x, y + 15, x, y, 1, 7, false, false);
+        }
+    }, [](WDessin& d) { Hachure(d, 2); });
+}
+BENCHMARK(BM_Pieces_En_Lignes)->Arg(4000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// range(0) rectangles apart on a grid, their widths and heights each in one
+// of 49 powers of two, some 2 400 size classes in all; range(1) 0: each
+// class's rectangles side by side, 1: the classes spread over the grid.
+// Hatched at spacing 0: only the tests of the shapes.
+void BM_Rectangles_Classes(benchmark::State& state)
+{
+    const auto formes = static_cast<int>(state.range(0));
+    const bool epars = state.range(1) == 1;
+    En_Processus(state, [=](WDessin& d) {
+        constexpr int kClasses = 2422;
+        const int par_classe = (formes + kClasses - 1) / kClasses;
+        for (int k = 0; k < formes; ++k) {
+            const int classe = epars ? k % kClasses : k / par_classe;
+            const double x = 4.0 * (k % 512);
+            const double y = 4.0 * (k / 512);
+            const double w = std::ldexp(2.0, -(classe % 49));
+            const double h = std::ldexp(2.0, -(classe / 49));
+            d.Add_Rect(x, y, x + w, y + h, 1, 7, 0, false);
+        }
+    }, [](WDessin& d) { Hachure(d, 0); });
+}
+BENCHMARK(BM_Rectangles_Classes)->Args({300000, 0})->Args({300000, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

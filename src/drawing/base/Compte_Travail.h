@@ -39,8 +39,15 @@ enum class Etape : std::size_t {
     // one of the bands it spans), its memory first touched; a number below
     // 0 for the entries of an index freed.
     Index,
+    // What the joining of the copied lines reads: an end of a selected line
+    // compared with a point, a cell of the ends' grid looked up, an entry
+    // of the selection placed or re-examined.
+    Jonction,
+    // A size class of the sweep searched for the boxes near a query (its
+    // four binary searches).
+    Classe,
 };
-inline constexpr std::size_t kEtapes = 9;
+inline constexpr std::size_t kEtapes = 11;
 
 // A count open: the steps of each kind counted, the work they weigh (each kind
 // by its processor time, in ns), the segments and the index entries held, each

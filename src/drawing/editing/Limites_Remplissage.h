@@ -64,6 +64,14 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // memory used again; 51 ns for one round polygon of 900 000 vertices,
     // the memory its index takes touched first.
     50,
+    // What the joining of the copied lines reads, the copies made and
+    // taken out with it: 185 to 220 ns for 100 000 rooms drawn as four lines
+    // each, the grid of their ends far out of cache.
+    220,
+    // A size class the sweep searches, its four binary searches: 105 to
+    // 140 ns for 600 000 boxes in 2 422 classes spread over a grid, some 90
+    // classes searched a query.
+    150,
 };
 // The work of one fill, in nanoseconds as weighed. Run up to it, the slowest
 // kind of step takes 2.5 to 3.3 s of processor time, its refusal as much,

@@ -31,6 +31,18 @@ Preparation_Remplissage::Preparation_Remplissage(WDessin& doc)
     flags_.reserve(static_cast<std::size_t>(depart_));
     for (std::int64_t i = 1; i <= depart_; ++i)
         flags_.push_back(Objet(doc_, i).Selected);
+    // The joining of the copies is counted: stopped past the fill's bound,
+    // it leaves no copy and no chain behind.
+    try {
+        Separe();
+    } catch (...) {
+        Annule();
+        throw;
+    }
+}
+
+void Preparation_Remplissage::Separe()
+{
     // The selection split: shapes into the boundary list, lines and rounded
     // rectangles replaced in the selection by copies, which become
     // polygons.

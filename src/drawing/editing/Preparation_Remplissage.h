@@ -27,6 +27,9 @@ public:
     void Termine();
 
 private:
+    // The selection split and the copies made.
+    void Separe();
+
     WDessin& doc_;
     std::int64_t depart_;
     std::int64_t prepare_ = 0;

@@ -1,5 +1,6 @@
 #include "drawing/editing/Selection_Jonction.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Tolerances.h"
@@ -42,8 +43,10 @@ Selection_Jonction::Selection_Jonction(const WDessin& doc)
 
 void Selection_Jonction::Construit(std::vector<Entree> entrees)
 {
+    Compte_Travail::Compte(Compte_Travail::Etape::Jonction, static_cast<double>(entrees.size()));
     entrees_ = std::move(entrees);
     arbre_.assign(entrees_.size() + 1, 0);
+    aRevoir_.clear();
     vivants_ = 0;
     cellules_.clear();
     horsGrille_.clear();
@@ -55,6 +58,7 @@ void Selection_Jonction::Construit(std::vector<Entree> entrees)
         for (std::size_t j = i + 1; j < arbre_.size(); j += j & (~j + 1))
             ++arbre_[j];
         ++vivants_;
+        aRevoir_.insert(aRevoir_.end(), i);
         membres_[e.numGroupe].push_back(i);
         if (!e.ligne)
             continue;
@@ -121,20 +125,30 @@ std::uint64_t Selection_Jonction::Cle(std::int64_t cx, std::int64_t cy)
 template <class F>
 void Selection_Jonction::Candidates(const Point& p, F&& f) const
 {
-    std::int64_t cx = 0, cy = 0;
-    if (!Cellule(p.x, cx) || !Cellule(p.y, cy)) {
+    using Compte_Travail::Compte;
+    using Compte_Travail::Etape;
+    // The cells of the numbers within twice the tolerance of p: an equal
+    // end, representable and within it, lies in one of them, since rounding
+    // keeps the order. Most ends lie far from a cell's side: one cell.
+    constexpr double marge = 2 * Geometrie::Tolerance::kPointsEgaux;
+    std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!Cellule(p.x - marge, x0) || !Cellule(p.x + marge, x1) || !Cellule(p.y - marge, y0) ||
+        !Cellule(p.y + marge, y1)) {
+        Compte(Etape::Jonction, static_cast<double>(entrees_.size()));
         for (std::size_t i = 0; i < entrees_.size(); ++i)
             if (entrees_[i].vivante && entrees_[i].ligne)
                 f(i);
         return;
     }
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto cellule = cellules_.find(Cle(cx + dx, cy + dy));
+    for (std::int64_t cx = x0; cx <= x1; ++cx)
+        for (std::int64_t cy = y0; cy <= y1; ++cy) {
+            const auto cellule = cellules_.find(Cle(cx, cy));
+            Compte(Etape::Jonction, 1 + (cellule == cellules_.end() ? 0 : static_cast<double>(cellule->second.size())));
             if (cellule != cellules_.end())
                 for (std::size_t i : cellule->second)
                     f(i);
         }
+    Compte(Etape::Jonction, static_cast<double>(horsGrille_.size()));
     for (std::size_t i : horsGrille_)
         if (entrees_[i].vivante)
             f(i);
@@ -154,7 +168,11 @@ int Selection_Jonction::Contacts(const Point& p, std::size_t entree, int limite)
 
 std::int64_t Selection_Jonction::NbSommetsCommuns(std::int64_t position) const
 {
-    const std::size_t i = Entree_A(position);
+    return Code(Entree_A(position));
+}
+
+std::int64_t Selection_Jonction::Code(std::size_t i) const
+{
     const Entree& e = entrees_[i];
     const int premier = e.nbExtremites > 0 ? Contacts(e.extremites[0], i, 2) : 0;
     const int dernier = e.nbExtremites > 1 ? Contacts(e.extremites[1], i, 2) : 0;
@@ -185,6 +203,7 @@ void Selection_Jonction::Retire(std::size_t entree)
     --vivants_;
     for (std::size_t j = entree + 1; j < arbre_.size(); j += j & (~j + 1))
         --arbre_[j];
+    aRevoir_.erase(entree);
     if (!e.ligne)
         return;
     for (int k = 0; k < e.nbExtremites; ++k) {
@@ -192,8 +211,37 @@ void Selection_Jonction::Retire(std::size_t entree)
         if (!Cellule(e.extremites[k].x, cx) || !Cellule(e.extremites[k].y, cy))
             continue;
         auto& liste = cellules_[Cle(cx, cy)];
+        Compte_Travail::Compte(Compte_Travail::Etape::Jonction, static_cast<double>(liste.size()));
         liste.erase(std::remove(liste.begin(), liste.end(), entree), liste.end());
     }
+    for (int k = 0; k < e.nbExtremites; ++k)
+        A_Revoir(e.extremites[k]);
+}
+
+void Selection_Jonction::A_Revoir(const Point& p)
+{
+    Candidates(p, [&](std::size_t i) {
+        if (entrees_[i].vivante && Touche(entrees_[i], p))
+            aRevoir_.insert(i);
+    });
+}
+
+std::int64_t Selection_Jonction::Prochaine(std::int64_t position)
+{
+    if (position > vivants_)
+        return vivants_ + 1;
+    auto i = aRevoir_.lower_bound(Entree_A(std::max<std::int64_t>(position, 1)));
+    while (i != aRevoir_.end()) {
+        Compte_Travail::Compte(Compte_Travail::Etape::Jonction, 1);
+        const Entree& e = entrees_[*i];
+        if (!e.ligne)
+            return Position_De(*i);
+        const std::int64_t code = Code(*i);
+        if (code == 10 || code == 11)
+            return Position_De(*i);
+        i = aRevoir_.erase(i);
+    }
+    return vivants_ + 1;
 }
 
 void Selection_Jonction::Deselectionne(std::int64_t position)

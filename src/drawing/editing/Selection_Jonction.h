@@ -11,9 +11,17 @@
 // wide as the tolerance allows and the positions in a counting tree, so that
 // every question and every removal costs about log n. The objects removed
 // stay in the document until the caller takes them out.
+//
+// A scan of the joining acts only at an object that is no line, at a line
+// touched at one end only, or at the last position; the others it passes.
+// Scanning from the first position at every chain read the whole selection
+// again for each chain: the entries that may act are kept apart, those a
+// removal may change put back, so that a scan reads only them. What it reads
+// is counted (Compte_Travail::Etape::Jonction).
 #include "drawing/base/Point.h"
 
 #include <cstdint>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +48,10 @@ public:
     // The line at position is joined: it leaves the selection, whose order
     // becomes the painting order, as the document's deletion leaves it.
     void Retire_Jointe(std::int64_t position);
+    // The first position from position on whose object is no line or is a
+    // line with one contact, at one end only (code 10 or 11); Nb() + 1 for
+    // none. The positions it passes are those a scan passes.
+    std::int64_t Prochaine(std::int64_t position);
 
 private:
     struct Entree {
@@ -58,6 +70,10 @@ private:
     std::size_t Entree_A(std::int64_t position) const;
     std::int64_t Position_De(std::size_t entree) const;
     void Retire(std::size_t entree);
+    // The lines with an end at p put back to be examined: a removal at p
+    // may have changed their code.
+    void A_Revoir(const Point& p);
+    std::int64_t Code(std::size_t entree) const;
     // The selected lines, other than entree, with an end at p: at most
     // limite of them counted.
     int Contacts(const Point& p, std::size_t entree, int limite) const;
@@ -80,4 +96,8 @@ private:
     std::vector<std::size_t> horsGrille_;
     std::unordered_map<std::int64_t, std::vector<std::size_t>> membres_;
     bool parIndex_ = false;
+    // The entries that may act in a scan: every object that is no line, and
+    // every line whose code has not been found to be 0 or 2 since its last
+    // change.
+    std::set<std::size_t> aRevoir_;
 };

@@ -62,6 +62,9 @@ private:
     {
         bool change = false;
         for (std::int64_t i = 1; i <= selection_.Nb(); ++i) {
+            // The lines passed before it do nothing, but the last position
+            // may act on a line touched at both ends.
+            i = std::min(selection_.Prochaine(i), selection_.Nb());
             if (!selection_.Est_Ligne(i)) {
                 // The object moving down into position i waits for the next
                 // scan.

@@ -48,6 +48,18 @@ int Classe_De(double etendue)
     return etendue >= std::numeric_limits<double>::min() ? std::ilogb(etendue) : std::numeric_limits<int>::min();
 }
 
+// Closed boxes: a shared side or corner meets.
+bool Rencontre(const Boite& o, const Boite& b)
+{
+    return o.Max_x >= b.Min_x && o.Min_x <= b.Max_x && o.Max_y >= b.Min_y && o.Min_y <= b.Max_y;
+}
+
+void Reunit(Boite& b, const Boite& o)
+{
+    Etend(b, {o.Min_x, o.Min_y});
+    Etend(b, {o.Max_x, o.Max_y});
+}
+
 } // namespace
 
 Balayage_Boites::Balayage_Boites(const std::vector<Boite>& boites) : boites_(boites)
@@ -59,7 +71,12 @@ Balayage_Boites::Balayage_Boites(const std::vector<Boite>& boites) : boites_(boi
             partout_.push_back(i);
             continue;
         }
-        Classe& c = classes[{Classe_De(b.Max_x - b.Min_x), Classe_De(b.Max_y - b.Min_y)}];
+        const auto [place, nouvelle] =
+            classes.try_emplace({Classe_De(b.Max_x - b.Min_x), Classe_De(b.Max_y - b.Min_y)});
+        Classe& c = place->second;
+        if (nouvelle)
+            c.etendue = b;
+        Reunit(c.etendue, b);
         for (int axe = 0; axe < 2; ++axe) {
             c.axes[axe].ordre.push_back(i);
             c.axes[axe].etendue = std::max(c.axes[axe].etendue, Haut(b, axe) - Bas(b, axe));
@@ -76,6 +93,38 @@ Balayage_Boites::Balayage_Boites(const std::vector<Boite>& boites) : boites_(boi
         }
         classes_.push_back(std::move(c));
     }
+    if (!classes_.empty())
+        Construit(0, classes_.size());
+}
+
+std::size_t Balayage_Boites::Construit(std::size_t debut, std::size_t fin)
+{
+    const std::size_t n = noeuds_.size();
+    noeuds_.emplace_back();
+    Boite boite = classes_[debut].etendue;
+    for (std::size_t k = debut + 1; k < fin; ++k)
+        Reunit(boite, classes_[k].etendue);
+    noeuds_[n].boite = boite;
+    noeuds_[n].debut = debut;
+    noeuds_[n].fin = fin;
+    // A leaf's classes are each tried against the query's box.
+    constexpr std::size_t kFeuille = 4;
+    if (fin - debut <= kFeuille)
+        return n;
+    // Halved at the middle class by their centres, along the axis on which
+    // the node is the wider.
+    const int axe = boite.Max_y - boite.Min_y > boite.Max_x - boite.Min_x ? 1 : 0;
+    const auto centre = [axe](const Classe& c) { return Bas(c.etendue, axe) / 2 + Haut(c.etendue, axe) / 2; };
+    const std::size_t milieu = debut + (fin - debut) / 2;
+    std::nth_element(classes_.begin() + static_cast<std::ptrdiff_t>(debut),
+                     classes_.begin() + static_cast<std::ptrdiff_t>(milieu),
+                     classes_.begin() + static_cast<std::ptrdiff_t>(fin),
+                     [&](const Classe& u, const Classe& v) { return centre(u) < centre(v); });
+    const std::size_t gauche = Construit(debut, milieu);
+    const std::size_t droite = Construit(milieu, fin);
+    noeuds_[n].enfants[0] = gauche;
+    noeuds_[n].enfants[1] = droite;
+    return n;
 }
 
 Balayage_Boites::Plage Balayage_Boites::Plage_De(const Axe& a, double bas, double haut)
@@ -89,6 +138,22 @@ Balayage_Boites::Plage Balayage_Boites::Plage_De(const Axe& a, double bas, doubl
     return {static_cast<std::size_t>(debut - a.bas.begin()), static_cast<std::size_t>(fin - a.bas.begin())};
 }
 
+void Balayage_Boites::Cherche(const Classe& c, const Boite& b, std::vector<std::size_t>& r) const
+{
+    Compte_Travail::Compte(Compte_Travail::Etape::Classe, 1);
+    // Along the axis that lists fewer boxes near b.
+    const Plage px = Plage_De(c.axes[0], b.Min_x, b.Max_x);
+    const Plage py = Plage_De(c.axes[1], b.Min_y, b.Max_y);
+    const int axe = py.Taille() < px.Taille() ? 1 : 0;
+    const Plage& p = axe == 0 ? px : py;
+    Compte_Travail::Compte(Compte_Travail::Etape::Boite, static_cast<double>(p.Taille()));
+    for (std::size_t j = p.debut; j < p.fin; ++j) {
+        const std::size_t i = c.axes[axe].ordre[j];
+        if (Rencontre(boites_[i], b))
+            r.push_back(i);
+    }
+}
+
 std::vector<std::size_t> Balayage_Boites::Rencontres(const Boite& b) const
 {
     std::vector<std::size_t> r;
@@ -100,20 +165,25 @@ std::vector<std::size_t> Balayage_Boites::Rencontres(const Boite& b) const
     }
     r = partout_;
     Compte_Travail::Compte(Compte_Travail::Etape::Boite, static_cast<double>(partout_.size()));
-    for (const Classe& c : classes_) {
-        // Along the axis that lists fewer boxes near b; the class's searches
-        // cost about a box.
-        const Plage px = Plage_De(c.axes[0], b.Min_x, b.Max_x);
-        const Plage py = Plage_De(c.axes[1], b.Min_y, b.Max_y);
-        const int axe = py.Taille() < px.Taille() ? 1 : 0;
-        const Plage& p = axe == 0 ? px : py;
-        Compte_Travail::Compte(Compte_Travail::Etape::Boite, static_cast<double>(1 + p.Taille()));
-        for (std::size_t j = p.debut; j < p.fin; ++j) {
-            const std::size_t i = c.axes[axe].ordre[j];
-            const Boite& o = boites_[i];
-            if (o.Max_x >= b.Min_x && o.Min_x <= b.Max_x && o.Max_y >= b.Min_y && o.Min_y <= b.Max_y)
-                r.push_back(i);
+    if (noeuds_.empty())
+        return r;
+    std::vector<std::size_t> pile{0};
+    while (!pile.empty()) {
+        const Noeud& n = noeuds_[pile.back()];
+        pile.pop_back();
+        if (n.enfants[0] != 0) {
+            Compte_Travail::Compte(Compte_Travail::Etape::Boite, 1);
+            if (Rencontre(n.boite, b)) {
+                pile.push_back(n.enfants[1]);
+                pile.push_back(n.enfants[0]);
+            }
+            continue;
         }
+        // A leaf's own box is not tried: its classes' boxes are.
+        Compte_Travail::Compte(Compte_Travail::Etape::Boite, static_cast<double>(n.fin - n.debut));
+        for (std::size_t k = n.debut; k < n.fin; ++k)
+            if (Rencontre(classes_[k].etendue, b))
+                Cherche(classes_[k], b, r);
     }
     std::sort(r.begin(), r.end());
     return r;

@@ -135,6 +135,19 @@ void Rondes(WDessin& d)
         d.Add_Line(0, 70.0 * k, 1000, 70.0 * k + 30, 1, 7, false, false);
 }
 
+// pieces rooms in rows of 20, each drawn as four lines meeting at its
+// corners.
+void Pieces(WDessin& d, int pieces)
+{
+    for (int k = 0; k < pieces; ++k) {
+        const double x = 30.0 * (k % 20), y = 25.0 * (k / 20);
+        d.Add_Line(x, y, x + 20, y, 1, 7, false, false);
+        d.Add_Line(x + 20, y, x + 20, y + 15, 1, 7, false, false);
+        d.Add_Line(x + 20, y + 15, x, y + 15, 1, 7, false, false);
+        d.Add_Line(x, y + 15, x, y, 1, 7, false, false);
+    }
+}
+
 class RemplissageTravail : public EditingFixture {
 protected:
     static double Segments_Poses(const WDessin& d, std::int64_t depuis)
@@ -416,6 +429,37 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
          [](const Compte& c) {
              EXPECT_LE(c.pointe, Limites_Remplissage::kSegmentsMotif + 40);
              EXPECT_GT(c.pointe, Limites_Remplissage::kSegmentsMotif);
+         }},
+        // The joining of the copied lines went uncounted, and scanned the
+        // whole selection again for each room it closed: 4 000 rooms took
+        // 25 s. What it reads grows as the lines, twice the rooms twice the
+        // reads.
+        {"150 rooms drawn as four lines each", [=](WDessin& d) { Pieces(d, 150); },
+         [](WDessin& d) { d.DoHachure(0, 5, 0, false); }, "",
+         [](const Compte& c) {
+             EXPECT_GE(c.Etapes(Etape::Jonction), 4 * 150);
+             EXPECT_LE(c.Etapes(Etape::Jonction), 100 * 4 * 150);
+         }},
+        {"300 rooms drawn as four lines each", [=](WDessin& d) { Pieces(d, 300); },
+         [](WDessin& d) { d.DoHachure(0, 5, 0, false); }, "",
+         [](const Compte& c) {
+             EXPECT_GE(c.Etapes(Etape::Jonction), 4 * 300);
+             EXPECT_LE(c.Etapes(Etape::Jonction), 100 * 4 * 300);
+         }},
+        // Each shape's query searched every size class of the sweep, each
+        // weighed as one box.
+        {"225 rectangles apart, each of its own size class",
+         [](WDessin& d) {
+             for (int i = 0; i < 15; ++i)
+                 for (int j = 0; j < 15; ++j) {
+                     const double x = 300000.0 * i, y = 300000.0 * j;
+                     d.Add_Rect(x, y, x + std::ldexp(8.0, i), y + std::ldexp(8.0, j), 1, 7, 0, false);
+                 }
+         },
+         [](WDessin& d) { d.DoHachure(0, 0, 0, false); }, "",
+         [](const Compte& c) {
+             EXPECT_GE(c.Etapes(Etape::Classe), 225);
+             EXPECT_LE(c.Etapes(Etape::Classe), 4 * 225);
          }},
     };
     for (const auto& c : cas) {
