@@ -46,12 +46,13 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // A cut run, a million times on one pair: 95 ns, 170 ns while the
     // machine's other builds run.
     180,
-    // A pair a cut visits, its arrays written back: 85 ns over two million
-    // pairs cut again and again, some 10 ns in the small textures most cuts
-    // visit. A single cut of two million pairs takes 210 ns a pair, but
-    // with the fill's take-back copy and the first touch of its arrays,
+    // A pair a cut visits, the pairs kept written down in place: 10 ns over
+    // two million pairs cut again and again (out of cache), 7 ns in the
+    // small textures most cuts visit, up to 20 ns while the machine's other
+    // builds run. A single cut of two million pairs takes 155 ns a pair,
+    // but with the fill's take-back copy and the first touch of its arrays,
     // paid once a fill and bounded by the segments held.
-    100,
+    20,
     // A segment or a point judged against a shape: 65 ns for an oval's
     // containment test with its boxes scanned, 155 ns for a pair in the
     // corner of an oval's box, judged and kept.
