@@ -462,12 +462,19 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
          }},
         // Each cut visits every pair of the texture, weighed 100 ns where it
         // costs some 10: five such floors side by side, filled in a second,
-        // were refused for work past the bound.
-        {"a floor of a plan filled with a motif of step 3", Etage, [](WDessin& d) { d.DoTextures(4); }, "",
+        // were refused for work past the bound. Floors apart cost what each
+        // costs alone, so one is filled under a fifth of it.
+        {"a floor of a plan filled with a motif of step 3, under a fifth of the work bound", Etage,
+         [](WDessin& d) {
+             Compte_Travail::Bornes bornes = Limites_Remplissage::Bornes();
+             bornes.travail /= 5;
+             d.Bornes_Remplissage = bornes;
+             d.DoTextures(4);
+         },
+         "",
          [](const Compte& c) {
              EXPECT_GT(c.segments, 0);
              EXPECT_GE(c.Etapes(Etape::Coupe), 69);
-             EXPECT_LE(c.travail, Limites_Remplissage::kTravail / 5);
          }},
         // A cut wrote the texture into two new arrays: as many allocations
         // of its whole size as there were cuts. Here each oval removes the
