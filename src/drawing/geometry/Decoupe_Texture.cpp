@@ -46,6 +46,8 @@ void Ferme_Trous(std::vector<double>& gx, std::vector<double>& gy, std::size_t d
         ecrit = dernier - 1;
         std::size_t retiree = dernier;
         for (std::size_t lu = dernier - 1; lu < gx.size(); lu += 2) {
+            // Written entries stay below the one read, so a link is read
+            // before a kept pair covers it.
             if (lu + 1 == retiree) {
                 retiree = static_cast<std::size_t>(gx[lu]);
                 continue;
