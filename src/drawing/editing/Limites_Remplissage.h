@@ -46,17 +46,18 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // A cut run, a million times on one pair: 95 ns, 170 ns while the
     // machine's other builds run.
     180,
-    // A pair a cut visits, the pairs kept written down in place: 10 ns over
-    // two million pairs cut again and again (out of cache), 7 ns in the
-    // small textures most cuts visit, up to 20 ns while the machine's other
-    // builds run. A single cut of two million pairs takes 155 ns a pair,
-    // but with the fill's take-back copy and the first touch of its arrays,
-    // paid once a fill and bounded by the segments held.
+    // A pair a cut visits, the pairs kept written down in place: 7 ns in
+    // the small textures most cuts visit; over two million pairs (out of
+    // cache) 5 to 10 ns cut 20 times in a fresh process, 17 to 19 ns cut 85
+    // times after fills as large (their memory used again). A single cut
+    // of two million pairs takes 155 ns a pair, but with the fill's
+    // take-back copy and the first touch of its arrays, paid once a fill
+    // and bounded by the segments held.
     20,
     // A segment or a point judged against a shape: 65 ns for an oval's
-    // containment test with its boxes scanned, 155 ns for a pair in the
-    // corner of an oval's box, judged and kept.
-    150,
+    // containment test with its boxes scanned, 180 ns for a pair in the
+    // corner of an oval's box, judged and kept (its visit apart).
+    180,
     // A segment held, a million hatch lines laid: 320 to 440 ns.
     500,
     // An entry an outline's edge index writes as it is built (some five an
