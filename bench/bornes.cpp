@@ -404,12 +404,13 @@ void BM_Poids(benchmark::State& state)
         case Etape::Coupe:
         case Etape::Paire:
         case Etape::Forme: {
-            // A cut run on one pair, a pair beyond the shape's reach, a pair
-            // inside an oval erased.
+            // A cut run on one pair, a pair beyond the shape's reach (cut
+            // again and again: the fill's take-back copy of the texture is
+            // paid once), a pair inside an oval erased.
             doc->Add_Oval(0, 0, 1000, 1000, 1, 7, 0, false);
             const bool loin = etape == Etape::Paire;
             Lignes(etape == Etape::Coupe ? 1 : 2000000, loin ? 2000 : 400, loin ? 2100 : 600, 400, 600);
-            const int fois = etape == Etape::Coupe ? 1000000 : 1;
+            const int fois = etape == Etape::Coupe ? 1000000 : loin ? 20 : 1;
             travail = [doc, fois] {
                 Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
                     for (int k = 0; k < fois; ++k)
@@ -463,6 +464,50 @@ void BM_Poids(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Poids)->DenseRange(0, Compte_Travail::kEtapes - 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A pair a cut visits, beyond the reach of an oval whose inside is erased,
+// range(0) pairs cut range(1) times: many cuts of a small texture held in
+// cache, or a few of one far larger than the cache. With range(2) 1, the
+// lowest pair is moved inside the oval before each cut and goes, every
+// pair above it written down a place, and a pair beyond the oval's reach
+// is put back on top.
+void BM_Poids_Paire(benchmark::State& state)
+{
+    const auto paires = state.range(0);
+    const auto fois = state.range(1);
+    const bool retire = state.range(2) == 1;
+    En_Processus(state, [paires, fois, retire] {
+        auto doc = Document();
+        doc->Add_Oval(0, 0, 1000, 1000, 1, 7, 0, false);
+        Lignes(paires, 2000, 2100, 400, 600);
+        return Operation([doc, fois, retire] {
+            platform::TestHooks::Reset();
+            Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
+                for (std::int64_t k = 0; k < fois; ++k) {
+                    if (retire) {
+                        WDModule1::GTabx[0] = 450;
+                        WDModule1::GTabx[1] = 550;
+                        WDModule1::GTaby[0] = WDModule1::GTaby[1] = 500;
+                    }
+                    doc->CutTextureWithOval(doc->Liste_Objet[1].get(), true, false, 1);
+                    if (retire) {
+                        WDModule1::GTabx.insert(WDModule1::GTabx.end(), {2000, 2100});
+                        WDModule1::GTaby.insert(WDModule1::GTaby.end(), {500, 500});
+                    }
+                }
+            });
+            return Travail_Remplissage::Dernier().Etapes(Compte_Travail::Etape::Paire);
+        });
+    });
+}
+BENCHMARK(BM_Poids_Paire)
+    ->Args({2000000, 20, 1})
+    ->Args({1000, 40000, 0})
+    ->Args({1000, 40000, 1})
+    ->Args({20, 2000000, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // What one kind of step reads, on an input of size n that it dominates:
 // built on a new document, filled (under a count), and whether the fill was

@@ -232,6 +232,32 @@ void BM_Rectangles_Classes(benchmark::State& state)
 }
 BENCHMARK(BM_Rectangles_Classes)->Args({300000, 0})->Args({300000, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The plan of range(0) floors filled with a motif of step 3: two segments
+// a cell, its walls' fill cut by every other shape of its floor.
+void BM_Plan_Etages(benchmark::State& state)
+{
+    const auto etages = static_cast<int>(state.range(0));
+    En_Processus(state, [=](WDessin& d) {
+        auto motif = std::make_shared<TTexture>();
+        motif->Pasdeduplication = Point{3, 3};
+        motif->New_Line(0, 0, 3, 3);
+        motif->New_Line(0, 1.5, 1.5, 1.5);
+        WDModule1::Tab_Textures[0] = motif;
+        Plan_Etages(d, etages);
+    }, [](WDessin& d) { d.DoTextures(0); });
+}
+BENCHMARK(BM_Plan_Etages)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A plate of side range(0) pierced with 50 x 50 holes, hatched at 0.1: its
+// texture cut 2 500 times, each cut visiting more pairs the larger the
+// plate (some 26 000 for a side of 100).
+void BM_Plaque_Percee(benchmark::State& state)
+{
+    const auto cote = static_cast<double>(state.range(0));
+    En_Processus(state, [=](WDessin& d) { Plaque_Percee(d, cote, 50); }, [](WDessin& d) { Hachure(d, 0.1); });
+}
+BENCHMARK(BM_Plaque_Percee)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -68,6 +68,71 @@ inline void Peigne(WDessin& doc, int dents)
     doc.Add_PointToPolygon(0, 0);
 }
 
+// A plan of etages floors side by side, 70 shapes a floor in the order a
+// draftsman draws them: the walls' outer face, 12 rooms (the walls' inner
+// faces, 15 thick), 20 columns where the walls cross, 15 doors swinging
+// into the rooms, and a stair of 21 steps in its cage. Filled whole, each
+// floor's walls take the fill, cut by everything else on the floor.
+inline void Plan_Etages(WDessin& doc, int etages)
+{
+    constexpr double kLong = 1200;
+    constexpr double kLarge = 800;
+    constexpr double kMur = 15;
+    constexpr double kPiece_x = (kLong - 5 * kMur) / 4;
+    constexpr double kPiece_y = (kLarge - 4 * kMur) / 3;
+    for (int k = 0; k < etages; ++k) {
+        const double x0 = (kLong + 200) * k;
+        doc.Add_Rect(x0, 0, x0 + kLong, kLarge, 1, 7, 0, false);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 4; ++i) {
+                const double x = x0 + kMur + (kPiece_x + kMur) * i;
+                const double y = kMur + (kPiece_y + kMur) * j;
+                doc.Add_Rect(x, y, x + kPiece_x, y + kPiece_y, 1, 7, 0, false);
+            }
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 5; ++i) {
+                const double x = x0 + (kPiece_x + kMur) * i;
+                const double y = (kPiece_y + kMur) * j;
+                doc.Add_Rect(x - 4, y - 4, x + kMur + 4, y + kMur + 4, 1, 7, 0, false);
+            }
+        // Each door hinged at a room's corner, on its lower wall.
+        for (int p = 0; p < 15; ++p) {
+            const int i = p % 4;
+            const int j = p / 4 % 3;
+            const double x = x0 + kMur + (kPiece_x + kMur) * i + 30 + 60 * (p / 12);
+            const double y = kMur + (kPiece_y + kMur) * j;
+            doc.Add_Arc(x, y, 45, 0, 90, 1, 7, 0, false);
+        }
+        // The stair's cage in the last room, its steps across it.
+        const double cx = x0 + kLong - kMur - kPiece_x + 40;
+        const double cy = kLarge - kMur - kPiece_y + 20;
+        const double haut = kPiece_y - 40;
+        doc.Add_Polygon(cx, cy, 1, 7, 0, false);
+        doc.Add_PointToPolygon(cx + 120, cy);
+        doc.Add_PointToPolygon(cx + 120, cy + haut);
+        doc.Add_PointToPolygon(cx, cy + haut);
+        doc.Add_PointToPolygon(cx, cy);
+        for (int m = 0; m < 21; ++m) {
+            const double y = cy + haut * m / 21;
+            doc.Add_Rect(cx + 5, y + 1, cx + 115, y + haut / 21 - 1, 1, 7, 0, false);
+        }
+    }
+}
+
+// A square plate of side cote pierced with trous x trous round holes, half
+// as wide as their spacing.
+inline void Plaque_Percee(WDessin& doc, double cote, int trous)
+{
+    doc.Add_Rect(0, 0, cote, cote, 1, 7, 0, false);
+    const double pas = cote / trous;
+    for (int j = 0; j < trous; ++j)
+        for (int i = 0; i < trous; ++i) {
+            const double x = pas * (i + 0.25);
+            const double y = pas * (j + 0.25);
+            doc.Add_Oval(x, y, x + pas / 2, y + pas / 2, 1, 7, 0, false);
+        }
+}
+
 // Runs mesure in a child process of its own, so that a fill's peak size is
 // its alone and what it leaves behind dies with it: what it measured, and
 // the child's resource use in fils; nothing when the child failed.

@@ -46,16 +46,18 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // A cut run, a million times on one pair: 95 ns, 170 ns while the
     // machine's other builds run.
     180,
-    // A pair a cut visits, its arrays written back: 85 ns over two million
-    // pairs cut again and again, some 10 ns in the small textures most cuts
-    // visit. A single cut of two million pairs takes 210 ns a pair, but
-    // with the fill's take-back copy and the first touch of its arrays,
-    // paid once a fill and bounded by the segments held.
-    100,
+    // A pair a cut visits, the pairs kept written down in place: 7 ns in
+    // the small textures most cuts visit; over two million pairs (out of
+    // cache) 5 to 10 ns cut 20 times in a fresh process, 17 to 19 ns cut 85
+    // times after fills as large (their memory used again). A single cut
+    // of two million pairs takes 155 ns a pair, but with the fill's
+    // take-back copy and the first touch of its arrays, paid once a fill
+    // and bounded by the segments held.
+    20,
     // A segment or a point judged against a shape: 65 ns for an oval's
-    // containment test with its boxes scanned, 155 ns for a pair in the
-    // corner of an oval's box, judged and kept.
-    150,
+    // containment test with its boxes scanned, 180 ns for a pair in the
+    // corner of an oval's box, judged and kept (its visit apart).
+    180,
     // A segment held, a million hatch lines laid: 320 to 440 ns.
     500,
     // An entry an outline's edge index writes as it is built (some five an
@@ -79,6 +81,9 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
 // stays within some five seconds.
 inline constexpr double kTravail = 3.5e9;
 
+// The bounds above, as a fill's count takes them.
+Compte_Travail::Bornes Bornes();
+
 // True, after the message, when hatching the box would lay more than a
 // million lines.
 bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double space1, double space2, bool cross);
@@ -88,17 +93,17 @@ bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double sp
 bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy);
 
 // True, after the message, when a hatch would hold more than 2.5 million
-// segments.
-bool Hachures_Trop_Morcelees(double segments);
+// segments (more than borne, under the bounds a count was given).
+bool Hachures_Trop_Morcelees(double segments, double borne = kSegmentsHachures);
 
 // True, after the message, when a texture fill would hold more than a
-// million segments.
-bool Motifs_Trop_Nombreux(double segments);
+// million segments (more than borne).
+bool Motifs_Trop_Nombreux(double segments, double borne = kSegmentsMotif);
 
 // True, after the message, when a hatch (a texture fill) would take more
 // work than its bound.
-bool Hachures_Trop_Longues(double travail);
-bool Motifs_Trop_Longs(double travail);
+bool Hachures_Trop_Longues(double travail, double borne = kTravail);
+bool Motifs_Trop_Longs(double travail, double borne = kTravail);
 
 // True, after the message, when a shape to hatch (to fill) is not finie.
 bool Hachure_Non_Finie(bool finie);

@@ -4,6 +4,7 @@
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "platform/RuntimeErrors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,38 +15,63 @@ namespace Geometrie {
 
 namespace {
 
+// A removed pair's slot holds, in its first x, the second entry of the pair
+// removed before it in the scan (0: none, no pair ends at entry 0), so
+// that the pairs removed are known without an array of flags: the scan
+// goes down, so the last removed is the lowest, and each link leads up.
+void Retire(std::vector<double>& gx, std::size_t i, std::size_t& dernier)
+{
+    gx[i - 1] = static_cast<double>(dernier);
+    dernier = i;
+}
+
+// At least n entries, grown as push_back grows them: a cut appending a few
+// pieces to a large texture does not copy it each time.
+void Reserve(std::vector<double>& v, std::size_t n)
+{
+    if (n > v.capacity())
+        v.reserve(std::max(n, 2 * v.capacity()));
+}
+
 // The arrays as the scan leaves them: the pairs not removed in their order
-// (with an odd count, entry 0 first), then the appended pieces. Removing a
-// pair in place would move every entry above it, once per removal.
-void Ferme_Trous(std::vector<double>& gx, std::vector<double>& gy, const std::vector<bool>& retiree,
+// (with an odd count, entry 0 first), then the appended pieces. The kept
+// pairs above the lowest removed one are written down over the removed
+// ones, in the arrays' own memory: a cut allocates nothing the size of the
+// texture, and the pairs below the lowest removed one are not touched.
+void Ferme_Trous(std::vector<double>& gx, std::vector<double>& gy, std::size_t dernier,
                  const std::vector<Troncon>& ajouts)
 {
-    const std::size_t taille = gx.size();
-    std::vector<double> nx;
-    std::vector<double> ny;
-    nx.reserve(taille + 2 * ajouts.size());
-    ny.reserve(taille + 2 * ajouts.size());
-    const std::size_t premier = taille % 2;
-    for (std::size_t i = 0; i < premier; ++i) {
-        nx.push_back(gx[i]);
-        ny.push_back(gy[i]);
+    std::size_t ecrit = gx.size();
+    if (dernier != 0) {
+        ecrit = dernier - 1;
+        std::size_t retiree = dernier;
+        for (std::size_t lu = dernier - 1; lu < gx.size(); lu += 2) {
+            // Written entries stay below the one read, so a link is read
+            // before a kept pair covers it.
+            if (lu + 1 == retiree) {
+                retiree = static_cast<std::size_t>(gx[lu]);
+                continue;
+            }
+            gx[ecrit] = gx[lu];
+            gx[ecrit + 1] = gx[lu + 1];
+            gy[ecrit] = gy[lu];
+            gy[ecrit + 1] = gy[lu + 1];
+            ecrit += 2;
+        }
     }
-    for (std::size_t i = premier; i + 1 < taille; i += 2) {
-        if (retiree[i + 1])
-            continue;
-        nx.push_back(gx[i]);
-        nx.push_back(gx[i + 1]);
-        ny.push_back(gy[i]);
-        ny.push_back(gy[i + 1]);
-    }
+    gx.resize(ecrit);
+    gy.resize(ecrit);
+    // The pieces after: the kept pairs stay as they are should memory run
+    // out here.
+    const std::size_t taille = ecrit + 2 * ajouts.size();
+    Reserve(gx, taille);
+    Reserve(gy, taille);
     for (const Troncon& t : ajouts) {
-        nx.push_back(t.a.x);
-        nx.push_back(t.b.x);
-        ny.push_back(t.a.y);
-        ny.push_back(t.b.y);
+        gx.push_back(t.a.x);
+        gx.push_back(t.b.x);
+        gy.push_back(t.a.y);
+        gy.push_back(t.b.y);
     }
-    gx.swap(nx);
-    gy.swap(ny);
 }
 
 } // namespace
@@ -56,7 +82,7 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Cou
         throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
                                              std::to_string(gy.size()) + " entries");
     Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(gx.size() / 2));
-    std::vector<bool> retiree(gx.size(), false);
+    std::size_t dernier = 0;
     std::vector<Troncon> ajouts;
     Coupe_Paire sortie;
     try {
@@ -72,7 +98,7 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Cou
                 Compte_Travail::Compte(Compte_Travail::Etape::Segment, static_cast<double>(sortie.ajouts.size()));
             if (sortie.retiree) {
                 Compte_Travail::Compte(Compte_Travail::Etape::Segment, -1);
-                retiree[i] = true;
+                Retire(gx, i, dernier);
             } else {
                 gx[i - 1] = sortie.enPlace.a.x;
                 gy[i - 1] = sortie.enPlace.a.y;
@@ -82,10 +108,10 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Cou
             ajouts.insert(ajouts.end(), sortie.ajouts.begin(), sortie.ajouts.end());
         }
     } catch (...) {
-        Ferme_Trous(gx, gy, retiree, ajouts);
+        Ferme_Trous(gx, gy, dernier, ajouts);
         throw;
     }
-    Ferme_Trous(gx, gy, retiree, ajouts);
+    Ferme_Trous(gx, gy, dernier, ajouts);
 }
 
 bool Sur_Segment(double x, double y, const Point& p, const Point& q, double tol)

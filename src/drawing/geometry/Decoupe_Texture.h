@@ -44,7 +44,10 @@ struct Coupe_Paire {
 // A and second end B and a result that starts as "keep the pair as it is".
 // Arrays of unequal length are refused (platform::OutOfBoundsException)
 // before anything changes. A cutter's exception leaves the pairs visited
-// before it cut as they came out, and passes on.
+// before it cut as they came out, and passes on. The arrays are cut in
+// their own memory: a cut that appends no more pieces than the pairs it
+// removes leaves their capacity as it was, and one that appends more grows
+// them as push_back would.
 using Coupe = std::function<void(const Point& A, const Point& B, Coupe_Paire& sortie)>;
 void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Coupe& coupe);
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -145,6 +146,43 @@ void Pieces(WDessin& d, int pieces)
         d.Add_Line(x + 20, y, x + 20, y + 15, 1, 7, false, false);
         d.Add_Line(x + 20, y + 15, x, y + 15, 1, 7, false, false);
         d.Add_Line(x, y + 15, x, y, 1, 7, false, false);
+    }
+}
+
+// One floor of a plan, as a draftsman draws it: the walls' outer face, 12
+// rooms (the walls' inner faces, 15 thick), 20 columns where the walls
+// cross, 15 doors swinging into the rooms, and a stair of 21 steps in its
+// cage: 70 shapes.
+void Etage(WDessin& d)
+{
+    constexpr double kMur = 15;
+    constexpr double kPiece_x = (1200 - 5 * kMur) / 4;
+    constexpr double kPiece_y = (800 - 4 * kMur) / 3;
+    d.Add_Rect(0, 0, 1200, 800, 1, 7, 0, false);
+    for (int k = 0; k < 12; ++k) {
+        const double x = kMur + (kPiece_x + kMur) * (k % 4);
+        const double y = kMur + (kPiece_y + kMur) * (k / 4);
+        d.Add_Rect(x, y, x + kPiece_x, y + kPiece_y, 1, 7, 0, false);
+    }
+    for (int k = 0; k < 20; ++k) {
+        const double x = (kPiece_x + kMur) * (k % 5);
+        const double y = (kPiece_y + kMur) * (k / 5);
+        d.Add_Rect(x - 4, y - 4, x + kMur + 4, y + kMur + 4, 1, 7, 0, false);
+    }
+    for (int p = 0; p < 15; ++p) {
+        const double x = kMur + (kPiece_x + kMur) * (p % 4) + 30 + 60 * (p / 12);
+        const double y = kMur + (kPiece_y + kMur) * (p / 4 % 3);
+        d.Add_Arc(x, y, 45, 0, 90, 1, 7, 0, false);
+    }
+    const double cx = 1200 - kMur - kPiece_x + 40;
+    const double cy = 800 - kMur - kPiece_y + 20;
+    const double haut = kPiece_y - 40;
+    d.Add_Polygon(cx, cy, 1, 7, 0, false);
+    for (const Point& p : {Point{cx + 120, cy}, Point{cx + 120, cy + haut}, Point{cx, cy + haut}, Point{cx, cy}})
+        d.Add_PointToPolygon(p.x, p.y);
+    for (int m = 0; m < 21; ++m) {
+        const double y = cy + haut * m / 21;
+        d.Add_Rect(cx + 5, y + 1, cx + 115, y + haut / 21 - 1, 1, 7, 0, false);
     }
 }
 
@@ -327,6 +365,11 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
     for (int k = 0; k < 40; ++k)
         colonne->New_Line(0.1, 0.025 * k, 1.1, 0.025 * k);
     WDModule1::Tab_Textures[3] = colonne;
+    auto pas_3 = std::make_shared<TTexture>();
+    pas_3->Pasdeduplication = Point{3, 3};
+    pas_3->New_Line(0, 0, 3, 3);
+    pas_3->New_Line(0, 1.5, 1.5, 1.5);
+    WDModule1::Tab_Textures[4] = pas_3;
     const auto lignes_sur_peigne = [](int lignes) {
         for (int k = 0; k < lignes; ++k) {
             const double y = 540 + 20.0 * k / lignes;
@@ -460,6 +503,57 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
          [](const Compte& c) {
              EXPECT_GE(c.Etapes(Etape::Classe), 225);
              EXPECT_LE(c.Etapes(Etape::Classe), 4 * 225);
+         }},
+        // Each cut visits every pair of the texture, weighed 100 ns where it
+        // costs some 10: five such floors side by side, filled in a second,
+        // were refused for work past the bound. Floors apart cost what each
+        // costs alone, so one is filled under a fifth of it.
+        {"a floor of a plan filled with a motif of step 3, under a fifth of the work bound", Etage,
+         [](WDessin& d) {
+             Compte_Travail::Bornes bornes = Limites_Remplissage::Bornes();
+             bornes.travail /= 5;
+             d.Bornes_Remplissage = bornes;
+             d.DoTextures(4);
+         },
+         "",
+         [](const Compte& c) {
+             EXPECT_GT(c.segments, 0);
+             EXPECT_GE(c.Etapes(Etape::Coupe), 69);
+         }},
+        // A cut wrote the texture into two new arrays: as many allocations
+        // of its whole size as there were cuts. Here each oval removes the
+        // three pairs inside it and splits one across it, in place.
+        {"a frame of 20 ovals over pairs already in the texture, spacing 0",
+         [](WDessin& d) {
+             for (int k = 0; k < 20; ++k) {
+                 const double x = 100 + 200.0 * (k % 5);
+                 const double y = 100 + 200.0 * (k / 5);
+                 d.Add_Oval(x - 50, y - 50, x + 50, y + 50, 1, 7, 0, false);
+                 for (const double dy : {-10.0, 0.0, 10.0}) {
+                     WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x - 20, x + 20});
+                     WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y + dy, y + dy});
+                 }
+                 WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x - 90, x + 90});
+                 WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y + 30, y + 30});
+             }
+             // Filled first, as the last drawn.
+             d.Add_Rect(0, 0, 1000, 1000, 1, 7, 0, false);
+             WDModule1::GTabx.shrink_to_fit();
+             WDModule1::GTaby.shrink_to_fit();
+         },
+         [](WDessin& d) {
+             const std::vector<double>& gx = WDModule1::GTabx;
+             const std::vector<double>& gy = WDModule1::GTaby;
+             const std::vector<const double*> donnees{gx.data(), gy.data()};
+             const std::vector<std::size_t> capacites{gx.capacity(), gy.capacity()};
+             d.DoHachure(0, 0, 0, false);
+             EXPECT_EQ((std::vector<const double*>{gx.data(), gy.data()}), donnees);
+             EXPECT_EQ((std::vector<std::size_t>{gx.capacity(), gy.capacity()}), capacites);
+         },
+         "",
+         [](const Compte& c) {
+             EXPECT_EQ(c.Etapes(Etape::Coupe), 20);
+             EXPECT_EQ(c.segments, 20 * 2);
          }},
     };
     for (const auto& c : cas) {
