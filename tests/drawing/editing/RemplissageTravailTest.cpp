@@ -3,6 +3,7 @@
 // clipping of the texture under construction is bounded at every spacing.
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/base/TTexture.h"
+#include "drawing/editing/BornesReduites.h"
 #include "drawing/editing/Contours_Remplissage.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/editing/Limites_Remplissage.h"
@@ -13,9 +14,12 @@
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"
+#include "platform/Application.h"
 #include "platform/TestHooks.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -500,6 +504,16 @@ TEST_F(RemplissageTravail, EdgeIndexesAreHeldOnlyWhileTheFillReadsThem)
         avant.reset();
         EXPECT_EQ(Compte_Travail::Ouvert()->entrees, 0);
     }
+    // One built under a fill and freed under a later one, whose count
+    // stands where the first one's stood: it was taken off the later one.
+    Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures,
+                                [&] { avant = std::make_unique<Geometrie::Index_Aretes>(ronde); });
+    EXPECT_GE(Travail_Remplissage::Dernier().entrees, 2.0 * 100);
+    Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
+        Compte_Travail::Compte(Etape::Index, 10);
+        avant.reset();
+    });
+    EXPECT_EQ(Travail_Remplissage::Dernier().entrees, 10);
 
     // The entries held are bounded, those freed no longer held; passing
     // the bound tells the user the outline takes too much.
@@ -537,6 +551,58 @@ TEST_F(RemplissageTravail, EdgeIndexesAreHeldOnlyWhileTheFillReadsThem)
     WDModule1::GTabx.clear();
     WDModule1::GTaby.clear();
     Geometrie::Tab_EquaDroite.clear();
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// A fill let the event loop run, and told its refusal, with its count
+// open: a counted step in an event handler counted into the fill, and
+// past its bound threw the fill's refusal through the event loop.
+TEST_F(RemplissageTravail, NoEventLoopRunsWhileACountIsOpen)
+{
+    using Compte_Travail::Etape;
+    // The fills let the event loop run only under a running application.
+    platform::Application application;
+    // An event handler's counted step, far past any bound.
+    int gestionnaires = 0;
+    int refus = 0;
+    const auto compte = [&] {
+        ++gestionnaires;
+        try {
+            Compte_Travail::Compte(Etape::Paire, 1e12);
+        } catch (const Travail_Remplissage::Refus&) {
+            ++refus;
+        }
+    };
+    doc->Add_Rect(0, 0, 100, 100, 1, 7, 0, false);
+    Tout_Selectionne(*doc);
+    QTimer::singleShot(0, compte);
+    doc->DoHachure(0.3, 5, 0, false);
+    EXPECT_EQ(gestionnaires, 1);
+    EXPECT_EQ(refus, 0);
+    EXPECT_EQ(Travail_Remplissage::Dernier().Etapes(Etape::Paire), 0);
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_EQ(doc->Dim_Liste, 2);
+
+    // The refusal's message is shown once the count is closed.
+    doc->Close();
+    doc = NewDocument();
+    doc->Bornes_Remplissage = Bornes_Reduites(1e5);
+    doc->Add_Rect(0, 0, 100, 100, 1, 7, 0, false);
+    Tout_Selectionne(*doc);
+    bool ouvert = true;
+    platform::TestHooks::WhenMessageBox([&] {
+        ouvert = Compte_Travail::Ouvert() != nullptr;
+        compte();
+    });
+    doc->DoHachure(0, 1, 0, false);
+    EXPECT_EQ(platform::TestHooks::MessageBoxes(),
+              (std::vector<std::string>{
+                  "Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments."}));
+    EXPECT_FALSE(ouvert);
+    EXPECT_EQ(gestionnaires, 2);
+    EXPECT_EQ(refus, 0);
+    EXPECT_EQ(doc->Dim_Liste, 1);
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
