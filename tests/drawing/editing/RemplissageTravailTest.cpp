@@ -249,6 +249,8 @@ TEST_F(RemplissageTravail, ShapesApartCostWhatEachCostsAlone)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
+// Under bounds a hundredth of the measured ones, the texture held a hundredth
+// as large.
 TEST_F(RemplissageTravail, ASpacingOfZeroOrBelowStillClipsTheTextureUnderItsBound)
 {
     const std::string calculs = "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.";
@@ -258,21 +260,23 @@ TEST_F(RemplissageTravail, ASpacingOfZeroOrBelowStillClipsTheTextureUnderItsBoun
         const char* nom;
         double espacement;
         double bout;
-        // Short level segments already in the texture, across the comb.
+        // Level segments already in the texture, across the comb.
         int tenus;
+        double longueur;
         std::string message;
     } cas[] = {
-        // 200 000 segments, each crossed with the 4 001 edges of the comb:
-        // unbounded before, some 8e8 tests.
-        {"200 000 segments held over a comb of 1 000 teeth, spacing 0", 0, 1000, 200000, calculs},
-        {"the same at spacing -1", -1, 1000, 200000, calculs},
-        {"a comb with a vertex that is no number, spacing 0", 0, nan, 20, non_fini},
-        {"2 000 segments held, cut into some 200 000 pieces", 0, 1000, 2000, ""},
+        // 2 000 segments, each crossed with the 4 001 edges of the comb:
+        // unbounded before, some 8e6 tests (8e8 for 200 000 segments).
+        {"2 000 short segments held over a comb of 1 000 teeth, spacing 0", 0, 1000, 2000, 1, calculs},
+        {"the same at spacing -1", -1, 1000, 2000, 1, calculs},
+        {"a comb with a vertex that is no number, spacing 0", 0, nan, 20, 100, non_fini},
+        {"20 segments held, cut into some 2 000 pieces", 0, 1000, 20, 100, ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         platform::TestHooks::Reset();
         doc = NewDocument();
+        doc->Bornes_Remplissage = Bornes_Reduites(100);
         Peigne(*doc, 1000, c.bout);
         Tout_Selectionne(*doc);
         WDModule1::GTabx.clear();
@@ -280,7 +284,7 @@ TEST_F(RemplissageTravail, ASpacingOfZeroOrBelowStillClipsTheTextureUnderItsBoun
         for (int k = 0; k < c.tenus; ++k) {
             const double y = 150 + 800.0 * k / c.tenus;
             const double x = 1000.0 * (k % 10) / 10;
-            WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x, x + (c.tenus > 10000 ? 1 : 100)});
+            WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x, x + c.longueur});
             WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
         }
         const std::vector<double> tabx = WDModule1::GTabx;
