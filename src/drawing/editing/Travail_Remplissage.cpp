@@ -101,7 +101,7 @@ void Travail_Remplissage::Mesure(WDessin& doc, Genre genre, const std::function<
                                  const std::function<void()>& annule)
 {
     std::optional<Refus> refus;
-    {
+    try {
         const Travail_Remplissage compte(genre, doc.Bornes_Remplissage.value_or(Limites_Remplissage::Bornes()));
         if (!compte.Proprietaire()) {
             try {
@@ -122,8 +122,13 @@ void Travail_Remplissage::Mesure(WDessin& doc, Genre genre, const std::function<
             retour.Restaure();
             refus = r;
         }
+    } catch (...) {
+        // What the fill told before the error, not at a later fill.
+        Limites_Remplissage::Dit_En_Attente();
+        throw;
     }
-    // Told once the count is closed: the message box runs the event loop.
+    // Told once the count is closed: a message box runs the event loop.
+    Limites_Remplissage::Dit_En_Attente();
     if (refus)
         Dit(genre, *refus);
 }

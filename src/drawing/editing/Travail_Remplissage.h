@@ -70,12 +70,12 @@ public:
 
     // Runs travail under a count of the kind genre, with doc's bounds
     // (WDessin::Bornes_Remplissage, the measured ones unless given). Opening
-    // it, a refusal
-    // runs annule (what travail made that the registers do not hold), takes
-    // back the texture under construction, the result registers, the edge
-    // table, the group count and doc's selection and flags as they were,
-    // and tells the user; under an open count the refusal runs annule and
-    // goes on to its owner.
+    // it, a refusal runs annule (what travail made that the registers do
+    // not hold), takes back the texture under construction, the result
+    // registers, the edge table, the group count and doc's selection and
+    // flags as they were, and tells the user once the count is closed, as
+    // every message given under it; under an open count the refusal runs
+    // annule and goes on to its owner.
     static void Mesure(WDessin& doc, Genre genre, const std::function<void()>& travail,
                        const std::function<void()>& annule = {});
 

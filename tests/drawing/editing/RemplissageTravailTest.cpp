@@ -587,26 +587,39 @@ TEST_F(RemplissageTravail, NoEventLoopRunsWhileACountIsOpen)
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_EQ(doc->Dim_Liste, 2);
 
-    // The refusal's message is shown once the count is closed.
-    doc->Close();
-    doc = NewDocument();
-    doc->Bornes_Remplissage = Bornes_Reduites(1e5);
-    doc->Add_Rect(0, 0, 100, 100, 1, 7, 0, false);
-    Tout_Selectionne(*doc);
-    bool ouvert = true;
-    platform::TestHooks::WhenMessageBox([&] {
-        ouvert = Compte_Travail::Ouvert() != nullptr;
-        compte();
-    });
-    doc->DoHachure(0, 1, 0, false);
-    EXPECT_EQ(platform::TestHooks::MessageBoxes(),
-              (std::vector<std::string>{
-                  "Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments."}));
-    EXPECT_FALSE(ouvert);
-    EXPECT_EQ(gestionnaires, 2);
-    EXPECT_EQ(refus, 0);
-    EXPECT_EQ(doc->Dim_Liste, 1);
-    EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    // A refusal's message is shown once the count is closed: one passed
+    // as the fill lays, and one counted before it lays anything.
+    const struct {
+        const char* nom;
+        double espacement;
+        std::string message;
+    } cas[] = {
+        {"past the segments held", 1,
+         "Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments."},
+        {"past a million lines", 1e-4, "Hachurage impossible : cet espacement donnerait plus d'un million de lignes."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc->Close();
+        doc = NewDocument();
+        doc->Bornes_Remplissage = Bornes_Reduites(1e5);
+        doc->Add_Rect(0, 0, 100, 100, 1, 7, 0, false);
+        Tout_Selectionne(*doc);
+        gestionnaires = 0;
+        bool ouvert = true;
+        platform::TestHooks::WhenMessageBox([&] {
+            ouvert = Compte_Travail::Ouvert() != nullptr;
+            compte();
+        });
+        doc->DoHachure(0, c.espacement, 0, false);
+        EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
+        EXPECT_FALSE(ouvert);
+        EXPECT_EQ(gestionnaires, 1);
+        EXPECT_EQ(refus, 0);
+        EXPECT_EQ(doc->Dim_Liste, 1);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
