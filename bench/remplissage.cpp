@@ -5,6 +5,7 @@
 #include "drawing/base/TTexture.h"
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -128,14 +130,14 @@ struct Hachure {
 };
 
 // The ray cast over every edge reads far more than a fill's work bound lets
-// it: both ways run under a count opened here and not listened to, so that
-// neither is refused and both are timed alike.
+// it: both ways run under a count opened here with no bound, so that neither
+// is refused and both are timed alike.
 void Hors_Borne(WDessin& doc)
 {
-    const Travail_Remplissage compte(Travail_Remplissage::Genre::Hachures);
-    Compte_Travail::Compteur* const compteur = Compte_Travail::Ecoute(nullptr);
+    Compte_Travail::Bornes sans_borne = Limites_Remplissage::Bornes();
+    sans_borne.travail = sans_borne.segments_hachures = sans_borne.entrees = std::numeric_limits<double>::infinity();
+    const Travail_Remplissage compte(Travail_Remplissage::Genre::Hachures, sans_borne);
     Hachure_Mille_Lignes(doc);
-    Compte_Travail::Ecoute(compteur);
 }
 
 void BM_Hachure_Etoile_10000Sommets_AvantApres(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "platform/PrintJob.h"
 
 #include <deque>
+#include <utility>
 
 namespace platform {
 
@@ -22,6 +23,7 @@ struct State {
     std::vector<std::string> saveDialogs;
     std::vector<std::string> saveDialogFilters;
     std::vector<std::string> messageBoxes;
+    std::function<void()> messageBoxHandler;
     std::deque<bool> questionAnswers;
     std::vector<std::string> questions;
     int beeps = 0;
@@ -141,7 +143,11 @@ void TestHooks::RecordMessageBox(const std::string& text)
 {
     CountDialog(text);
     state().messageBoxes.push_back(text);
+    if (state().messageBoxHandler)
+        state().messageBoxHandler();
 }
+
+void TestHooks::WhenMessageBox(std::function<void()> handler) { state().messageBoxHandler = std::move(handler); }
 
 void TestHooks::AnswerNextQuestion(bool confirm) { state().questionAnswers.push_back(confirm); }
 const std::vector<std::string>& TestHooks::Questions() { return state().questions; }

@@ -81,6 +81,9 @@ public:
 
     // Texts of the message boxes shown, in order.
     static const std::vector<std::string>& MessageBoxes();
+    // Runs as each message box is shown, where the real box runs the event
+    // loop until it is answered; until the next Reset.
+    static void WhenMessageBox(std::function<void()> handler);
 
     // A question (Confirm) answers true (confirmed) or false. Unanswered, it
     // is declined. Its texts are recorded in order.

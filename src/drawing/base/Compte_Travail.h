@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace Compte_Travail {
 
@@ -62,6 +63,14 @@ struct Bornes {
     double entrees = 0;
 };
 
+namespace detail {
+inline std::uint64_t Serie_Suivante()
+{
+    static std::uint64_t serie = 0;
+    return ++serie;
+}
+} // namespace detail
+
 // A count open: the steps of each kind counted, the work they weigh (each kind
 // by its processor time, in ns), the segments and the index entries held, each
 // with its bound. Passing a bound calls depasse, which does not return: it
@@ -80,6 +89,9 @@ struct Compteur {
     double entrees = 0;
     double borne_entrees = 0;
     void (*depasse)(const Compteur& compteur) = nullptr;
+    // The count's own, given to no other: what is counted under it is
+    // given back to it alone, whatever count stands at its address later.
+    std::uint64_t serie = detail::Serie_Suivante();
 };
 
 namespace detail {
@@ -120,7 +132,7 @@ inline void Compte(Etape etape, double n)
 Compteur* Ecoute(Compteur* compteur);
 
 // The count open, if any: what is counted under it is given back to it
-// alone.
+// alone, known by its serie.
 inline const Compteur* Ouvert()
 {
     return detail::compteur;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace Limites_Remplissage {
 
@@ -13,7 +15,30 @@ namespace {
 
 constexpr double kMaximum = 1000000;
 
+std::vector<const char*>& En_Attente()
+{
+    static std::vector<const char*> textes;
+    return textes;
+}
+
+void Dit(const char* texte)
+{
+    if (Compte_Travail::Ouvert()) {
+        En_Attente().push_back(texte);
+        return;
+    }
+    platform::MessageBox(texte);
+}
+
 } // namespace
+
+void Dit_En_Attente()
+{
+    if (Compte_Travail::Ouvert())
+        return;
+    for (const char* texte : std::exchange(En_Attente(), {}))
+        platform::MessageBox(texte);
+}
 
 Compte_Travail::Bornes Bornes()
 {
@@ -30,7 +55,7 @@ bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double sp
 {
     if (!(Geometrie::Nombre_Hachures(boite, angle, space1, space2, cross) > kMaximum))
         return false;
-    platform::MessageBox("Hachurage impossible : cet espacement donnerait plus d'un million de lignes.");
+    Dit("Hachurage impossible : cet espacement donnerait plus d'un million de lignes.");
     return true;
 }
 
@@ -39,7 +64,7 @@ bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy)
     const double cellules = (std::floor(w / sx) + 1) * (std::floor(h / sy) + 1);
     if (!(cellules > kMaximum))
         return false;
-    platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de cellules.");
+    Dit("Remplissage impossible : ce motif donnerait plus d'un million de cellules.");
     return true;
 }
 
@@ -47,7 +72,7 @@ bool Hachures_Trop_Morcelees(double segments, double borne)
 {
     if (segments <= borne)
         return false;
-    platform::MessageBox("Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments.");
+    Dit("Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments.");
     return true;
 }
 
@@ -55,7 +80,7 @@ bool Motifs_Trop_Nombreux(double segments, double borne)
 {
     if (segments <= borne)
         return false;
-    platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de segments.");
+    Dit("Remplissage impossible : ce motif donnerait plus d'un million de segments.");
     return true;
 }
 
@@ -63,7 +88,7 @@ bool Hachures_Trop_Longues(double travail, double borne)
 {
     if (travail <= borne)
         return false;
-    platform::MessageBox("Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.");
+    Dit("Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.");
     return true;
 }
 
@@ -71,7 +96,7 @@ bool Motifs_Trop_Longs(double travail, double borne)
 {
     if (travail <= borne)
         return false;
-    platform::MessageBox("Remplissage impossible : ce motif demanderait trop de calculs pour ce contour.");
+    Dit("Remplissage impossible : ce motif demanderait trop de calculs pour ce contour.");
     return true;
 }
 
@@ -79,7 +104,7 @@ bool Hachure_Non_Finie(bool finie)
 {
     if (finie)
         return false;
-    platform::MessageBox("Hachurage impossible : un contour a une coordonnée qui n'est pas un nombre fini.");
+    Dit("Hachurage impossible : un contour a une coordonnée qui n'est pas un nombre fini.");
     return true;
 }
 
@@ -87,7 +112,7 @@ bool Motif_Non_Fini(bool finie)
 {
     if (finie)
         return false;
-    platform::MessageBox("Remplissage impossible : un contour a une coordonnée qui n'est pas un nombre fini.");
+    Dit("Remplissage impossible : un contour a une coordonnée qui n'est pas un nombre fini.");
     return true;
 }
 

@@ -109,4 +109,9 @@ bool Motifs_Trop_Longs(double travail, double borne = kTravail);
 bool Hachure_Non_Finie(bool finie);
 bool Motif_Non_Fini(bool finie);
 
+// A message box runs the event loop: the messages above given while a
+// fill's count is open wait until it is closed, and are shown here with no
+// count open (Travail_Remplissage::Mesure).
+void Dit_En_Attente();
+
 } // namespace Limites_Remplissage

@@ -4,22 +4,12 @@
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Retour_Remplissage.h"
 #include "drawing/settings/WDModule1.h"
+#include "platform/Application.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
-
-// The count open, if any (the engine runs on one thread).
-struct Ouvert {
-    bool ouvert = false;
-    Compte_Travail::Compteur compteur;
-};
-
-Ouvert& Courant()
-{
-    static Ouvert courant;
-    return courant;
-}
 
 Travail_Remplissage::Compte& Dernier_Compte()
 {
@@ -33,15 +23,14 @@ Travail_Remplissage::Travail_Remplissage(Genre genre) : Travail_Remplissage(genr
 
 Travail_Remplissage::Travail_Remplissage(Genre genre, const Compte_Travail::Bornes& bornes)
 {
-    Ouvert& c = Courant();
-    if (c.ouvert)
+    // The count listened to is the one open: none while a fill lets the
+    // event loop run (Evenements), so that a fill started there has its own.
+    if (Compte_Travail::Ouvert())
         return;
     proprietaire_ = true;
-    c.ouvert = true;
     // What the texture under construction holds is held by the fill too.
     const double deja = static_cast<double>(WDModule1::GTabx.size() / 2);
-    Compte_Travail::Compteur& compteur = c.compteur;
-    compteur = Compte_Travail::Compteur{};
+    Compte_Travail::Compteur& compteur = compteur_;
     compteur.poids = bornes.poids;
     compteur.borne_travail = bornes.travail;
     compteur.segments = deja;
@@ -57,10 +46,9 @@ Travail_Remplissage::~Travail_Remplissage()
     if (!proprietaire_)
         return;
     Compte_Travail::Ecoute(avant_);
-    const Compte_Travail::Compteur& compteur = Courant().compteur;
+    const Compte_Travail::Compteur& compteur = compteur_;
     Dernier_Compte() =
         Compte{compteur.segments, compteur.pointe, compteur.travail, compteur.etapes, compteur.entrees};
-    Courant() = Ouvert{};
 }
 
 void Travail_Remplissage::Depasse(const Compte_Travail::Compteur& compteur)
@@ -112,24 +100,45 @@ void Travail_Remplissage::Dit(Genre genre, const Refus& refus)
 void Travail_Remplissage::Mesure(WDessin& doc, Genre genre, const std::function<void()>& travail,
                                  const std::function<void()>& annule)
 {
-    const Travail_Remplissage compte(genre, doc.Bornes_Remplissage.value_or(Limites_Remplissage::Bornes()));
-    if (!compte.Proprietaire()) {
+    std::optional<Refus> refus;
+    try {
+        const Travail_Remplissage compte(genre, doc.Bornes_Remplissage.value_or(Limites_Remplissage::Bornes()));
+        if (!compte.Proprietaire()) {
+            try {
+                travail();
+            } catch (const Refus&) {
+                if (annule)
+                    annule();
+                throw;
+            }
+            return;
+        }
+        Retour_Remplissage retour(doc);
         try {
             travail();
-        } catch (const Refus&) {
+        } catch (const Refus& r) {
             if (annule)
                 annule();
-            throw;
+            retour.Restaure();
+            refus = r;
         }
-        return;
+    } catch (...) {
+        // What the fill told before the error, not at a later fill.
+        Limites_Remplissage::Dit_En_Attente();
+        throw;
     }
-    Retour_Remplissage retour(doc);
-    try {
-        travail();
-    } catch (const Refus& refus) {
-        if (annule)
-            annule();
-        retour.Restaure();
-        Dit(genre, refus);
-    }
+    // Told once the count is closed: a message box runs the event loop.
+    Limites_Remplissage::Dit_En_Attente();
+    if (refus)
+        Dit(genre, *refus);
+}
+
+void Travail_Remplissage::Evenements()
+{
+    // Put back however the events end.
+    struct Ecarte {
+        Compte_Travail::Compteur* compteur = Compte_Travail::Ecoute(nullptr);
+        ~Ecarte() { Compte_Travail::Ecoute(compteur); }
+    } ecarte;
+    platform::Application::DoEventsIfRunning();
 }

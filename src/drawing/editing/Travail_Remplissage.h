@@ -9,7 +9,9 @@
 // or refused, runs for more than some seconds.
 //
 // The first count opened owns it; the companions a command calls (the hatch
-// of a polygon, the clipping of the texture) count into the command's.
+// of a polygon, the clipping of the texture) count into the command's. No
+// event loop runs while a count is open: a refusal is told once it is
+// closed, and the events a fill lets run between its steps run outside it.
 #include "drawing/base/Compte_Travail.h"
 
 #include <array>
@@ -68,19 +70,25 @@ public:
 
     // Runs travail under a count of the kind genre, with doc's bounds
     // (WDessin::Bornes_Remplissage, the measured ones unless given). Opening
-    // it, a refusal
-    // runs annule (what travail made that the registers do not hold), takes
-    // back the texture under construction, the result registers, the edge
-    // table, the group count and doc's selection and flags as they were,
-    // and tells the user; under an open count the refusal runs annule and
-    // goes on to its owner.
+    // it, a refusal runs annule (what travail made that the registers do
+    // not hold), takes back the texture under construction, the result
+    // registers, the edge table, the group count and doc's selection and
+    // flags as they were, and tells the user once the count is closed, as
+    // every message given under it; under an open count the refusal runs
+    // annule and goes on to its owner.
     static void Mesure(WDessin& doc, Genre genre, const std::function<void()>& travail,
                        const std::function<void()>& annule = {});
+
+    // The event loop a fill lets run between its steps, outside its count:
+    // what an event handler counts is none of the fill's, and no refusal
+    // of the fill's is thrown through the loop.
+    static void Evenements();
 
 private:
     // A bound passed: the refusal thrown to the count's owner.
     [[noreturn]] static void Depasse(const Compte_Travail::Compteur& compteur);
 
     bool proprietaire_ = false;
+    Compte_Travail::Compteur compteur_;
     Compte_Travail::Compteur* avant_ = nullptr;
 };

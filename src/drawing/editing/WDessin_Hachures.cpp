@@ -11,7 +11,6 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/settings/WDModule1.h"
-#include "platform/Application.h"
 #include "platform/RuntimeErrors.h"
 
 #include <exception>
@@ -26,7 +25,7 @@ void Hachure(WDessin& doc, const Geometrie::Boite& boite, double angle, double s
 {
     if (space1 > 0 && Limites_Remplissage::Hachures_Trop_Denses(boite, angle, space1, space2, cross))
         return;
-    if (Geometrie::Hachures_Boite(boite, angle, space1, space2, cross, trait, platform::Application::DoEventsIfRunning))
+    if (Geometrie::Hachures_Boite(boite, angle, space1, space2, cross, trait, Travail_Remplissage::Evenements))
         doc.Nb_groupe = doc.Nb_groupe + 1;
 }
 

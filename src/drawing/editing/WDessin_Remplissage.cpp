@@ -14,7 +14,6 @@
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/settings/WDModule1.h"
-#include "platform/Application.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -81,7 +80,7 @@ void Remplit_Contours(WDessin& doc, Travail_Remplissage::Genre genre,
                 contours.Decoupe_Autres(m);
             }
             doc.Add_Texture();
-            platform::Application::DoEventsIfRunning();
+            Travail_Remplissage::Evenements();
         }
         preparation->Termine();
     }, [&] {

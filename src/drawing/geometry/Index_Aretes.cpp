@@ -50,7 +50,8 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
 
 Index_Aretes::~Index_Aretes()
 {
-    if (compte_ && compte_ == Compte_Travail::Ouvert())
+    const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert();
+    if (ouvert && ouvert->serie == compte_)
         Compte_Travail::Compte(Compte_Travail::Etape::Index, -comptees_);
 }
 
@@ -149,7 +150,8 @@ void Index_Aretes::Liste_Axe(int axe, const std::vector<Point>& points, std::siz
     for (std::size_t b = 1; b < debuts.size(); ++b)
         debuts[b] += debuts[b - 1];
     Compte_Travail::Compte(Compte_Travail::Etape::Index, static_cast<double>(debuts.back()));
-    compte_ = Compte_Travail::Ouvert();
+    if (const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert())
+        compte_ = ouvert->serie;
     comptees_ += static_cast<double>(debuts.back());
     std::vector<Entree>& entrees = entrees_[axe];
     entrees.resize(debuts.back());

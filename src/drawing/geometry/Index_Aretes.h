@@ -137,8 +137,9 @@ private:
     // Band b lists entrees_[debuts_[b]] up to entrees_[debuts_[b + 1]].
     std::vector<std::size_t> debuts_[2];
     std::vector<Entree> entrees_[2];
-    // The count the entries were counted under, and how many.
-    const Compte_Travail::Compteur* compte_ = nullptr;
+    // The serie of the count the entries were counted under (0: none), and
+    // how many.
+    std::uint64_t compte_ = 0;
     double comptees_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "drawing/document/LecteurFichierDessin.h"
 #include "drawing/base/TTexture.h"
 #include "drawing/editing/EditingFixture.h"
+#include "drawing/editing/BornesReduites.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/editing/JugeHachures.h"
@@ -503,8 +504,12 @@ TEST_F(Remplissage, TheWorkCountHoldsEverySegmentTheFillLays)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
+// Each fill runs under bounds a hundredth of the measured ones, on an input
+// a hundredth as large where it passes one: the same bound is passed first,
+// in a hundredth of the time.
 TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged)
 {
+    constexpr double kReduction = 100;
     const std::string hachures = "Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments.";
     const std::string motifs = "Remplissage impossible : ce motif donnerait plus d'un million de segments.";
     auto dix = std::make_shared<TTexture>();
@@ -539,7 +544,7 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
          [](WDessin& d) { d.DoHachure(0, 0.135, 0, false); }, hachures_finies},
         // Each piece judged by a ray cast across the whole comb: the work
         // passes its bound before the segments do.
-        {"its finite twin", [this] { Peigne(1000); }, [](WDessin& d) { d.DoHachure(0, 0.135, 0, false); },
+        {"its finite twin", [this] { Peigne(1000); }, [](WDessin& d) { d.DoHachure(0, 13.5, 0, false); },
          calculs},
         {"a comb with an infinite vertex, filled", [=, this] { Peigne(10, infini); },
          [](WDessin& d) { d.DoTextures(7); }, motifs_finis},
@@ -557,27 +562,30 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
         {"a rounded rectangle of an infinite corner diameter",
          [=, this] { doc->Add_RRect(0, 0, 100, 100, infini, 20, 1, 7, 0, false); },
          [](WDessin& d) { d.DoTextures(7); }, motifs_finis},
-        // Corners wider than the box: each becomes an outline some 2 000
-        // points across, where the stored box is 1 by 0 (1 064 980 segments
-        // laid for a count of 30 592). Each of its million cells crosses the
-        // outline's edges: the work passes its bound before the segments.
-        {"five rounded rectangles of 1 by 0 with corners of 2 000",
+        // Corners wider than the box: each becomes an outline some 200
+        // points across, where the stored box is 1 by 0 (with corners of
+        // 2 000, 1 064 980 segments laid for a count of 30 592). Each of its
+        // 10 000 cells crosses the outline's edges: the work passes its
+        // bound before the segments.
+        {"five rounded rectangles of 1 by 0 with corners of 200",
          [this] {
              for (int k = 0; k < 5; ++k)
-                 doc->Add_RRect(0, 0, 1, 0, 2000, 2000, 1, 7, 0, false);
+                 doc->Add_RRect(0, 0, 1, 0, 200, 200, 1, 7, 0, false);
          },
          [](WDessin& d) { d.DoTextures(7); }, motifs_calculs},
-        // The 10 000 lines the texture held were cut by the 1 000 teeth into
-        // 10 002 000 segments (197 s, 648 MB) for a count of 6 008.
-        {"a comb under 10 000 lines already laid",
+        // The lines the texture held were cut by the 1 000 teeth into some
+        // 1 000 segments each (10 000 lines: 197 s, 648 MB) for a count of
+        // 6 008.
+        {"a comb under 100 lines already laid",
          [this] {
              Peigne(1000);
-             doc->Hachure_Rect(0, 0, 1000, 1000, 0, 0.1, 0, false);
+             doc->Hachure_Rect(0, 0, 1000, 1000, 0, 10, 0, false);
          },
          hachure_polygone, calculs},
         // Each triangle is hatched over its own box grown by 5: 100 boxes of
-        // some 943 000 lines, where the box of all the lines was counted
-        // once (56 s); the lines laid pass the bound on the work.
+        // some 9 430 lines, where the box of all the lines was counted once
+        // (56 s at 943 000 lines a box); the lines laid pass the bound on
+        // the work.
         {"100 triangles of lines of side 1e-4",
          [this] {
              for (int i = 0; i < 10; ++i)
@@ -588,33 +596,36 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
                      doc->Add_Line(x + 0.5e-4, y + 0.866e-4, x, y, 1, 7, false, false);
                  }
          },
-         [](WDessin& d) { d.DoHachure(M_PI / 4, 1.5e-5, 0, false); }, calculs},
-        // Under the million lines, each read against 1 000 edges: 38 s.
-        {"a round polygon of 1 000 vertices under a million lines", [this] { Ronde(1000); },
-         [](WDessin& d) { d.DoHachure(M_PI / 4, 910 * std::sqrt(2.0) / 999000, 0, false); }, calculs},
-        // 999 by 999 cells pass the cell bound; their 9.98 million segments
-        // took 11.5 s and 630 MB.
-        {"a million cells of a ten-segment motif", [this] { Rect(0, 0, 1000, 1000); },
+         [](WDessin& d) { d.DoHachure(M_PI / 4, 1.5e-3, 0, false); }, calculs},
+        // Each line read against 1 000 edges (a million lines: 38 s).
+        {"a round polygon of 1 000 vertices under 10 000 lines", [this] { Ronde(1000); },
+         [](WDessin& d) { d.DoHachure(M_PI / 4, 910 * std::sqrt(2.0) / 9990, 0, false); }, calculs},
+        // 99 by 99 cells pass the cell bound; their 99 000 segments pass
+        // the bound on the segments held (999 by 999 cells, at the measured
+        // bounds, laid 9.98 million in 11.5 s and 630 MB).
+        {"10 000 cells of a ten-segment motif", [this] { Rect(0, 0, 100, 100); },
          [](WDessin& d) { d.DoTextures(5); }, motifs},
-        {"the same tiled by the companion", [this] { Rect(0, 0, 1000, 1000); },
-         [](WDessin& d) { d.Texture_Rect(0, 0, 1000, 1000, 5, 1); }, motifs},
-        // 200 000 lines, each cut some 38 times by a star of 1 000 vertices.
-        {"a star cut into 7.6 million pieces", [this] { Etoile(500, 500, 300, 450, 500); },
-         [](WDessin& d) { d.DoHachure(M_PI / 4, 910 * std::sqrt(2.0) / 200000, 0, false); }, hachures},
+        {"the same tiled by the companion", [this] { Rect(0, 0, 100, 100); },
+         [](WDessin& d) { d.Texture_Rect(0, 0, 100, 100, 5, 1); }, motifs},
+        // 2 000 lines, each cut some 38 times by a star of 1 000 vertices.
+        {"a star cut into 76 000 pieces", [this] { Etoile(500, 500, 300, 450, 500); },
+         [](WDessin& d) { d.DoHachure(M_PI / 4, 910 * std::sqrt(2.0) / 2000, 0, false); }, hachures},
         {"the same hatched by the companion", [this] { Etoile(500, 500, 300, 450, 500); },
          [](WDessin& d) {
              const Objet_Dessin& p = *d.Liste_Objet[1];
-             d.Hachure_Polygon(p.Min_x, p.Min_y, p.Max_x, p.Max_y, M_PI / 4, 910 * std::sqrt(2.0) / 200000, 0,
+             d.Hachure_Polygon(p.Min_x, p.Min_y, p.Max_x, p.Max_y, M_PI / 4, 910 * std::sqrt(2.0) / 2000, 0,
                                false, 1);
          },
          hachures},
-        // Each box under a million lines, 5.4 million in all.
-        {"nine boxes of 600 000 lines",
+        // Each box's lines under the bound on the segments held, 54 000 in
+        // all past it (at the measured bounds, 600 000 a box, each under
+        // the bound on the lines, and 5.4 million in all).
+        {"nine boxes of 6 000 lines",
          [this] {
              for (int k = 0; k < 9; ++k)
                  Rect(2000 * k, 0, 2000 * k + 1000, 1000);
          },
-         [](WDessin& d) { d.DoHachure(0, 1000.0 / 599999, 0, false); }, hachures},
+         [](WDessin& d) { d.DoHachure(0, 1000.0 / 5999, 0, false); }, hachures},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nom);
@@ -639,6 +650,7 @@ TEST_F(Remplissage, FillsPastTheirSegmentBoundAreRefusedAndTheDrawingIsUnchanged
         Geometrie::CY1 = 2.5;
         Geometrie::CX2 = 3.5;
         Geometrie::CY2 = 4.5;
+        doc->Bornes_Remplissage = Bornes_Reduites(kReduction);
         c.remplit(*doc);
         EXPECT_EQ((std::vector<double>{Geometrie::CX1, Geometrie::CY1, Geometrie::CX2, Geometrie::CY2}),
                   (std::vector<double>{1.5, 2.5, 3.5, 4.5}));

@@ -3,6 +3,7 @@
 // clipping of the texture under construction is bounded at every spacing.
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/base/TTexture.h"
+#include "drawing/editing/BornesReduites.h"
 #include "drawing/editing/Contours_Remplissage.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/editing/Limites_Remplissage.h"
@@ -13,9 +14,12 @@
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"
+#include "platform/Application.h"
 #include "platform/TestHooks.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimer>
 
 #include <cmath>
 #include <cstddef>
@@ -296,6 +300,8 @@ TEST_F(RemplissageTravail, ShapesApartCostWhatEachCostsAlone)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
+// Under bounds a hundredth of the measured ones, the texture held a hundredth
+// as large.
 TEST_F(RemplissageTravail, ASpacingOfZeroOrBelowStillClipsTheTextureUnderItsBound)
 {
     const std::string calculs = "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.";
@@ -305,21 +311,23 @@ TEST_F(RemplissageTravail, ASpacingOfZeroOrBelowStillClipsTheTextureUnderItsBoun
         const char* nom;
         double espacement;
         double bout;
-        // Short level segments already in the texture, across the comb.
+        // Level segments already in the texture, across the comb.
         int tenus;
+        double longueur;
         std::string message;
     } cas[] = {
-        // 200 000 segments, each crossed with the 4 001 edges of the comb:
-        // unbounded before, some 8e8 tests.
-        {"200 000 segments held over a comb of 1 000 teeth, spacing 0", 0, 1000, 200000, calculs},
-        {"the same at spacing -1", -1, 1000, 200000, calculs},
-        {"a comb with a vertex that is no number, spacing 0", 0, nan, 20, non_fini},
-        {"2 000 segments held, cut into some 200 000 pieces", 0, 1000, 2000, ""},
+        // 2 000 segments, each crossed with the 4 001 edges of the comb:
+        // unbounded before, some 8e6 tests (8e8 for 200 000 segments).
+        {"2 000 short segments held over a comb of 1 000 teeth, spacing 0", 0, 1000, 2000, 1, calculs},
+        {"the same at spacing -1", -1, 1000, 2000, 1, calculs},
+        {"a comb with a vertex that is no number, spacing 0", 0, nan, 20, 100, non_fini},
+        {"20 segments held, cut into some 2 000 pieces", 0, 1000, 20, 100, ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         platform::TestHooks::Reset();
         doc = NewDocument();
+        doc->Bornes_Remplissage = Bornes_Reduites(100);
         Peigne(*doc, 1000, c.bout);
         Tout_Selectionne(*doc);
         WDModule1::GTabx.clear();
@@ -327,7 +335,7 @@ TEST_F(RemplissageTravail, ASpacingOfZeroOrBelowStillClipsTheTextureUnderItsBoun
         for (int k = 0; k < c.tenus; ++k) {
             const double y = 150 + 800.0 * k / c.tenus;
             const double x = 1000.0 * (k % 10) / 10;
-            WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x, x + (c.tenus > 10000 ? 1 : 100)});
+            WDModule1::GTabx.insert(WDModule1::GTabx.end(), {x, x + c.longueur});
             WDModule1::GTaby.insert(WDModule1::GTaby.end(), {y, y});
         }
         const std::vector<double> tabx = WDModule1::GTabx;
@@ -638,6 +646,16 @@ TEST_F(RemplissageTravail, EdgeIndexesAreHeldOnlyWhileTheFillReadsThem)
         avant.reset();
         EXPECT_EQ(Compte_Travail::Ouvert()->entrees, 0);
     }
+    // One built under a fill and freed under a later one, whose count
+    // stands where the first one's stood: it was taken off the later one.
+    Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures,
+                                [&] { avant = std::make_unique<Geometrie::Index_Aretes>(ronde); });
+    EXPECT_GE(Travail_Remplissage::Dernier().entrees, 2.0 * 100);
+    Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
+        Compte_Travail::Compte(Etape::Index, 10);
+        avant.reset();
+    });
+    EXPECT_EQ(Travail_Remplissage::Dernier().entrees, 10);
 
     // The entries held are bounded, those freed no longer held; passing
     // the bound tells the user the outline takes too much.
@@ -675,6 +693,71 @@ TEST_F(RemplissageTravail, EdgeIndexesAreHeldOnlyWhileTheFillReadsThem)
     WDModule1::GTabx.clear();
     WDModule1::GTaby.clear();
     Geometrie::Tab_EquaDroite.clear();
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// A fill let the event loop run, and told its refusal, with its count
+// open: a counted step in an event handler counted into the fill, and
+// past its bound threw the fill's refusal through the event loop.
+TEST_F(RemplissageTravail, NoEventLoopRunsWhileACountIsOpen)
+{
+    using Compte_Travail::Etape;
+    // The fills let the event loop run only under a running application.
+    platform::Application application;
+    // An event handler's counted step, far past any bound.
+    int gestionnaires = 0;
+    int refus = 0;
+    const auto compte = [&] {
+        ++gestionnaires;
+        try {
+            Compte_Travail::Compte(Etape::Paire, 1e12);
+        } catch (const Travail_Remplissage::Refus&) {
+            ++refus;
+        }
+    };
+    doc->Add_Rect(0, 0, 100, 100, 1, 7, 0, false);
+    Tout_Selectionne(*doc);
+    QTimer::singleShot(0, compte);
+    doc->DoHachure(0.3, 5, 0, false);
+    EXPECT_EQ(gestionnaires, 1);
+    EXPECT_EQ(refus, 0);
+    EXPECT_EQ(Travail_Remplissage::Dernier().Etapes(Etape::Paire), 0);
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_EQ(doc->Dim_Liste, 2);
+
+    // A refusal's message is shown once the count is closed: one passed
+    // as the fill lays, and one counted before it lays anything.
+    const struct {
+        const char* nom;
+        double espacement;
+        std::string message;
+    } cas[] = {
+        {"past the segments held", 1,
+         "Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments."},
+        {"past a million lines", 1e-4, "Hachurage impossible : cet espacement donnerait plus d'un million de lignes."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc->Close();
+        doc = NewDocument();
+        doc->Bornes_Remplissage = Bornes_Reduites(1e5);
+        doc->Add_Rect(0, 0, 100, 100, 1, 7, 0, false);
+        Tout_Selectionne(*doc);
+        gestionnaires = 0;
+        bool ouvert = true;
+        platform::TestHooks::WhenMessageBox([&] {
+            ouvert = Compte_Travail::Ouvert() != nullptr;
+            compte();
+        });
+        doc->DoHachure(0, c.espacement, 0, false);
+        EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
+        EXPECT_FALSE(ouvert);
+        EXPECT_EQ(gestionnaires, 1);
+        EXPECT_EQ(refus, 0);
+        EXPECT_EQ(doc->Dim_Liste, 1);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+    }
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
