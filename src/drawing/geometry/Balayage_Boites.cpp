@@ -60,9 +60,22 @@ void Reunit(Boite& b, const Boite& o)
     Etend(b, {o.Max_x, o.Max_y});
 }
 
+// What the set-up costs, in boxes read: some 300 ns a box copied, filed in
+// its class and sorted on both axes (a box read weighs 5 ns), and some
+// 2.5 us a class opened, with its arrays.
+constexpr double kMiseEnPlaceBoite = 60;
+constexpr double kMiseEnPlaceClasse = 500;
+
+// The boxes' share of the set-up, counted before they are copied.
+const std::vector<Boite>& Compte_Mise_En_Place(const std::vector<Boite>& boites)
+{
+    Compte_Travail::Compte(Compte_Travail::Etape::Boite, kMiseEnPlaceBoite * static_cast<double>(boites.size()));
+    return boites;
+}
+
 } // namespace
 
-Balayage_Boites::Balayage_Boites(const std::vector<Boite>& boites) : boites_(boites)
+Balayage_Boites::Balayage_Boites(const std::vector<Boite>& boites) : boites_(Compte_Mise_En_Place(boites))
 {
     std::map<std::pair<int, int>, Classe> classes;
     for (std::size_t i = 0; i < boites_.size(); ++i) {
@@ -71,8 +84,10 @@ Balayage_Boites::Balayage_Boites(const std::vector<Boite>& boites) : boites_(boi
             partout_.push_back(i);
             continue;
         }
-        const auto [place, nouvelle] =
-            classes.try_emplace({Classe_De(b.Max_x - b.Min_x), Classe_De(b.Max_y - b.Min_y)});
+        const std::pair<int, int> rang{Classe_De(b.Max_x - b.Min_x), Classe_De(b.Max_y - b.Min_y)};
+        if (!classes.count(rang))
+            Compte_Travail::Compte(Compte_Travail::Etape::Boite, kMiseEnPlaceClasse);
+        const auto [place, nouvelle] = classes.try_emplace(rang);
         Classe& c = place->second;
         if (nouvelle)
             c.etendue = b;

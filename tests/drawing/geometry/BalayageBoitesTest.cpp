@@ -100,4 +100,41 @@ TEST(BalayageBoites, AQuerySearchesOnlyTheSizeClassesNearItAndCountsThem)
     EXPECT_LE(compte.Etapes(Etape::Boite), 60 * requetes);
 }
 
+// The set-up copied, filed and sorted every box before anything was
+// counted: millions of boxes took a second or more unweighed. Its boxes'
+// share is counted before the copy, so a bound it passes stops it first;
+// each class opened is counted too.
+TEST(BalayageBoites, TheSetUpIsCountedBeforeItCopiesTheBoxes)
+{
+    using Compte_Travail::Etape;
+    struct Depasse {
+        double boites;
+    };
+    std::vector<Boite> boites;
+    for (int i = 0; i < 30; ++i)
+        boites.push_back({4.0 * i, 0, 4.0 * i + std::ldexp(2.0, -i), 1});
+    {
+        const Compte_Ouvert compte;
+        const Geometrie::Balayage_Boites balayage(boites);
+        // 30 boxes, each of its own class, and no query yet.
+        EXPECT_GE(compte.Etapes(Etape::Boite), 30 * (60 + 500));
+    }
+    Compte_Travail::Compteur compteur;
+    compteur.poids[static_cast<std::size_t>(Etape::Boite)] = 1;
+    compteur.borne_travail = 100;
+    compteur.borne_segments = compteur.borne_entrees = std::numeric_limits<double>::infinity();
+    compteur.depasse = [](const Compte_Travail::Compteur& c) {
+        throw Depasse{c.etapes[static_cast<std::size_t>(Etape::Boite)]};
+    };
+    Compte_Travail::Compteur* avant = Compte_Travail::Ecoute(&compteur);
+    try {
+        const Geometrie::Balayage_Boites balayage(boites);
+        ADD_FAILURE() << "the set-up passed its bound unrefused";
+    } catch (const Depasse& d) {
+        // Refused at its first count: the boxes' share, before any class.
+        EXPECT_EQ(d.boites, 30 * 60);
+    }
+    Compte_Travail::Ecoute(avant);
+}
+
 } // namespace
