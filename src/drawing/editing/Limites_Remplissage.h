@@ -20,12 +20,13 @@ namespace Limites_Remplissage {
 // takes (bench/bornes.cpp): at most some five seconds.
 inline constexpr double kSegmentsHachures = 2500000;
 inline constexpr double kSegmentsMotif = 1000000;
-// The entries the outlines' edge indexes hold at once: some 16 bytes each
-// with its share of the band starts, the outline's copy and edge table (a
-// round polygon of 2 million vertices hatched: 320 MB for 20 million
-// entries), so 10 million hold some 160 MB, what 2.5 million hatch
-// segments hold (62 MB a million laid).
-inline constexpr double kEntreesIndex = 10000000;
+// The memory the outlines' edge indexes hold at once, in entries of 8
+// bytes, counted before it is allocated: the entries, the band starts and
+// the outline's copy (some 16 entries a vertex of a round polygon), an
+// outline's edge table (3 a vertex) held against it while it is built. 20
+// million hold some 160 MB, what 2.5 million hatch segments hold (62 MB a
+// million laid).
+inline constexpr double kEntreesIndex = 20000000;
 
 // What each kind of step costs, in nanoseconds of processor time (Release,
 // on the machine shared with other builds, the least of three runs of

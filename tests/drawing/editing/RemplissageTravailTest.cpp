@@ -314,6 +314,10 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
     for (int k = 0; k < 40; ++k)
         colonne->New_Line(0.1, 0.025 * k, 1.1, 0.025 * k);
     WDModule1::Tab_Textures[3] = colonne;
+    auto pente = std::make_shared<TTexture>();
+    pente->Pasdeduplication = Point{20, 20};
+    pente->New_Line(0, 6, 20, 14);
+    WDModule1::Tab_Textures[4] = pente;
     const auto lignes_sur_peigne = [](int lignes) {
         for (int k = 0; k < lignes; ++k) {
             const double y = 540 + 20.0 * k / lignes;
@@ -416,6 +420,15 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
          [](const Compte& c) {
              EXPECT_LE(c.pointe, Limites_Remplissage::kSegmentsMotif + 40);
              EXPECT_GT(c.pointe, Limites_Remplissage::kSegmentsMotif);
+         }},
+        // Each segment of a motif was crossed with every edge of its
+        // outline: some 2 000 segments with 2 001 edges each.
+        {"a round polygon of 2 000 vertices filled with a motif of one segment a cell",
+         [](WDessin& d) { Ronde(d, 500, 500, 450, 2000); }, [](WDessin& d) { d.DoTextures(4); }, "",
+         [](const Compte& c) {
+             // A crossing begun for each segment.
+             EXPECT_GT(c.Etapes(Etape::Forme), 1500);
+             EXPECT_LT(c.Etapes(Etape::Croisement), 20 * c.Etapes(Etape::Forme));
          }},
     };
     for (const auto& c : cas) {
@@ -537,6 +550,57 @@ TEST_F(RemplissageTravail, EdgeIndexesAreHeldOnlyWhileTheFillReadsThem)
     WDModule1::GTabx.clear();
     WDModule1::GTaby.clear();
     Geometrie::Tab_EquaDroite.clear();
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// A motif's segments crossed with the edges the outline's index lists near
+// them alone lay what they laid crossed with every edge, bit for bit.
+TEST_F(RemplissageTravail, AMotifCrossedWithTheEdgesNearItLaysWhatItLaidWithEvery)
+{
+    auto court = std::make_shared<TTexture>();
+    court->Pasdeduplication = Point{20, 20};
+    court->New_Line(0, 6, 20, 14);
+    court->New_Line(0, 0, 20, 0);
+    court->New_Line(0, 0, 0, 20);
+    WDModule1::Tab_Textures[2] = court;
+    auto long_motif = std::make_shared<TTexture>();
+    long_motif->Pasdeduplication = Point{40, 40};
+    long_motif->New_Line(0, 0, 300, 100);
+    WDModule1::Tab_Textures[6] = long_motif;
+    const struct {
+        const char* nom;
+        std::function<void(WDessin&)> dessine;
+    } formes[] = {
+        {"a round polygon of 300 vertices", [](WDessin& d) { Ronde(d, 500, 500, 450, 300); }},
+        {"a star of 150 points", [](WDessin& d) { Etoile(d, 500, 500, 300, 450, 150); }},
+        {"a comb of 60 teeth", [](WDessin& d) { Peigne(d, 60, 1000); }},
+        {"a spline", [](WDessin& d) { Spline(d, 100, 100, 800, 700); }},
+    };
+    const auto texture = [&](const auto& forme, int motif, std::size_t seuil) {
+        const std::size_t avant = Geometrie::Index_Aretes::Seuil_Aretes;
+        Geometrie::Index_Aretes::Seuil_Aretes = seuil;
+        doc = NewDocument();
+        forme.dessine(*doc);
+        Tout_Selectionne(*doc);
+        doc->DoTextures(motif);
+        Geometrie::Index_Aretes::Seuil_Aretes = avant;
+        const auto* t = dynamic_cast<const Objet_Texture*>(doc->Liste_Objet.back().get());
+        std::vector<double> xy;
+        if (t) {
+            xy = t->Tabx;
+            xy.insert(xy.end(), t->Taby.begin(), t->Taby.end());
+        }
+        doc->Close();
+        return xy;
+    };
+    for (const auto& forme : formes)
+        for (const int motif : {2, 6}) {
+            SCOPED_TRACE(std::string(forme.nom) + ", motif " + std::to_string(motif));
+            const std::vector<double> pres = texture(forme, motif, 4);
+            EXPECT_GT(pres.size(), 0u);
+            EXPECT_TRUE(pres == texture(forme, motif, std::numeric_limits<std::size_t>::max()));
+        }
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
