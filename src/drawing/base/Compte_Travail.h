@@ -43,6 +43,19 @@ enum class Etape : std::size_t {
 };
 inline constexpr std::size_t kEtapes = 9;
 
+// The bounds a count is opened with, given by its caller: the weight of each
+// kind of step (its processor time, in ns), the work weighed, the segments a
+// hatch and a texture fill hold, and the index entries held at once. The
+// fills run under the measured ones (editing's Limites_Remplissage), a test
+// under small ones with an input as small.
+struct Bornes {
+    std::array<double, kEtapes> poids{};
+    double travail = 0;
+    double segments_hachures = 0;
+    double segments_motif = 0;
+    double entrees = 0;
+};
+
 // A count open: the steps of each kind counted, the work they weigh (each kind
 // by its processor time, in ns), the segments and the index entries held, each
 // with its bound. Passing a bound calls depasse, which does not return: it

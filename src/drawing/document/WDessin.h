@@ -13,10 +13,12 @@
 // document is reset (Init_Dessin, after MyPSetup is given) before objects are
 // added. The creators append one object each; the caller that needs its index
 // reads Dim_Liste.
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/base/Point.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -509,6 +511,10 @@ public:
     bool Fl_AttirWALayers = false;
     bool Fl_DoObjPara = false;
     std::int64_t Frac_Denominator = 0;
+    // The bounds the fills of this document are counted under; none: the
+    // measured ones (Limites_Remplissage). A test gives small ones, to run
+    // a fill to its bound on a small input.
+    std::optional<Compte_Travail::Bornes> Bornes_Remplissage;
 
 protected:
     WDessin() = default;

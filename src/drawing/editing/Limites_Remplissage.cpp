@@ -3,7 +3,9 @@
 #include "drawing/geometry/Balayage_Hachures.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Limites_Remplissage {
 
@@ -12,6 +14,17 @@ namespace {
 constexpr double kMaximum = 1000000;
 
 } // namespace
+
+Compte_Travail::Bornes Bornes()
+{
+    Compte_Travail::Bornes bornes;
+    std::copy(std::begin(kPoids), std::end(kPoids), bornes.poids.begin());
+    bornes.travail = kTravail;
+    bornes.segments_hachures = kSegmentsHachures;
+    bornes.segments_motif = kSegmentsMotif;
+    bornes.entrees = kEntreesIndex;
+    return bornes;
+}
 
 bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double space1, double space2, bool cross)
 {
@@ -30,33 +43,33 @@ bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy)
     return true;
 }
 
-bool Hachures_Trop_Morcelees(double segments)
+bool Hachures_Trop_Morcelees(double segments, double borne)
 {
-    if (segments <= kSegmentsHachures)
+    if (segments <= borne)
         return false;
     platform::MessageBox("Hachurage impossible : ces hachures donneraient plus de deux millions et demi de segments.");
     return true;
 }
 
-bool Motifs_Trop_Nombreux(double segments)
+bool Motifs_Trop_Nombreux(double segments, double borne)
 {
-    if (segments <= kSegmentsMotif)
+    if (segments <= borne)
         return false;
     platform::MessageBox("Remplissage impossible : ce motif donnerait plus d'un million de segments.");
     return true;
 }
 
-bool Hachures_Trop_Longues(double travail)
+bool Hachures_Trop_Longues(double travail, double borne)
 {
-    if (travail <= kTravail)
+    if (travail <= borne)
         return false;
     platform::MessageBox("Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.");
     return true;
 }
 
-bool Motifs_Trop_Longs(double travail)
+bool Motifs_Trop_Longs(double travail, double borne)
 {
-    if (travail <= kTravail)
+    if (travail <= borne)
         return false;
     platform::MessageBox("Remplissage impossible : ce motif demanderait trop de calculs pour ce contour.");
     return true;

@@ -72,6 +72,9 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
 // stays within some five seconds.
 inline constexpr double kTravail = 3.5e9;
 
+// The bounds above, as a fill's count takes them.
+Compte_Travail::Bornes Bornes();
+
 // True, after the message, when hatching the box would lay more than a
 // million lines.
 bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double space1, double space2, bool cross);
@@ -81,17 +84,17 @@ bool Hachures_Trop_Denses(const Geometrie::Boite& boite, double angle, double sp
 bool Cellules_Trop_Nombreuses(double w, double h, double sx, double sy);
 
 // True, after the message, when a hatch would hold more than 2.5 million
-// segments.
-bool Hachures_Trop_Morcelees(double segments);
+// segments (more than borne, under the bounds a count was given).
+bool Hachures_Trop_Morcelees(double segments, double borne = kSegmentsHachures);
 
 // True, after the message, when a texture fill would hold more than a
-// million segments.
-bool Motifs_Trop_Nombreux(double segments);
+// million segments (more than borne).
+bool Motifs_Trop_Nombreux(double segments, double borne = kSegmentsMotif);
 
 // True, after the message, when a hatch (a texture fill) would take more
 // work than its bound.
-bool Hachures_Trop_Longues(double travail);
-bool Motifs_Trop_Longs(double travail);
+bool Hachures_Trop_Longues(double travail, double borne = kTravail);
+bool Motifs_Trop_Longs(double travail, double borne = kTravail);
 
 // True, after the message, when a shape to hatch (to fill) is not finie.
 bool Hachure_Non_Finie(bool finie);

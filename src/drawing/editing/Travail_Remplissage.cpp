@@ -1,11 +1,10 @@
 #include "drawing/editing/Travail_Remplissage.h"
 
+#include "drawing/document/WDessin.h"
 #include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/editing/Retour_Remplissage.h"
 #include "drawing/settings/WDModule1.h"
 
-#include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -30,7 +29,9 @@ Travail_Remplissage::Compte& Dernier_Compte()
 
 } // namespace
 
-Travail_Remplissage::Travail_Remplissage(Genre genre)
+Travail_Remplissage::Travail_Remplissage(Genre genre) : Travail_Remplissage(genre, Limites_Remplissage::Bornes()) {}
+
+Travail_Remplissage::Travail_Remplissage(Genre genre, const Compte_Travail::Bornes& bornes)
 {
     Ouvert& c = Courant();
     if (c.ouvert)
@@ -41,14 +42,12 @@ Travail_Remplissage::Travail_Remplissage(Genre genre)
     const double deja = static_cast<double>(WDModule1::GTabx.size() / 2);
     Compte_Travail::Compteur& compteur = c.compteur;
     compteur = Compte_Travail::Compteur{};
-    std::copy(std::begin(Limites_Remplissage::kPoids), std::end(Limites_Remplissage::kPoids),
-              compteur.poids.begin());
-    compteur.borne_travail = Limites_Remplissage::kTravail;
+    compteur.poids = bornes.poids;
+    compteur.borne_travail = bornes.travail;
     compteur.segments = deja;
     compteur.pointe = deja;
-    compteur.borne_segments =
-        genre == Genre::Hachures ? Limites_Remplissage::kSegmentsHachures : Limites_Remplissage::kSegmentsMotif;
-    compteur.borne_entrees = Limites_Remplissage::kEntreesIndex;
+    compteur.borne_segments = genre == Genre::Hachures ? bornes.segments_hachures : bornes.segments_motif;
+    compteur.borne_entrees = bornes.entrees;
     compteur.depasse = &Depasse;
     avant_ = Compte_Travail::Ecoute(&compteur);
 }
@@ -67,12 +66,12 @@ Travail_Remplissage::~Travail_Remplissage()
 void Travail_Remplissage::Depasse(const Compte_Travail::Compteur& compteur)
 {
     if (!(compteur.segments <= compteur.borne_segments))
-        throw Refus{Cause::Segments, compteur.segments};
+        throw Refus{Cause::Segments, compteur.segments, compteur.borne_segments};
     // Indexes larger than memory allows are refused as work beyond any
     // bound: the outlines would take too much to read.
     if (!(compteur.entrees <= compteur.borne_entrees))
-        throw Refus{Cause::Travail, std::numeric_limits<double>::infinity()};
-    throw Refus{Cause::Travail, compteur.travail};
+        throw Refus{Cause::Travail, std::numeric_limits<double>::infinity(), compteur.borne_travail};
+    throw Refus{Cause::Travail, compteur.travail, compteur.borne_travail};
 }
 
 void Travail_Remplissage::Non_Fini()
@@ -91,15 +90,15 @@ void Travail_Remplissage::Dit(Genre genre, const Refus& refus)
     switch (refus.cause) {
     case Cause::Segments:
         if (hachures)
-            Limites_Remplissage::Hachures_Trop_Morcelees(refus.valeur);
+            Limites_Remplissage::Hachures_Trop_Morcelees(refus.valeur, refus.borne);
         else
-            Limites_Remplissage::Motifs_Trop_Nombreux(refus.valeur);
+            Limites_Remplissage::Motifs_Trop_Nombreux(refus.valeur, refus.borne);
         break;
     case Cause::Travail:
         if (hachures)
-            Limites_Remplissage::Hachures_Trop_Longues(refus.valeur);
+            Limites_Remplissage::Hachures_Trop_Longues(refus.valeur, refus.borne);
         else
-            Limites_Remplissage::Motifs_Trop_Longs(refus.valeur);
+            Limites_Remplissage::Motifs_Trop_Longs(refus.valeur, refus.borne);
         break;
     case Cause::Non_Fini:
         if (hachures)
@@ -113,7 +112,7 @@ void Travail_Remplissage::Dit(Genre genre, const Refus& refus)
 void Travail_Remplissage::Mesure(WDessin& doc, Genre genre, const std::function<void()>& travail,
                                  const std::function<void()>& annule)
 {
-    const Travail_Remplissage compte(genre);
+    const Travail_Remplissage compte(genre, doc.Bornes_Remplissage.value_or(Limites_Remplissage::Bornes()));
     if (!compte.Proprietaire()) {
         try {
             travail();

@@ -26,8 +26,9 @@ public:
     // crash report let it through to the owner of the count.
     struct Refus {
         Cause cause;
-        // The count that passed its bound.
+        // The count that passed its bound, and that bound.
         double valeur = 0;
+        double borne = 0;
     };
 
     // What a count has counted: the segments held (deja, those the
@@ -46,8 +47,10 @@ public:
         double Etapes(Compte_Travail::Etape etape) const { return etapes[static_cast<std::size_t>(etape)]; }
     };
 
-    // Opens the count of a fill of the kind genre, unless one is open.
+    // Opens the count of a fill of the kind genre under bornes (the
+    // measured ones, Limites_Remplissage, unless given), unless one is open.
     explicit Travail_Remplissage(Genre genre);
+    Travail_Remplissage(Genre genre, const Compte_Travail::Bornes& bornes);
     ~Travail_Remplissage();
     Travail_Remplissage(const Travail_Remplissage&) = delete;
     Travail_Remplissage& operator=(const Travail_Remplissage&) = delete;
@@ -63,7 +66,9 @@ public:
     // The user told, in French, why a fill of the kind genre stopped.
     static void Dit(Genre genre, const Refus& refus);
 
-    // Runs travail under a count of the kind genre. Opening it, a refusal
+    // Runs travail under a count of the kind genre, with doc's bounds
+    // (WDessin::Bornes_Remplissage, the measured ones unless given). Opening
+    // it, a refusal
     // runs annule (what travail made that the registers do not hold), takes
     // back the texture under construction, the result registers, the edge
     // table, the group count and doc's selection and flags as they were,
