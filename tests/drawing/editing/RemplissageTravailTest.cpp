@@ -65,6 +65,17 @@ void Ronde(WDessin& d, double cx, double cy, double r, int n)
         d.Add_PointToPolygon(cx + r * std::cos(2 * M_PI * i / n), cy + r * std::sin(2 * M_PI * i / n));
 }
 
+// A round polygon of n vertices about (500, 500), its points set at once:
+// added one by one, its box is found again at each.
+void Grande_Ronde(WDessin& d, int n)
+{
+    d.Add_Polygon(950, 500, 1, 7, 0, false);
+    Objet_Dessin& ronde = *d.Liste_Objet.back();
+    for (int i = 1; i <= n; ++i)
+        ronde.LPoints.push_back({500 + 450 * std::cos(2 * M_PI * i / n), 500 + 450 * std::sin(2 * M_PI * i / n)});
+    ronde.Min_Max();
+}
+
 void Spline(WDessin& d, double x, double y, double w, double h)
 {
     d.Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
@@ -429,6 +440,25 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
              // A crossing begun for each segment.
              EXPECT_GT(c.Etapes(Etape::Forme), 1500);
              EXPECT_LT(c.Etapes(Etape::Croisement), 20 * c.Etapes(Etape::Forme));
+         }},
+        // An outline's edge table, its index's copy of it and its band
+        // starts took their memory before the index's entries were counted:
+        // one of 20 million vertices held a gigabyte before its refusal.
+        {"a round polygon of 20 000 vertices hatched under a bound of half its set-up",
+         [](WDessin& d) {
+             Grande_Ronde(d, 20000);
+             Compte_Travail::Bornes bornes = Limites_Remplissage::Bornes();
+             bornes.entrees = 150000;
+             d.Bornes_Remplissage = bornes;
+         },
+         [](WDessin& d) { d.DoHachure(0.3, 30, 0, false); },
+         "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.",
+         [](const Compte& c) {
+             // The table held while it was built, and given back; then the
+             // index's entries, copy and band starts counted at once,
+             // before any was allocated, and refused.
+             EXPECT_EQ(c.Etapes(Etape::Index), 3.0 * 20001);
+             EXPECT_GT(c.entrees, 15.0 * 20000);
          }},
     };
     for (const auto& c : cas) {
