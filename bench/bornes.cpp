@@ -629,8 +629,8 @@ std::shared_ptr<WDessin> Grand_Peigne(std::int64_t dents, int pieces)
 
 // The inputs whose reads leave the processor's caches: n level lines in
 // the texture across a round polygon of 900 000 vertices, each crossed with
-// every edge (range(0) 0); n lines across a comb of 225 000 teeth, each
-// piece's ray cast reading a band that lists every tooth (1); a round
+// every edge (range(0) 0); a line across a comb of n teeth, each piece's
+// ray cast reading a band that lists every tooth (1); a round
 // polygon of 900 000 vertices filled with n x n cells of a motif of one
 // segment, each crossed with the edges listed near it (2); a round polygon
 // of n vertices hatched at 300, its set-up (its table, its index and its
@@ -651,19 +651,11 @@ Entree_Dominee Entree_Hors_Cache(std::int64_t genre)
         e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
         return e;
     case 1:
-        e.n0 = 1;
+        e.puissance = 2;
+        e.n0 = 2000;
         e.dessine = [](double n) {
-            auto doc = Grand_Peigne(225000, 1);
-            Lignes(static_cast<std::int64_t>(n), -10, 1010, 540, 560);
-            return doc;
-        };
-        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
-        return e;
-    case 4:
-        e.n0 = 1;
-        e.dessine = [](double n) {
-            auto doc = Grand_Peigne(4500, 100);
-            Lignes(static_cast<std::int64_t>(n), -10, 1010, 540, 560);
+            auto doc = Grand_Peigne(static_cast<std::int64_t>(n), 1);
+            Lignes(1, -10, 1010, 540, 560);
             return doc;
         };
         e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
@@ -680,6 +672,15 @@ Entree_Dominee Entree_Hors_Cache(std::int64_t genre)
             WDModule1::Tab_Textures[0] = motif;
             doc.DoTextures(0);
         };
+        return e;
+    case 4:
+        e.n0 = 1;
+        e.dessine = [](double n) {
+            auto doc = Grand_Peigne(4500, 100);
+            Lignes(static_cast<std::int64_t>(n), -10, 1010, 540, 560);
+            return doc;
+        };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
         return e;
     default:
         e.tient = false;

@@ -37,10 +37,15 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // A ray cast's own cost (its ray chosen by an angle, its walk begun, its
     // caller's judgement of the piece): 220 to 400 ns.
     250,
-    // An edge it reads, across a comb of 2 000 teeth: 1 to 1.2 ns.
+    // An edge it reads, across a comb of 2 000 teeth: 1 to 1.2 ns; out of
+    // cache, across a comb of 4 500 teeth whose sides are cut into 100
+    // edges, each edge a band lists far from the next in memory, or a comb
+    // of 21 000 teeth whose bands list them all: 1.2 to 1.3 ns, up to 1.9
+    // ns while the machine's other builds run.
     1.3,
     // An edge a segment is crossed with, on a round outline of 10 000
-    // vertices: 3.4 to 4.5 ns.
+    // vertices: 3.4 to 4.5 ns; lines across a round outline of 900 000
+    // vertices, read out of cache for each: 4.4 ns.
     5,
     // A box the sweep scans: a few ns, never the larger part of a fill.
     5,
@@ -59,11 +64,12 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     150,
     // A segment held, a million hatch lines laid: 320 to 440 ns.
     500,
-    // An entry an outline's edge index writes as it is built (some five an
-    // edge and an axis): 12 ns for 3 000 round polygons of 1 000 vertices
-    // apart, whose indexes are freed as the fill passes them and their
-    // memory used again; 51 ns for one round polygon of 900 000 vertices,
-    // the memory its index takes touched first.
+    // 8 bytes of an outline's set-up: an entry its edge index writes (some
+    // five an edge and an axis), its band starts, its copy of the outline,
+    // its edge table (some 19 entries a vertex of a round polygon in all):
+    // 24 to 42 ns for one round polygon of 900 000 to 1.2 million
+    // vertices, the memory touched first, 12 ns where the fill frees each
+    // index as it passes and uses its memory again.
     50,
 };
 // The work of one fill, in nanoseconds as weighed. Run up to it, the slowest

@@ -52,6 +52,9 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
     const std::size_t m = points[n] == points[0] ? n : n + 1;
     if (m < Seuil_Aretes || m < 2 || m > std::numeric_limits<std::uint32_t>::max())
         return;
+    // The outline read to find its bands and count its entries, once here
+    // and twice an axis, nothing allocated.
+    Compte_Travail::Compte(Compte_Travail::Etape::Arete, 5 * static_cast<double>(points.size()));
     // Everything the index will hold counted before any of it is allocated:
     // the entries, the band starts and the copy of the outline, each in
     // entries of its memory.
@@ -152,7 +155,8 @@ double Index_Aretes::Coupe_Axe(int axe, const std::vector<Point>& points, std::s
     for (std::size_t i = 0; i < m; ++i) {
         const double vc = Travers(axe, points[i]);
         const double wc = Travers(axe, points[(i + 1) % m]);
-        entrees += static_cast<double>(Partie(bandes_[axe], std::max(vc, wc)) - Partie(bandes_[axe], std::min(vc, wc)) + 1);
+        const std::size_t b0 = Partie(bandes_[axe], std::min(vc, wc));
+        entrees += static_cast<double>(Partie(bandes_[axe], std::max(vc, wc)) - b0 + 1);
     }
     return entrees;
 }
