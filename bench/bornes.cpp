@@ -673,13 +673,10 @@ Entree_Dominee Entree(std::int64_t genre)
 // counts, then shrunk until accepted. Reported: that size (items), the
 // fill's processor time (cpu_s) and counts, and the processor time of the
 // refusal of an input half as large again (refusal_cpu_s).
-void BM_Borne_Etape(benchmark::State& state)
+void Borne_Entree(benchmark::State& state, const std::function<Entree_Dominee()>& entree, double borne)
 {
-    const auto genre = state.range(0);
-    const bool motif = genre == static_cast<std::int64_t>(Compte_Travail::kEtapes);
-    En_Processus(state, [genre, motif] {
-        const Entree_Dominee e = Entree(genre);
-        const double borne = motif ? Limites_Remplissage::kSegmentsMotif : Limites_Remplissage::kSegmentsHachures;
+    En_Processus(state, [entree, borne] {
+        const Entree_Dominee e = entree();
         const auto accepte = [&](double n) {
             auto doc = e.dessine(n);
             platform::TestHooks::Reset();
@@ -688,12 +685,22 @@ void BM_Borne_Etape(benchmark::State& state)
             return platform::TestHooks::MessageBoxes().empty();
         };
         double n = e.n0;
-        if (accepte(n)) {
+        bool accepte_n = accepte(n);
+        // A part of the work that does not grow with n (an outline's
+        // index) makes the first size foreseen too small: foreseen again
+        // from each size accepted.
+        for (int i = 0; i < 8 && accepte_n; ++i) {
             const Travail_Remplissage::Compte c = Travail_Remplissage::Dernier();
             const double part = std::max(c.travail / Limites_Remplissage::kTravail, e.tient ? c.pointe / borne : 0);
-            n = std::floor(n * std::pow(0.98 / part, 1 / e.puissance));
-            for (int i = 0; i < 40 && !accepte(n); ++i)
-                n = std::floor(n * std::pow(0.97, 1 / e.puissance));
+            const double suivant = std::floor(n * std::pow(0.98 / part, 1 / e.puissance));
+            if (part > 0.9 || !(suivant > n))
+                break;
+            n = suivant;
+            accepte_n = accepte(n);
+        }
+        for (int i = 0; i < 40 && !accepte_n; ++i) {
+            n = std::floor(n * std::pow(0.97, 1 / e.puissance));
+            accepte_n = accepte(n);
         }
         const double grand = std::ceil(n * std::pow(1.5, 1 / e.puissance));
         auto refuse = e.dessine(grand);
@@ -712,7 +719,153 @@ void BM_Borne_Etape(benchmark::State& state)
         });
     });
 }
+
+void BM_Borne_Etape(benchmark::State& state)
+{
+    const auto genre = state.range(0);
+    const bool motif = genre == static_cast<std::int64_t>(Compte_Travail::kEtapes);
+    Borne_Entree(
+        state, [genre] { return Entree(genre); },
+        motif ? Limites_Remplissage::kSegmentsMotif : Limites_Remplissage::kSegmentsHachures);
+}
 BENCHMARK(BM_Borne_Etape)->DenseRange(0, Compte_Travail::kEtapes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A comb 1 000 points wide of dents teeth, each side of a tooth cut into
+// pieces edges, its points set at once.
+std::shared_ptr<WDessin> Grand_Peigne(std::int64_t dents, int pieces)
+{
+    auto doc = Document();
+    doc->Add_Polygon(0, 0, 1, 7, 0, false);
+    Objet_Dessin& peigne = *doc->Liste_Objet[1];
+    const double pas = 1000.0 / static_cast<double>(dents);
+    peigne.LPoints.push_back(Point{1000, 0});
+    for (std::int64_t k = dents; k-- > 0;) {
+        const double x = pas * static_cast<double>(k);
+        peigne.LPoints.insert(peigne.LPoints.end(), {Point{x + pas, 100}, Point{x + pas / 2, 100}});
+        for (int i = 1; i < pieces; ++i)
+            peigne.LPoints.push_back(Point{x + pas / 2, 100 + 900.0 * i / pieces});
+        peigne.LPoints.push_back(Point{x + pas / 2, 1000});
+        peigne.LPoints.push_back(Point{x, 1000});
+        for (int i = pieces - 1; i > 0; --i)
+            peigne.LPoints.push_back(Point{x, 100 + 900.0 * i / pieces});
+    }
+    peigne.LPoints.push_back(Point{0, 0});
+    peigne.Min_Max();
+    Selectionne(*doc, 1);
+    return doc;
+}
+
+// The inputs whose reads leave the processor's caches: n level lines in
+// the texture across a round polygon of 900 000 vertices, each crossed with
+// every edge (range(0) 0); a line across a comb of n teeth, each piece's
+// ray cast reading a band that lists every tooth (1); a round
+// polygon of 900 000 vertices filled with n x n cells of a motif of one
+// segment, each crossed with the edges listed near it (2); a round polygon
+// of n vertices hatched at 300, its set-up (its table, its index and its
+// copy) most of the work (3); n lines across a comb of 4 500 teeth whose
+// sides are cut into 100 edges each, a band listing one edge of each side,
+// each far from the next in memory (4).
+Entree_Dominee Entree_Hors_Cache(std::int64_t genre)
+{
+    Entree_Dominee e;
+    switch (genre) {
+    case 0:
+        e.n0 = 20;
+        e.dessine = [](double n) {
+            auto doc = Ronde(900000);
+            Lignes(static_cast<std::int64_t>(n), -10, 1010, 300, 700);
+            return doc;
+        };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
+        return e;
+    case 1:
+        e.puissance = 2;
+        e.n0 = 2000;
+        e.dessine = [](double n) {
+            auto doc = Grand_Peigne(static_cast<std::int64_t>(n), 1);
+            Lignes(1, -10, 1010, 540, 560);
+            return doc;
+        };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
+        return e;
+    case 2:
+        e.puissance = 2;
+        e.n0 = 100;
+        e.dessine = [](double) { return Ronde(900000); };
+        e.remplit = [](WDessin& doc, double n) {
+            const double pas = 900 / n;
+            auto motif = std::make_shared<TTexture>();
+            motif->Pasdeduplication = Point{pas, pas};
+            motif->New_Line(0, 0.3 * pas, pas, 0.7 * pas);
+            WDModule1::Tab_Textures[0] = motif;
+            doc.DoTextures(0);
+        };
+        return e;
+    case 4:
+        e.n0 = 1;
+        e.dessine = [](double n) {
+            auto doc = Grand_Peigne(4500, 100);
+            Lignes(static_cast<std::int64_t>(n), -10, 1010, 540, 560);
+            return doc;
+        };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(0, 0, 0, false); };
+        return e;
+    default:
+        e.tient = false;
+        e.n0 = 100000;
+        e.dessine = [](double n) { return Ronde(static_cast<std::int64_t>(n)); };
+        e.remplit = [](WDessin& doc, double) { doc.DoHachure(M_PI / 4, 300, 0, false); };
+        return e;
+    }
+}
+
+// The largest input of each family out of cache the fill accepts, with the
+// refusal of one half as large again, as BM_Borne_Etape.
+void BM_Borne_Hors_Cache(benchmark::State& state)
+{
+    const auto genre = state.range(0);
+    Borne_Entree(
+        state, [genre] { return Entree_Hors_Cache(genre); },
+        genre == 2 ? Limites_Remplissage::kSegmentsMotif : Limites_Remplissage::kSegmentsHachures);
+}
+BENCHMARK(BM_Borne_Hors_Cache)->DenseRange(0, 4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A round polygon of range(0) vertices filled with a motif of one segment a
+// cell at range(1) points: each segment crossed with the outline.
+void BM_Motif_Ronde(benchmark::State& state)
+{
+    const auto sommets = state.range(0);
+    const auto pas = static_cast<double>(state.range(1));
+    En_Processus(state, [sommets, pas] {
+        auto motif = std::make_shared<TTexture>();
+        motif->Pasdeduplication = Point{pas, pas};
+        motif->New_Line(0, 0.3 * pas, pas, 0.7 * pas);
+        WDModule1::Tab_Textures[0] = motif;
+        auto doc = Ronde(sommets);
+        return Operation([doc] {
+            platform::TestHooks::Reset();
+            doc->DoTextures(0);
+            return Segments(*doc, 2);
+        });
+    });
+}
+BENCHMARK(BM_Motif_Ronde)->Args({10000, 5})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One round polygon of range(0) vertices hatched at 300, refused: the
+// processor time and the memory its set-up takes before the refusal.
+void BM_Preparation_Refusee(benchmark::State& state)
+{
+    const auto sommets = state.range(0);
+    En_Processus(state, [sommets] {
+        auto doc = Ronde(sommets);
+        return Operation([doc] {
+            platform::TestHooks::Reset();
+            doc->DoHachure(M_PI / 4, 300, 0, false);
+            return static_cast<double>(platform::TestHooks::MessageBoxes().size());
+        });
+    });
+}
+BENCHMARK(BM_Preparation_Refusee)->Arg(20000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // range(0) objects of range(1) vertices (lines for 2, closed polygons
 // otherwise), each given 100 000 copies: a million objects, and with 10

@@ -37,8 +37,9 @@ enum class Etape : std::size_t {
     // cut removes).
     Segment,
     // An entry an outline's edge index writes as it is built (an edge in
-    // one of the bands it spans), its memory first touched; a number below
-    // 0 for the entries of an index freed.
+    // one of the bands it spans), its memory first touched, or as much
+    // memory (8 bytes) of its band starts, its copy of the outline, or an
+    // edge table being built; a number below 0 for the memory given back.
     Index,
     // What the joining of the copied lines reads: an end of a selected line
     // compared with a point, a cell of the ends' grid looked up, an entry

@@ -20,12 +20,13 @@ namespace Limites_Remplissage {
 // takes (bench/bornes.cpp): at most some five seconds.
 inline constexpr double kSegmentsHachures = 2500000;
 inline constexpr double kSegmentsMotif = 1000000;
-// The entries the outlines' edge indexes hold at once: some 16 bytes each
-// with its share of the band starts, the outline's copy and edge table (a
-// round polygon of 2 million vertices hatched: 320 MB for 20 million
-// entries), so 10 million hold some 160 MB, what 2.5 million hatch
-// segments hold (62 MB a million laid).
-inline constexpr double kEntreesIndex = 10000000;
+// The memory the outlines' edge indexes hold at once, in entries of 8
+// bytes, counted before it is allocated: the entries, the band starts and
+// the outline's copy (some 16 entries a vertex of a round polygon), an
+// outline's edge table (3 a vertex) held against it while it is built. 20
+// million hold some 160 MB, what 2.5 million hatch segments hold (62 MB a
+// million laid).
+inline constexpr double kEntreesIndex = 20000000;
 
 // What each kind of step costs, in nanoseconds of processor time (Release,
 // on the machine shared with other builds, the least of three runs of
@@ -36,10 +37,15 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // A ray cast's own cost (its ray chosen by an angle, its walk begun, its
     // caller's judgement of the piece): 220 to 400 ns.
     250,
-    // An edge it reads, across a comb of 2 000 teeth: 1 to 1.2 ns.
+    // An edge it reads, across a comb of 2 000 teeth: 1 to 1.2 ns; out of
+    // cache, across a comb of 4 500 teeth whose sides are cut into 100
+    // edges, each edge a band lists far from the next in memory, or a comb
+    // of 21 000 teeth whose bands list them all: 1.2 to 1.3 ns, up to 1.9
+    // ns while the machine's other builds run.
     1.3,
     // An edge a segment is crossed with, on a round outline of 10 000
-    // vertices: 3.4 to 4.5 ns.
+    // vertices: 3.4 to 4.5 ns; lines across a round outline of 900 000
+    // vertices, read out of cache for each: 4.4 ns.
     5,
     // A box the sweep scans: a few ns, never the larger part of a fill.
     5,
@@ -60,11 +66,12 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     180,
     // A segment held, a million hatch lines laid: 320 to 440 ns.
     500,
-    // An entry an outline's edge index writes as it is built (some five an
-    // edge and an axis): 12 ns for 3 000 round polygons of 1 000 vertices
-    // apart, whose indexes are freed as the fill passes them and their
-    // memory used again; 51 ns for one round polygon of 900 000 vertices,
-    // the memory its index takes touched first.
+    // 8 bytes of an outline's set-up: an entry its edge index writes (some
+    // five an edge and an axis), its band starts, its copy of the outline,
+    // its edge table (some 19 entries a vertex of a round polygon in all):
+    // 24 to 42 ns for one round polygon of 900 000 to 1.2 million
+    // vertices, the memory touched first, 12 ns where the fill frees each
+    // index as it passes and uses its memory again.
     50,
     // What the joining of the copied lines reads, the copies made and
     // taken out with it: 185 to 220 ns for 100 000 rooms drawn as four lines

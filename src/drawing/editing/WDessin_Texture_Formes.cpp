@@ -37,7 +37,12 @@ void WDessin::AddToTextureWithPolygon(const Objet_Dessin* poly, double x1, doubl
             return aretes ? Geometrie::Point_In_Polygon(x, y, &p, *aretes) : Geometrie::Point_In_Polygon(x, y, &p);
         };
         // The probe a third of the way along a piece.
-        Geometrie::Morceaux_Dans_Contour(p.LPoints, 3, dedans, x1, y1, x2, y2, WDModule1::GTabx, WDModule1::GTaby);
+        if (aretes)
+            Geometrie::Morceaux_Dans_Contour(p.LPoints, *aretes, 3, dedans, x1, y1, x2, y2, WDModule1::GTabx,
+                                             WDModule1::GTaby);
+        else
+            Geometrie::Morceaux_Dans_Contour(p.LPoints, 3, dedans, x1, y1, x2, y2, WDModule1::GTabx,
+                                             WDModule1::GTaby);
     });
 }
 
@@ -52,8 +57,12 @@ void WDessin::AddToTextureWithSpline(const Objet_Dessin* spline, double x1, doub
             return aretes ? Geometrie::Point_In_Spline(x, y, s, *aretes) : Geometrie::Point_In_Spline(x, y, s);
         };
         // The probe at the middle of a piece.
-        Geometrie::Morceaux_Dans_Contour(s->LocalPoints, 2, dedans, x1, y1, x2, y2, WDModule1::GTabx,
-                                         WDModule1::GTaby);
+        if (aretes)
+            Geometrie::Morceaux_Dans_Contour(s->LocalPoints, *aretes, 2, dedans, x1, y1, x2, y2, WDModule1::GTabx,
+                                             WDModule1::GTaby);
+        else
+            Geometrie::Morceaux_Dans_Contour(s->LocalPoints, 2, dedans, x1, y1, x2, y2, WDModule1::GTabx,
+                                             WDModule1::GTaby);
     });
 }
 

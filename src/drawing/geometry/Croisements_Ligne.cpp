@@ -596,4 +596,23 @@ std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, cons
     return liste;
 }
 
+std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
+                                           std::span<const std::size_t> aretes, double grandeur)
+{
+    std::vector<Croisement> liste;
+    if (contour.empty())
+        return liste;
+    const Droite l(a, b);
+    const double jeu = Tolerance::Jeu({std::max(Grandeur({a.x, a.y, b.x, b.y}), grandeur)});
+    Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
+    Compte_Travail::Compte(Compte_Travail::Etape::Croisement, static_cast<double>(aretes.size()));
+    for (const std::size_t i : aretes) {
+        const Point& q = contour[i];
+        const Point& r = i + 1 < contour.size() ? contour[i + 1] : contour.front();
+        if (const auto x = Croisement_Cotes(a, b, l, q, Cote_Arrondi(l, q, jeu), r, Cote_Arrondi(l, r, jeu)))
+            liste.push_back(*x);
+    }
+    return liste;
+}
+
 } // namespace Geometrie

@@ -13,7 +13,9 @@
 #include "drawing/base/Point.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Geometrie {
@@ -175,5 +177,13 @@ std::optional<Croisement> Croisement_Arete(const Point& a, const Point& b, const
 // along the line up to the rounding of its coordinates meets it at its ends,
 // its first point, then its second as the next edge's, never in between.
 std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour);
+
+// The same crossings with the edges aretes alone (edge i from point i to
+// point i + 1, the last back to the first), given in their order along the
+// outline: those an edge index lists near a segment. grandeur is the
+// largest magnitude of the outline's coordinates, so that each vertex is
+// put on the side of the line it takes over the whole outline.
+std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
+                                           std::span<const std::size_t> aretes, double grandeur);
 
 } // namespace Geometrie

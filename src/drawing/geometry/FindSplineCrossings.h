@@ -11,6 +11,8 @@
 
 namespace Geometrie {
 
+class Index_Aretes;
+
 struct SplineCrossings {
     // The crossings between the line's ends, ends included, in the order
     // found: edge 1 to edge n, then the closing edge.
@@ -35,5 +37,15 @@ struct SplineCrossings {
 // meeting there. A crossing within the rounding slack of the line's ends
 // (Jeu_Coupe) lies between them. No shared table is read.
 SplineCrossings FindSplineCrossings(double x1, double y1, double x2, double y2, const std::vector<Point>& contour);
+
+// The crossings between the line's ends, OnSegment's points in its order,
+// found on the edges the index taken for the outline (Index_Aretes::Prise)
+// lists near the segment alone (Index_Aretes::Aretes_Pres): for the many
+// short segments of a motif, each crossed with the few edges near it. An
+// index not listed, a segment with a coordinate that is no finite number,
+// or one whose bands list too many edges, reads every edge; an index not
+// taken for the outline is refused (platform::RuntimeException).
+std::vector<Point> Croisements_Sur_Segment(double x1, double y1, double x2, double y2,
+                                           const std::vector<Point>& contour, const Index_Aretes& index);
 
 } // namespace Geometrie

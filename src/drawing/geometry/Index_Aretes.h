@@ -13,6 +13,12 @@
 //
 // An outline of fewer edges than Seuil_Aretes, or with a coordinate that is
 // no finite number, is not listed: its ray casts read every edge.
+//
+// What the index holds (its entries, its band starts, its copy of the
+// outline) is counted, with its memory, before any of it is allocated: an
+// outline too large for the fill's bound is refused before it takes that
+// memory.
+#include "drawing/base/Boite.h"
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/base/Point.h"
 
@@ -34,7 +40,7 @@ public:
     // i + 1, closed from the last point back to the first when they differ
     // (a last point repeating the first adds no edge).
     explicit Index_Aretes(const std::vector<Point>& points);
-    // Its entries are given back to the fill's count they were counted
+    // Its entries (its memory, in entries of 8 bytes) are given back to the fill's count they were counted
     // under, which bounds the entries held.
     ~Index_Aretes();
     Index_Aretes(const Index_Aretes&) = delete;
@@ -98,6 +104,20 @@ public:
         }
     }
 
+    // The edges whose spans may meet the closed box, each once, in their
+    // order along the outline, into aretes (edge i from point i to point
+    // i + 1, the last back to the first): those listed in the bands the box
+    // spans, across the axis whose bands list fewer, that reach the box's
+    // columns. Every edge that meets the box is among them. False, with
+    // nothing given, where those bands list more entries than the outline
+    // has points: reading every edge then costs no more. Only when the
+    // edges are listed and the box's coordinates are finite numbers.
+    bool Aretes_Pres(const Boite& boite, std::vector<std::size_t>& aretes) const;
+
+    // The largest magnitude of the outline's coordinates, for the rounding
+    // of positions of the crossings with its edges.
+    double Grandeur() const { return grandeur_; }
+
 private:
     // An edge listed in a band, with the columns of its nearer and farther
     // end along the axis.
@@ -124,11 +144,15 @@ private:
 
     std::span<const Entree> Bande_De(int axe, double travers) const;
     std::uint16_t Colonne(int axe, double v) const;
+    // The bands and columns of the axis cut, and the entries its lists will
+    // hold, nothing allocated.
+    double Coupe_Axe(int axe, const std::vector<Point>& points, std::size_t m);
     void Liste_Axe(int axe, const std::vector<Point>& points, std::size_t m);
 
     // The outline listed, and the one the index is taken for (the engine
     // runs on one thread, as its result registers do).
     std::vector<Point> contour_;
+    double grandeur_ = 0;
     mutable const std::vector<Point>* pris_ = nullptr;
     // Axis 0 cuts y into bands and x into columns, for the rays along x;
     // axis 1 the other way round.
@@ -137,8 +161,8 @@ private:
     // Band b lists entrees_[debuts_[b]] up to entrees_[debuts_[b + 1]].
     std::vector<std::size_t> debuts_[2];
     std::vector<Entree> entrees_[2];
-    // The serie of the count the entries were counted under (0: none), and
-    // how many.
+    // The serie of the count the entries and the rest of the memory were
+    // counted under (0: none), and how many entries of memory.
     std::uint64_t compte_ = 0;
     double comptees_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/FindSplineCrossings.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Ordre_Coupures.h"
 #include "drawing/geometry/Point_In_Polygon.h"
@@ -44,6 +45,28 @@ void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> conta
 
 } // namespace
 
+namespace {
+
+// The pieces of the segment inside, cut at its crossings with the outline.
+void Morceaux_Coupes(const std::vector<Point>& croisements, double diviseur,
+                     const std::function<bool(double, double)>& dedans, double x1, double y1, double x2, double y2,
+                     std::vector<double>& tabx, std::vector<double>& taby)
+{
+    const Point A{x1, y1};
+    const Point B{x2, y2};
+    if (croisements.empty()) {
+        if (dedans(x1, y1) || dedans(x2, y2))
+            Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
+        return;
+    }
+    const auto dans = [&](const Point& p) { return dedans(p.x, p.y); };
+    for (const Troncon_Juge& t : Troncons_Juges(A, B, croisements, dans, {1 / diviseur, false}))
+        if (t.dedans)
+            Ajoute(tabx, taby, t.a, t.b);
+}
+
+} // namespace
+
 void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
                            const std::function<bool(double, double)>& dedans, double x1, double y1, double x2,
                            double y2, std::vector<double>& tabx, std::vector<double>& taby)
@@ -54,18 +77,23 @@ void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
     // answer for that outline.
     if (!Table_Du_Contour(points))
         throw platform::RuntimeException("the edge table was not built from the outline");
-    const Point A{x1, y1};
-    const Point B{x2, y2};
-    const std::vector<Point> croisements = FindSplineCrossings(x1, y1, x2, y2, points).OnSegment;
-    if (croisements.empty()) {
-        if (dedans(x1, y1) || dedans(x2, y2))
-            Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
-        return;
-    }
-    const auto dans = [&](const Point& p) { return dedans(p.x, p.y); };
-    for (const Troncon_Juge& t : Troncons_Juges(A, B, croisements, dans, {1 / diviseur, false}))
-        if (t.dedans)
-            Ajoute(tabx, taby, t.a, t.b);
+    Morceaux_Coupes(FindSplineCrossings(x1, y1, x2, y2, points).OnSegment, diviseur, dedans, x1, y1, x2, y2, tabx,
+                    taby);
+}
+
+void Morceaux_Dans_Contour(const std::vector<Point>& points, const Index_Aretes& index, double diviseur,
+                           const std::function<bool(double, double)>& dedans, double x1, double y1, double x2,
+                           double y2, std::vector<double>& tabx, std::vector<double>& taby)
+{
+    if (points.empty())
+        throw platform::OutOfBoundsException("an outline without points");
+    // An index listed was compared with the outline in full when taken for
+    // it, beside the table its caller built then; comparing the table again
+    // for each of a motif's segments would read the whole outline for each.
+    if (index.Liste() ? Tab_EquaDroite.size() != points.size() : !Table_Du_Contour(points))
+        throw platform::RuntimeException("the edge table was not built from the outline");
+    Morceaux_Coupes(Croisements_Sur_Segment(x1, y1, x2, y2, points, index), diviseur, dedans, x1, y1, x2, y2, tabx,
+                    taby);
 }
 
 namespace {

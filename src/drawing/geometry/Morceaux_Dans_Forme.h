@@ -15,6 +15,8 @@
 
 namespace Geometrie {
 
+class Index_Aretes;
+
 // Appends the segment from (x1, y1) to (x2, y2). Inline: every piece of
 // every fill is laid by it.
 inline void Ajoute_Segment(std::vector<double>& tabx, std::vector<double>& taby, double x1, double y1, double x2,
@@ -34,6 +36,13 @@ inline void Ajoute_Segment(std::vector<double>& tabx, std::vector<double>& taby,
 // from S to T is kept when dedans holds at its probe S + (T - S) / diviseur.
 // With no crossing the segment is kept whole when either end is inside.
 void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
+                           const std::function<bool(double, double)>& dedans, double x1, double y1, double x2,
+                           double y2, std::vector<double>& tabx, std::vector<double>& taby);
+
+// The same pieces, the segment crossed with the edges the index taken for
+// the outline lists near it alone (Croisements_Sur_Segment), dedans reading
+// the table built with it.
+void Morceaux_Dans_Contour(const std::vector<Point>& points, const Index_Aretes& index, double diviseur,
                            const std::function<bool(double, double)>& dedans, double x1, double y1, double x2,
                            double y2, std::vector<double>& tabx, std::vector<double>& taby);
 

@@ -71,7 +71,15 @@ private:
 void Construc_TabEquaDroite(const std::vector<Point>& points)
 {
     const std::size_t taille = points.size();
+    // Under a fill's count, the table's memory, in entries of an edge
+    // index's 8 bytes, is held against the bound of the indexes before it is
+    // allocated, then given back: a fill holds the tables of the outlines
+    // it reads no longer than their indexes, which hold five times as much,
+    // and a table of an outline too large for an index is refused first.
+    const double memoire = static_cast<double>(taille) * static_cast<double>(sizeof(EquationDroite)) / 8;
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, memoire);
     Tab_EquaDroite.assign(taille, EquationDroite{});
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, -memoire);
     for (std::size_t k = 1; k < taille; ++k) {
         const Point& p0 = points[k - 1];
         const Point& p1 = points[k];

@@ -70,6 +70,17 @@ void Ronde(WDessin& d, double cx, double cy, double r, int n)
         d.Add_PointToPolygon(cx + r * std::cos(2 * M_PI * i / n), cy + r * std::sin(2 * M_PI * i / n));
 }
 
+// A round polygon of n vertices about (500, 500), its points set at once:
+// added one by one, its box is found again at each.
+void Grande_Ronde(WDessin& d, int n)
+{
+    d.Add_Polygon(950, 500, 1, 7, 0, false);
+    Objet_Dessin& ronde = *d.Liste_Objet.back();
+    for (int i = 1; i <= n; ++i)
+        ronde.LPoints.push_back({500 + 450 * std::cos(2 * M_PI * i / n), 500 + 450 * std::sin(2 * M_PI * i / n)});
+    ronde.Min_Max();
+}
+
 void Spline(WDessin& d, double x, double y, double w, double h)
 {
     d.Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
@@ -384,6 +395,10 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
     pas_3->New_Line(0, 0, 3, 3);
     pas_3->New_Line(0, 1.5, 1.5, 1.5);
     WDModule1::Tab_Textures[4] = pas_3;
+    auto pente = std::make_shared<TTexture>();
+    pente->Pasdeduplication = Point{20, 20};
+    pente->New_Line(0, 6, 20, 14);
+    WDModule1::Tab_Textures[5] = pente;
     const auto lignes_sur_peigne = [](int lignes) {
         for (int k = 0; k < lignes; ++k) {
             const double y = 540 + 20.0 * k / lignes;
@@ -569,6 +584,34 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
          [](const Compte& c) {
              EXPECT_EQ(c.Etapes(Etape::Coupe), 20);
              EXPECT_EQ(c.segments, 20 * 2);
+         }},
+        // Each segment of a motif was crossed with every edge of its
+        // outline: some 2 000 segments with 2 001 edges each.
+        {"a round polygon of 2 000 vertices filled with a motif of one segment a cell",
+         [](WDessin& d) { Ronde(d, 500, 500, 450, 2000); }, [](WDessin& d) { d.DoTextures(5); }, "",
+         [](const Compte& c) {
+             // A crossing begun for each segment.
+             EXPECT_GT(c.Etapes(Etape::Forme), 1500);
+             EXPECT_LT(c.Etapes(Etape::Croisement), 20 * c.Etapes(Etape::Forme));
+         }},
+        // An outline's edge table, its index's copy of it and its band
+        // starts took their memory before the index's entries were counted:
+        // one of 20 million vertices held a gigabyte before its refusal.
+        {"a round polygon of 20 000 vertices hatched under a bound of half its set-up",
+         [](WDessin& d) {
+             Grande_Ronde(d, 20000);
+             Compte_Travail::Bornes bornes = Limites_Remplissage::Bornes();
+             bornes.entrees = 150000;
+             d.Bornes_Remplissage = bornes;
+         },
+         [](WDessin& d) { d.DoHachure(0.3, 30, 0, false); },
+         "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.",
+         [](const Compte& c) {
+             // The table held while it was built, and given back; then the
+             // index's entries, copy and band starts counted at once,
+             // before any was allocated, and refused.
+             EXPECT_EQ(c.Etapes(Etape::Index), 3.0 * 20001);
+             EXPECT_GT(c.entrees, 15.0 * 20000);
          }},
     };
     for (const auto& c : cas) {
@@ -765,6 +808,57 @@ TEST_F(RemplissageTravail, NoEventLoopRunsWhileACountIsOpen)
         EXPECT_EQ(doc->Dim_Liste, 1);
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
     }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// A motif's segments crossed with the edges the outline's index lists near
+// them alone lay what they laid crossed with every edge, bit for bit.
+TEST_F(RemplissageTravail, AMotifCrossedWithTheEdgesNearItLaysWhatItLaidWithEvery)
+{
+    auto court = std::make_shared<TTexture>();
+    court->Pasdeduplication = Point{20, 20};
+    court->New_Line(0, 6, 20, 14);
+    court->New_Line(0, 0, 20, 0);
+    court->New_Line(0, 0, 0, 20);
+    WDModule1::Tab_Textures[2] = court;
+    auto long_motif = std::make_shared<TTexture>();
+    long_motif->Pasdeduplication = Point{40, 40};
+    long_motif->New_Line(0, 0, 300, 100);
+    WDModule1::Tab_Textures[6] = long_motif;
+    const struct {
+        const char* nom;
+        std::function<void(WDessin&)> dessine;
+    } formes[] = {
+        {"a round polygon of 300 vertices", [](WDessin& d) { Ronde(d, 500, 500, 450, 300); }},
+        {"a star of 150 points", [](WDessin& d) { Etoile(d, 500, 500, 300, 450, 150); }},
+        {"a comb of 60 teeth", [](WDessin& d) { Peigne(d, 60, 1000); }},
+        {"a spline", [](WDessin& d) { Spline(d, 100, 100, 800, 700); }},
+    };
+    const auto texture = [&](const auto& forme, int motif, std::size_t seuil) {
+        const std::size_t avant = Geometrie::Index_Aretes::Seuil_Aretes;
+        Geometrie::Index_Aretes::Seuil_Aretes = seuil;
+        doc = NewDocument();
+        forme.dessine(*doc);
+        Tout_Selectionne(*doc);
+        doc->DoTextures(motif);
+        Geometrie::Index_Aretes::Seuil_Aretes = avant;
+        const auto* t = dynamic_cast<const Objet_Texture*>(doc->Liste_Objet.back().get());
+        std::vector<double> xy;
+        if (t) {
+            xy = t->Tabx;
+            xy.insert(xy.end(), t->Taby.begin(), t->Taby.end());
+        }
+        doc->Close();
+        return xy;
+    };
+    for (const auto& forme : formes)
+        for (const int motif : {2, 6}) {
+            SCOPED_TRACE(std::string(forme.nom) + ", motif " + std::to_string(motif));
+            const std::vector<double> pres = texture(forme, motif, 4);
+            EXPECT_GT(pres.size(), 0u);
+            EXPECT_TRUE(pres == texture(forme, motif, std::numeric_limits<std::size_t>::max()));
+        }
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(crashes.Reports().empty());
 }
 

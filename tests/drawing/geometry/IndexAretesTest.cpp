@@ -2,15 +2,22 @@
 // every edge: the same answer and the same registers left, point after
 // point, on random and degenerate outlines and points.
 #include "drawing/FamillesDegenerees.h"
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/BoiteDe.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"
+#include "drawing/geometry/Morceaux_Dans_Forme.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "platform/RuntimeErrors.h"
 
 #include <gtest/gtest.h>
 
+#if !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -20,6 +27,11 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator's own count.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -415,6 +427,188 @@ TEST(IndexAretes, AnOutlineRebuiltInTheSameStorageOrEditedInPlaceIsRefused)
         contour = autre;
         ASSERT_EQ(contour.data(), stockage);
         EXPECT_TRUE(refuse(contour)) << "another outline in the same storage";
+    }
+}
+
+// The bytes the program holds allocated now.
+std::size_t Alloues()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+// A bound passed: the bytes allocated then.
+struct Refus_Compte {
+    std::size_t alloues;
+};
+
+// A count open while it lives, of no bound but the memory of the indexes,
+// that refuses by throwing Refus_Compte.
+class Compte_Ouvert {
+public:
+    explicit Compte_Ouvert(double entrees)
+    {
+        compteur_.borne_travail = kInfini;
+        compteur_.borne_segments = kInfini;
+        compteur_.borne_entrees = entrees;
+        compteur_.depasse = [](const Compte_Travail::Compteur&) { throw Refus_Compte{Alloues()}; };
+        avant_ = Compte_Travail::Ecoute(&compteur_);
+    }
+    ~Compte_Ouvert() { Compte_Travail::Ecoute(avant_); }
+    Compte_Ouvert(const Compte_Ouvert&) = delete;
+    Compte_Ouvert& operator=(const Compte_Ouvert&) = delete;
+
+    const Compte_Travail::Compteur& Compteur() const { return compteur_; }
+    double Etapes(Compte_Travail::Etape etape) const { return compteur_.etapes[static_cast<std::size_t>(etape)]; }
+
+private:
+    Compte_Travail::Compteur compteur_;
+    Compte_Travail::Compteur* avant_ = nullptr;
+};
+
+Points Ronde(int sommets, double r)
+{
+    Points pts;
+    for (int i = 0; i <= sommets; ++i)
+        pts.push_back({500 + r * std::cos(2 * std::numbers::pi * i / sommets),
+                       500 + r * std::sin(2 * std::numbers::pi * i / sommets)});
+    return pts;
+}
+
+// The edge table and the index of a large outline took their memory before
+// their entries were counted: an outline of 20 million vertices held a
+// gigabyte before it was refused.
+TEST(IndexAretes, AnOutlineIsCountedWithItsMemoryBeforeItsTableOrIndexIsAllocated)
+{
+    using Compte_Travail::Etape;
+    const Points ronde = Ronde(100000, 450);
+    // The table and the index need some 2.4 and 14 MB.
+    constexpr double kBorne = 1000;
+    constexpr std::size_t kJeu = 256 * 1024;
+    Geometrie::Tab_EquaDroite.assign(3, EquationDroite{});
+    const std::size_t avant = Alloues();
+    {
+        const Compte_Ouvert compte(kBorne);
+        try {
+            Construc_TabEquaDroite(ronde);
+            ADD_FAILURE() << "the table was built";
+        } catch (const Refus_Compte& refus) {
+            EXPECT_LT(refus.alloues, avant + kJeu);
+        }
+        EXPECT_EQ(Geometrie::Tab_EquaDroite.size(), 3u);
+        try {
+            const Index_Aretes index(ronde);
+            ADD_FAILURE() << "the index was built";
+        } catch (const Refus_Compte& refus) {
+            EXPECT_LT(refus.alloues, avant + kJeu);
+        }
+    }
+    // Under a bound they fit, the table is held while it is built and
+    // given back; the index holds its copy of the outline, its band starts
+    // and its entries, and gives them back.
+    {
+        const Compte_Ouvert compte(kInfini);
+        Construc_TabEquaDroite(ronde);
+        EXPECT_EQ(compte.Compteur().entrees, 0);
+        EXPECT_EQ(compte.Etapes(Etape::Index), 3.0 * static_cast<double>(ronde.size()));
+        {
+            const Index_Aretes index(ronde);
+            ASSERT_TRUE(index.Liste());
+            // The copy, 2 entries a point, and at least one band start and
+            // one entry an edge on each axis.
+            EXPECT_GE(compte.Compteur().entrees, 6.0 * static_cast<double>(ronde.size()) - 6);
+        }
+        EXPECT_EQ(compte.Compteur().entrees, 0);
+    }
+    Geometrie::Tab_EquaDroite.clear();
+}
+
+// The texture of a motif over an outline of points, each segment cut with
+// the index's edges near it, and with every edge.
+struct Motif_Pose {
+    std::vector<double> x, y;
+    double croisements = 0;
+    double segments = 0;
+};
+
+Motif_Pose Pose(const Points& contour, const std::vector<std::array<Point, 2>>& segments, bool indexe)
+{
+    Construc_TabEquaDroite(contour);
+    const Boite boite = BoiteDe(contour);
+    const Index_Aretes index(contour);
+    const Index_Aretes::Prise prise(index, contour);
+    const Compte_Ouvert compte(kInfini);
+    Motif_Pose pose;
+    const auto dedans = [&](double x, double y) { return Point_In_Polygon(x, y, contour, boite, index); };
+    for (const auto& [a, b] : segments) {
+        if (indexe)
+            Morceaux_Dans_Contour(contour, index, 3, dedans, a.x, a.y, b.x, b.y, pose.x, pose.y);
+        else
+            Morceaux_Dans_Contour(contour, 3, dedans, a.x, a.y, b.x, b.y, pose.x, pose.y);
+    }
+    pose.croisements = compte.Etapes(Compte_Travail::Etape::Croisement);
+    pose.segments = static_cast<double>(segments.size());
+    return pose;
+}
+
+// A motif tiled over the outline's box at step pas: a short oblique
+// segment, a level and an upright one as long as the step, and one three
+// steps long; and segments along the outline's edges, from vertex to
+// vertex, and from vertex to a hair beyond the next.
+std::vector<std::array<Point, 2>> Segments_Motif(const Points& contour, double pas)
+{
+    const Boite b = BoiteDe(contour);
+    std::vector<std::array<Point, 2>> segments;
+    for (double x = b.Min_x - pas; x <= b.Max_x + pas; x += pas)
+        for (double y = b.Min_y - pas; y <= b.Max_y + pas; y += pas) {
+            segments.push_back({Point{x, y + 0.3 * pas}, Point{x + pas, y + 0.7 * pas}});
+            segments.push_back({Point{x, y}, Point{x + pas, y}});
+            segments.push_back({Point{x, y}, Point{x, y + pas}});
+            segments.push_back({Point{x + 0.1 * pas, y}, Point{x + 3 * pas, y + pas}});
+        }
+    for (std::size_t i = 0; i + 1 < contour.size(); i += 7) {
+        const Point& v = contour[i];
+        const Point& w = contour[i + 1];
+        segments.push_back({v, w});
+        segments.push_back({v, Point{std::nextafter(w.x, 2 * w.x - v.x), std::nextafter(w.y, 2 * w.y - v.y)}});
+        segments.push_back({v, v});
+    }
+    return segments;
+}
+
+// Each segment of a motif was crossed with every edge of its outline: a
+// round polygon of 10 000 vertices filled at a step of 5 took seconds.
+TEST(IndexAretes, AMotifSegmentIsCrossedWithTheIndexedEdgesNearItAndKeepsTheSamePieces)
+{
+    Reference::Hasard h(77);
+    const struct {
+        std::string nom;
+        Points pts;
+        double pas;
+    } cas[] = {
+        {"round polygon", Ronde(1000, 450), 40},
+        {"star", Etoile(300, 500, 500, 300, 450, false), 50},
+        {"decimal star far from the origin", Etoile(150, 1e6 + 0.3, -2e6, 1e3, 1.5e3, true), 100},
+        {"random whole grid", Au_Hasard(h, 400, 40, 1), 2},
+        {"random decimal grid", Au_Hasard(h, 400, 200, 0.1), 0.9},
+    };
+    for (const auto& c : cas) {
+        for (const Points& contour : Ouverte_Et_Fermee(c.pts)) {
+            SCOPED_TRACE(c.nom + (contour.back() == contour.front() ? ", closed" : ", open"));
+            const auto segments = Segments_Motif(contour, c.pas);
+            const Motif_Pose toutes = Pose(contour, segments, false);
+            const Motif_Pose pres = Pose(contour, segments, true);
+            EXPECT_GT(toutes.x.size(), 0u);
+            // Bit for bit the same pieces, in the same order.
+            EXPECT_TRUE(pres.x == toutes.x && pres.y == toutes.y);
+            const double aretes = static_cast<double>(contour.size());
+            EXPECT_GE(toutes.croisements, toutes.segments * (aretes - 1));
+            EXPECT_LT(pres.croisements, toutes.croisements / 4);
+        }
     }
 }
 
