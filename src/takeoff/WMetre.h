@@ -21,6 +21,10 @@ class WMetre : public platform::Window {
 public:
     // The window's own title, until a save names it after its file.
     static constexpr const char* kTitre = "M\u00e9tr\u00e9 Aciers-B\u00e9ton";
+    // The take-off's files are plain text: ".txt", in any case, ends a
+    // saved file's name, which the save proposes and the print replaces.
+    static constexpr const char* kExtension = ".txt";
+    static bool FinitParExtension(const std::string& nom);
 
     WMetre();
     // The one take-off window: made, hidden, by the first call.

@@ -45,14 +45,22 @@ std::string Nom(std::string texte)
 // file's name after a save, as a plain-text file that other programs open.
 std::string NomPropose(const std::string& titre)
 {
-    const std::string extension = ".txt";
-    auto minuscule = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-    std::string fin = titre.size() >= extension.size() ? titre.substr(titre.size() - extension.size()) : "";
-    std::transform(fin.begin(), fin.end(), fin.begin(), minuscule);
-    return fin == extension ? titre : titre + extension;
+    return WMetre::FinitParExtension(titre) ? titre : titre + WMetre::kExtension;
 }
 
 } // namespace
+
+bool WMetre::FinitParExtension(const std::string& nom)
+{
+    const std::string extension = kExtension;
+    if (nom.size() < extension.size())
+        return false;
+    const std::size_t fin = nom.size() - extension.size();
+    for (std::size_t i = 0; i < extension.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(nom[fin + i])) != extension[i])
+            return false;
+    return true;
+}
 
 void WMetre::Calcul_Totaux()
 {

@@ -13,7 +13,6 @@
 #include "takeoff/PointsGraphics.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <string>
 
@@ -42,14 +41,10 @@ Page PageDuMetre(const WMetre& metre)
 // extension is part of the name the user typed.
 std::string NomImprime(const std::string& titre)
 {
-    const std::string extension = ".txt";
-    if (titre.size() <= extension.size())
+    const std::size_t extension = std::char_traits<char>::length(WMetre::kExtension);
+    if (titre.size() <= extension || !WMetre::FinitParExtension(titre))
         return titre;
-    const std::size_t fin = titre.size() - extension.size();
-    for (std::size_t i = 0; i < extension.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(titre[fin + i])) != extension[i])
-            return titre;
-    return titre.substr(0, fin);
+    return titre.substr(0, titre.size() - extension);
 }
 
 } // namespace
