@@ -60,6 +60,9 @@ bool SessionProtocolWatch::eventFilter(QObject* watched, QEvent* event)
 
 void SessionProtocolWatch::Read(int socket)
 {
+    // Read afresh for each message, so that a save whose message could not
+    // be read is never taken for the logout an earlier one started.
+    saveIsLogout_ = false;
     unsigned char message[sz_smSaveYourselfMsg];
     // Major opcode 0 is the connection's own protocol; the session's is the
     // only other one a session connection carries.

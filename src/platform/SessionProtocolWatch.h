@@ -25,8 +25,9 @@ public:
     SessionProtocolWatch(const SessionProtocolWatch&) = delete;
     SessionProtocolWatch& operator=(const SessionProtocolWatch&) = delete;
 
-    // Whether the last save the manager asked for starts a logout; false
-    // where its message could not be read whole.
+    // Whether the save whose message the toolkit is handling starts a
+    // logout; false where its message could not be read whole, and between
+    // messages.
     bool SaveIsLogout() const { return saveIsLogout_; }
 
 protected:

@@ -216,9 +216,12 @@ TEST_F(SessionConnectionTest, TheWatchTellsALogoutFromACheckpointAndSeesTheLogou
     MakeApp();
     platform::SessionProtocolWatch watch(*app);
     QCoreApplication::instance()->installEventFilter(&watch);
-    StandInManagerProcess manager(Message(SM_SaveYourself, {SmSaveBoth, 1, SmInteractStyleAny, 0}) +
-                                  Message(SM_ShutdownCancelled) +
-                                  Message(SM_SaveYourself, {SmSaveBoth, 0, SmInteractStyleAny, 0}));
+    // Last, a logout, then the start of a save too short to be read: it is
+    // not taken for the logout before it.
+    const std::string logout = Message(SM_SaveYourself, {SmSaveBoth, 1, SmInteractStyleAny, 0});
+    StandInManagerProcess manager(logout + Message(SM_ShutdownCancelled) +
+                                  Message(SM_SaveYourself, {SmSaveBoth, 0, SmInteractStyleAny, 0}) + logout +
+                                  Message(SM_SaveYourself).substr(0, 4));
     ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
     char error[256] = "";
     std::string ids = manager.NetworkIds();
@@ -226,11 +229,14 @@ TEST_F(SessionConnectionTest, TheWatchTellsALogoutFromACheckpointAndSeesTheLogou
     ASSERT_NE(connection, nullptr) << error;
     // The toolkit's part: each message read whole, one at each wake-up.
     std::vector<std::string> seen;
+    int fragment = 0;
     QSocketNotifier lecture(IceConnectionNumber(connection), QSocketNotifier::Read);
     QObject::connect(&lecture, &QSocketNotifier::activated, [&](QSocketDescriptor socket) {
         unsigned char header[8];
-        if (recv(socket, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header))
+        if (recv(socket, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header)) {
+            ++fragment;
             return;
+        }
         unsigned char body[8];
         if (header[4] != 0 && recv(socket, body, sizeof body, 0) != static_cast<ssize_t>(sizeof body))
             return;
@@ -239,12 +245,14 @@ TEST_F(SessionConnectionTest, TheWatchTellsALogoutFromACheckpointAndSeesTheLogou
         else
             seen.push_back("cancelled");
     });
-    for (int round = 0; round < 200 && seen.size() < 3; ++round) {
+    for (int round = 0; round < 200 && fragment == 0; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         usleep(1000);
     }
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"logout", "cancelled", "checkpoint"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"logout", "cancelled", "checkpoint", "logout"}));
+    EXPECT_GT(fragment, 0) << "the short message reached the program";
+    EXPECT_FALSE(watch.SaveIsLogout());
     QCoreApplication::instance()->removeEventFilter(&watch);
     // Closed at once, rather than after the manager agrees.
     IceSetShutdownNegotiation(connection, False);
