@@ -21,15 +21,28 @@
 
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A motif of the given step and segments (x1, y1, x2, y2), put at rang of
+// the texture table.
+void Motif(std::size_t rang, Point pas, std::initializer_list<std::array<double, 4>> segments)
+{
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = pas;
+    for (const auto& [x1, y1, x2, y2] : segments)
+        motif->New_Line(x1, y1, x2, y2);
+    WDModule1::Tab_Textures[rang] = motif;
+}
 
 void Tout_Selectionne(WDessin& d)
 {
@@ -221,15 +234,8 @@ protected:
 
 TEST_F(RemplissageTravail, OrdinaryDrawingsAreFilledAtEverydaySpacings)
 {
-    auto motif = std::make_shared<TTexture>();
-    motif->Pasdeduplication = Point{6, 6};
-    motif->New_Line(0, 0, 6, 6);
-    motif->New_Line(0, 3, 4, 3);
-    WDModule1::Tab_Textures[2] = motif;
-    auto long_motif = std::make_shared<TTexture>();
-    long_motif->Pasdeduplication = Point{5, 5};
-    long_motif->New_Line(0, 0, 600, 0);
-    WDModule1::Tab_Textures[6] = long_motif;
+    Motif(2, {6, 6}, {{0, 0, 6, 6}, {0, 3, 4, 3}});
+    Motif(6, {5, 5}, {{0, 0, 600, 0}});
     const auto hachure = [](double angle, double s1, double s2, bool cross) {
         return [=](WDessin& d) { d.DoHachure(angle, s1, s2, cross); };
     };
@@ -390,15 +396,8 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
     for (int k = 0; k < 40; ++k)
         colonne->New_Line(0.1, 0.025 * k, 1.1, 0.025 * k);
     WDModule1::Tab_Textures[3] = colonne;
-    auto pas_3 = std::make_shared<TTexture>();
-    pas_3->Pasdeduplication = Point{3, 3};
-    pas_3->New_Line(0, 0, 3, 3);
-    pas_3->New_Line(0, 1.5, 1.5, 1.5);
-    WDModule1::Tab_Textures[4] = pas_3;
-    auto pente = std::make_shared<TTexture>();
-    pente->Pasdeduplication = Point{20, 20};
-    pente->New_Line(0, 6, 20, 14);
-    WDModule1::Tab_Textures[5] = pente;
+    Motif(4, {3, 3}, {{0, 0, 3, 3}, {0, 1.5, 1.5, 1.5}});
+    Motif(5, {20, 20}, {{0, 6, 20, 14}});
     const auto lignes_sur_peigne = [](int lignes) {
         for (int k = 0; k < lignes; ++k) {
             const double y = 540 + 20.0 * k / lignes;
@@ -815,16 +814,8 @@ TEST_F(RemplissageTravail, NoEventLoopRunsWhileACountIsOpen)
 // them alone lay what they laid crossed with every edge, bit for bit.
 TEST_F(RemplissageTravail, AMotifCrossedWithTheEdgesNearItLaysWhatItLaidWithEvery)
 {
-    auto court = std::make_shared<TTexture>();
-    court->Pasdeduplication = Point{20, 20};
-    court->New_Line(0, 6, 20, 14);
-    court->New_Line(0, 0, 20, 0);
-    court->New_Line(0, 0, 0, 20);
-    WDModule1::Tab_Textures[2] = court;
-    auto long_motif = std::make_shared<TTexture>();
-    long_motif->Pasdeduplication = Point{40, 40};
-    long_motif->New_Line(0, 0, 300, 100);
-    WDModule1::Tab_Textures[6] = long_motif;
+    Motif(2, {20, 20}, {{0, 6, 20, 14}, {0, 0, 20, 0}, {0, 0, 0, 20}});
+    Motif(6, {40, 40}, {{0, 0, 300, 100}});
     const struct {
         const char* nom;
         std::function<void(WDessin&)> dessine;
