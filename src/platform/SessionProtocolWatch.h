@@ -19,7 +19,9 @@ class Application;
 class SessionProtocolWatch : public QObject {
 public:
     // Follows the session connections open now and those opened later, and
-    // tells the application of a logout cancelled or a save completed.
+    // tells the application of a logout cancelled or a save completed, or of
+    // a message cut short before its kind could be read, which may have been
+    // the cancel.
     explicit SessionProtocolWatch(Application& app);
     ~SessionProtocolWatch() override;
     SessionProtocolWatch(const SessionProtocolWatch&) = delete;
@@ -38,7 +40,8 @@ protected:
 private:
     // The session library's watch of its connections, opened and closed.
     static void ConnectionChanged(_IceConn* connection, void* watch, int opening, void** data);
-    // The next message on that socket, as the session library will read it.
+    // The next message on that socket, as the session library will read it:
+    // whole, the rest of a message that came in parts waited for.
     void Read(int socket);
 
     Application& app_;

@@ -19,6 +19,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <ostream>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -34,9 +36,21 @@ using namespace platformtest;
 // parent reads the addresses it listens at from a pipe.
 class StandInManagerProcess {
 public:
+    // What the manager does once it has written: waits on the open
+    // connection, or closes its end.
+    enum class Then { Waits, Closes };
+
     // The manager writes those bytes on the connection once it is set up.
     explicit StandInManagerProcess(std::string script = {})
-        : script_(std::move(script))
+        : StandInManagerProcess(std::vector<std::string>{std::move(script)}, Then::Waits)
+    {
+    }
+
+    // The manager writes those parts one by one, some time apart, as a slow
+    // transport or a manager that writes in pieces delivers them.
+    StandInManagerProcess(std::vector<std::string> parts, Then then)
+        : parts_(std::move(parts))
+        , then_(then)
     {
         int adresses[2];
         if (pipe(adresses) != 0)
@@ -44,7 +58,7 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             close(adresses[0]);
-            Serve(adresses[1], script_);
+            Serve(adresses[1], parts_, then_);
         }
         close(adresses[1]);
         char buffer[1024];
@@ -80,7 +94,7 @@ public:
     }
 
 private:
-    [[noreturn]] static void Serve(int adresses, const std::string& script)
+    [[noreturn]] static void Serve(int adresses, const std::vector<std::string>& parts, Then then)
     {
         int count = 0;
         IceListenObj* listening = nullptr;
@@ -112,15 +126,23 @@ private:
                     if (IceProcessMessages(connection, nullptr, nullptr) != IceProcessMessagesSuccess)
                         _exit(1);
                 const int socket = IceConnectionNumber(connection);
-                if (write(socket, script.data(), script.size()) != static_cast<ssize_t>(script.size()))
-                    _exit(1);
+                for (std::size_t part = 0; part < parts.size(); ++part) {
+                    if (part > 0)
+                        usleep(200000);
+                    if (write(socket, parts[part].data(), parts[part].size()) !=
+                        static_cast<ssize_t>(parts[part].size()))
+                        _exit(1);
+                }
+                if (then == Then::Closes)
+                    close(socket);
                 for (;;)
                     pause();
             }
         }
     }
 
-    std::string script_;
+    std::vector<std::string> parts_;
+    Then then_;
     pid_t pid_ = -1;
     std::string ids_;
 };
@@ -291,6 +313,221 @@ TEST_F(SessionConnectionTest, ACancelReadOnTheConnectionEndsTheLogoutsAnswer)
     EXPECT_FALSE(app->SessionAnswerHolds(app->SessionSaves()));
     QCoreApplication::instance()->removeEventFilter(&watch);
     // Closed at once, rather than after the manager agrees.
+    IceSetShutdownNegotiation(connection, False);
+    IceCloseConnection(connection);
+}
+
+// The toolkit's session manager as the program gets it at a save: whether
+// the save starts a logout is the watch's word, asked when the save is
+// handled.
+class WatchedSessionManager : public StandInSessionManager {
+public:
+    WatchedSessionManager(const platform::SessionProtocolWatch& watch, bool leaveToInteract)
+        : StandInSessionManager(leaveToInteract)
+        , watch_(watch)
+    {
+    }
+    bool IsLogout() override { return watch_.SaveIsLogout(); }
+
+private:
+    const platform::SessionProtocolWatch& watch_;
+};
+
+// The toolkit's part on the connection: at each wake-up it reads one message
+// whole, waiting for its rest as the session library does (for a while
+// only, so that a manager that stops halfway cannot hold the test), and
+// hands a save to the program. A save whose rest does not come is handled
+// all the same, as the library would once the rest came late; a message cut
+// short in its header is left, and the connection is read no more.
+class ToolkitReading {
+public:
+    ToolkitReading(platform::Application& app, IceConn connection, StandInSessionManager& manager)
+        : app_(app)
+        , manager_(manager)
+        , notifier_(IceConnectionNumber(connection), QSocketNotifier::Read)
+    {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { ReadOne(); });
+    }
+
+    // Lets the event loop run until the toolkit has read that many messages.
+    void Await(std::size_t messages)
+    {
+        for (int round = 0; round < 1000 && seen.size() < messages; ++round) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            usleep(1000);
+        }
+    }
+
+    // Each message read, by its kind; a save by what the program was told of
+    // it: "logout" or "checkpoint", with "(cut)" where its rest did not come.
+    std::vector<std::string> seen;
+
+private:
+    static bool ReadWhole(int socket, unsigned char* bytes, int n)
+    {
+        for (int got = 0; got < n;) {
+            pollfd more{socket, POLLIN, 0};
+            if (poll(&more, 1, 1000) <= 0)
+                return false;
+            const ssize_t read = recv(socket, bytes + got, static_cast<std::size_t>(n - got), 0);
+            if (read <= 0)
+                return false;
+            got += static_cast<int>(read);
+        }
+        return true;
+    }
+
+    void ReadOne()
+    {
+        const int socket = static_cast<int>(notifier_.socket());
+        unsigned char header[8];
+        if (!ReadWhole(socket, header, sizeof header)) {
+            notifier_.setEnabled(false);
+            seen.push_back("cut");
+            return;
+        }
+        switch (header[1]) {
+        case SM_SaveYourself: {
+            unsigned char body[8];
+            const bool whole = ReadWhole(socket, body, sizeof body);
+            if (!whole)
+                notifier_.setEnabled(false);
+            seen.push_back(std::string(manager_.IsLogout() ? "logout" : "checkpoint") + (whole ? "" : " (cut)"));
+            app_.CommitData(manager_);
+            break;
+        }
+        case SM_ShutdownCancelled:
+            seen.push_back("cancelled");
+            break;
+        case SM_SaveComplete:
+            seen.push_back("completed");
+            break;
+        case SM_Interact:
+            seen.push_back("interact");
+            break;
+        default:
+            seen.push_back("other");
+            break;
+        }
+    }
+
+    platform::Application& app_;
+    StandInSessionManager& manager_;
+    QSocketNotifier notifier_;
+};
+
+// Each part of a message cut in two, at that byte.
+std::vector<std::string> Parts(const std::string& message, std::size_t at)
+{
+    return {message.substr(0, at), message.substr(at)};
+}
+
+const std::string kLogout = Message(SM_SaveYourself, {SmSaveBoth, 1, SmInteractStyleAny, 0});
+const std::string kCheckpoint = Message(SM_SaveYourself, {SmSaveBoth, 0, SmInteractStyleAny, 0});
+
+const std::string kCancelled = Message(SM_ShutdownCancelled);
+const std::string kCompleted = Message(SM_SaveComplete);
+// A logout's header and the first half of its body, with its shutdown flag.
+const std::vector<std::string> kLogoutCut = {kLogout.substr(0, 8), kLogout.substr(8, 4)};
+
+struct PartsCase {
+    const char* name;
+    std::vector<std::string> parts;
+    StandInManagerProcess::Then then;
+    std::vector<std::string> seen;
+    // Whether, at the request to die, the answer of the last logout stands.
+    bool answerHolds;
+};
+
+void PrintTo(const PartsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+using Then = StandInManagerProcess::Then;
+
+const PartsCase kPartsCases[] = {
+    {"CancelInTwoParts", Parts(kCancelled, 4), Then::Waits, {"cancelled"}, false},
+    {"CompletionInTwoParts", Parts(kCompleted, 4), Then::Waits, {"completed"}, false},
+    {"LogoutInTwoParts", Parts(kLogout, 8), Then::Waits, {"logout"}, true},
+    {"CheckpointInTwoParts", Parts(kCheckpoint, 8), Then::Waits, {"checkpoint"}, false},
+    {"LogoutWhoseRestNeverComes", kLogoutCut, Then::Waits, {"checkpoint (cut)"}, false},
+    {"LogoutCutByTheManagersClose", kLogoutCut, Then::Closes, {"checkpoint (cut)"}, false},
+    {"CancelCutByTheManagersClose", {kCancelled.substr(0, 4)}, Then::Closes, {"cut"}, false},
+};
+
+class MessageInParts : public SessionConnectionTest, public ::testing::WithParamInterface<PartsCase> {};
+
+// The manager writes its message in parts, some time apart. The program
+// judges each message whole, as the toolkit reads it: a logout under way is
+// cancelled or completed as by a message that came at once, and a save is
+// told a logout or a checkpoint rightly; a save whose rest never comes, the
+// manager silent or gone, is no logout, and a message cut short before its
+// kind can be read ends the logout's answer, which it may have cancelled.
+TEST_P(MessageInParts, IsJudgedWholeAsTheToolkitReadsIt)
+{
+    const PartsCase& c = GetParam();
+    MakeApp();
+    platform::SessionProtocolWatch watch(*app);
+    QCoreApplication::instance()->installEventFilter(&watch);
+    StandInManagerProcess manager(c.parts, c.then);
+    ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
+    // A logout under way, answered, before the manager's message.
+    StandInSessionManager logout(false);
+    app->CommitData(logout);
+    char error[256] = "";
+    std::string ids = manager.NetworkIds();
+    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    ASSERT_NE(connection, nullptr) << error;
+    WatchedSessionManager session(watch, false);
+    ToolkitReading toolkit(*app, connection, session);
+    toolkit.Await(c.seen.size());
+
+    app->EndSession();
+
+    EXPECT_EQ(toolkit.seen, c.seen);
+    EXPECT_EQ(app->SessionAnswerHolds(app->SessionSaves()), c.answerHolds);
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    IceSetShutdownNegotiation(connection, False);
+    IceCloseConnection(connection);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MessageInParts, ::testing::ValuesIn(kPartsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The manager gives leave to interact by a message of its own, which the
+// toolkit reads while the program waits for that leave, before the question
+// shows: whether the save is a logout is known when the save is handled, so
+// that the message after it does not change the answer's meaning. The
+// answer "abandon" then stands for the request to die, which asks nothing
+// again.
+TEST_F(SessionConnectionTest, TheSavesKindIsKnownWhenTheSaveIsHandled)
+{
+    MakeApp();
+    auto front = MakeWindow("Front");
+    front->Open();
+    front->unsavedWork = true;
+    platform::SessionProtocolWatch watch(*app);
+    QCoreApplication::instance()->installEventFilter(&watch);
+    StandInManagerProcess manager({kLogout.substr(0, 8), kLogout.substr(8) + Message(SM_Interact)},
+                                  StandInManagerProcess::Then::Waits);
+    ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
+    char error[256] = "";
+    std::string ids = manager.NetworkIds();
+    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    ASSERT_NE(connection, nullptr) << error;
+    WatchedSessionManager session(watch, true);
+    ToolkitReading toolkit(*app, connection, session);
+    session.whileDeciding = [&] { toolkit.Await(2); };
+    toolkit.Await(1);
+
+    app->EndSession();
+
+    EXPECT_EQ(toolkit.seen, (std::vector<std::string>{"logout", "interact"}));
+    EXPECT_EQ(session.calls, (std::vector<std::string>{"AllowsInteraction", "Release"}));
+    EXPECT_EQ(Count("Front:CommitData"), 1);
+    EXPECT_TRUE(app->SessionAnswerHolds(app->SessionSaves()));
+    QCoreApplication::instance()->removeEventFilter(&watch);
     IceSetShutdownNegotiation(connection, False);
     IceCloseConnection(connection);
 }
