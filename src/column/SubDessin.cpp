@@ -187,11 +187,13 @@ Bornes Lignes_Texte(const std::string& text, std::int64_t taille, const Tient& t
                 fin = i;
             }
             if (fin == debut) {
-                const std::size_t mot = std::min(text.find(' ', text.find_first_not_of(' ', debut)), text.size());
+                const std::size_t lettre = std::min(text.find_first_not_of(' ', debut), text.size());
+                const std::size_t mot = std::min(text.find(' ', lettre), text.size());
                 const std::string tenant = Debut_Tenant(text.substr(debut, mot - debut), "", taille, tient);
-                // A hyphen or slash that opens the word marks no break.
+                // A hyphen or slash that opens the word marks no break, be it
+                // the line's first character or after blanks.
                 const std::size_t trait = tenant.find_last_of("-/");
-                fin = debut + (trait != std::string::npos && trait > 0 ? trait + 1 : tenant.size());
+                fin = debut + (trait != std::string::npos && debut + trait > lettre ? trait + 1 : tenant.size());
                 // A room narrower than a character still takes one a line.
                 if (fin == debut)
                     fin = Caractere_Suivant(text, debut);
@@ -228,6 +230,36 @@ double Derniere_Ligne(const std::vector<Bornes>& bornes, double y, std::int64_t 
            static_cast<double>(bornes.size() - 1) * Ecart(bornes, taille);
 }
 
+// A note typed or pasted as one paragraph: its tabs and line breaks (a
+// carriage return and line feed being one) taken as blanks, the blanks
+// around it dropped; empty when it holds blanks only.
+std::string Texte_Normalise(const std::string& text)
+{
+    std::string s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        s += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+    }
+    const std::size_t debut = s.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return {};
+    return s.substr(debut, s.find_last_not_of(' ') + 1 - debut);
+}
+
+// The texts that take room, each as Texte_Normalise lays it.
+std::vector<std::string> Textes_Nets(const std::vector<std::string>& textes)
+{
+    std::vector<std::string> nets;
+    for (const auto& t : textes) {
+        std::string net = Texte_Normalise(t);
+        if (!net.empty())
+            nets.push_back(std::move(net));
+    }
+    return nets;
+}
+
 } // namespace
 
 void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
@@ -242,17 +274,18 @@ void Texte_Cellule(const std::string& text, double x, double y, std::int64_t siz
 void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,
                    double droite, double bas)
 {
-    if (textes.empty())
+    const std::vector<std::string> nets = Textes_Nets(textes);
+    if (nets.empty())
         return;
     std::vector<Bornes> bornes;
-    std::vector<bool> coupes(textes.size(), false);
-    std::vector<std::vector<std::string>> lignes(textes.size());
+    std::vector<bool> coupes(nets.size(), false);
+    std::vector<std::vector<std::string>> lignes(nets.size());
     std::int64_t taille = size;
     Mesure(false, Largeur_Cellule(x, gauche, droite), [&](const Tient& tient) {
         const std::int64_t plancher = std::min(size, kTailleLisible);
         for (;; --taille) {
             bornes.clear();
-            for (const auto& t : textes)
+            for (const auto& t : nets)
                 bornes.push_back(Lignes_Texte(t, taille, tient));
             if (Derniere_Ligne(bornes, y, taille) <= bas || taille <= plancher)
                 break;
@@ -264,19 +297,19 @@ void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, s
             std::size_t k = 0;
             for (std::size_t i = 1; i < bornes.size(); ++i)
                 if (bornes[i].size() > bornes[k].size() ||
-                    (bornes[i].size() == bornes[k].size() && textes[i].size() > textes[k].size()))
+                    (bornes[i].size() == bornes[k].size() && nets[i].size() > nets[k].size()))
                     k = i;
             if (bornes[k].size() <= 1)
                 break;
             bornes[k].pop_back();
             coupes[k] = true;
         }
-        for (std::size_t k = 0; k < textes.size(); ++k) {
+        for (std::size_t k = 0; k < nets.size(); ++k) {
             for (const auto& [debut, fin] : bornes[k])
-                lignes[k].push_back(textes[k].substr(debut, fin - debut));
+                lignes[k].push_back(nets[k].substr(debut, fin - debut));
             // The last line room leaves takes the rest of the text, cut.
             if (coupes[k])
-                lignes[k].back() = Debut_Tenant(textes[k].substr(bornes[k].back().first), kSuite, taille, tient);
+                lignes[k].back() = Debut_Tenant(nets[k].substr(bornes[k].back().first), kSuite, taille, tient);
         }
     });
     const double pas = Interligne(taille);

@@ -54,7 +54,8 @@ void Rectangle(double x1, double y1, double x2, double y2, double width);
 // that fits is drawn as Texte draws it.
 void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
                    double droite);
-// Plain texts, none empty, one under the other from (x, y), alignment 0,
+// Plain texts one under the other from (x, y), alignment 0, each trimmed,
+// its tabs and line breaks taken as blanks, one of blanks only left out,
 // in the room Texte_Cellule gives them between gauche and droite: each
 // wrapped at its blanks, a word longer than a line broken after a hyphen or
 // a slash where it has one, else between characters; their lines 1.5 sizes

@@ -317,6 +317,20 @@ std::vector<std::string> Lignes(const std::string& texte, int place)
     return lignes;
 }
 
+// A note as the sheet lays it: a tab or a line break (a carriage return and
+// line feed being one) read as a blank, the blanks around it dropped.
+std::string Normale(const std::string& note)
+{
+    std::string s;
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        if (note.compare(i, 2, "\r\n") == 0)
+            continue;
+        s += std::string("\t\n\r").find(note[i]) == std::string::npos ? note[i] : ' ';
+    }
+    const std::size_t debut = s.find_first_not_of(' ');
+    return debut == std::string::npos ? "" : s.substr(debut, s.find_last_not_of(' ') + 1 - debut);
+}
+
 // The section's two notes on the full sheet, then the chamfer note, start
 // near three quarters of the page's width, under the section. A note too
 // long for the room up to 10 points short of the page's right edge wraps
@@ -326,8 +340,9 @@ std::vector<std::string> Lignes(const std::string& texte, int place)
 // smaller together down to 9; lines 1.5 sizes apart, half a line more from
 // one note to the next once one takes more than one line. Only where at 9
 // they still come too near the title block is a note cut with "…", the one
-// with the most lines first, each keeping its first line. Each case is
-// drawn with its notes in both orders.
+// with the most lines first, each keeping its first line. A note is
+// trimmed, its tabs and line breaks read as blanks, and one of blanks only
+// takes no room. Each case is drawn with its notes in both orders.
 TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
 {
     const std::string phrase = "Voile existant conserv\u00e9, reprise de b\u00e9tonnage sous poutre \u00e0 4.80 ";
@@ -346,6 +361,10 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
                                  "structure indice C du 12/11/2026";
     const std::string compose = "Attentes-prolong\u00e9es-jusqu'au-niveau-sup\u00e9rieur-du-plancher-haut";
     const std::string dates = "Coulages 12/11/2026/13/11/2026/20/11/2026 et 27/11/2026";
+    // The instruction as pasted from a letter: a tab and line breaks between
+    // its words.
+    const std::string collee = "Mur b\u00e9ton 20 cm \u00e0 gauche,\tvoile existant conserv\u00e9\n\u2013 voir plan "
+                               "de\r\nstructure indice C du 12/11/2026";
     const struct Page {
         const char* nom;
         const char* reglage;
@@ -429,6 +448,12 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
             // The turned page leaves too few lines under its section.
             {"249 and 97 characters", note(249), consigne, p.L > p.H ? Coupee : Reduite},
             {"576 and 97 characters", note(576), consigne, Coupee},
+            // Beside a note of blanks only, a note that fits at 12 only when
+            // that one takes neither a line nor the gap after it.
+            {"a note of blanks only", note(reduite), " \t ", Plusieurs},
+            {"a tab and line breaks", collee, "Voile", Plusieurs},
+            {"a blank and a hyphen opening a long word", " -" + mot, "Voile", Plusieurs},
+            {"blanks and a slash opening a long word", "  /" + mot, "Voile", Plusieurs},
         };
         for (const auto& c : cases) {
             for (const bool seconde : {false, true}) {
@@ -437,7 +462,10 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
                 [&] {
                     Column(0).Nota_Coupe1 = seconde ? c.courte : c.longue;
                     Column(0).Nota_Coupe2 = seconde ? c.longue : c.courte;
-                    const std::vector<std::string> notes = {Column(0).Nota_Coupe1, Column(0).Nota_Coupe2, chanfrein};
+                    std::vector<std::string> notes;
+                    for (const auto& n : {Column(0).Nota_Coupe1, Column(0).Nota_Coupe2, chanfrein})
+                        if (!Normale(n).empty())
+                            notes.push_back(Normale(n));
                     const std::size_t longue = seconde ? 1 : 0;
                     const auto e = Feuille(false, "P1", p.reglage);
 
