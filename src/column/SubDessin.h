@@ -63,7 +63,10 @@ void Texte_Cellule(const std::string& text, double x, double y, std::int64_t siz
 // more than one line; the baselines not below bas. All are set at one
 // size: smaller together, down to the sheet's smallest legible size, only
 // when their lines would go below bas at size; then the text with the most
-// lines gives up its last ones first and is cut with "…" on the last line
+// lines (the longer in characters on a tie) gives up its last ones until
+// the others fit whole, the next only once it is down to its first line,
+// and is cut with "…" after a whole word (inside a word only when not even
+// its first word fits with the mark) on the last line
 // it keeps, each keeping one line at least. A text that fits one line is
 // drawn as Texte draws it.
 void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,
