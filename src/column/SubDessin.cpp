@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -187,11 +188,13 @@ Bornes Lignes_Texte(const std::string& text, std::int64_t taille, const Tient& t
                 fin = i;
             }
             if (fin == debut) {
-                const std::size_t mot = std::min(text.find(' ', text.find_first_not_of(' ', debut)), text.size());
+                const std::size_t lettre = std::min(text.find_first_not_of(' ', debut), text.size());
+                const std::size_t mot = std::min(text.find(' ', lettre), text.size());
                 const std::string tenant = Debut_Tenant(text.substr(debut, mot - debut), "", taille, tient);
-                // A hyphen or slash that opens the word marks no break.
+                // A hyphen or slash that opens the word marks no break, be it
+                // the line's first character or after blanks.
                 const std::size_t trait = tenant.find_last_of("-/");
-                fin = debut + (trait != std::string::npos && trait > 0 ? trait + 1 : tenant.size());
+                fin = debut + (trait != std::string::npos && debut + trait > lettre ? trait + 1 : tenant.size());
                 // A room narrower than a character still takes one a line.
                 if (fin == debut)
                     fin = Caractere_Suivant(text, debut);
@@ -228,6 +231,76 @@ double Derniere_Ligne(const std::vector<Bornes>& bornes, double y, std::int64_t 
            static_cast<double>(bornes.size() - 1) * Ecart(bornes, taille);
 }
 
+// Characters of a UTF-8 text.
+std::size_t Caracteres(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A note typed or pasted as one paragraph: its tabs and line breaks (a
+// carriage return and line feed being one) taken as blanks, the blanks
+// around it dropped; empty when it holds blanks only.
+std::string Texte_Normalise(const std::string& text)
+{
+    std::string s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        s += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+    }
+    const std::size_t debut = s.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return {};
+    return s.substr(debut, s.find_last_not_of(' ') + 1 - debut);
+}
+
+// The texts that take room, each as Texte_Normalise lays it.
+std::vector<std::string> Textes_Nets(const std::vector<std::string>& textes)
+{
+    std::vector<std::string> nets;
+    for (const auto& t : textes) {
+        std::string net = Texte_Normalise(t);
+        if (!net.empty())
+            nets.push_back(std::move(net));
+    }
+    return nets;
+}
+
+// The order in which texts give up lines: the most lines first, the longer
+// in characters on a tie, the earlier on a full tie.
+std::vector<std::size_t> Ordre_Coupe(const std::vector<std::string>& textes, const std::vector<Bornes>& bornes)
+{
+    std::vector<std::size_t> ordre(textes.size());
+    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t i, std::size_t k) {
+        if (bornes[i].size() != bornes[k].size())
+            return bornes[i].size() > bornes[k].size();
+        return Caracteres(textes[i]) > Caracteres(textes[k]);
+    });
+    return ordre;
+}
+
+// The longest run of whole words that starts text and fits at taille with
+// suite after it, followed by suite: a reader then sees where the words
+// stop. Only when not even the first word does, as a word longer than the
+// line, the longest start in whole characters.
+std::string Debut_Mots(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient)
+{
+    std::string tenant;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != ' ' || text[i - 1] == ' ')
+            continue;
+        std::string debut = text.substr(0, i) + suite;
+        if (!tient(debut, taille))
+            break;
+        tenant = std::move(debut);
+    }
+    return tenant.empty() ? Debut_Tenant(text, suite, taille, tient) : tenant;
+}
+
 } // namespace
 
 void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
@@ -242,41 +315,38 @@ void Texte_Cellule(const std::string& text, double x, double y, std::int64_t siz
 void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,
                    double droite, double bas)
 {
-    if (textes.empty())
+    const std::vector<std::string> nets = Textes_Nets(textes);
+    if (nets.empty())
         return;
     std::vector<Bornes> bornes;
-    std::vector<bool> coupes(textes.size(), false);
-    std::vector<std::vector<std::string>> lignes(textes.size());
+    std::vector<bool> coupes(nets.size(), false);
+    std::vector<std::vector<std::string>> lignes(nets.size());
     std::int64_t taille = size;
     Mesure(false, Largeur_Cellule(x, gauche, droite), [&](const Tient& tient) {
         const std::int64_t plancher = std::min(size, kTailleLisible);
         for (;; --taille) {
             bornes.clear();
-            for (const auto& t : textes)
+            for (const auto& t : nets)
                 bornes.push_back(Lignes_Texte(t, taille, tient));
             if (Derniere_Ligne(bornes, y, taille) <= bas || taille <= plancher)
                 break;
         }
-        // Still too long at the smallest size: the text with the most lines
-        // gives one up, the longer text on a tie, so that a short text stays
-        // whole while a long one is cut; each keeps its first line.
-        while (Derniere_Ligne(bornes, y, taille) > bas) {
-            std::size_t k = 0;
-            for (std::size_t i = 1; i < bornes.size(); ++i)
-                if (bornes[i].size() > bornes[k].size() ||
-                    (bornes[i].size() == bornes[k].size() && textes[i].size() > textes[k].size()))
-                    k = i;
-            if (bornes[k].size() <= 1)
-                break;
-            bornes[k].pop_back();
-            coupes[k] = true;
+        // Still too long at the smallest size: the longest text gives up its
+        // last lines until the others fit whole, so that a short site
+        // instruction is read whole beside a long note; the next longest
+        // only once it is down to its first line.
+        for (const std::size_t k : Ordre_Coupe(nets, bornes)) {
+            while (Derniere_Ligne(bornes, y, taille) > bas && bornes[k].size() > 1) {
+                bornes[k].pop_back();
+                coupes[k] = true;
+            }
         }
-        for (std::size_t k = 0; k < textes.size(); ++k) {
+        for (std::size_t k = 0; k < nets.size(); ++k) {
             for (const auto& [debut, fin] : bornes[k])
-                lignes[k].push_back(textes[k].substr(debut, fin - debut));
+                lignes[k].push_back(nets[k].substr(debut, fin - debut));
             // The last line room leaves takes the rest of the text, cut.
             if (coupes[k])
-                lignes[k].back() = Debut_Tenant(textes[k].substr(bornes[k].back().first), kSuite, taille, tient);
+                lignes[k].back() = Debut_Mots(nets[k].substr(bornes[k].back().first), kSuite, taille, tient);
         }
     });
     const double pas = Interligne(taille);

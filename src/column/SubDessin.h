@@ -54,7 +54,8 @@ void Rectangle(double x1, double y1, double x2, double y2, double width);
 // that fits is drawn as Texte draws it.
 void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
                    double droite);
-// Plain texts, none empty, one under the other from (x, y), alignment 0,
+// Plain texts one under the other from (x, y), alignment 0, each trimmed,
+// its tabs and line breaks taken as blanks, one of blanks only left out,
 // in the room Texte_Cellule gives them between gauche and droite: each
 // wrapped at its blanks, a word longer than a line broken after a hyphen or
 // a slash where it has one, else between characters; their lines 1.5 sizes
@@ -62,7 +63,10 @@ void Texte_Cellule(const std::string& text, double x, double y, std::int64_t siz
 // more than one line; the baselines not below bas. All are set at one
 // size: smaller together, down to the sheet's smallest legible size, only
 // when their lines would go below bas at size; then the text with the most
-// lines gives up its last ones first and is cut with "…" on the last line
+// lines (the longer in characters on a tie) gives up its last ones until
+// the others fit whole, the next only once it is down to its first line,
+// and is cut with "…" after a whole word (inside a word only when not even
+// its first word fits with the mark) on the last line
 // it keeps, each keeping one line at least. A text that fits one line is
 // drawn as Texte draws it.
 void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,

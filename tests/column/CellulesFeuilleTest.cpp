@@ -317,6 +317,20 @@ std::vector<std::string> Lignes(const std::string& texte, int place)
     return lignes;
 }
 
+// A note as the sheet lays it: a tab or a line break (a carriage return and
+// line feed being one) read as a blank, the blanks around it dropped.
+std::string Normale(const std::string& note)
+{
+    std::string s;
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        if (note.compare(i, 2, "\r\n") == 0)
+            continue;
+        s += std::string("\t\n\r").find(note[i]) == std::string::npos ? note[i] : ' ';
+    }
+    const std::size_t debut = s.find_first_not_of(' ');
+    return debut == std::string::npos ? "" : s.substr(debut, s.find_last_not_of(' ') + 1 - debut);
+}
+
 // The section's two notes on the full sheet, then the chamfer note, start
 // near three quarters of the page's width, under the section. A note too
 // long for the room up to 10 points short of the page's right edge wraps
@@ -325,9 +339,13 @@ std::vector<std::string> Lignes(const std::string& texte, int place)
 // the last stands a line of 12 above the title block's first baseline, else
 // smaller together down to 9; lines 1.5 sizes apart, half a line more from
 // one note to the next once one takes more than one line. Only where at 9
-// they still come too near the title block is a note cut with "…", the one
-// with the most lines first, each keeping its first line. Each case is
-// drawn with its notes in both orders.
+// they still come too near the title block is a note cut: the one with the
+// most lines (the longer in characters on a tie) gives up lines until the
+// others fit whole, and the next only once it is down to its first line;
+// "…" follows the last whole word its last line holds, unless not even
+// the first word fits with it. A note is trimmed, its tabs and line breaks
+// read as blanks, and one of blanks only takes no room. Each case is drawn
+// with its notes in both orders.
 TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
 {
     const std::string phrase = "Voile existant conserv\u00e9, reprise de b\u00e9tonnage sous poutre \u00e0 4.80 ";
@@ -346,6 +364,24 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
                                  "structure indice C du 12/11/2026";
     const std::string compose = "Attentes-prolong\u00e9es-jusqu'au-niveau-sup\u00e9rieur-du-plancher-haut";
     const std::string dates = "Coulages 12/11/2026/13/11/2026/20/11/2026 et 27/11/2026";
+    // The instruction as pasted from a letter: a tab and line breaks between
+    // its words.
+    const std::string collee = "Mur b\u00e9ton 20 cm \u00e0 gauche,\tvoile existant conserv\u00e9\n\u2013 voir plan "
+                               "de\r\nstructure indice C du 12/11/2026";
+    // Two notes of as many lines each, the second a character shorter but
+    // longer in bytes: its accents take two each.
+    const auto repete = [](const std::string& motif, int n) {
+        std::string s;
+        while (Caracteres(s) < n)
+            s += motif;
+        return Debut(s, n);
+    };
+    const std::string sansAccent = repete("betons ", 279);
+    const std::string accentuee = repete("b\u00e9tons ", 278);
+    ASSERT_GT(accentuee.size(), sansAccent.size());
+    std::string longs = mot;
+    for (int i = 0; i < 7; ++i)
+        longs += " " + mot;
     const struct Page {
         const char* nom;
         const char* reglage;
@@ -410,12 +446,13 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
         int coupee = reduite;
         while (!deborde(coupee, 9))
             ++coupee;
+        ASSERT_EQ(Lignes(sansAccent, place(9)).size(), Lignes(accentuee, place(9)).size());
 
-        enum Attente { UneLigne, Plusieurs, Reduite, Coupee };
+        enum Attente { UneLigne, Plusieurs, Reduite, Coupee, Coupees };
         const struct Case {
             const char* nom;
             std::string longue, courte;
-            Attente attente; // Coupee: the long note only
+            Attente attente; // Coupee: the long note only; Coupees: both, the long to its first line
         } cases[] = {
             {"one-line notes", "Voile", "Reprise", UneLigne},
             {"exactly fitting", note(place(12)), "Voile", UneLigne},
@@ -429,6 +466,16 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
             // The turned page leaves too few lines under its section.
             {"249 and 97 characters", note(249), consigne, p.L > p.H ? Coupee : Reduite},
             {"576 and 97 characters", note(576), consigne, Coupee},
+            {"400 and 300 characters", note(400), note(300), Coupee},
+            {"700 and 576 characters", note(700), note(576), Coupees},
+            {"words longer than a line past the room at 9", longs, consigne, Coupee},
+            {"as many lines, the longer in characters cut", sansAccent, accentuee, Coupee},
+            // Beside a note of blanks only, a note that fits at 12 only when
+            // that one takes neither a line nor the gap after it.
+            {"a note of blanks only", note(reduite), " \t ", Plusieurs},
+            {"a tab and line breaks", collee, "Voile", Plusieurs},
+            {"a blank and a hyphen opening a long word", " -" + mot, "Voile", Plusieurs},
+            {"blanks and a slash opening a long word", "  /" + mot, "Voile", Plusieurs},
         };
         for (const auto& c : cases) {
             for (const bool seconde : {false, true}) {
@@ -437,7 +484,10 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
                 [&] {
                     Column(0).Nota_Coupe1 = seconde ? c.courte : c.longue;
                     Column(0).Nota_Coupe2 = seconde ? c.longue : c.courte;
-                    const std::vector<std::string> notes = {Column(0).Nota_Coupe1, Column(0).Nota_Coupe2, chanfrein};
+                    std::vector<std::string> notes;
+                    for (const auto& n : {Column(0).Nota_Coupe1, Column(0).Nota_Coupe2, chanfrein})
+                        if (!Normale(n).empty())
+                            notes.push_back(Normale(n));
                     const std::size_t longue = seconde ? 1 : 0;
                     const auto e = Feuille(false, "P1", p.reglage);
 
@@ -508,14 +558,24 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
                             reste += (reste.empty() ? "" : " ") + attendues[i];
                         EXPECT_FALSE(tete.empty());
                         EXPECT_TRUE(reste.starts_with(tete)) << tete << " | " << reste;
-                        // The next character of the rest (after the blanks
-                        // dropped before the mark) would not have fitted.
-                        std::size_t suivant = tete.size();
-                        while (suivant < reste.size() && reste[suivant] == ' ')
-                            ++suivant;
-                        const auto blancs = static_cast<int>(suivant - tete.size());
-                        EXPECT_GT(x + 0.6 * s * (Caracteres(vues[k].back().text) + 1 + blancs), p.L - 10)
-                            << vues[k].back() << " cut shorter than its room allows";
+                        const int parLigne = place(static_cast<int>(s));
+                        const std::string premier = reste.substr(0, reste.find(' '));
+                        if (Caracteres(premier) + 1 <= parLigne) {
+                            // The mark after a whole word; the next word
+                            // would not have fitted with it.
+                            const bool entier = tete.size() < reste.size() && reste[tete.size()] == ' ';
+                            EXPECT_TRUE(entier) << tete << kSuite << " cut inside a word";
+                            const std::size_t mot = tete.size() + 1;
+                            const std::string suivant =
+                                entier ? reste.substr(mot, reste.find(' ', mot) - mot) : std::string();
+                            EXPECT_GT(Caracteres(tete) + 1 + Caracteres(suivant) + 1, parLigne)
+                                << vues[k].back() << " cut shorter than its room allows";
+                        } else {
+                            // Inside its first word; the next character
+                            // would not have fitted.
+                            EXPECT_GT(Caracteres(vues[k].back().text) + 1, parLigne)
+                                << vues[k].back() << " cut shorter than its room allows";
+                        }
                     }
 
                     // Set smaller only when at the next size up the notes come
@@ -529,17 +589,31 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
                     const bool coupe = std::find(coupes.begin(), coupes.end(), true) != coupes.end();
                     if (coupe) {
                         EXPECT_EQ(s, 9);
-                        EXPECT_GT(derniere(nombres(notes, 9), 9), limite) << "cut though they fit at 9";
-                        auto uneDePlus = gardees;
-                        const auto premiere = std::find(coupes.begin(), coupes.end(), true) - coupes.begin();
-                        ++uneDePlus[static_cast<std::size_t>(premiere)];
-                        EXPECT_GT(derniere(uneDePlus, 9), limite) << "cut by more lines than it must";
+                        const auto entieres = nombres(notes, 9);
+                        EXPECT_GT(derniere(entieres, 9), limite) << "cut though they fit at 9";
+                        // Whether note j gives up its lines before note k.
+                        const auto avant = [&](std::size_t j, std::size_t k) {
+                            if (entieres[j] != entieres[k])
+                                return entieres[j] > entieres[k];
+                            const int cj = Caracteres(notes[j]);
+                            const int ck = Caracteres(notes[k]);
+                            return cj != ck ? cj > ck : j < k;
+                        };
+                        std::size_t derniereCoupee = 0;
                         for (std::size_t k = 0; k < notes.size(); ++k) {
-                            for (std::size_t j = 0; j < notes.size() && coupes[k]; ++j) {
-                                EXPECT_LE(gardees[j], gardees[k] + 1)
-                                    << "note " << k + 1 << " cut while note " << j + 1 << " keeps more lines";
+                            if (!coupes[k])
+                                continue;
+                            if (!coupes[derniereCoupee] || avant(derniereCoupee, k))
+                                derniereCoupee = k;
+                            for (std::size_t j = 0; j < notes.size(); ++j) {
+                                EXPECT_FALSE(avant(j, k) && gardees[j] > 1)
+                                    << "note " << k + 1 << " cut while note " << j + 1 << " keeps " << gardees[j]
+                                    << " lines";
                             }
                         }
+                        auto uneDePlus = gardees;
+                        ++uneDePlus[derniereCoupee];
+                        EXPECT_GT(derniere(uneDePlus, 9), limite) << "cut by more lines than it must";
                     }
 
                     switch (c.attente) {
@@ -561,6 +635,11 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
                     case Coupee:
                         EXPECT_TRUE(coupes[longue]) << "the long note whole";
                         EXPECT_FALSE(coupes[1 - longue]) << "the short note cut";
+                        EXPECT_FALSE(coupes[2]) << "the chamfer note cut";
+                        break;
+                    case Coupees:
+                        EXPECT_TRUE(coupes[longue] && gardees[longue] == 1) << "the long note kept more lines";
+                        EXPECT_TRUE(coupes[1 - longue]) << "the short note whole";
                         EXPECT_FALSE(coupes[2]) << "the chamfer note cut";
                         break;
                     }
