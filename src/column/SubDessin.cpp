@@ -312,8 +312,23 @@ void Texte_Cellule(const std::string& text, double x, double y, std::int64_t siz
     Texte(ajuste.texte, x, y, ajuste.taille, 0, bold);
 }
 
-void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,
-                   double droite, double bas)
+namespace {
+
+// Where the lines of texts laid out at a size go: whether they all stand in
+// the room, and the baseline of each line of each text (past the room's end
+// too, where they do not).
+struct Disposition {
+    std::function<bool(const std::vector<Bornes>&, std::int64_t)> tient;
+    std::function<std::vector<std::vector<double>>(const std::vector<Bornes>&, std::int64_t)> bases;
+};
+
+// The texts wrapped at one size, from size down to plancher until they
+// stand in the room the disposition gives; at plancher, the longest text
+// gives up its last lines until the others fit whole, so that a short site
+// instruction is read whole beside a long note, the next longest only once
+// it is down to its first line.
+void Textes_Disposes(const std::vector<std::string>& textes, double x, double largeur, std::int64_t size,
+                     std::int64_t plancher, const Disposition& disposition)
 {
     const std::vector<std::string> nets = Textes_Nets(textes);
     if (nets.empty())
@@ -322,21 +337,16 @@ void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, s
     std::vector<bool> coupes(nets.size(), false);
     std::vector<std::vector<std::string>> lignes(nets.size());
     std::int64_t taille = size;
-    Mesure(false, Largeur_Cellule(x, gauche, droite), [&](const Tient& tient) {
-        const std::int64_t plancher = std::min(size, kTailleLisible);
+    Mesure(false, largeur, [&](const Tient& tient) {
         for (;; --taille) {
             bornes.clear();
             for (const auto& t : nets)
                 bornes.push_back(Lignes_Texte(t, taille, tient));
-            if (Derniere_Ligne(bornes, y, taille) <= bas || taille <= plancher)
+            if (disposition.tient(bornes, taille) || taille <= plancher)
                 break;
         }
-        // Still too long at the smallest size: the longest text gives up its
-        // last lines until the others fit whole, so that a short site
-        // instruction is read whole beside a long note; the next longest
-        // only once it is down to its first line.
         for (const std::size_t k : Ordre_Coupe(nets, bornes)) {
-            while (Derniere_Ligne(bornes, y, taille) > bas && bornes[k].size() > 1) {
+            while (!disposition.tient(bornes, taille) && bornes[k].size() > 1) {
                 bornes[k].pop_back();
                 coupes[k] = true;
             }
@@ -349,17 +359,107 @@ void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, s
                 lignes[k].back() = Debut_Mots(nets[k].substr(bornes[k].back().first), kSuite, taille, tient);
         }
     });
+    const auto bases = disposition.bases(bornes, taille);
+    for (std::size_t k = 0; k < lignes.size(); ++k)
+        for (std::size_t i = 0; i < lignes[k].size(); ++i)
+            if (!lignes[k][i].empty())
+                Texte(lignes[k][i], x, bases[k][i], taille, 0, false);
+}
+
+// How far a plain text at a size reaches above its baseline, then below
+// it, as the document boxes the text it adds.
+std::pair<double, double> Etendue_Verticale(std::int64_t size)
+{
+    std::pair<double, double> etendue;
+    ScratchGraphics::Measure([&](platform::Graphics& g) {
+        g.SetTextFont(kPolice);
+        g.SetTextSize(static_cast<double>(size));
+        g.SetBold(false);
+        etendue = {g.TextAscent(), g.TextHeight() - g.TextAscent()};
+    });
+    return etendue;
+}
+
+// The baselines a row holds at a size, given how far the size's letters
+// reach above and below their baseline: as many lines 1.5 sizes apart as
+// the row's height holds, the block set in the middle of the row so that
+// the letters keep off the rules above and below it.
+std::vector<double> Bases_Rangee(const Rangee& rangee, std::int64_t taille, std::pair<double, double> etendue)
+{
     const double pas = Interligne(taille);
-    const double ecart = Ecart(bornes, taille);
-    double ligne = y;
-    for (const auto& texte : lignes) {
-        for (const auto& l : texte) {
-            if (!l.empty())
-                Texte(l, x, ligne, taille, 0, false);
-            ligne += pas;
+    const double lettres = etendue.first + etendue.second;
+    const double hauteur = rangee.bas - rangee.haut;
+    if (hauteur < lettres)
+        return {};
+    const auto n = static_cast<std::size_t>(std::floor((hauteur - lettres) / pas)) + 1;
+    const double marge = (hauteur - lettres - static_cast<double>(n - 1) * pas) / 2;
+    std::vector<double> bases;
+    for (std::size_t i = 0; i < n; ++i)
+        bases.push_back(rangee.haut + marge + etendue.first + static_cast<double>(i) * pas);
+    return bases;
+}
+
+} // namespace
+
+void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,
+                   double droite, double bas)
+{
+    Disposition suite;
+    suite.tient = [&](const std::vector<Bornes>& bornes, std::int64_t taille) {
+        return Derniere_Ligne(bornes, y, taille) <= bas;
+    };
+    suite.bases = [&](const std::vector<Bornes>& bornes, std::int64_t taille) {
+        const double pas = Interligne(taille);
+        const double ecart = Ecart(bornes, taille);
+        std::vector<std::vector<double>> bases;
+        double ligne = y;
+        for (const auto& b : bornes) {
+            bases.emplace_back();
+            for (std::size_t i = 0; i < b.size(); ++i, ligne += pas)
+                bases.back().push_back(ligne);
+            ligne += ecart;
         }
-        ligne += ecart;
-    }
+        return bases;
+    };
+    Textes_Disposes(textes, x, Largeur_Cellule(x, gauche, droite), size, std::min(size, kTailleLisible), suite);
+}
+
+void Textes_Rangees(const std::vector<std::string>& textes, double x, const std::vector<Rangee>& rangees,
+                    std::int64_t size, std::int64_t plancher, double gauche, double droite)
+{
+    // The room's lines at each size, the rows' from the top down.
+    std::vector<std::vector<double>> places(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)) + 1);
+    for (std::int64_t taille = std::min(size, plancher); taille <= size; ++taille)
+        for (const Rangee& r : rangees)
+            for (const double b : Bases_Rangee(r, taille, Etendue_Verticale(taille)))
+                places[static_cast<std::size_t>(taille)].push_back(b);
+    const auto nombre = [](const std::vector<Bornes>& bornes) {
+        std::size_t n = 0;
+        for (const auto& b : bornes)
+            n += b.size();
+        return n;
+    };
+    Disposition rangs;
+    rangs.tient = [&](const std::vector<Bornes>& bornes, std::int64_t taille) {
+        return nombre(bornes) <= places[static_cast<std::size_t>(taille)].size();
+    };
+    // Each text from a line of its own; a line the room cannot hold goes
+    // under its last at the pitch, where the texts do not all stand.
+    rangs.bases = [&](const std::vector<Bornes>& bornes, std::int64_t taille) {
+        const auto& place = places[static_cast<std::size_t>(taille)];
+        std::vector<std::vector<double>> bases;
+        std::size_t n = 0;
+        for (const auto& b : bornes) {
+            bases.emplace_back();
+            for (std::size_t i = 0; i < b.size(); ++i, ++n)
+                bases.back().push_back(n < place.size() ? place[n]
+                                                        : (place.empty() ? 0 : place.back()) +
+                                                              static_cast<double>(n + 1 - place.size()) *
+                                                                  Interligne(taille));
+        }
+        return bases;
+    };
+    Textes_Disposes(textes, x, Largeur_Cellule(x, gauche, droite), size, std::min(size, plancher), rangs);
 }
 
 void Ligne(double x1, double y1, double x2, double y2, double width)
@@ -370,6 +470,11 @@ void Ligne(double x1, double y1, double x2, double y2, double width)
 void Rectangle(double x1, double y1, double x2, double y2, double width)
 {
     Document().Add_Rect(x1, y1, x2, y2, width, kNoir, kBlanc, false);
+}
+
+bool Tient_Cellule(const std::string& text, double x, std::int64_t size, bool bold, double gauche, double droite)
+{
+    return Ajuste(text, size, bold, Largeur_Cellule(x, gauche, droite)).texte == text;
 }
 
 void Nomenclature_DesRect()

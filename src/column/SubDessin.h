@@ -46,6 +46,8 @@ std::string Texte_Centimetres(double h);
 void Texte(const std::string& text, double x, double y, std::int64_t size, std::int64_t align, bool bold);
 void Ligne(double x1, double y1, double x2, double y2, double width);
 void Rectangle(double x1, double y1, double x2, double y2, double width);
+// Whether Texte_Cellule draws text whole, at its size or smaller.
+bool Tient_Cellule(const std::string& text, double x, std::int64_t size, bool bold, double gauche, double droite);
 
 // A text at x in the cell between gauche and droite, alignment 0, kept as
 // far from the cell's right edge as it stands from its left: at its size
@@ -71,6 +73,20 @@ void Texte_Cellule(const std::string& text, double x, double y, std::int64_t siz
 // drawn as Texte draws it.
 void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, std::int64_t size, double gauche,
                    double droite, double bas);
+// A row of a table, from its top rule to its bottom one, points.
+struct Rangee {
+    double haut = 0;
+    double bas = 0;
+};
+// Plain texts laid as Textes_Lignes lays them, in the room between gauche
+// and droite of rows one under the other (the free rows of a table, whose
+// rules they must not cross): each text from a line of its own, no gap
+// between texts, as many lines in a row as its height holds with the
+// letters clear of its rules, the block set in the row's middle. All at one
+// size, from size down to plancher; then the longest cut as Textes_Lignes
+// cuts it.
+void Textes_Rangees(const std::vector<std::string>& textes, double x, const std::vector<Rangee>& rangees,
+                    std::int64_t size, std::int64_t plancher, double gauche, double droite);
 
 // Writes the row number, frames the schedule line when its left cell closes
 // (full sheet) and moves the pen to the next cell.

@@ -9,8 +9,10 @@
 #include "platform/RuntimeErrors.h"
 #include "shared/Module1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,30 @@ std::string Espacement(const TPoteau& p)
     if (p.NbFrette_h > 0)
         tete = " + " + Entier(p.NbFrette_h) + "x" + Entier(e / 2);
     return "Espa. = " + pied + courant + tete;
+}
+
+// The notes under the schedule, on one line in the cell that ends at the
+// frame's right edge while they fit it whole, as they always were. Past
+// that the line would lose the second note, or run over the frame and the
+// legend: the notes are wrapped in the rows the schedule leaves free under
+// its tie spacing, between the rules that close the "N°" and "Aciers"
+// columns, and in the band's last row. espacement is the top of the tie
+// spacing's row.
+void Notes(const std::string& nota1, const std::string& nota2, double B, double espacement)
+{
+    const std::string ensemble = nota1 + " " + nota2;
+    const double T = B - 88; // the band's top
+    constexpr double kRangee = 19;
+    constexpr int kRangees = 8; // seven schedule rows and the band's last
+    const auto rangee = static_cast<int>(std::lround((espacement - (T - 1)) / kRangee)) + 1;
+    std::vector<SubDessin::Rangee> libres;
+    for (int j = rangee + 1; j <= kRangees; ++j)
+        libres.push_back({T + kRangee * (j - 1), T + kRangee * j});
+    if (libres.empty() || SubDessin::Tient_Cellule(ensemble, 302, 12, false, 296, 614)) {
+        SubDessin::Texte_Cellule(ensemble, 302, B + 59, 12, false, 296, 614);
+        return;
+    }
+    SubDessin::Textes_Rangees({nota1, nota2}, 325, libres, 12, 7, 319, 528);
 }
 
 } // namespace
@@ -78,6 +104,7 @@ void TPoteau::Dessine_Cond(std::int64_t k)
     SubDessin::xo = 297;
     SubDessin::yo = B - 89;
     Nomenclature_Aciers();
+    const double espacement = SubDessin::yo;
     SubDessin::Texte(Espacement(*this), SubDessin::xo + 30, SubDessin::yo + 15, 12, 0, false);
 
     SubDessin::xo = 532;
@@ -97,6 +124,5 @@ void TPoteau::Dessine_Cond(std::int64_t k)
 
     SubDessin::xo = 302;
     SubDessin::yo = B + 59;
-    // Under the schedule, in the cell that ends at the frame's right edge.
-    SubDessin::Texte_Cellule(Nota_Coupe1 + " " + Nota_Coupe2, 302, B + 59, 12, false, 296, 614);
+    Notes(Nota_Coupe1, Nota_Coupe2, B, espacement);
 }

@@ -10,6 +10,7 @@
 
 #include "column/SheetFixture.h"
 #include "drawing/PinnedTextMetrics.h"
+#include "drawing/document/WDessin.h"
 #include "platform/CheckBox.h"
 #include "platform/PageSetup.h"
 
@@ -221,27 +222,31 @@ TEST_F(CellulesFeuille, LongTextsAreSetSmallerThenCutInsideTheirCell)
         std::string note;
         bool entiereInchangee;  // every text of the full sheet's title block as composed
         bool condenseeInchangee; // the condensed heading and row as composed
+        // The condensed note too long for its line even at 9: it wraps
+        // under the schedule, where CondensedNotesShareTheRoomUnderTheSchedule
+        // judges it.
+        bool noteEnLignes;
     } cases[] = {
-        {"short", "Quai", "Halle B", "P1", "", true, true},
+        {"short", "Quai", "Halle B", "P1", "", true, true, false},
         // "Chantier : " and the name, and the heading, 30 characters each at
         // 12: 216 points of the 220 their cells leave between the text's
         // start and its clearance.
         {"site name exactly fitting", "Les Tilleuls, lot 3", "Extension du b\u00e2timent B, lot 3", "P12", "", true,
-         true},
+         true, false},
         // One more: 31 characters, set at 11.
-        {"site name one character too long", "Les Tilleuls, lot 3B", "Halle B", "P1", "", false, true},
+        {"site name one character too long", "Les Tilleuls, lot 3B", "Halle B", "P1", "", false, true, false},
         // The condensed heading of 114 characters: 820.8 points of 822.
         {"condensed heading exactly fitting", "Groupe scolaire Jules Ferry, Rouen, lot 4",
-         "Extension du b\u00e2timent B, niveaux 0 \u00e0 2, lot", "P12", "", false, true},
-        {"34 characters", "Groupe scolaire Jules Ferry, Rouen", "B\u00e2timent B", "P12", "", false, true},
+         "Extension du b\u00e2timent B, niveaux 0 \u00e0 2, lot", "P12", "", false, true, false},
+        {"34 characters", "Groupe scolaire Jules Ferry, Rouen", "B\u00e2timent B", "P12", "", false, true, false},
         {"76 and 67 characters", "Groupe scolaire Jules Ferry et gymnase municipal, 12 rue des Capucins, Rouen",
          "Extension du b\u00e2timent B : poteaux du rez-de-chauss\u00e9e, \u00e9tages 1 et 2", "P12",
          "Reprise de b\u00e9tonnage sous poutre \u00e0 4.80, attentes arr\u00eat\u00e9es au niveau du plancher haut", false,
-         false},
+         false, true},
         // A word of 80 letters of two bytes each: any cut may fall inside one.
         {"one long word", motAccentue,
          "R\u00e9habilitationdugroupescolaire\u00e9l\u00e9mentaireetmaternelledes\u00c9tangs", "POTEAUFACADENORD",
-         "", false, false},
+         "", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nom);
@@ -264,11 +269,12 @@ TEST_F(CellulesFeuille, LongTextsAreSetSmallerThenCutInsideTheirCell)
         // The heading, the row's name and its note.
         const auto condensee = Feuille(true, c.poteau);
         ASSERT_EQ(Module1::FDessin->Largeur_Dessin, 842);
-        const Attendu feuille[] = {
+        std::vector<Attendu> feuille = {
             {"Chantier : " + c.chantier + "  -  N\u00b0 : 2026-114 " + c.intitule, 12},
             {c.poteau, 18},
-            {c.note + " ", 12},
         };
+        if (!c.noteEnLignes)
+            feuille.push_back({c.note + " ", 12});
         for (const auto& a : feuille)
             EXPECT_TRUE(Juge(condensee, a, c.condenseeInchangee, 842, 595));
     }
@@ -331,6 +337,20 @@ std::string Normale(const std::string& note)
     return debut == std::string::npos ? "" : s.substr(debut, s.find_last_not_of(' ') + 1 - debut);
 }
 
+// A note of n characters: the first n of a phrase repeated.
+std::string Note(int n)
+{
+    const std::string phrase = "Voile existant conserv\u00e9, reprise de b\u00e9tonnage sous poutre \u00e0 4.80 ";
+    std::string s;
+    while (Caracteres(s) < n)
+        s += phrase;
+    return Debut(s, n);
+}
+
+// A site instruction of 97 characters.
+const std::string kConsigne = "Mur b\u00e9ton 20 cm \u00e0 gauche, voile existant conserv\u00e9 \u2013 voir plan de "
+                              "structure indice C du 12/11/2026";
+
 // The section's two notes on the full sheet, then the chamfer note, start
 // near three quarters of the page's width, under the section. A note too
 // long for the room up to 10 points short of the page's right edge wraps
@@ -348,20 +368,11 @@ std::string Normale(const std::string& note)
 // with its notes in both orders.
 TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
 {
-    const std::string phrase = "Voile existant conserv\u00e9, reprise de b\u00e9tonnage sous poutre \u00e0 4.80 ";
-    // The first n characters of the phrase repeated.
-    const auto note = [&](int n) {
-        std::string s;
-        while (Caracteres(s) < n)
-            s += phrase;
-        return Debut(s, n);
-    };
+    const auto note = &Note;
     std::string mot;
     for (int i = 0; i < 16; ++i)
         mot += "b\u00e9ton";
-    // A site instruction of 97 characters.
-    const std::string consigne = "Mur b\u00e9ton 20 cm \u00e0 gauche, voile existant conserv\u00e9 \u2013 voir plan de "
-                                 "structure indice C du 12/11/2026";
+    const std::string& consigne = kConsigne;
     const std::string compose = "Attentes-prolong\u00e9es-jusqu'au-niveau-sup\u00e9rieur-du-plancher-haut";
     const std::string dates = "Coulages 12/11/2026/13/11/2026/20/11/2026 et 27/11/2026";
     // The instruction as pasted from a letter: a tab and line breaks between
@@ -643,6 +654,183 @@ TEST_F(CellulesFeuille, SectionNotesShareTheirRoomAboveTheTitleBlock)
                         EXPECT_FALSE(coupes[2]) << "the chamfer note cut";
                         break;
                     }
+                }();
+            }
+        }
+    }
+}
+
+// The box of an object of the sheet, as the document keeps it: a text's
+// from its ascent above the baseline to its line's height under that.
+struct Boite {
+    double gauche, haut, droite, bas;
+};
+
+Boite BoiteDe(const Objet_Dessin& o)
+{
+    return {o.Min_x, o.Min_y, o.Max_x, o.Max_y};
+}
+
+// The words of a text, in order.
+std::vector<std::string> Mots(const std::string& texte)
+{
+    std::vector<std::string> mots;
+    std::istringstream in(texte);
+    for (std::string mot; in >> mot;)
+        mots.push_back(mot);
+    return mots;
+}
+
+// The section notes of a condensed row. While both fit their line whole, at
+// 12 or smaller down to 9, they are drawn as they always were: one text,
+// the first note, a blank, the second, at (302, B + 59). Past that they are
+// wrapped, at one size from 12 down to 7, in the rows the schedule leaves
+// free under its tie spacing and the band's last row, each note from a
+// line of its own: every word of both notes on paper, or, where they still
+// do not fit, the longer note cut after a whole word and marked "…", the
+// shorter whole. Every line stays on the page and off every other object
+// of the sheet, judged by the boxes the document gives its objects at the
+// pinned metrics. Each case is drawn with its notes in both orders, on the
+// sheet's own turned A4 and on a turned Letter page.
+TEST_F(CellulesFeuille, CondensedNotesShareTheRoomUnderTheSchedule)
+{
+    const double B = 152; // the first row's band, its foot at B + 64
+    const struct Page {
+        const char* nom;
+        const char* reglage;
+        double L, H;
+    } pages[] = {
+        {"A4 turned", kA4Couche, 842, 595},
+        {"Letter turned", "paper=612x792;orientation=L;margins=0,0,0,0", 792, 612},
+    };
+    enum Attente {
+        CommeAvant, // one text at 12, as always
+        Entieres,   // every word of both, wrapped
+        UneCoupee,  // the longer cut after a whole word, the other whole
+    };
+    const struct Case {
+        const char* nom;
+        std::string longue, courte;
+        Attente attente;
+    } cases[] = {
+        {"a short note", "Reprise", "", CommeAvant},
+        {"no note", "", "", CommeAvant},
+        {"two short notes on one line", "Reprise", "Voir plan", CommeAvant},
+        {"a note of two lines alone", Note(120), "", Entieres},
+        {"80 and 97 characters", kConsigne, Note(80), Entieres},
+        {"576 and 97 characters", Note(576), kConsigne, UneCoupee},
+        {"a word beside 576 characters", Note(576), "Voile", UneCoupee},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.nom);
+        // The sheet without notes: what the notes add is what differs.
+        Column(0).Nota_Coupe1.clear();
+        Column(0).Nota_Coupe2.clear();
+        const auto sans = Feuille(true, "P1", p.reglage);
+        for (const auto& c : cases) {
+            for (const bool seconde : {false, true}) {
+                SCOPED_TRACE(std::string(c.nom) + (seconde ? ", long note second" : ", long note first"));
+                // A failed assertion ends this drawing's judgement only.
+                [&] {
+                    const std::string nota1 = seconde ? c.courte : c.longue;
+                    const std::string nota2 = seconde ? c.longue : c.courte;
+                    Column(0).Nota_Coupe1 = nota1;
+                    Column(0).Nota_Coupe2 = nota2;
+                    const auto e = Feuille(true, "P1", p.reglage);
+                    const WDessin& d = *Module1::FDessin;
+                    ASSERT_EQ(d.Largeur_Dessin, static_cast<std::int64_t>(p.L));
+                    ASSERT_EQ(d.Hauteur_Dessin, static_cast<std::int64_t>(p.H));
+
+                    // The notes' lines: the texts the sheet without notes
+                    // does not have, in the order drawn.
+                    std::vector<std::size_t> indices;
+                    for (std::size_t i = 0; i < e.size(); ++i) {
+                        const auto meme = [&](const SheetEntry& s) {
+                            return s.kind == e[i].kind && s.text == e[i].text && s.x == e[i].x && s.y == e[i].y;
+                        };
+                        if (e[i].kind == "text" && std::none_of(sans.begin(), sans.end(), meme))
+                            indices.push_back(i);
+                    }
+                    if (nota1.empty() && nota2.empty())
+                        indices = {static_cast<std::size_t>(std::find_if(e.begin(), e.end(), [&](const SheetEntry& s) {
+                                                               return s.kind == "text" && s.text == " ";
+                                                           }) - e.begin())};
+                    ASSERT_FALSE(indices.empty());
+                    ASSERT_LT(indices.back(), e.size());
+                    std::ostringstream trace;
+                    for (const auto i : indices)
+                        trace << e[i] << "\n";
+                    SCOPED_TRACE(trace.str());
+
+                    // On the page, and clear of every other object.
+                    for (const auto i : indices) {
+                        const Boite t = BoiteDe(*d.Liste_Objet[i + 1]);
+                        EXPECT_TRUE(t.gauche >= 0 && t.droite <= p.L && t.haut >= 0 && t.bas <= p.H)
+                            << e[i] << " leaves the page";
+                        for (std::size_t j = 0; j < e.size(); ++j) {
+                            if (j == i)
+                                continue;
+                            const Boite o = BoiteDe(*d.Liste_Objet[j + 1]);
+                            EXPECT_FALSE(t.gauche < o.droite && o.gauche < t.droite && t.haut < o.bas &&
+                                         o.haut < t.bas)
+                                << e[i] << " over " << e[j];
+                        }
+                    }
+
+                    if (c.attente == CommeAvant) {
+                        ASSERT_EQ(indices.size(), 1u);
+                        const SheetEntry& t = e[indices[0]];
+                        EXPECT_EQ(t.text, nota1 + " " + nota2);
+                        EXPECT_EQ(t.x, 302);
+                        EXPECT_EQ(t.y, B + 59);
+                        EXPECT_EQ(t.width, 12);
+                        return;
+                    }
+                    // One size for every line, 12 down to 7, read top down
+                    // inside the band.
+                    for (std::size_t k = 0; k < indices.size(); ++k) {
+                        const SheetEntry& t = e[indices[k]];
+                        EXPECT_EQ(t.width, e[indices[0]].width) << t;
+                        EXPECT_TRUE(t.width >= 7 && t.width <= 12) << t;
+                        EXPECT_TRUE(t.y > B - 88 && t.y < B + 64) << t;
+                        if (k > 0)
+                            EXPECT_GT(t.y, e[indices[k - 1]].y) << t;
+                    }
+                    // Each note from a line of its own: the lines' words are
+                    // the first note's, then the second's.
+                    std::vector<std::vector<std::string>> lignes;
+                    for (const auto i : indices)
+                        lignes.push_back(Mots(e[i].text));
+                    std::vector<std::string> notes;
+                    for (const auto* n : {&nota1, &nota2})
+                        if (!n->empty())
+                            notes.push_back(*n);
+                    std::size_t l = 0;
+                    for (const auto& n : notes) {
+                        const auto attendus = Mots(n);
+                        const bool coupee = c.attente == UneCoupee && n == c.longue;
+                        std::vector<std::string> lus;
+                        while (l < lignes.size() && lus.size() < attendus.size()) {
+                            lus.insert(lus.end(), lignes[l].begin(), lignes[l].end());
+                            ++l;
+                            if (coupee && !lus.empty() && lus.back().ends_with(kSuite))
+                                break;
+                        }
+                        if (!coupee) {
+                            EXPECT_EQ(lus, attendus) << "every word of " << n;
+                            continue;
+                        }
+                        // Cut after a whole word, the mark apart or on it.
+                        ASSERT_FALSE(lus.empty());
+                        ASSERT_TRUE(lus.back().ends_with(kSuite)) << lus.back();
+                        lus.back().erase(lus.back().size() - kSuite.size());
+                        if (lus.back().empty())
+                            lus.pop_back();
+                        ASSERT_LT(lus.size(), attendus.size());
+                        EXPECT_TRUE(std::equal(lus.begin(), lus.end(), attendus.begin())) << "whole words of " << n;
+                        EXPECT_GE(lus.size(), 10u) << "the cut note keeps its room";
+                    }
+                    EXPECT_EQ(l, lignes.size()) << "no line but the notes'";
                 }();
             }
         }
