@@ -329,10 +329,12 @@ void Application::Terminate(int exitCode)
     // The process ends here: an end held back for an operation has nothing
     // left to wait for.
     endHolds_ = 0;
-    if (endHeld_)
+    if (endHeld_) {
+        exitCode_ = exitCode;
         End();
-    else
+    } else {
         Quit(exitCode, false);
+    }
     if (TestHooks::Enabled())
         throw TestExit{exitCode};
     std::fflush(nullptr);
