@@ -1,0 +1,182 @@
+// Ctrl+Q reaches the program from every window, also while a sheet prints:
+// printing lets the window system run between its objects and tiles. The
+// quit's question keeps its way back, and the print its tiles.
+#include "takeoff/MetreFixture.h"
+#include "support/TypeKey.h"
+
+#include "app/DialogImpression.h"
+#include "column/Poteaux.h"
+#include "drawing/document/WDessin.h"
+#include "drawing/objects/Objet_Dessin.h"
+#include "platform/PageSetup.h"
+#include "takeoff/DMetre.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using testsupport::PressCtrlQ;
+using testsupport::TypeKey;
+
+// What the program looked like as a tile was printed.
+struct Tuile {
+    std::string decalage; // the tile's offsets, "x,y" in points
+    bool finie;           // the program had ended
+};
+
+// An object over the whole sheet, printed on every tile.
+class Temoin : public Objet_Dessin {
+public:
+    std::function<void(const std::string&)> PendantDessin;
+    void Dessine(platform::Graphics&, std::int64_t xo, std::int64_t yo, double) override
+    {
+        PendantDessin(std::to_string(xo) + "," + std::to_string(yo));
+    }
+};
+
+const Strings kQuatreTuiles = {"0,0", "-500,0", "0,-700", "-500,-700"};
+
+class QuitWhilePrinting : public MetreTest {
+protected:
+    void SetUp() override
+    {
+        MetreTest::SetUp();
+        Ajoute("P1", "2", "10.50", "0.40");
+        ASSERT_TRUE(metre->Est_Modifie);
+        platform::TestHooks::Reset();
+        // A question shown again and again fails the test rather than hang it.
+        platform::TestHooks::LimitDialogs(8);
+    }
+
+    // Prints a sheet of two tiles across and two down (a printable page of
+    // 500 by 700 points at 72 dpi) and runs pendant on the first tile.
+    void Imprime(const std::function<void()>& pendant)
+    {
+        auto doc = WDessin::Create();
+        doc->MyPSetup = std::make_shared<platform::PageSetup>();
+        ASSERT_TRUE(doc->MyPSetup->SetSettingsString("paper=600x800;orientation=P;margins=50,50,50,50"));
+        doc->Init_Dessin();
+        doc->Largeur_Dessin_initiale = 1000;
+        doc->Hauteur_Dessin_initiale = 1400;
+        auto temoin = std::make_shared<Temoin>();
+        temoin->Max_x = 1000;
+        temoin->Max_y = 1400;
+        temoin->PendantDessin = [&](const std::string& decalage) {
+            tuiles.push_back({decalage, platform::TestHooks::ExitCode().has_value()});
+            if (tuiles.size() == 1)
+                pendant();
+        };
+        doc->Liste_Objet.push_back(temoin);
+        doc->Dim_Liste = 1;
+        platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{72, 1, 9999});
+
+        doc->Imprime_Dessin();
+
+        doc->Close();
+    }
+
+    Strings Decalages() const
+    {
+        Strings out;
+        for (const Tuile& t : tuiles)
+            out.push_back(t.decalage);
+        return out;
+    }
+
+    // The pages of the one job printed.
+    std::size_t Pages() const
+    {
+        const auto& jobs = platform::TestHooks::PrintedJobs();
+        if (jobs.size() != 1)
+            return 0;
+        return 1 + static_cast<std::size_t>(std::count(jobs[0].begin(), jobs[0].end(), "nextpage"));
+    }
+
+    static Poteaux& Main() { return platform::Deref(platform::SharedInstance<Poteaux>::Existing()); }
+
+    std::vector<Tuile> tuiles;
+};
+
+TEST_F(QuitWhilePrinting, EscapeOnTheQuestionGivesTheQuitUpAndThePrintGoesOn)
+{
+    bool questionRestee = false;
+    platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+        DMetre& question = dynamic_cast<DMetre&>(w);
+        TypeKey(question, Qt::Key_Escape);
+        questionRestee = question.Visible();
+        if (questionRestee)
+            question.PushButton3().Press();
+    });
+
+    Imprime([] { PressCtrlQ(Main()); });
+
+    EXPECT_EQ(platform::TestHooks::ModalLog(), Strings{WMetre::kTitre}) << "one question, asked once";
+    EXPECT_FALSE(questionRestee) << "Escape is the question's way back";
+    EXPECT_EQ(Decalages(), kQuatreTuiles);
+    EXPECT_EQ(Pages(), 4u);
+    EXPECT_FALSE(platform::TestHooks::ExitCode().has_value());
+    EXPECT_FALSE(app->IsQuitting());
+    ASSERT_NE(platform::SharedInstance<Poteaux>::Existing(), nullptr);
+    EXPECT_TRUE(Main().Visible());
+    ASSERT_EQ(WMetre::Existing(), metre);
+    EXPECT_EQ(Liste(), (Lignes{{"P1", "2", "10.50", "0.40"}}));
+    EXPECT_TRUE(metre->Est_Modifie);
+}
+
+TEST_F(QuitWhilePrinting, AQuitAnsweredDuringThePrintEndsTheProgramOnceEveryTileIsPrinted)
+{
+    platform::TestHooks::AnswerNextModal(
+        [](platform::Window& w) { dynamic_cast<DMetre&>(w).PushButton3().Press(); }); // "L'abandonner"
+
+    Imprime([] { PressCtrlQ(Main()); });
+
+    EXPECT_EQ(platform::TestHooks::ModalLog(), Strings{WMetre::kTitre});
+    EXPECT_EQ(Decalages(), kQuatreTuiles);
+    for (const Tuile& t : tuiles)
+        EXPECT_FALSE(t.finie) << "the program ended before tile " << t.decalage;
+    EXPECT_EQ(Pages(), 4u);
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0) << "the answer is kept";
+    EXPECT_TRUE(app->OpenWindows().empty());
+    EXPECT_EQ(platform::SharedInstance<DialogImpression>::Existing(), nullptr);
+}
+
+// The keystroke that stops the print stops it still, where the print's own
+// windows have it.
+TEST_F(QuitWhilePrinting, TheCancelKeystrokeInThePrintsWindowsStillStopsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<platform::Window&()> fenetre;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Escape in the progress window",
+         []() -> platform::Window& { return platform::Deref(platform::SharedInstance<DialogImpression>::Existing()); },
+         Qt::Key_Escape, Qt::NoModifier},
+        {"Ctrl+. in the main window", []() -> platform::Window& { return Main(); }, Qt::Key_Period, Qt::ControlModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TestHooks::Reset();
+        tuiles.clear();
+
+        Imprime([&] { TypeKey(c.fenetre(), c.key, c.modifiers); });
+
+        EXPECT_EQ(Decalages(), Strings{"0,0"});
+        EXPECT_EQ(Pages(), 1u);
+        EXPECT_FALSE(platform::TestHooks::ExitCode().has_value());
+        EXPECT_TRUE(platform::TestHooks::ModalLog().empty());
+        EXPECT_EQ(platform::SharedInstance<DialogImpression>::Existing(), nullptr) << "closed at the end";
+        EXPECT_TRUE(Main().Visible());
+    }
+}
+
+} // namespace
