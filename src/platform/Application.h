@@ -85,7 +85,7 @@ public:
     // left alone. True when the program ends.
     bool Quit(int exitCode = 0, bool mayRefuse = true);
     // A long operation that must not be cut short (a print, while its cancel
-    // keystroke is watched) holds the program's end back: a quit answered
+    // keystroke is watched; see EndHold) holds the program's end back: a quit answered
     // meanwhile keeps its answer, and the windows close and the program ends
     // only once the last hold is let go. Quit then returns false.
     void HoldEnd();

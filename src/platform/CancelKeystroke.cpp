@@ -1,6 +1,6 @@
 #include "platform/CancelKeystroke.h"
 
-#include "platform/Application.h"
+#include "platform/EndHold.h"
 #include "platform/TestHooks.h"
 
 #include <QApplication>
@@ -38,7 +38,8 @@ struct CancelKeystroke::Impl : QObject {
     int testStart = 0;
     // The windows on the screen as the watch began.
     std::vector<QPointer<QWidget>> shownBefore;
-    Application* holder = nullptr;
+    // Let go after the watch has ended.
+    EndHold hold;
 
     static bool IsCancel(const QKeyEvent& key)
     {
@@ -81,19 +82,12 @@ CancelKeystroke::CancelKeystroke()
             d->shownBefore.emplace_back(top);
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(d.get());
-    d->holder = Application::Instance();
-    if (d->holder)
-        d->holder->HoldEnd();
 }
 
 CancelKeystroke::~CancelKeystroke()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeEventFilter(d.get());
-    // The application object the watch held may be gone (tests make one
-    // per case).
-    if (d->holder && d->holder == Application::Instance())
-        d->holder->ReleaseEnd();
 }
 
 bool CancelKeystroke::Typed() const

@@ -6,15 +6,18 @@
 
 #include "app/DialogImpression.h"
 #include "column/Poteaux.h"
+#include "drawing/document/Suivi_Impression.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "platform/PageSetup.h"
+#include "platform/PopupMenu.h"
 #include "takeoff/DMetre.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,34 @@ public:
 };
 
 const Strings kQuatreTuiles = {"0,0", "-500,0", "0,-700", "-500,-700"};
+
+// The progress window, which also tells the test each tile as it comes.
+class SuiviTemoin : public Suivi_Impression {
+public:
+    explicit SuiviTemoin(std::function<void(std::int64_t)> page)
+        : page_(std::move(page))
+    {
+    }
+    void Montre() override { DialogImpression::Suivi().Montre(); }
+    void Nombre_Pages(std::int64_t count) override
+    {
+        nombre = count;
+        DialogImpression::Suivi().Nombre_Pages(count);
+    }
+    void Page(std::int64_t number) override
+    {
+        DialogImpression::Suivi().Page(number);
+        page_(number);
+    }
+    void Ferme() override { DialogImpression::Suivi().Ferme(); }
+
+    std::int64_t nombre = 0;
+
+private:
+    std::function<void(std::int64_t)> page_;
+};
+
+const std::string kDonneesSup = "Donn\u00e9es suppl\u00e9mentaires poteau";
 
 class QuitWhilePrinting : public MetreTest {
 protected:
@@ -98,6 +129,36 @@ protected:
         return 1 + static_cast<std::size_t>(std::count(jobs[0].begin(), jobs[0].end(), "nextpage"));
     }
 
+    // "Dessiner" for a column P7, shown and printed at 72 dpi, its
+    // supplementary data as they come; pendant runs as the print reaches
+    // its first tile. Returns the number of tiles.
+    std::int64_t Dessine(const std::function<void()>& pendant)
+    {
+        Poteaux& w = Main();
+        w.EditField1().SetText("P7");
+        w.EditField2().SetText("0.5");
+        w.EditField3().SetText("0.3");
+        w.EditField4().SetText("25");
+        w.EditField5().SetText("500");
+        w.EditField6().SetText("0.7");
+        w.EditField7().SetText("3");
+        w.PopupMenu3().SetSelectedRow(0);
+        w.EditField8().SetText("0.30");
+        Menu::Instance().Item("OptionsDessinecran")->SetChecked(true);
+        Menu::Instance().Item("OptionsDessinimp")->SetChecked(true);
+        platform::TestHooks::AnswerNextModal([](platform::Window& d) { d.PressReturn(); });
+        platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{72});
+        SuiviTemoin suivi([&](std::int64_t page) {
+            tuiles.push_back({std::to_string(page), platform::TestHooks::ExitCode().has_value()});
+            if (page == 1)
+                pendant();
+        });
+        const auto avant = Suivi_Impression::Remplace([&]() -> Suivi_Impression& { return suivi; });
+        w.PushButton2().Press();
+        Suivi_Impression::Remplace(avant);
+        return suivi.nombre;
+    }
+
     static Poteaux& Main() { return platform::Deref(platform::SharedInstance<Poteaux>::Existing()); }
 
     std::vector<Tuile> tuiles;
@@ -145,6 +206,35 @@ TEST_F(QuitWhilePrinting, AQuitAnsweredDuringThePrintEndsTheProgramOnceEveryTile
     EXPECT_EQ(platform::TestHooks::ExitCode(), 0) << "the answer is kept";
     EXPECT_TRUE(app->OpenWindows().empty());
     EXPECT_EQ(platform::SharedInstance<DialogImpression>::Existing(), nullptr);
+}
+
+// The sheet's print is one step of its drawing: a quit answered during it
+// lets the drawing end, its file written and the take-off's entry row
+// filled, and only then closes the windows, the take-off asking nothing
+// more about rows it was asked about.
+TEST_F(QuitWhilePrinting, AQuitAnsweredDuringTheSheetsPrintEndsTheProgramOnceTheDrawingIsDone)
+{
+    const auto premierMetre = std::static_pointer_cast<WMetre>(metre->shared_from_this());
+
+    const std::int64_t nombre = Dessine([] {
+        platform::TestHooks::AnswerNextModal(
+            [](platform::Window& w) { dynamic_cast<DMetre&>(w).PushButton3().Press(); }); // "L'abandonner"
+        PressCtrlQ(Main());
+    });
+
+    EXPECT_EQ(platform::TestHooks::ModalLog(), (Strings{kDonneesSup, WMetre::kTitre})) << "nothing asked twice";
+    ASSERT_GE(nombre, 1);
+    EXPECT_EQ(tuiles.size(), static_cast<std::size_t>(nombre));
+    for (const Tuile& t : tuiles)
+        EXPECT_FALSE(t.finie) << "the program ended before tile " << t.decalage;
+    EXPECT_EQ(Pages(), static_cast<std::size_t>(nombre));
+    EXPECT_EQ(platform::TestHooks::OpenedDocuments().size(), 1u) << "the drawing file written";
+    EXPECT_EQ(premierMetre->EditField1().Text(), "P7") << "the entry row filled before the take-off closed";
+    EXPECT_TRUE(premierMetre->IsClosed());
+    EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+    EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+    EXPECT_EQ(WMetre::Existing(), nullptr) << "no take-off made after the end";
+    EXPECT_TRUE(app->OpenWindows().empty());
 }
 
 // The keystroke that stops the print stops it still, where the print's own

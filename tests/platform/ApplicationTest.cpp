@@ -3,6 +3,7 @@
 #include "support/StandInSessionManager.h"
 
 #include "platform/CancelKeystroke.h"
+#include "platform/EndHold.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -422,6 +423,41 @@ TEST_F(QuitTest, TerminateDuringAWatchedOperationEndsTheQuitItHeldBack)
     EXPECT_EQ(Count("app:Closing"), 1);
     EXPECT_EQ(TestHooks::ExitCode(), 70);
     EXPECT_TRUE(app->OpenWindows().empty());
+}
+
+// An operation held whole (a drawing) may run a watched one inside it (its
+// print): a quit answered in the inner one waits for the outer one too, and
+// the crash report under both ends the program at once, and once.
+TEST_F(QuitTest, NestedHoldsEndAQuitWhenTheOuterOneIsLetGo)
+{
+    for (const bool crash : {false, true}) {
+        SCOPED_TRACE(crash ? "crash report inside" : "quit inside");
+        TearDown();
+        SetUp();
+        OpenTwo();
+        log.clear();
+        try {
+            platform::EndHold outer;
+            {
+                platform::CancelKeystroke inner;
+                EXPECT_FALSE(app->Quit(3));
+                if (crash) {
+                    app->Terminate(70);
+                    ADD_FAILURE() << "Terminate returned";
+                }
+            }
+            EXPECT_FALSE(TestHooks::ExitCode().has_value()) << "the outer hold is still kept";
+            EXPECT_EQ(Count("Front:Closing"), 0);
+            EXPECT_EQ(app->OpenWindows().size(), 2u);
+        } catch (const platform::TestExit& e) {
+            EXPECT_TRUE(crash);
+            EXPECT_EQ(e.code, 70);
+        }
+        EXPECT_EQ(Count("Front:Closing"), 1);
+        EXPECT_EQ(Count("app:Closing"), 1);
+        EXPECT_EQ(TestHooks::ExitCode(), crash ? 70 : 3);
+        EXPECT_TRUE(app->OpenWindows().empty());
+    }
 }
 
 class ApplicationTest : public PlatformTest {
