@@ -9,6 +9,7 @@
 #include "drawing/document/Suivi_Impression.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_Dessin.h"
+#include "platform/FolderItem.h"
 #include "platform/PageSetup.h"
 #include "platform/PopupMenu.h"
 #include "takeoff/DMetre.h"
@@ -16,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,7 +33,7 @@ using testsupport::TypeKey;
 
 // What the program looked like as a tile was printed.
 struct Tuile {
-    std::string decalage; // the tile's offsets, "x,y" in points
+    std::string decalage; // the tile: its offsets, "x,y" in points, or its number
     bool finie;           // the program had ended
 };
 
@@ -70,6 +74,16 @@ public:
 private:
     std::function<void(std::int64_t)> page_;
 };
+
+platform::PushButton& Bouton(DMetre& question, int numero)
+{
+    switch (numero) {
+    case 1: return question.PushButton1();
+    case 2: return question.PushButton2();
+    case 4: return question.PushButton4();
+    default: return question.PushButton3();
+    }
+}
 
 const std::string kDonneesSup = "Donn\u00e9es suppl\u00e9mentaires poteau";
 
@@ -161,6 +175,14 @@ protected:
 
     static Poteaux& Main() { return platform::Deref(platform::SharedInstance<Poteaux>::Existing()); }
 
+    static std::string Contenu(const std::string& file)
+    {
+        std::ifstream in(file);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
     std::vector<Tuile> tuiles;
 };
 
@@ -235,6 +257,88 @@ TEST_F(QuitWhilePrinting, AQuitAnsweredDuringTheSheetsPrintEndsTheProgramOnceThe
     EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
     EXPECT_EQ(WMetre::Existing(), nullptr) << "no take-off made after the end";
     EXPECT_TRUE(app->OpenWindows().empty());
+}
+
+// Rows added while the print goes on, after the quit's question was
+// answered: the answer was not about them, and the take-off asks again as
+// it closes, where there is no way back. Rows that did not change are not
+// asked about twice.
+TEST_F(QuitWhilePrinting, RowsAddedAfterTheQuitsAnswerAreAskedAboutAgainAtTheEnd)
+{
+    // DMetre's buttons: 1 "L'enregistrer", 3 "L'abandonner".
+    struct Case {
+        const char* name;
+        int premiere;
+        bool ajoute;
+        int seconde; // 0: not asked again
+        const char* fichier; // what the saved file begins with; null: none
+    };
+    const char* const kP1 = "P1\t2\t10.5\t0.4\n";
+    const std::string kP1P2 = std::string(kP1) + "P2\t1\t5\t0.2\n";
+    const Case cases[] = {
+        {"abandoned, a row added, saved", 3, true, 1, kP1P2.c_str()},
+        {"abandoned, a row added, abandoned", 3, true, 3, nullptr},
+        {"saved, a row added, saved", 1, true, 1, kP1P2.c_str()},
+        {"saved, a row added, abandoned", 1, true, 3, kP1},
+        {"saved, nothing added", 1, false, 0, kP1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            TearDown();
+            tuiles.clear();
+            SetUp();
+        }
+        const std::string saved = platform::FolderItem(platform::TestEnvironment::Home()).Child("apres.txt").Path();
+        std::remove(saved.c_str());
+        platform::TestHooks::AnswerNextSave(saved);
+        // What the take-off's second question found as it came.
+        struct Seconde {
+            bool demande = false;
+            bool finie = true;
+            std::size_t fichiers = 0;
+            std::string saisie;
+        } seconde;
+
+        Dessine([&] {
+            platform::TestHooks::AnswerNextModal(
+                [&](platform::Window& w) { Bouton(dynamic_cast<DMetre&>(w), c.premiere).Press(); });
+            PressCtrlQ(Main());
+            if (c.ajoute)
+                Ajoute("P2", "1", "5", "0.2");
+            // Answered even where it should not come, so that the test fails
+            // rather than asking on.
+            platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+                DMetre& question = dynamic_cast<DMetre&>(w);
+                seconde = Seconde{true, platform::TestHooks::ExitCode().has_value(),
+                                  platform::TestHooks::OpenedDocuments().size(), metre->EditField1().Text()};
+                EXPECT_FALSE(question.Annulable) << "the quit was answered: no way back";
+                Bouton(question, c.seconde).Press();
+            });
+        });
+
+        Strings questions = {kDonneesSup, WMetre::kTitre};
+        if (c.seconde != 0)
+            questions.push_back(WMetre::kTitre);
+        EXPECT_EQ(platform::TestHooks::ModalLog(), questions);
+        EXPECT_EQ(seconde.demande, c.seconde != 0);
+        if (seconde.demande) {
+            EXPECT_FALSE(seconde.finie) << "asked before the program ends";
+            EXPECT_EQ(seconde.fichiers, 1u) << "the drawing file written first";
+            EXPECT_EQ(seconde.saisie, "P7") << "the entry row filled first";
+        }
+        for (const Tuile& t : tuiles)
+            EXPECT_FALSE(t.finie) << "the program ended before tile " << t.decalage;
+        EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+        EXPECT_TRUE(app->OpenWindows().empty());
+        const std::string contenu = Contenu(saved);
+        if (c.fichier)
+            EXPECT_EQ(contenu.rfind(c.fichier, 0), 0u) << contenu;
+        else
+            EXPECT_TRUE(contenu.empty()) << contenu;
+        const bool avecP2 = c.fichier && std::string(c.fichier).find("P2") != std::string::npos;
+        EXPECT_EQ(contenu.find("P2") != std::string::npos, avecP2) << contenu;
+    }
 }
 
 // The keystroke that stops the print stops it still, where the print's own
