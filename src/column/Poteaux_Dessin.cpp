@@ -11,6 +11,7 @@
 #include "platform/PageSetup.h"
 #include "platform/CheckBox.h"
 #include "platform/Desktop.h"
+#include "platform/EndHold.h"
 #include "platform/MenuItem.h"
 #include "platform/RuntimeErrors.h"
 #include "platform/Text.h"
@@ -122,6 +123,10 @@ void Poteaux::CalculetDessine(bool dessin)
 
 void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
 {
+    // The print lets the window system run, and a quit may be answered
+    // there: the sheet is still printed whole, its file written and the
+    // take-off's row filled, and only then does the program end.
+    const platform::EndHold finRetenue;
     // The title block is measured in the engine's measuring context, at the
     // context's default size, in the sheet's font. A context that cannot be
     // made fails here, as the internal error it is, before anything is drawn.

@@ -214,16 +214,42 @@ bool Application::Quit(int exitCode, bool mayRefuse)
             quitting_ = false; // a window refused: the program goes on
             return false;
         }
+    exitCode_ = exitCode;
+    closing_ = std::move(windows);
+    if (endHolds_ > 0) {
+        endHeld_ = true;
+        return false;
+    }
+    End();
+    return true;
+}
+
+void Application::End()
+{
+    endHeld_ = false;
+    const auto windows = std::move(closing_);
+    closing_.clear();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         (*it)->Close();
     Event_Closing();
-    exitCode_ = exitCode;
     ending_ = true;
     if (TestHooks::Enabled())
-        TestHooks::RecordExit(exitCode);
+        TestHooks::RecordExit(exitCode_);
     else
-        QCoreApplication::exit(exitCode);
-    return true;
+        QCoreApplication::exit(exitCode_);
+}
+
+void Application::HoldEnd()
+{
+    ++endHolds_;
+}
+
+void Application::ReleaseEnd()
+{
+    if (endHolds_ > 0)
+        --endHolds_;
+    if (endHolds_ == 0 && endHeld_)
+        End();
 }
 
 void Application::CommitData(SessionManager& manager)
@@ -300,7 +326,15 @@ bool Application::EndSession()
 
 void Application::Terminate(int exitCode)
 {
-    Quit(exitCode, false);
+    // The process ends here: an end held back for an operation has nothing
+    // left to wait for.
+    endHolds_ = 0;
+    if (endHeld_) {
+        exitCode_ = exitCode;
+        End();
+    } else {
+        Quit(exitCode, false);
+    }
     if (TestHooks::Enabled())
         throw TestExit{exitCode};
     std::fflush(nullptr);

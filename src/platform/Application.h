@@ -84,6 +84,12 @@ public:
     // closes them all whatever they answered. A quit already under way is
     // left alone. True when the program ends.
     bool Quit(int exitCode = 0, bool mayRefuse = true);
+    // A long operation that must not be cut short (a print, while its cancel
+    // keystroke is watched; see EndHold) holds the program's end back: a quit answered
+    // meanwhile keeps its answer, and the windows close and the program ends
+    // only once the last hold is let go. Quit then returns false.
+    void HoldEnd();
+    void ReleaseEnd();
     bool IsQuitting() const { return quitting_; }
     // False only while a quit that may not be refused is under way: a window
     // that asks the user before closing offers a way back only otherwise.
@@ -141,6 +147,9 @@ public:
     static void DoEventsIfRunning();
 
 private:
+    // Closes the windows the quit asked, raises Closing and ends the event
+    // loop: the end of a quit that every window has answered.
+    void End();
     // The session's question, front window first, until one refuses or the
     // session ends meanwhile; whether one refused.
     bool AskSessionQuestions(const std::vector<std::shared_ptr<Window>>& asking);
@@ -160,6 +169,11 @@ private:
     bool logoutUnderWay_ = false;
     bool ending_ = false;
     int exitCode_ = 0;
+    int endHolds_ = 0;
+    // A quit has been answered while the end was held back.
+    bool endHeld_ = false;
+    // The windows a quit asked, front last, to close at its end.
+    std::vector<std::shared_ptr<Window>> closing_;
     int waitCursorDepth_ = 0;
     // Turns the session manager's request to die into EndSession.
     std::unique_ptr<QObject> sessionEndFilter_;

@@ -1,16 +1,45 @@
 #include "platform/CancelKeystroke.h"
 
+#include "platform/EndHold.h"
 #include "platform/TestHooks.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// The window a key is typed in: the top widget of its receiver, or of the
+// toolkit window that gets the key from the window system before any
+// widget; none for any other receiver.
+QWidget* WindowOf(QObject* receiver)
+{
+    if (receiver->isWidgetType())
+        return static_cast<QWidget*>(receiver)->window();
+    if (receiver->isWindowType())
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == receiver)
+                return top;
+    return nullptr;
+}
+
+} // namespace
 
 struct CancelKeystroke::Impl : QObject {
     bool typed = false;
     int testStart = 0;
+    // The windows on the screen as the watch began.
+    std::vector<QPointer<QWidget>> shownBefore;
+    // Let go after the watch has ended.
+    EndHold hold;
 
     static bool IsCancel(const QKeyEvent& key)
     {
@@ -19,12 +48,23 @@ struct CancelKeystroke::Impl : QObject {
         return key.key() == Qt::Key_Period && key.modifiers().testFlag(Qt::ControlModifier);
     }
 
+    // A window shown since the watch began (a question, a message box) came
+    // up over the operation and waits for an answer: the key is its own.
+    bool OpenedSince(QObject* receiver) const
+    {
+        QWidget* window = WindowOf(receiver);
+        if (!window || !window->isVisible())
+            return false;
+        return std::none_of(shownBefore.begin(), shownBefore.end(),
+                            [window](const QPointer<QWidget>& w) { return w == window; });
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Watched before the focused widget gets it: the keystroke stops the
         // operation instead of acting on a window (closing a dialog).
         if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-            if (IsCancel(*static_cast<QKeyEvent*>(event))) {
+            if (IsCancel(*static_cast<QKeyEvent*>(event)) && !OpenedSince(watched)) {
                 typed = true;
                 return true;
             }
@@ -37,6 +77,9 @@ CancelKeystroke::CancelKeystroke()
     : d(std::make_unique<Impl>())
 {
     d->testStart = TestHooks::CancelKeystrokes();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            d->shownBefore.emplace_back(top);
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(d.get());
 }

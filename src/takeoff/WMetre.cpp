@@ -226,6 +226,10 @@ void WMetre::LignesModifiees()
 {
     Est_Modifie = true;
     reponseSession_ = 0;
+    // A quit answered during a print ends the program only once the print
+    // is over, and rows may be added meanwhile: the answer was not about
+    // them, and the closing asks again.
+    invite_ = false;
 }
 
 void WMetre::AjouteAuto(const std::string& nom, std::int64_t nombre, double pda, double vbeton)

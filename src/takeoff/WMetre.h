@@ -81,7 +81,8 @@ public:
     // print given up, answers no rather than asking again, so as not to
     // hold the session up. Nothing else of the window changes.
     bool Event_CommitData() override;
-    // Offers to save rows not saved yet, unless the quit already did.
+    // Offers to save rows not saved yet, unless the quit already did for
+    // these rows.
     void Event_Closing() override;
     // Backspace or Delete removes the selected row, asking first unless the
     // entry row can bring it back; never reports the key as handled.
@@ -158,14 +159,16 @@ private:
     // session offer (Escape), and, for the session, a save or print given
     // up.
     bool Propose_Enregistrement(Demande demande);
-    // The list changed: it is unsaved, and the session's answer is stale.
+    // The list changed: it is unsaved, and the answers given to the
+    // session's question and to the quit's are stale.
     void LignesModifiees();
     // Widens the printed columns w so that the totals fit under them.
     void LargeursPourTotaux(platform::Graphics& g, std::int64_t (&w)[4]) const;
 
     // The wait cursor shown for the pointer over the list, to be given back.
     bool curseurListe_ = false;
-    // The quit's close request has prompted already.
+    // The quit's close request has prompted already, for the rows as they
+    // are.
     bool invite_ = false;
     // The session's save whose question was answered (saved, printed or
     // abandoned) for the rows as they are; 0: none. The answer holds for

@@ -2,16 +2,14 @@
 // Escape gives the quit up, both windows stay exactly as they were; where the
 // path cannot be given up, Escape does nothing and a button must answer.
 #include "takeoff/MetreFixture.h"
+#include "support/TypeKey.h"
 
 #include "column/Poteaux.h"
 #include "platform/TestEnvironment.h"
 #include "takeoff/DMetre.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <cctype>
 #include <cstdio>
@@ -51,18 +49,7 @@ void DeliverSessionEnd()
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
 }
 
-// Ctrl+Q typed in that window, made the active one, where its focused
-// control gets the key as the window system hands it over.
-void PressCtrlQ(const platform::Window& window)
-{
-    QWidget* top = window.topWidget();
-    top->activateWindow();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), top) << window.Title();
-    QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QString(QChar(0x11)));
-    QCoreApplication::sendEvent(focus, &press);
-}
+using testsupport::PressCtrlQ;
 
 void PrintTo(const QuitPath& path, std::ostream* os)
 {

@@ -2,6 +2,9 @@
 
 #include "support/StandInSessionManager.h"
 
+#include "platform/CancelKeystroke.h"
+#include "platform/EndHold.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -351,6 +354,110 @@ TEST_F(QuitTest, SessionSavedDuringAQuitAsksNothingMore)
     EXPECT_TRUE(manager.calls.empty());
     EXPECT_EQ(Count("Front:CommitData"), 0);
     EXPECT_TRUE(front->IsOpen());
+}
+
+// A quit answered while a print runs (its cancel keystroke watched) keeps
+// its answer, and ends the program only once the print is over: nothing that
+// comes meanwhile ends it early, and a quit given up holds nothing back.
+TEST_F(QuitTest, AQuitAnsweredDuringAWatchedOperationEndsTheProgramWhenTheWatchEnds)
+{
+    struct Case {
+        const char* name;
+        bool refused;
+        std::function<void(platform::Application&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"nothing more", false, [](platform::Application&) {}},
+        {"a second quit", false, [](platform::Application& a) { EXPECT_FALSE(a.Quit(9)); }},
+        {"the session's end", false, [](platform::Application&) { DeliverSessionEnd(); }},
+        {"the quit refused", true, [](platform::Application&) {}},
+    };
+    const EventLog asked = {"Front:CancelClosing(quitting)", "Back:CancelClosing(quitting)"};
+    const EventLog closed = {"Front:Closing", "Back:Closing", "app:Closing"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        OpenTwo();
+        front->refuseClose = c.refused;
+        log.clear();
+        {
+            platform::CancelKeystroke watch;
+            EXPECT_FALSE(app->Quit(3));
+            c.meanwhile(*app);
+            EXPECT_EQ(log, c.refused ? EventLog{"Front:CancelClosing(quitting)"} : asked) << "nothing closed yet";
+            EXPECT_FALSE(TestHooks::ExitCode().has_value());
+            EXPECT_FALSE(app->IsEnding());
+            EXPECT_EQ(app->IsQuitting(), !c.refused);
+        }
+        if (c.refused) {
+            EXPECT_EQ(log, EventLog{"Front:CancelClosing(quitting)"});
+            EXPECT_FALSE(TestHooks::ExitCode().has_value());
+            EXPECT_EQ(app->OpenWindows().size(), 2u);
+            continue;
+        }
+        EventLog all = asked;
+        all.insert(all.end(), closed.begin(), closed.end());
+        EXPECT_EQ(log, all);
+        EXPECT_EQ(TestHooks::QuitRequests(), 1);
+        EXPECT_EQ(TestHooks::ExitCode(), 3);
+        EXPECT_TRUE(app->OpenWindows().empty());
+    }
+}
+
+// The crash report during the print ends the process there: the quit held
+// back is not lost, its windows close and Closing comes, once.
+TEST_F(QuitTest, TerminateDuringAWatchedOperationEndsTheQuitItHeldBack)
+{
+    OpenTwo();
+    platform::CancelKeystroke watch;
+    app->Quit(3);
+    ASSERT_EQ(Count("app:Closing"), 0);
+    try {
+        app->Terminate(70);
+        ADD_FAILURE() << "Terminate returned";
+    } catch (const platform::TestExit& e) {
+        EXPECT_EQ(e.code, 70);
+    }
+    EXPECT_EQ(Count("Front:Closing"), 1);
+    EXPECT_EQ(Count("app:Closing"), 1);
+    EXPECT_EQ(TestHooks::ExitCode(), 70);
+    EXPECT_TRUE(app->OpenWindows().empty());
+}
+
+// An operation held whole (a drawing) may run a watched one inside it (its
+// print): a quit answered in the inner one waits for the outer one too, and
+// the crash report under both ends the program at once, and once.
+TEST_F(QuitTest, NestedHoldsEndAQuitWhenTheOuterOneIsLetGo)
+{
+    for (const bool crash : {false, true}) {
+        SCOPED_TRACE(crash ? "crash report inside" : "quit inside");
+        TearDown();
+        SetUp();
+        OpenTwo();
+        log.clear();
+        try {
+            platform::EndHold outer;
+            {
+                platform::CancelKeystroke inner;
+                EXPECT_FALSE(app->Quit(3));
+                if (crash) {
+                    app->Terminate(70);
+                    ADD_FAILURE() << "Terminate returned";
+                }
+            }
+            EXPECT_FALSE(TestHooks::ExitCode().has_value()) << "the outer hold is still kept";
+            EXPECT_EQ(Count("Front:Closing"), 0);
+            EXPECT_EQ(app->OpenWindows().size(), 2u);
+        } catch (const platform::TestExit& e) {
+            EXPECT_TRUE(crash);
+            EXPECT_EQ(e.code, 70);
+        }
+        EXPECT_EQ(Count("Front:Closing"), 1);
+        EXPECT_EQ(Count("app:Closing"), 1);
+        EXPECT_EQ(TestHooks::ExitCode(), crash ? 70 : 3);
+        EXPECT_TRUE(app->OpenWindows().empty());
+    }
 }
 
 class ApplicationTest : public PlatformTest {

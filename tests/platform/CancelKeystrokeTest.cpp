@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -80,6 +81,54 @@ TEST_F(CancelKeystrokeTest, KeystrokesOutsideTheWatchDoNotCount)
     CancelKeystroke later;
     Type(Qt::Key_A);
     EXPECT_FALSE(later.Typed());
+}
+
+// A window that came up during the operation (a question, a message) keeps
+// its keys: Escape there is its way back. The operation's own windows, on
+// the screen when it began, still stop it. A key reaches a window first as
+// the toolkit's window, then as the widget with the focus: both are seen.
+TEST_F(CancelKeystrokeTest, AWindowShownSinceTheWatchBeganKeepsItsKeys)
+{
+    enum class Shown { Before, HiddenThenShownAfter, MadeAndShownAfter };
+    struct Case {
+        const char* name;
+        Shown shown;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool toToolkitWindow;
+        bool cancels;
+    };
+    const Case cases[] = {
+        {"Escape in a window shown before", Shown::Before, Qt::Key_Escape, Qt::NoModifier, false, true},
+        {"Ctrl+. in a window shown before, through the toolkit's window", Shown::Before, Qt::Key_Period,
+         Qt::ControlModifier, true, true},
+        {"Escape in a window made and shown since", Shown::MadeAndShownAfter, Qt::Key_Escape, Qt::NoModifier, false,
+         false},
+        {"Escape in a window hidden before and shown since, through the toolkit's window",
+         Shown::HiddenThenShownAfter, Qt::Key_Escape, Qt::NoModifier, true, false},
+        {"Ctrl+. in a window hidden before and shown since", Shown::HiddenThenShownAfter, Qt::Key_Period,
+         Qt::ControlModifier, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<KeyCounter> window;
+        if (c.shown != Shown::MadeAndShownAfter) {
+            window = std::make_unique<KeyCounter>();
+            window->setVisible(c.shown == Shown::Before);
+        }
+        CancelKeystroke watch;
+        if (!window)
+            window = std::make_unique<KeyCounter>();
+        window->show();
+        ASSERT_NE(window->windowHandle(), nullptr);
+
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QCoreApplication::sendEvent(c.toToolkitWindow ? static_cast<QObject*>(window->windowHandle()) : window.get(),
+                                    &press);
+
+        EXPECT_EQ(watch.Typed(), c.cancels);
+        EXPECT_EQ(window->keys, c.cancels ? 0 : 1);
+    }
 }
 
 TEST_F(CancelKeystrokeTest, TheTestHookTypesIt)

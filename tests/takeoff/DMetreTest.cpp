@@ -2,6 +2,7 @@
 // answers of the tests.
 #include "MetreFixture.h"
 
+#include "platform/EndHold.h"
 #include "platform/FolderItem.h"
 #include "platform/TestEnvironment.h"
 #include "takeoff/DMetre.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -307,6 +309,62 @@ TEST_F(DMetreTest, EscapeAtTheQuitGivesTheQuitUpAndKeepsTheRows)
     EXPECT_EQ(Prompts().size(), 2u);
     EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
     EXPECT_EQ(WMetre::Existing(), nullptr);
+}
+
+// A quit answered while the program's end is held back (a print under way)
+// answered for the rows as they were: rows added, modified or removed since
+// are asked about again as the window closes, with no way back; rows left
+// as they were are not asked about twice.
+TEST_F(DMetreTest, RowsChangedAfterTheQuitsAnswerAreAskedAboutAgainAtTheClosing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool asksAgain;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"a row added", [this] { Ajoute("P3", "1", "1", "0.1"); }, true},
+        {"a row modified",
+         [this] {
+             metre->ListBox1().DoubleClick(0);
+             metre->EditField2().SetText("3");
+             metre->PushButton1().Press();
+         },
+         true},
+        {"a row removed",
+         [this] {
+             metre->ListBox1().Click(1);
+             platform::TestHooks::AnswerNextQuestion(true);
+             metre->Event_KeyDown("\b");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        Ajoute("P2", "1", "5", "0.2");
+        bool annulable = true;
+        {
+            const platform::EndHold impression;
+            platform::TestHooks::AnswerNextModal(Choisit(3));
+            EXPECT_FALSE(app->Quit());
+            c.change();
+            platform::TestHooks::AnswerNextModal([&](platform::Window& w) {
+                annulable = dynamic_cast<DMetre&>(w).Annulable;
+                Choisit(3)(w);
+            });
+            EXPECT_EQ(Prompts().size(), 1u) << "nothing asked before the end";
+        }
+        EXPECT_EQ(Prompts().size(), c.asksAgain ? 2u : 1u);
+        if (c.asksAgain)
+            EXPECT_FALSE(annulable);
+        EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+        EXPECT_EQ(WMetre::Existing(), nullptr);
+    }
 }
 
 // A closing that cannot be given up leaves Escape nothing to go back to: the

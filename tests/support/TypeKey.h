@@ -1,0 +1,34 @@
+#pragma once
+// A key typed in a window, made the active one, where its focused control
+// gets the key as the window system hands it over: the toolkit's shortcuts
+// and the program's event filters see it first, as they see a real one.
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+
+namespace testsupport {
+
+inline void TypeKey(const platform::Window& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    const QString& text = {})
+{
+    QWidget* top = window.topWidget();
+    top->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), top) << window.Title();
+    QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(focus, &press);
+}
+
+inline void PressCtrlQ(const platform::Window& window)
+{
+    TypeKey(window, Qt::Key_Q, Qt::ControlModifier, QString(QChar(0x11)));
+}
+
+} // namespace testsupport
