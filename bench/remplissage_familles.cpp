@@ -258,6 +258,39 @@ void BM_Plaque_Percee(benchmark::State& state)
 }
 BENCHMARK(BM_Plaque_Percee)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A slab of 3 000 carrying range(0) x range(0) columns 20 wide at a pitch of
+// 50, ovals and rounded rectangles in turn, filled whole: each column cuts
+// its inside out of the slab's fill. range(1) 0: a motif of one segment a
+// cell of 10; 1: hatched at 45 degrees 5 apart.
+void BM_Dalle_Poteaux(benchmark::State& state)
+{
+    const auto poteaux = static_cast<int>(state.range(0));
+    const bool hachee = state.range(1) == 1;
+    En_Processus(state, [=](WDessin& d) {
+        auto motif = std::make_shared<TTexture>();
+        motif->Pasdeduplication = Point{10, 10};
+        motif->New_Line(1, 2, 8, 7);
+        WDModule1::Tab_Textures[0] = motif;
+        const double cote = 50.0 * poteaux + 50;
+        d.Add_Rect(0, 0, cote, cote, 1, 7, 0, false);
+        for (int j = 0; j < poteaux; ++j)
+            for (int i = 0; i < poteaux; ++i) {
+                const double x = 50.0 * i + 40;
+                const double y = 50.0 * j + 40;
+                if ((i + j) % 2 == 0)
+                    d.Add_Oval(x, y, x + 20, y + 20, 1, 7, 0, false);
+                else
+                    d.Add_RRect(x, y, x + 20, y + 20, 6, 6, 1, 7, 0, false);
+            }
+    }, [=](WDessin& d) {
+        if (hachee)
+            d.DoHachure(M_PI / 4, 5, 0, false);
+        else
+            d.DoTextures(0);
+    });
+}
+BENCHMARK(BM_Dalle_Poteaux)->Args({60, 0})->Args({100, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

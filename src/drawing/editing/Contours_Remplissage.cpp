@@ -5,6 +5,7 @@
 #include "drawing/document/WDessin.h"
 #include "drawing/editing/Forme_Remplissage.h"
 #include "drawing/editing/Portee_Forme.h"
+#include "drawing/editing/Texture_Indexee.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Point_In_Polygon.h"
@@ -124,9 +125,13 @@ void Contours_Remplissage::Decoupe_Autres(std::size_t m)
     // of 0 or below, or wider than the shape) has no cutter run for it.
     if (WDModule1::GTabx.size() < 2)
         return;
-    for (const std::size_t e : balayage_.Rencontres(Boite_Texture()))
-        if (e != m && parties_[e].fermee)
-            Decoupe(e);
+    std::vector<std::size_t> coupes = balayage_.Rencontres(Boite_Texture());
+    std::erase_if(coupes, [&](std::size_t e) { return e == m || !parties_[e].fermee; });
+    // Each cut reads only the pairs near its shape.
+    const Texture_Indexee index(coupes.size());
+    for (const std::size_t e : coupes)
+        Decoupe(e);
+    Texture_Indexee::Ferme();
 }
 
 void Contours_Remplissage::Prepare(std::size_t n)

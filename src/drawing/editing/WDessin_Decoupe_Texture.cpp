@@ -8,6 +8,7 @@
 #include "drawing/editing/Forme_Remplissage.h"
 #include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Portee_Forme.h"
+#include "drawing/editing/Texture_Indexee.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Balayage_Boites.h"
 #include "drawing/geometry/Coupe_Convexe.h"
@@ -15,6 +16,7 @@
 #include "drawing/geometry/Coupe_Secteur.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Index_Paires.h"
 #include "drawing/geometry/Index_Du_Contour.h"
 #include "drawing/geometry/Point_In_Polygon.h"
 #include "drawing/geometry/Tolerances.h"
@@ -65,20 +67,31 @@ bool Rencontre(double x0, double y0, double x1, double y1, const Geometrie::Boit
 }
 
 // The cut of the texture by coupe. Where only the shape's inside is erased,
-// a pair beyond its reach is kept as it is without asking the cutter. The
-// scan counts the pairs it visits and the pieces made, the cutter what it
-// reads.
+// a pair beyond its reach is kept as it is without asking the cutter, and
+// where the texture is indexed (Texture_Indexee) such a pair is not even
+// visited: the index is searched over the reach grown by the slack of
+// Rencontre at the largest coordinates it holds. The scan counts the pairs
+// it visits and the pieces made, the cutter what it reads.
 void Decoupe_Comptee(const Objet_Dessin& forme, bool eraseInside, bool eraseOutside, double tol,
                      const Geometrie::Coupe& coupe)
 {
     Compte_Travail::Compte(Compte_Travail::Etape::Coupe, 1);
     const Geometrie::Boite portee = Portee_Forme(forme, tol);
     const bool passe = eraseInside && !eraseOutside;
-    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby,
-                               [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
-                                   if (!passe || Rencontre(A.x, A.y, B.x, B.y, portee))
-                                       coupe(A, B, sortie);
-                               });
+    const Geometrie::Coupe paire = [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+        if (!passe || Rencontre(A.x, A.y, B.x, B.y, portee))
+            coupe(A, B, sortie);
+    };
+    Geometrie::Index_Paires* index = passe ? Texture_Indexee::Ouverte() : nullptr;
+    if (!index) {
+        Texture_Indexee::Ferme();
+        Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby, paire);
+        return;
+    }
+    const Geometrie::Boite& e = index->Etendue();
+    const double jeu = Geometrie::Tolerance::Jeu(
+        {portee.Min_x, portee.Min_y, portee.Max_x, portee.Max_y, e.Min_x, e.Min_y, e.Max_x, e.Max_y});
+    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby, *index, Geometrie::Elargie(portee, jeu), paire);
 }
 
 using Coupeur_Boite = void (*)(const Point& A, const Point& B, const Geometrie::Boite& boite, bool eraseInside,

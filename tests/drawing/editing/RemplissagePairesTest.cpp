@@ -269,4 +269,100 @@ TEST_F(RemplissagePaires, FillsAskedOnlyWhereBoxesMeetLeaveWhatEveryPairLeft)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
+// A slab carrying a grid of columns of every kind, on the hatch's own
+// spacing: hatch lines run along the columns' sides, through their corners
+// and past them at a hair, and long lines cross many columns. The fill cuts
+// its texture through the index of its pairs, reading only those near each
+// column; the reference cuts it column by column over every pair.
+TEST_F(RemplissagePaires, ASlabOfManyColumnsCutThroughItsIndexLeavesWhatEveryPairLeft)
+{
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = Point{5, 5};
+    motif->New_Line(0, 0, 5, 5);
+    motif->New_Line(0, 2.5, 12, 2.5);
+    WDModule1::Tab_Textures[4] = motif;
+    std::mt19937 alea(58);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int essai = 0; essai < 24; ++essai) {
+        const unsigned graine = static_cast<unsigned>(alea());
+        const bool par_motif = essai % 6 == 5;
+        const double angles[] = {0, M_PI / 2, M_PI / 4, -M_PI / 4, 4 * u(alea) - 2};
+        const Hachure h{angles[essai % 5], 5, essai % 7 == 3 ? 5 : 0, essai % 8 == 2};
+        const auto prepare = [&](WDessin& d) {
+            std::mt19937 dessin(graine);
+            const auto tirage = [&](int n) { return static_cast<int>(dessin() % static_cast<unsigned>(n)); };
+            const int cote = 4 + tirage(5);
+            const double pas = 20 + 5 * tirage(3);
+            const double l = pas * cote + 10;
+            switch (tirage(3)) {
+            case 0:
+                d.Add_Rect(0, 0, l, l, 1, 7, 0, false);
+                break;
+            case 1:
+                d.Add_Oval(-l / 4, -l / 4, 1.25 * l, 1.25 * l, 1, 7, 0, false);
+                break;
+            default:
+                d.Add_Polygon(0, 0, 1, 7, 0, false);
+                d.Add_PointToPolygon(l, 0);
+                d.Add_PointToPolygon(l, l);
+                d.Add_PointToPolygon(0.5 * l, 1.2 * l);
+                d.Add_PointToPolygon(0, l);
+                break;
+            }
+            for (int j = 0; j < cote; ++j)
+                for (int i = 0; i < cote; ++i) {
+                    // On the lattice of the lines, or a hair off it.
+                    const double x = 10 + pas * i + (tirage(4) == 0 ? 1e-9 * tirage(3) : 0);
+                    const double y = 10 + pas * j + (tirage(4) == 0 ? 2.5 : 0);
+                    const double w = 5 * (1 + tirage(3));
+                    switch (tirage(5)) {
+                    case 0:
+                        d.Add_Rect(x, y, x + w, y + w, 1, 7, 0, false);
+                        break;
+                    case 1:
+                        d.Add_Oval(x, y, x + w, y + w, 1, 7, 0, false);
+                        break;
+                    case 2:
+                        d.Add_RRect(x, y, x + w, y + w, 4, 4, 1, 7, 0, false);
+                        break;
+                    case 3:
+                        d.Add_Arc(x, y, w, 90 * tirage(4), 90 + 90 * tirage(3), 1, 7, 0, false);
+                        break;
+                    default:
+                        d.Add_Polygon(x, y, 1, 7, 0, false);
+                        d.Add_PointToPolygon(x + w, y + w);
+                        d.Add_PointToPolygon(x, y + w);
+                        break;
+                    }
+                }
+            d.Liste_Selected = {0};
+            for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+                d.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+                d.Liste_Selected.push_back(i);
+            }
+            d.NbSelected = d.Dim_Liste;
+            WDModule1::GTabx.clear();
+            WDModule1::GTaby.clear();
+        };
+        auto reference = NewDocument();
+        prepare(*reference);
+        SCOPED_TRACE("slab " + std::to_string(essai) + " of " + std::to_string(reference->Dim_Liste) + " objects");
+        Remplit_Toutes_Paires(*reference, par_motif ? Motif_Reference(4) : Hachure_Reference(h));
+        const std::string attendu = Etat(*reference);
+        reference->Close();
+
+        doc = NewDocument();
+        prepare(*doc);
+        if (par_motif)
+            doc->DoTextures(4);
+        else
+            doc->DoHachure(h.angle, h.s1, h.s2, h.cross);
+        ASSERT_EQ(Etat(*doc), attendu);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        doc->Close();
+    }
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
 } // namespace

@@ -35,6 +35,23 @@ namespace {
 
 // A motif of the given step and segments (x1, y1, x2, y2), put at rang of
 // the texture table.
+// A slab carrying poteaux x poteaux columns 10 wide at a pitch of 20,
+// ovals and rounded rectangles in turn.
+void Dalle_Poteaux(WDessin& d, int poteaux)
+{
+    const double cote = 20.0 * poteaux + 10;
+    d.Add_Rect(0, 0, cote, cote, 1, 7, 0, false);
+    for (int j = 0; j < poteaux; ++j)
+        for (int i = 0; i < poteaux; ++i) {
+            const double x = 20.0 * i + 15;
+            const double y = 20.0 * j + 15;
+            if ((i + j) % 2 == 0)
+                d.Add_Oval(x, y, x + 10, y + 10, 1, 7, 0, false);
+            else
+                d.Add_RRect(x, y, x + 10, y + 10, 4, 4, 1, 7, 0, false);
+        }
+}
+
 void Motif(std::size_t rang, Point pas, std::initializer_list<std::array<double, 4>> segments)
 {
     auto motif = std::make_shared<TTexture>();
@@ -583,6 +600,20 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
          [](const Compte& c) {
              EXPECT_EQ(c.Etapes(Etape::Coupe), 20);
              EXPECT_EQ(c.segments, 20 * 2);
+         }},
+        // Each column's cut visited every pair laid in the slab: a slab of
+        // many columns took their number times the pairs.
+        {"a slab of 20 x 20 columns, ovals and rounded rectangles, filled with a motif of step 3",
+         [](WDessin& d) { Dalle_Poteaux(d, 20); }, [](WDessin& d) { d.DoTextures(4); }, "",
+         [](const Compte& c) {
+             EXPECT_EQ(c.Etapes(Etape::Coupe), 400);
+             EXPECT_LT(c.Etapes(Etape::Paire), c.Etapes(Etape::Coupe) * c.segments / 4);
+         }},
+        {"a slab of 20 x 20 columns, ovals and rounded rectangles, hatched at 45 degrees 5 apart",
+         [](WDessin& d) { Dalle_Poteaux(d, 20); }, [](WDessin& d) { d.DoHachure(M_PI / 4, 5, 0, false); }, "",
+         [](const Compte& c) {
+             EXPECT_EQ(c.Etapes(Etape::Coupe), 400);
+             EXPECT_LT(c.Etapes(Etape::Paire), c.Etapes(Etape::Coupe) * c.segments / 4);
          }},
         // Each segment of a motif was crossed with every edge of its
         // outline: some 2 000 segments with 2 001 edges each.

@@ -1,0 +1,404 @@
+#include "drawing/geometry/Index_Paires.h"
+
+#include "drawing/base/Compte_Travail.h"
+#include "drawing/geometry/Balayage_Boites.h"
+#include "drawing/geometry/Tolerances.h"
+#include "platform/RuntimeErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace Geometrie {
+
+namespace {
+
+double En_Entrees(double n, std::size_t taille)
+{
+    return n * static_cast<double>(taille) / 8;
+}
+
+// Whether the segment from a to b may meet zone: its box meets it, and
+// the line through it does not leave every corner of zone on one side by
+// more than the rounding slack of their coordinates (Tolerance::Jeu, far
+// above the rounding of the products).
+bool Approche(const Point& a, const Point& b, const Boite& zone)
+{
+    if (!(std::max(a.x, b.x) >= zone.Min_x && std::min(a.x, b.x) <= zone.Max_x && std::max(a.y, b.y) >= zone.Min_y &&
+          std::min(a.y, b.y) <= zone.Max_y))
+        return false;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double marge =
+        Tolerance::Jeu({a.x, a.y, b.x, b.y, zone.Min_x, zone.Min_y, zone.Max_x, zone.Max_y}) * std::hypot(dx, dy);
+    int dessus = 0;
+    int dessous = 0;
+    for (const Point& c : {Point{zone.Min_x, zone.Min_y}, Point{zone.Max_x, zone.Min_y}, Point{zone.Min_x, zone.Max_y},
+                           Point{zone.Max_x, zone.Max_y}}) {
+        const double cote = dx * (c.y - a.y) - dy * (c.x - a.x);
+        dessus += cote > marge ? 1 : 0;
+        dessous += cote < -marge ? 1 : 0;
+    }
+    return dessus < 4 && dessous < 4;
+}
+
+bool Finie(const Point& a, const Point& b)
+{
+    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y);
+}
+
+Point Bout(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t k)
+{
+    return {gx[k], gy[k]};
+}
+
+} // namespace
+
+Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules)
+{
+    const std::size_t n = gx.size() / 2;
+    if (gx.size() != gy.size() || gx.size() % 2 != 0 || n >= kRetiree)
+        throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
+                                             std::to_string(gy.size()) + " entries");
+    // The pairs read three times: their box, the entries of each list,
+    // then listed; none is more than a few divisions.
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(n));
+    for (std::size_t s = 0; s < n; ++s) {
+        const Point a = Bout(gx, gy, 2 * s);
+        const Point b = Bout(gx, gy, 2 * s + 1);
+        if (!Finie(a, b))
+            continue;
+        if (etendue_vide_)
+            etendue_ = {a.x, a.y, a.x, a.y};
+        etendue_vide_ = false;
+        Etend(etendue_, a);
+        Etend(etendue_, b);
+    }
+    boite_ = etendue_;
+    const double c = static_cast<double>(std::max<std::size_t>(cellules, 1));
+    const double w = boite_.Max_x - boite_.Min_x;
+    const double h = boite_.Max_y - boite_.Min_y;
+    // Square cells, as many as asked; a flat box is cut along its length
+    // only.
+    const double pas = w > 0 && h > 0 ? std::sqrt(w * h / c) : std::max(w, h) / c;
+    if (w > 0)
+        nx_ = static_cast<std::size_t>(std::clamp(std::ceil(w / pas), 1.0, c));
+    if (h > 0)
+        ny_ = static_cast<std::size_t>(std::clamp(std::ceil(h / pas), 1.0, c));
+    pas_x_ = w > 0 ? w / static_cast<double>(nx_) : 1;
+    pas_y_ = h > 0 ? h / static_cast<double>(ny_) : 1;
+
+    // Each list's entries counted, then everything counted with its memory
+    // before any list is allocated.
+    std::vector<std::uint32_t> tailles;
+    const std::size_t listes = nx_ * ny_ + ny_ + 1;
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t)));
+    tailles.assign(listes, 0);
+    double entrees = 0;
+    const auto chaque = [&](std::size_t s, const std::function<void(std::size_t)>& liste) {
+        const Plage p = Plage_De(Bout(gx, gy, 2 * s), Bout(gx, gy, 2 * s + 1));
+        if (!p.finie)
+            return liste(listes - 1);
+        for (std::size_t j = p.j0; j <= p.j1; ++j) {
+            if (p.large())
+                liste(nx_ * ny_ + j);
+            else
+                for (std::size_t i = p.i0; i <= p.i1; ++i)
+                    liste(j * nx_ + i);
+        }
+    };
+    for (std::size_t s = 0; s < n; ++s)
+        chaque(s, [&](std::size_t l) {
+            ++tailles[l];
+            entrees += 1;
+        });
+    const double memoire = En_Entrees(entrees, sizeof(std::uint32_t)) +
+                           En_Entrees(static_cast<double>(listes), sizeof(std::vector<std::uint32_t>)) +
+                           En_Entrees(static_cast<double>(n), sizeof(std::uint32_t));
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, memoire);
+    if (const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert())
+        compte_ = ouvert->serie;
+    comptees_ = memoire + En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t));
+    base_ = n;
+    cellules_.resize(nx_ * ny_);
+    rangs_.resize(ny_);
+    const auto liste = [&](std::size_t l) -> std::vector<std::uint32_t>& {
+        return l < nx_ * ny_ ? cellules_[l] : l + 1 < listes ? rangs_[l - nx_ * ny_] : hors_;
+    };
+    for (std::size_t l = 0; l < listes; ++l)
+        liste(l).reserve(tailles[l]);
+    std::vector<std::uint32_t>().swap(tailles);
+    marques_.assign(n, 0);
+    for (std::size_t s = 0; s < n; ++s)
+        chaque(s, [&](std::size_t l) { liste(l).push_back(static_cast<std::uint32_t>(s)); });
+}
+
+Index_Paires::~Index_Paires()
+{
+    const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert();
+    if (ouvert && ouvert->serie == compte_)
+        Compte_Travail::Compte(Compte_Travail::Etape::Index, -comptees_);
+}
+
+std::size_t Index_Paires::Colonne(double x) const
+{
+    const double k = std::floor((x - boite_.Min_x) / pas_x_);
+    return static_cast<std::size_t>(std::clamp(k, 0.0, static_cast<double>(nx_ - 1)));
+}
+
+std::size_t Index_Paires::Rang(double y) const
+{
+    const double k = std::floor((y - boite_.Min_y) / pas_y_);
+    return static_cast<std::size_t>(std::clamp(k, 0.0, static_cast<double>(ny_ - 1)));
+}
+
+// Clamped to the grid: a box beyond it lies in its border cells, so that
+// two boxes that meet still share a cell.
+Index_Paires::Plage Index_Paires::Plage_De(const Point& a, const Point& b) const
+{
+    Plage p;
+    p.finie = Finie(a, b);
+    if (!p.finie)
+        return p;
+    p.i0 = Colonne(std::min(a.x, b.x));
+    p.i1 = Colonne(std::max(a.x, b.x));
+    p.j0 = Rang(std::min(a.y, b.y));
+    p.j1 = Rang(std::max(a.y, b.y));
+    return p;
+}
+
+Index_Paires::Plage Index_Paires::Plage_Zone(const Boite& zone) const
+{
+    return Plage_De({zone.Min_x, zone.Min_y}, {zone.Max_x, zone.Max_y});
+}
+
+void Index_Paires::Compte_Entrees(double entrees)
+{
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, En_Entrees(entrees, sizeof(std::uint32_t)));
+    comptees_ += En_Entrees(entrees, sizeof(std::uint32_t));
+}
+
+void Index_Paires::Liste(std::uint32_t paire, const Plage& p)
+{
+    if (!p.finie) {
+        hors_.push_back(paire);
+        return;
+    }
+    for (std::size_t j = p.j0; j <= p.j1; ++j) {
+        if (p.large())
+            rangs_[j].push_back(paire);
+        else
+            for (std::size_t i = p.i0; i <= p.i1; ++i)
+                cellules_[j * nx_ + i].push_back(paire);
+    }
+}
+
+Troncon Index_Paires::Paire(std::uint32_t paire, const std::vector<double>& gx, const std::vector<double>& gy) const
+{
+    if (paire >= base_)
+        return ajoutees_.at(paire - base_);
+    const std::size_t i = 2 * static_cast<std::size_t>(paire);
+    return {{gx.at(i), gy.at(i)}, {gx.at(i + 1), gy.at(i + 1)}};
+}
+
+void Index_Paires::Ecrit(std::uint32_t paire, const Troncon& t, std::vector<double>& gx, std::vector<double>& gy)
+{
+    if (paire >= base_) {
+        ajoutees_.at(paire - base_) = t;
+        return;
+    }
+    const std::size_t i = 2 * static_cast<std::size_t>(paire);
+    gx.at(i) = t.a.x;
+    gy.at(i) = t.a.y;
+    gx.at(i + 1) = t.b.x;
+    gy.at(i + 1) = t.b.y;
+}
+
+void Index_Paires::Ajoute(const Point& a, const Point& b)
+{
+    const std::size_t paire = marques_.size();
+    if (paire >= kRetiree)
+        throw platform::OutOfBoundsException("pair " + std::to_string(paire) + " appended");
+    // Its mark and its entries, each list grown by push_back holding up to
+    // twice its entries, counted before any is made.
+    const Plage p = Plage_De(a, b);
+    Compte_Entrees(2 + 2 * static_cast<double>(p.entrees()));
+    ajoutees_.push_back({a, b});
+    marques_.push_back(0);
+    Liste(static_cast<std::uint32_t>(paire), p);
+    if (Finie(a, b)) {
+        if (etendue_vide_)
+            etendue_ = {a.x, a.y, a.x, a.y};
+        etendue_vide_ = false;
+        Etend(etendue_, a);
+        Etend(etendue_, b);
+    }
+}
+
+void Index_Paires::Deplace(std::uint32_t paire, const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    const Plage avant = Plage_De(a, b);
+    const Plage apres = Plage_De(c, d);
+    // Listed where it was, it is still found wherever its new box lies
+    // within the old one's cells (or rows, for a long pair).
+    const bool tenue = !avant.finie ||
+                       (apres.finie && apres.j0 >= avant.j0 && apres.j1 <= avant.j1 &&
+                        (avant.large() || (apres.i0 >= avant.i0 && apres.i1 <= avant.i1)));
+    if (!tenue) {
+        Compte_Entrees(2 * static_cast<double>(apres.entrees()));
+        Liste(paire, apres);
+    }
+    if (Finie(c, d)) {
+        Etend(etendue_, c);
+        Etend(etendue_, d);
+    }
+}
+
+void Index_Paires::Retire(std::uint32_t paire)
+{
+    marques_.at(paire) = kRetiree;
+}
+
+void Index_Paires::Lit(std::vector<std::uint32_t>& liste, const Recherche& r, std::vector<std::uint32_t>& sortie)
+{
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(liste.size()));
+    // A removed pair's entries go as they are met: each is read once more
+    // at most.
+    for (std::size_t k = 0; k < liste.size();) {
+        const std::uint32_t s = liste[k];
+        std::uint32_t& marque = marques_[s];
+        if (marque == kRetiree) {
+            liste[k] = liste.back();
+            liste.pop_back();
+            continue;
+        }
+        if (marque != recherche_) {
+            marque = recherche_;
+            const Troncon t = Paire(s, r.gx, r.gy);
+            if (Approche(t.a, t.b, r.zone))
+                sortie.push_back(s);
+        }
+        ++k;
+    }
+}
+
+void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
+                             std::vector<std::uint32_t>& sortie)
+{
+    sortie.clear();
+    if (++recherche_ == kRetiree) {
+        for (std::uint32_t& m : marques_)
+            if (m != kRetiree)
+                m = 0;
+        recherche_ = 1;
+    }
+    if (!Boite_Finie(zone) || etendue_vide_) {
+        Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(marques_.size()));
+        for (std::size_t s = marques_.size(); s-- > 0;)
+            if (marques_[s] != kRetiree)
+                sortie.push_back(static_cast<std::uint32_t>(s));
+        return;
+    }
+    const Plage p = Plage_Zone(zone);
+    // Each list looked up is a pair's visit, before its entries.
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire,
+                           static_cast<double>((p.j1 - p.j0 + 1) * (p.i1 - p.i0 + 2) + 1));
+    const Recherche r{zone, gx, gy};
+    for (std::size_t j = p.j0; j <= p.j1; ++j) {
+        Lit(rangs_[j], r, sortie);
+        for (std::size_t i = p.i0; i <= p.i1; ++i)
+            Lit(cellules_[j * nx_ + i], r, sortie);
+    }
+    // A pair of a coordinate that is no finite number goes to its cutter.
+    for (const std::uint32_t s : hors_)
+        if (marques_[s] != kRetiree && marques_[s] != recherche_) {
+            marques_[s] = recherche_;
+            sortie.push_back(s);
+        }
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(hors_.size()));
+    // The scan's order, each comparison weighed as a pair's visit (it
+    // costs far less).
+    const auto k = static_cast<double>(sortie.size());
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, k * std::ceil(std::log2(k + 1)));
+    std::sort(sortie.begin(), sortie.end(), std::greater<>());
+}
+
+void Index_Paires::Ferme(std::vector<double>& gx, std::vector<double>& gy) const
+{
+    const std::size_t n = std::min(base_, std::min(gx.size(), gy.size()) / 2);
+    std::size_t ecrit = 0;
+    for (std::size_t s = 0; s < n; ++s) {
+        if (marques_[s] == kRetiree)
+            continue;
+        gx[ecrit] = gx[2 * s];
+        gx[ecrit + 1] = gx[2 * s + 1];
+        gy[ecrit] = gy[2 * s];
+        gy[ecrit + 1] = gy[2 * s + 1];
+        ecrit += 2;
+    }
+    gx.resize(ecrit);
+    gy.resize(ecrit);
+    // The pieces after, in the arrays' own memory where the pairs removed
+    // left room for them, else grown as push_back grows them.
+    std::size_t gardees = 0;
+    for (std::size_t k = 0; k < ajoutees_.size(); ++k)
+        gardees += marques_[base_ + k] == kRetiree ? 0 : 1;
+    for (std::vector<double>* v : {&gx, &gy})
+        if (ecrit + 2 * gardees > v->capacity())
+            v->reserve(std::max(ecrit + 2 * gardees, 2 * v->capacity()));
+    for (std::size_t k = 0; k < ajoutees_.size(); ++k) {
+        if (marques_[base_ + k] == kRetiree)
+            continue;
+        const Troncon& t = ajoutees_[k];
+        gx.push_back(t.a.x);
+        gx.push_back(t.b.x);
+        gy.push_back(t.a.y);
+        gy.push_back(t.b.y);
+    }
+}
+
+void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
+                     const Coupe& coupe)
+{
+    if (gx.size() != gy.size() || gx.size() != 2 * index.Base())
+        throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
+                                             std::to_string(gy.size()) + " entries for an index of " +
+                                             std::to_string(index.Base()) + " pairs");
+    std::vector<std::uint32_t> candidats;
+    index.Candidats(zone, gx, gy, candidats);
+    std::vector<Troncon> ajouts;
+    // The pieces after the last slot, listed; the pairs cut stay as they
+    // came out should the count refuse one.
+    const auto ajoute = [&] {
+        for (const Troncon& t : ajouts)
+            index.Ajoute(t.a, t.b);
+    };
+    Coupe_Paire sortie;
+    try {
+        for (const std::uint32_t s : candidats) {
+            const Troncon avant = index.Paire(s, gx, gy);
+            const Point& A = avant.a;
+            const Point& B = avant.b;
+            sortie.Debut(A, B);
+            coupe(A, B, sortie);
+            if (!sortie.ajouts.empty())
+                Compte_Travail::Compte(Compte_Travail::Etape::Segment, static_cast<double>(sortie.ajouts.size()));
+            if (sortie.retiree) {
+                Compte_Travail::Compte(Compte_Travail::Etape::Segment, -1);
+                index.Retire(s);
+            } else {
+                // Listed first: a refusal there leaves the pair as it came.
+                index.Deplace(s, A, B, sortie.enPlace.a, sortie.enPlace.b);
+                index.Ecrit(s, sortie.enPlace, gx, gy);
+            }
+            ajouts.insert(ajouts.end(), sortie.ajouts.begin(), sortie.ajouts.end());
+        }
+    } catch (...) {
+        ajoute();
+        throw;
+    }
+    ajoute();
+}
+
+} // namespace Geometrie

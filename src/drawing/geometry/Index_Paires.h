@@ -1,0 +1,121 @@
+#pragma once
+// The pairs of a texture under construction listed by position, so that a
+// run of cuts (a fill's shapes cutting their insides out of it, one after
+// the other) reads only the pairs near each shape rather than every pair
+// laid for each.
+//
+// The texture's box is cut into a grid of cells. A pair whose box spans at
+// most two columns of cells is listed in every cell its box touches; a
+// longer one (a hatch line across the shape) in the row of every cell row
+// it touches, so that it takes as many entries as its length crosses rows,
+// not as its box holds cells. A pair with a coordinate that is no finite
+// number is read by every search. The grid is kept by the pair's slot:
+// while the index lives the arrays keep every pair at its place, a removed
+// pair's slot only marked, and the pieces a cut makes kept apart after the
+// last slot; Ferme closes the arrays up once, as each cut would have done,
+// the pairs in the same order, in their own memory where the pairs removed
+// leave room for the pieces.
+//
+// Everything the index holds is counted, with its memory, before it is
+// allocated, and its entries read as pairs visited.
+#include "drawing/base/Boite.h"
+#include "drawing/geometry/Decoupe_Texture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Geometrie {
+
+class Index_Paires {
+public:
+    // Indexes the pairs of (gx, gy), of equal and even sizes, in a grid of
+    // some cellules cells (at least one). Arrays it cannot take are refused
+    // (platform::OutOfBoundsException).
+    Index_Paires(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules);
+    ~Index_Paires();
+    Index_Paires(const Index_Paires&) = delete;
+    Index_Paires& operator=(const Index_Paires&) = delete;
+
+    // The box of every finite coordinate the index has listed.
+    const Boite& Etendue() const { return etendue_; }
+
+    // The pairs not removed of (gx, gy) that may meet zone (every one when
+    // zone is no finite box), from the last to the first, as the plain scan
+    // meets them: those left out lie apart from it, their box or their line
+    // clear of it by more than the rounding of their coordinates.
+    void Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
+                   std::vector<std::uint32_t>& sortie);
+
+    // The pair at slot paire: in the arrays for the slots they held when
+    // indexed, in the index's own list for the pieces appended since.
+    Troncon Paire(std::uint32_t paire, const std::vector<double>& gx, const std::vector<double>& gy) const;
+    void Ecrit(std::uint32_t paire, const Troncon& t, std::vector<double>& gx, std::vector<double>& gy);
+
+    // A piece appended after the last slot, or a pair whose ends have moved
+    // from (a, b) to (c, d): listed where its new box lies.
+    void Ajoute(const Point& a, const Point& b);
+    void Deplace(std::uint32_t paire, const Point& a, const Point& b, const Point& c, const Point& d);
+    void Retire(std::uint32_t paire);
+    // The slots, and those the arrays hold.
+    std::size_t Paires() const { return marques_.size(); }
+    std::size_t Base() const { return base_; }
+
+    // The arrays closed up: the pairs not removed, in their slots' order.
+    // Counts nothing, so that it may close them as a refusal passes: its
+    // caller counts a pair's visit for each slot.
+    void Ferme(std::vector<double>& gx, std::vector<double>& gy) const;
+
+private:
+    struct Plage {
+        std::size_t i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+        bool finie = false;
+        bool large() const { return i1 > i0 + 1; }
+        std::size_t entrees() const { return finie ? (large() ? 1 : i1 - i0 + 1) * (j1 - j0 + 1) : 1; }
+    };
+    Plage Plage_De(const Point& a, const Point& b) const;
+    Plage Plage_Zone(const Boite& zone) const;
+    std::size_t Colonne(double x) const;
+    std::size_t Rang(double y) const;
+    void Compte_Entrees(double entrees);
+    void Liste(std::uint32_t paire, const Plage& p);
+    struct Recherche {
+        const Boite& zone;
+        const std::vector<double>& gx;
+        const std::vector<double>& gy;
+    };
+    void Lit(std::vector<std::uint32_t>& liste, const Recherche& r, std::vector<std::uint32_t>& sortie);
+
+    static constexpr std::uint32_t kRetiree = UINT32_MAX;
+
+    Boite boite_;
+    double pas_x_ = 1;
+    double pas_y_ = 1;
+    std::size_t nx_ = 1;
+    std::size_t ny_ = 1;
+    // Row by row, nx_ cells.
+    std::vector<std::vector<std::uint32_t>> cellules_;
+    std::vector<std::vector<std::uint32_t>> rangs_;
+    std::vector<std::uint32_t> hors_;
+    // Each slot's last search, to list a pair once however many of the
+    // search's cells list it, or kRetiree.
+    std::vector<std::uint32_t> marques_;
+    std::size_t base_ = 0;
+    std::vector<Troncon> ajoutees_;
+    std::uint32_t recherche_ = 0;
+    Boite etendue_;
+    bool etendue_vide_ = true;
+    double comptees_ = 0;
+    std::uint64_t compte_ = 0;
+};
+
+// The pairs of (gx, gy) index lists near zone cut with coupe, in the order
+// of the plain scan (Decoupe_Texture), the others left as they are: coupe
+// must leave as it is a pair that lies apart from zone. A removed pair's
+// slot is marked in the index; the pieces are appended after the last slot
+// and listed. The arrays keep their size until Ferme. A cutter's exception leaves the pairs cut before it as they
+// came out, their pieces appended, and passes on.
+void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
+                     const Coupe& coupe);
+
+} // namespace Geometrie
