@@ -85,7 +85,7 @@ void Selection_Jonction::Groupe_Extremites()
     }
     // Sorting the ends costs some of their placing each.
     Compte_Travail::Compte(Compte_Travail::Etape::Jonction, static_cast<double>(dansGrille.size()));
-    const auto point = [&](Rang x) -> const Point& { return entrees_[x / 2].extremites[x % 2]; };
+    const auto point = [&](Rang x) -> const Point& { return Bout(x); };
     // By point, then in selection order: the ends at one point follow one
     // another, each group's list in selection order. Finite numbers only,
     // and 0 and -0 one point, as Points_egal has them.
@@ -104,7 +104,6 @@ void Selection_Jonction::Groupe_Extremites()
         if (derniere == kAucune || point(derniere).x != p.x || point(derniere).y != p.y) {
             auto& cellule = cellules_[Cle_De(p)];
             Groupe g;
-            g.point = p;
             g.premiere = x;
             g.place = static_cast<Rang>(cellule.size());
             cellule.push_back(static_cast<Rang>(groupes_.size()));
@@ -205,7 +204,7 @@ void Selection_Jonction::Voisins(const Point& p, G&& groupe, L&& ligne) const
             Compte(Etape::Jonction, 1 + (cellule == cellules_.end() ? 0 : static_cast<double>(cellule->second.size())));
             if (cellule != cellules_.end())
                 for (const Rang g : cellule->second)
-                    if (Geometrie::Points_egal(p, groupes_[g].point) && !groupe(groupes_[g]))
+                    if (Geometrie::Points_egal(p, Bout(groupes_[g].premiere)) && !groupe(groupes_[g]))
                         return;
         }
     Compte(Etape::Jonction, static_cast<double>(horsGrille_.size()));
@@ -316,7 +315,7 @@ void Selection_Jonction::Detache(Rang x, bool ligne)
     // An empty group leaves its cell: a look-up reads the ends still
     // selected only.
     Compte_Travail::Compte(Compte_Travail::Etape::Jonction, 1);
-    const std::uint64_t cle = Cle_De(g.point);
+    const std::uint64_t cle = Cle_De(Bout(x));
     auto& cellule = cellules_.at(cle);
     const Rang derniere = cellule.back();
     cellule[g.place] = derniere;

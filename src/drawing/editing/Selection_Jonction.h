@@ -81,9 +81,8 @@ private:
 
     // The ends of the selected lines at one point exactly, in selection
     // order: every look-up finds all of them or none, so that one
-    // comparison answers for all the ends of a crowd.
+    // comparison, with its first end, answers for all the ends of a crowd.
     struct Groupe {
-        Point point;
         // The first of its ends.
         Rang premiere = kAucune;
         // The selected lines with an end here.
@@ -100,6 +99,7 @@ private:
     };
 
     void Construit(std::vector<Entree> entrees);
+    const Point& Bout(Rang extremite) const { return entrees_[extremite / 2].extremites[extremite % 2]; }
     // The ends of the lines in the grid, grouped by point.
     void Groupe_Extremites();
     // The entry at position, found in the counting tree.
