@@ -83,7 +83,7 @@ void Selection_Jonction::Groupe_Extremites()
                 horsGrille_.push_back(i);
         }
     }
-    // Sorting the ends costs some of their placing each.
+    // Each end sorted and placed weighed as an entry placed.
     Compte_Travail::Compte(Compte_Travail::Etape::Jonction, static_cast<double>(dansGrille.size()));
     const auto point = [&](Rang x) -> const Point& { return Bout(x); };
     // By point, then in selection order: the ends at one point follow one
