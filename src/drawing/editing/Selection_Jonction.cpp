@@ -48,8 +48,6 @@ void Selection_Jonction::Construit(std::vector<Entree> entrees)
     arbre_.assign(entrees_.size() + 1, 0);
     aRevoir_.clear();
     vivants_ = 0;
-    cellules_.clear();
-    horsGrille_.clear();
     membres_.clear();
     for (std::size_t i = 0; i < entrees_.size(); ++i) {
         const Entree& e = entrees_[i];
@@ -60,15 +58,67 @@ void Selection_Jonction::Construit(std::vector<Entree> entrees)
         ++vivants_;
         aRevoir_.insert(aRevoir_.end(), i);
         membres_[e.numGroupe].push_back(i);
-        if (!e.ligne)
+    }
+    Groupe_Extremites();
+}
+
+void Selection_Jonction::Groupe_Extremites()
+{
+    if (entrees_.size() >= kAucune / 2)
+        throw platform::OutOfBoundsException("selection of " + std::to_string(entrees_.size()) + " objects");
+    extremites_.assign(2 * entrees_.size(), Extremite{});
+    groupes_.clear();
+    cellules_.clear();
+    horsGrille_.clear();
+    std::vector<Rang> dansGrille;
+    for (std::size_t i = 0; i < entrees_.size(); ++i) {
+        const Entree& e = entrees_[i];
+        if (!e.vivante || !e.ligne)
             continue;
         for (int k = 0; k < e.nbExtremites; ++k) {
             std::int64_t cx = 0, cy = 0;
             if (Cellule(e.extremites[k].x, cx) && Cellule(e.extremites[k].y, cy))
-                cellules_[Cle(cx, cy)].push_back(i);
+                dansGrille.push_back(static_cast<Rang>(2 * i + static_cast<std::size_t>(k)));
             else if (std::find(horsGrille_.begin(), horsGrille_.end(), i) == horsGrille_.end())
                 horsGrille_.push_back(i);
         }
+    }
+    // Each end sorted and placed weighed as an entry placed.
+    Compte_Travail::Compte(Compte_Travail::Etape::Jonction, static_cast<double>(dansGrille.size()));
+    const auto point = [&](Rang x) -> const Point& { return Bout(x); };
+    // By point, then in selection order: the ends at one point follow one
+    // another, each group's list in selection order. Finite numbers only,
+    // and 0 and -0 one point, as Points_egal has them.
+    std::sort(dansGrille.begin(), dansGrille.end(), [&](Rang a, Rang b) {
+        const Point& p = point(a);
+        const Point& q = point(b);
+        if (p.x != q.x)
+            return p.x < q.x;
+        if (p.y != q.y)
+            return p.y < q.y;
+        return a < b;
+    });
+    Rang derniere = kAucune;
+    for (const Rang x : dansGrille) {
+        const Point& p = point(x);
+        if (derniere == kAucune || point(derniere).x != p.x || point(derniere).y != p.y) {
+            auto& cellule = cellules_[Cle_De(p)];
+            Groupe g;
+            g.premiere = x;
+            g.place = static_cast<Rang>(cellule.size());
+            cellule.push_back(static_cast<Rang>(groupes_.size()));
+            groupes_.push_back(g);
+            derniere = kAucune;
+        }
+        Groupe& g = groupes_.back();
+        extremites_[x].groupe = static_cast<Rang>(groupes_.size() - 1);
+        extremites_[x].precedente = derniere;
+        if (derniere != kAucune)
+            extremites_[derniere].suivante = x;
+        // A line with both ends here, of length 0, is one line.
+        if (!(derniere != kAucune && derniere / 2 == x / 2))
+            ++g.lignes;
+        derniere = x;
     }
 }
 
@@ -122,8 +172,16 @@ std::uint64_t Selection_Jonction::Cle(std::int64_t cx, std::int64_t cy)
     return static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(cy);
 }
 
-template <class F>
-void Selection_Jonction::Candidates(const Point& p, F&& f) const
+std::uint64_t Selection_Jonction::Cle_De(const Point& p)
+{
+    std::int64_t cx = 0, cy = 0;
+    Cellule(p.x, cx);
+    Cellule(p.y, cy);
+    return Cle(cx, cy);
+}
+
+template <class G, class L>
+void Selection_Jonction::Voisins(const Point& p, G&& groupe, L&& ligne) const
 {
     using Compte_Travail::Compte;
     using Compte_Travail::Etape;
@@ -136,8 +194,8 @@ void Selection_Jonction::Candidates(const Point& p, F&& f) const
         !Cellule(p.y + marge, y1)) {
         Compte(Etape::Jonction, static_cast<double>(entrees_.size()));
         for (std::size_t i = 0; i < entrees_.size(); ++i)
-            if (entrees_[i].vivante && entrees_[i].ligne)
-                f(i);
+            if (entrees_[i].vivante && entrees_[i].ligne && Touche(entrees_[i], p) && !ligne(i))
+                return;
         return;
     }
     for (std::int64_t cx = x0; cx <= x1; ++cx)
@@ -145,25 +203,38 @@ void Selection_Jonction::Candidates(const Point& p, F&& f) const
             const auto cellule = cellules_.find(Cle(cx, cy));
             Compte(Etape::Jonction, 1 + (cellule == cellules_.end() ? 0 : static_cast<double>(cellule->second.size())));
             if (cellule != cellules_.end())
-                for (std::size_t i : cellule->second)
-                    f(i);
+                for (const Rang g : cellule->second)
+                    if (Geometrie::Points_egal(p, Bout(groupes_[g].premiere)) && !groupe(groupes_[g]))
+                        return;
         }
     Compte(Etape::Jonction, static_cast<double>(horsGrille_.size()));
-    for (std::size_t i : horsGrille_)
-        if (entrees_[i].vivante)
-            f(i);
+    for (const std::size_t i : horsGrille_)
+        if (entrees_[i].vivante && Touche(entrees_[i], p) && !ligne(i))
+            return;
 }
 
-int Selection_Jonction::Contacts(const Point& p, std::size_t entree, int limite) const
+int Selection_Jonction::Contacts(const Point& p, std::size_t entree) const
 {
-    std::vector<std::size_t> touchent;
-    Candidates(p, [&](std::size_t i) {
-        if (i != entree && Touche(entrees_[i], p))
-            touchent.push_back(i);
-    });
-    std::sort(touchent.begin(), touchent.end());
-    const auto n = std::unique(touchent.begin(), touchent.end()) - touchent.begin();
-    return static_cast<int>(std::min<std::ptrdiff_t>(n, limite));
+    // Two found are enough: in a crowd, the first ends listed.
+    std::size_t touchent[2] = {kAucune, kAucune};
+    int n = 0;
+    const auto ligne = [&](std::size_t i) {
+        if (i != entree && i != touchent[0])
+            touchent[n++] = i;
+        return n < 2;
+    };
+    Voisins(
+        p,
+        [&](const Groupe& g) {
+            for (Rang x = g.premiere; x != kAucune; x = extremites_[x].suivante) {
+                Compte_Travail::Compte(Compte_Travail::Etape::Jonction, 1);
+                if (!ligne(x / 2))
+                    return false;
+            }
+            return true;
+        },
+        ligne);
+    return n;
 }
 
 std::int64_t Selection_Jonction::NbSommetsCommuns(std::int64_t position) const
@@ -174,8 +245,8 @@ std::int64_t Selection_Jonction::NbSommetsCommuns(std::int64_t position) const
 std::int64_t Selection_Jonction::Code(std::size_t i) const
 {
     const Entree& e = entrees_[i];
-    const int premier = e.nbExtremites > 0 ? Contacts(e.extremites[0], i, 2) : 0;
-    const int dernier = e.nbExtremites > 1 ? Contacts(e.extremites[1], i, 2) : 0;
+    const int premier = e.nbExtremites > 0 ? Contacts(e.extremites[0], i) : 0;
+    const int dernier = e.nbExtremites > 1 ? Contacts(e.extremites[1], i) : 0;
     if (premier + dernier >= 2)
         return 2;
     if (premier == 1)
@@ -185,12 +256,20 @@ std::int64_t Selection_Jonction::Code(std::size_t i) const
 
 std::int64_t Selection_Jonction::Ligne_En(const Point& p) const
 {
-    // The entries stand in selection order: the first is the smallest.
+    // The entries stand in selection order, and each group's ends too: the
+    // first of each group is its smallest.
     std::size_t premiere = entrees_.size();
-    Candidates(p, [&](std::size_t i) {
-        if (i < premiere && Touche(entrees_[i], p))
-            premiere = i;
-    });
+    Voisins(
+        p,
+        [&](const Groupe& g) {
+            Compte_Travail::Compte(Compte_Travail::Etape::Jonction, 1);
+            premiere = std::min<std::size_t>(premiere, g.premiere / 2);
+            return true;
+        },
+        [&](std::size_t i) {
+            premiere = std::min(premiere, i);
+            return true;
+        });
     return premiere == entrees_.size() ? 0 : Position_De(premiere);
 }
 
@@ -206,24 +285,65 @@ void Selection_Jonction::Retire(std::size_t entree)
     aRevoir_.erase(entree);
     if (!e.ligne)
         return;
-    for (int k = 0; k < e.nbExtremites; ++k) {
-        std::int64_t cx = 0, cy = 0;
-        if (!Cellule(e.extremites[k].x, cx) || !Cellule(e.extremites[k].y, cy))
-            continue;
-        auto& liste = cellules_[Cle(cx, cy)];
-        Compte_Travail::Compte(Compte_Travail::Etape::Jonction, static_cast<double>(liste.size()));
-        liste.erase(std::remove(liste.begin(), liste.end(), entree), liste.end());
-    }
+    // A line of length 0 is one line of its group, not two.
+    const Rang x = static_cast<Rang>(2 * entree);
+    const Rang groupe = extremites_[x].groupe;
+    Detache(x, true);
+    Detache(x + 1, groupe == kAucune || extremites_[x + 1].groupe != groupe);
     for (int k = 0; k < e.nbExtremites; ++k)
         A_Revoir(e.extremites[k]);
 }
 
+void Selection_Jonction::Detache(Rang x, bool ligne)
+{
+    Extremite& bout = extremites_[x];
+    if (bout.groupe == kAucune)
+        return;
+    Compte_Travail::Compte(Compte_Travail::Etape::Jonction, 1);
+    Groupe& g = groupes_[bout.groupe];
+    if (ligne)
+        --g.lignes;
+    if (bout.precedente != kAucune)
+        extremites_[bout.precedente].suivante = bout.suivante;
+    else
+        g.premiere = bout.suivante;
+    if (bout.suivante != kAucune)
+        extremites_[bout.suivante].precedente = bout.precedente;
+    bout = Extremite{};
+    if (g.premiere != kAucune)
+        return;
+    // An empty group leaves its cell: a look-up reads the ends still
+    // selected only.
+    Compte_Travail::Compte(Compte_Travail::Etape::Jonction, 1);
+    const std::uint64_t cle = Cle_De(Bout(x));
+    auto& cellule = cellules_.at(cle);
+    const Rang derniere = cellule.back();
+    cellule[g.place] = derniere;
+    groupes_[derniere].place = g.place;
+    cellule.pop_back();
+    if (cellule.empty())
+        cellules_.erase(cle);
+}
+
 void Selection_Jonction::A_Revoir(const Point& p)
 {
-    Candidates(p, [&](std::size_t i) {
-        if (entrees_[i].vivante && Touche(entrees_[i], p))
+    Voisins(
+        p,
+        [&](const Groupe& g) {
+            // Each line with an end in a group of three lines or more still
+            // has two others there: its code is the same.
+            if (g.lignes >= 3)
+                return true;
+            for (Rang x = g.premiere; x != kAucune; x = extremites_[x].suivante) {
+                Compte_Travail::Compte(Compte_Travail::Etape::Jonction, 1);
+                aRevoir_.insert(x / 2);
+            }
+            return true;
+        },
+        [&](std::size_t i) {
             aRevoir_.insert(i);
-    });
+            return true;
+        });
 }
 
 std::int64_t Selection_Jonction::Prochaine(std::int64_t position)

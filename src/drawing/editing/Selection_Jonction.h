@@ -18,6 +18,15 @@
 // again for each chain: the entries that may act are kept apart, those a
 // removal may change put back, so that a scan reads only them. What it reads
 // is counted (Compte_Travail::Etape::Jonction).
+//
+// Where many lines meet at one point, as the spokes of a round plan at its
+// centre, every look-up, removal and review there listed all their ends:
+// the joining grew as the cube of the lines meeting. The ends at one point
+// are one group, judged by one comparison: a look-up reads the ends still
+// selected up to the first or the second it needs, a removal unlinks its
+// own end only, and a removal puts back to be examined only the lines of
+// the groups left with fewer than three lines, since a line with two
+// others at its end keeps its code.
 #include "drawing/base/Point.h"
 
 #include <cstdint>
@@ -65,23 +74,56 @@ private:
         bool vivante = true;
     };
 
+    // An end (2 x entry + 0 or 1) or a group by its rank: 32 bits hold a
+    // selection far larger than memory, and keep the tables small.
+    using Rang = std::uint32_t;
+    static constexpr Rang kAucune = static_cast<Rang>(-1);
+
+    // The ends of the selected lines at one point exactly, in selection
+    // order: every look-up finds all of them or none, so that one
+    // comparison, with its first end, answers for all the ends of a crowd.
+    struct Groupe {
+        // The first of its ends.
+        Rang premiere = kAucune;
+        // The selected lines with an end here.
+        Rang lignes = 0;
+        // Its place in its cell's list.
+        Rang place = 0;
+    };
+    // An end's links in its group's list; groupe kAucune for an end that is
+    // not in the grid.
+    struct Extremite {
+        Rang precedente = kAucune;
+        Rang suivante = kAucune;
+        Rang groupe = kAucune;
+    };
+
     void Construit(std::vector<Entree> entrees);
+    const Point& Bout(Rang extremite) const { return entrees_[extremite / 2].extremites[extremite % 2]; }
+    // The ends of the lines in the grid, grouped by point.
+    void Groupe_Extremites();
     // The entry at position, found in the counting tree.
     std::size_t Entree_A(std::int64_t position) const;
     std::int64_t Position_De(std::size_t entree) const;
     void Retire(std::size_t entree);
+    // The end leaves its group's list, the group its cell once empty; ligne
+    // false where the line's other end, in the same group, counted it.
+    void Detache(Rang extremite, bool ligne);
     // The lines with an end at p put back to be examined: a removal at p
     // may have changed their code.
     void A_Revoir(const Point& p);
     std::int64_t Code(std::size_t entree) const;
-    // The selected lines, other than entree, with an end at p: at most
-    // limite of them counted.
-    int Contacts(const Point& p, std::size_t entree, int limite) const;
-    // Calls f(entry) for each selected line that may have an end at p (each
-    // once at most per cell visited; some farther off).
-    template <class F>
-    void Candidates(const Point& p, F&& f) const;
+    // The selected lines, other than entree, with an end at p: two at most
+    // counted.
+    int Contacts(const Point& p, std::size_t entree) const;
+    // Calls groupe(g) for each group of ends equal to p, and ligne(i) for
+    // each selected line apart from the grid with an end equal to p, until
+    // one returns false.
+    template <class G, class L>
+    void Voisins(const Point& p, G&& groupe, L&& ligne) const;
     static std::uint64_t Cle(std::int64_t cx, std::int64_t cy);
+    // The key of the cell of a point of finite coordinates.
+    static std::uint64_t Cle_De(const Point& p);
     // The cell of p's coordinate; false for a coordinate that is no finite
     // number, which Points_egal can find equal to numbers far off.
     static bool Cellule(double v, std::int64_t& c);
@@ -90,9 +132,11 @@ private:
     // Counting tree (Fenwick) over the entries still selected.
     std::vector<std::int64_t> arbre_;
     std::int64_t vivants_ = 0;
-    // Ends of the selected lines by cell; lines with an end that is not a
-    // finite number are apart, tried against every point.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cellules_;
+    // The groups of ends of the selected lines by cell; lines with an end
+    // that is not a finite number are apart, tried against every point.
+    std::vector<Extremite> extremites_;
+    std::vector<Groupe> groupes_;
+    std::unordered_map<std::uint64_t, std::vector<Rang>> cellules_;
     std::vector<std::size_t> horsGrille_;
     std::unordered_map<std::int64_t, std::vector<std::size_t>> membres_;
     bool parIndex_ = false;

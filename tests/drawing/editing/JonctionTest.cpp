@@ -5,6 +5,7 @@
 #include "drawing/base/TPointille.h"
 #include "drawing/document/Layer.h"
 #include "drawing/geometry/Geometrie.h"
+#include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Line.h"
 #include "drawing/objects/Objet_Polygon.h"
 #include "drawing/objects/Objet_Rect.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -342,25 +344,27 @@ void Joint_Pas_A_Pas(WDessin& d)
     d.Deselect_All();
 }
 
-TEST_F(Jonction, JoinsAsTheStepByStepWalkOnRandomDrawings)
+// The trial's own draw: a whole number below n.
+using Tirage = std::function<int(int)>;
+
+// essais random drawings of up to objets objects, each drawn by dessine
+// (object k of the drawing), a random part of them selected: the joining
+// leaves what the step-by-step walk leaves.
+void Compare_Au_Pas_A_Pas(const std::function<std::shared_ptr<WDessin>()>& nouveau, int essais, int objets,
+                          const std::function<void(WDessin&, const Tirage&)>& dessine)
 {
     std::mt19937 hasard(24);
     const auto entier = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
-    for (int essai = 0; essai < 1500; ++essai) {
+    for (int essai = 0; essai < essais; ++essai) {
         SCOPED_TRACE(essai);
-        std::shared_ptr<WDessin> docs[2] = {NewDocument(), NewDocument()};
-        const int nombre = 1 + entier(12);
+        std::shared_ptr<WDessin> docs[2] = {nouveau(), nouveau()};
+        const int nombre = 1 + entier(objets);
         std::vector<std::int64_t> ordre;
         for (auto& d : docs) {
             std::mt19937 meme(static_cast<unsigned>(essai));
-            const auto tire = [&](int n) { return static_cast<int>(meme() % static_cast<unsigned>(n)); };
+            const Tirage tire = [&](int n) { return static_cast<int>(meme() % static_cast<unsigned>(n)); };
             for (int k = 1; k <= nombre; ++k) {
-                // Ends on a 3 x 3 grid, so that many meet.
-                const double x1 = tire(3), y1 = tire(3), x2 = tire(3), y2 = tire(3);
-                if (tire(6) == 0)
-                    d->Add_Rect(x1, y1, x1 + 1, y1 + 2, 1, 7, 0, false);
-                else
-                    d->Add_Line(x1, y1, x2, y2, 1 + tire(3), 7, false, false);
+                dessine(*d, tire);
                 if (tire(5) == 0) {
                     d->Liste_Objet.back()->IsGrouped = true;
                     d->Liste_Objet.back()->Num_Group[0] = 1 + tire(2);
@@ -381,7 +385,71 @@ TEST_F(Jonction, JoinsAsTheStepByStepWalkOnRandomDrawings)
             ASSERT_EQ(docs[1]->Liste_Objet[i]->Min_x, docs[0]->Liste_Objet[i]->Min_x);
         ASSERT_TRUE(DocumentInvariants::Check(*docs[1]));
     }
+}
+
+TEST_F(Jonction, JoinsAsTheStepByStepWalkOnRandomDrawings)
+{
+    Compare_Au_Pas_A_Pas([this] { return NewDocument(); }, 1500, 12, [](WDessin& d, const Tirage& tire) {
+        // Ends on a 3 x 3 grid, so that many meet.
+        const double x1 = tire(3), y1 = tire(3), x2 = tire(3), y2 = tire(3);
+        if (tire(6) == 0)
+            d.Add_Rect(x1, y1, x1 + 1, y1 + 2, 1, 7, 0, false);
+        else
+            d.Add_Line(x1, y1, x2, y2, 1 + tire(3), 7, false, false);
+    });
     EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// Crowds: up to 40 lines with their ends at four points, some of length 0,
+// the points on the sides of the grid's cells, and each end moved off its
+// point by up to 0.9 times the tolerance on each axis, so that ends meet
+// across a cell's side, and an end meets ends that do not meet one another.
+TEST_F(Jonction, JoinsAsTheStepByStepWalkWhereLinesMeetInCrowds)
+{
+    constexpr double cellule = Geometrie::Tolerance::kCelluleJonction;
+    const Point points[] = {{3 * cellule, 0}, {0, -2 * cellule}, {1000, 1000}, {-cellule, 1000 + cellule}};
+    const double ecarts[] = {0, 0, 0, 4e-8, -4e-8, 9e-8, -9e-8};
+    Compare_Au_Pas_A_Pas([this] { return NewDocument(); }, 400, 40, [&](WDessin& d, const Tirage& tire) {
+        const auto bout = [&] {
+            const Point& p = points[tire(4)];
+            return Point{p.x + ecarts[tire(7)], p.y + ecarts[tire(7)]};
+        };
+        const Point a = bout();
+        const Point b = bout();
+        if (tire(8) == 0)
+            d.Add_Rect(a.x, a.y, a.x + 1, a.y + 2, 1, 7, 0, false);
+        else
+            d.Add_Line(a.x, a.y, b.x, b.y, 1, 7, false, false);
+    });
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+TEST_F(Jonction, EndsWithinTheToleranceAcrossACellsSideJoin)
+{
+    constexpr double cellule = Geometrie::Tolerance::kCelluleJonction;
+    constexpr double e = 4e-8;
+    struct Case {
+        const char* nom;
+        Point a, b; // the shared end as each line has it
+    };
+    const Case cases[] = {
+        {"across a side in x", {5 * cellule - e, 3}, {5 * cellule + e, 3}},
+        {"across a side in x, the other way", {5 * cellule + e, 3}, {5 * cellule - e, 3}},
+        {"across a side in y", {3, -7 * cellule - e}, {3, -7 * cellule + e}},
+        {"across a corner", {1000 - e, 1000 + e}, {1000 + e, 1000 - e}},
+        {"across zero", {-e, -e}, {e, e}},
+        {"nearly the tolerance apart", {1000 - 4.9e-8, 20}, {1000 + 4.9e-8, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nom);
+        doc->Init_Dessin();
+        Segments({{c.a.x - 10, c.a.y, c.a.x, c.a.y}, {c.b.x, c.b.y, c.b.x, c.b.y + 10}});
+        doc->Select_All();
+        Convertit();
+        EXPECT_EQ(doc->Dim_Liste, 1);
+        EXPECT_EQ(WDessin::Return_Type_Objet(&Obj(1)), "O_Polygon");
+        EXPECT_EQ(Obj(1).LPoints.size(), 3u);
+    }
 }
 
 } // namespace

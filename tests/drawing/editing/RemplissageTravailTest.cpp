@@ -200,6 +200,27 @@ void Pieces(WDessin& d, int pieces)
     }
 }
 
+// A round plan of radius 450 about (500, 500) drawn with lines: rayons
+// spokes from its centre, and its rim as as many lines (or, with ovale, an
+// oval): the spokes all meet at the centre.
+void Plan_Rond(WDessin& d, int rayons, bool ovale)
+{
+    const auto point = [&](int i) {
+        const double a = 2 * M_PI * i / rayons;
+        return Point{500 + 450 * std::cos(a), 500 + 450 * std::sin(a)};
+    };
+    for (int i = 0; i < rayons; ++i) {
+        const Point p = point(i);
+        d.Add_Line(500, 500, p.x, p.y, 1, 7, false, false);
+        if (!ovale) {
+            const Point q = point((i + 1) % rayons);
+            d.Add_Line(p.x, p.y, q.x, q.y, 1, 7, false, false);
+        }
+    }
+    if (ovale)
+        d.Add_Oval(50, 50, 950, 950, 1, 7, 0, false);
+}
+
 // One floor of a plan, as a draftsman draws it: the walls' outer face, 12
 // rooms (the walls' inner faces, 15 thick), 20 columns where the walls
 // cross, 15 doors swinging into the rooms, and a stair of 21 steps in its
@@ -668,6 +689,45 @@ TEST_F(RemplissageTravail, EachStepCountsWhatItReallyReads)
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
         WDModule1::GTabx.clear();
         WDModule1::GTaby.clear();
+        doc->Close();
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// Every end at the centre of a round plan fell in one cell of the joining's
+// grid, and each look-up, removal and review there read them all: the
+// joining grew as the cube of the spokes, each read weighed as one in a
+// cell of one or two ends. 360 spokes were refused, 300 filled in 0.2 s.
+// Under a tenth of the bounds, 200 spokes were refused the same way.
+TEST_F(RemplissageTravail, PlansWhoseLinesMeetInCrowdsAreJoinedInWorkAsTheLines)
+{
+    using Compte_Travail::Etape;
+    const struct {
+        const char* nom;
+        int rayons;
+        bool ovale;
+    } cas[] = {
+        {"100 spokes and their rim", 100, false},
+        {"200 spokes and their rim", 200, false},
+        {"200 radial lines in an oval", 200, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        doc->Bornes_Remplissage = Bornes_Reduites(10);
+        Plan_Rond(*doc, c.rayons, c.ovale);
+        Tout_Selectionne(*doc);
+        const std::int64_t objets = doc->Dim_Liste;
+        const double lignes = c.ovale ? c.rayons : 2 * c.rayons;
+        doc->DoHachure(M_PI / 4, 5, 0, false);
+        const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
+        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+        EXPECT_GT(Segments_Poses(*doc, objets + 1), 0);
+        // As the rooms' lines: a hundred reads a line at most.
+        EXPECT_GE(compte.Etapes(Etape::Jonction), lignes);
+        EXPECT_LE(compte.Etapes(Etape::Jonction), 100 * lignes);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
         doc->Close();
     }
     EXPECT_TRUE(crashes.Reports().empty());
