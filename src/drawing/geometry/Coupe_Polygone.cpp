@@ -5,6 +5,7 @@
 #include "drawing/geometry/Tolerances.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Geometrie {
 
@@ -25,17 +26,21 @@ void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& po
                     Coupe_Paire& sortie)
 {
     sortie.Debut(A, B);
-    if (Se_Chevauchent(A.x, B.x, boite.Min_x, boite.Max_x) && Se_Chevauchent(A.y, B.y, boite.Min_y, boite.Max_y))
-        coupes = FindSplineCrossings(B.x, B.y, A.x, A.y, points).OnSegment;
-    else
+    double jeu = 0;
+    if (Se_Chevauchent(A.x, B.x, boite.Min_x, boite.Max_x) && Se_Chevauchent(A.y, B.y, boite.Min_y, boite.Max_y)) {
+        SplineCrossings x = FindSplineCrossings(B.x, B.y, A.x, A.y, points);
+        coupes = std::move(x.OnSegment);
+        jeu = x.jeu;
+    } else {
         coupes.clear();
+    }
 
     if (coupes.empty()) {
         sortie.retiree = eraseInside ? dedans(B.x, B.y) || dedans(A.x, A.y) : !dedans(B.x, B.y) || !dedans(A.x, A.y);
         return;
     }
     const auto dans = [&](const Point& p) { return dedans(p.x, p.y); };
-    for (const Troncon_Juge& t : Troncons_Juges(B, A, coupes, dans, {1.0 / 3, false}))
+    for (const Troncon_Juge& t : Troncons_Juges(B, A, coupes, dans, {1.0 / 3, false}, jeu))
         if (t.dedans ? !eraseInside : !eraseOutside)
             sortie.ajouts.push_back({t.a, t.b});
     sortie.retiree = true;
