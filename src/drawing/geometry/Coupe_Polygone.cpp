@@ -21,14 +21,15 @@ bool Se_Chevauchent(double a1, double a2, double b1, double b2)
 
 } // namespace
 
-void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Boite& boite,
+void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Echelle_Contour& echelle,
                     const Dedans& dedans, bool eraseInside, bool eraseOutside, std::vector<Point>& coupes,
                     Coupe_Paire& sortie)
 {
     sortie.Debut(A, B);
+    const Boite& boite = echelle.Boite_Contour();
     double jeu = 0;
     if (Se_Chevauchent(A.x, B.x, boite.Min_x, boite.Max_x) && Se_Chevauchent(A.y, B.y, boite.Min_y, boite.Max_y)) {
-        SplineCrossings x = FindSplineCrossings(B.x, B.y, A.x, A.y, points);
+        SplineCrossings x = FindSplineCrossings(B.x, B.y, A.x, A.y, points, echelle);
         coupes = std::move(x.OnSegment);
         jeu = x.jeu;
     } else {

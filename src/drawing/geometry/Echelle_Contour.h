@@ -33,6 +33,8 @@ public:
     double Jeu_Avec_Contour(std::initializer_list<Point> points) const;
 
     double Grandeur() const { return grandeur_; }
+    // None (its Min above its Max) for an outline with no finite point.
+    const Boite& Boite_Contour() const { return boite_; }
 
 private:
     // The larger side of the box holding the outline and the points.
