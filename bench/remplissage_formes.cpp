@@ -251,6 +251,62 @@ void BM_Ovales_Dans_Rectangle(benchmark::State& state)
 }
 BENCHMARK(BM_Ovales_Dans_Rectangle)->Args({0, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// An outline rough at every scale, as the tests draw it: n vertices about the
+// origin at a radius of some 1 000, waved at every octave of the angle and
+// each vertex moved by up to 0.7 along its radius.
+std::vector<Point> Points_Rugueux(int n)
+{
+    std::uint32_t graine = 12345;
+    const auto hasard = [&graine] {
+        graine = graine * 1664525u + 1013904223u;
+        return graine / 2147483648.0 - 1;
+    };
+    std::vector<Point> pts;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * M_PI * i / n;
+        double r = 1000;
+        for (int j = 1; j < 17; ++j)
+            r += 100 * std::pow(2.0, -0.6 * j) * std::sin(std::ldexp(t, j - 1) + j);
+        r += 0.7 * hasard();
+        pts.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    return pts;
+}
+
+// The rough outline of 100 000 vertices moved by range(0) / 10 on both axes
+// (0, the northing of a survey in metres, 1e7), hatched at 30 degrees 2
+// apart, or filled with a motif of one segment a cell of 10: the work and
+// time are those at the origin.
+void Rugueux_Loin(benchmark::State& state, const std::function<void(WDessin&)>& remplit)
+{
+    static const std::vector<Point> points = Points_Rugueux(100000);
+    const double d = static_cast<double>(state.range(0)) / 10;
+    Remplit(state, {[d](WDessin& doc) {
+                        doc.Add_Polygon(points[0].x + d, points[0].y + d, 1, 7, 0, false);
+                        Objet_Dessin& polygone = *doc.Liste_Objet.back();
+                        for (std::size_t k = 1; k < points.size(); ++k)
+                            polygone.LPoints.push_back({points[k].x + d, points[k].y + d});
+                        polygone.Min_Max();
+                    },
+                    remplit, {}});
+}
+
+void BM_Rugueux_Hache_Loin(benchmark::State& state)
+{
+    Rugueux_Loin(state, [](WDessin& doc) { doc.DoHachure(M_PI / 6, 2, 0, false); });
+}
+BENCHMARK(BM_Rugueux_Hache_Loin)->Args({0, 0})->Args({68000000, 0})->Args({100000000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Rugueux_Motif_Loin(benchmark::State& state)
+{
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = Point{10, 10};
+    motif->New_Line(0, 3, 10, 7);
+    WDModule1::Tab_Textures[0] = motif;
+    Rugueux_Loin(state, [](WDessin& doc) { doc.DoTextures(0); });
+}
+BENCHMARK(BM_Rugueux_Motif_Loin)->Args({0, 0})->Args({68000000, 0})->Args({100000000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

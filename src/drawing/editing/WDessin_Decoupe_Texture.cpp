@@ -110,16 +110,12 @@ void Coupe_Boite(Coupeur_Boite coupe, const Objet_Dessin* shape, bool eraseInsid
 void Coupe_Contour(const Objet_Dessin& forme, const std::vector<Point>& points, const Geometrie::Dedans& dedans,
                    bool eraseInside, bool eraseOutside, double tol)
 {
-    Geometrie::Boite boite{0, 0, -1, -1};
-    if (!points.empty()) {
-        boite = Geometrie::Boite{points[0].x, points[0].y, points[0].x, points[0].y};
-        for (const Point& p : points)
-            Geometrie::Etend(boite, p);
-    }
+    // The outline's box and scale, once for all the pairs.
+    const Geometrie::Echelle_Contour echelle = Geometrie::Echelle_Contour::De(points);
     std::vector<Point> coupes;
     Decoupe_Comptee(forme, eraseInside, eraseOutside, tol,
                     [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
-                        Geometrie::Coupe_Polygone(A, B, points, boite, dedans, eraseInside, eraseOutside, coupes,
+                        Geometrie::Coupe_Polygone(A, B, points, echelle, dedans, eraseInside, eraseOutside, coupes,
                                                   sortie);
                     });
 }

@@ -1,5 +1,6 @@
 #include "drawing/geometry/Coupe_Contour.h"
 
+#include "drawing/geometry/Echelle_Contour.h"
 #include "drawing/geometry/FindSplineCrossings.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Ordre_Coupures.h"
@@ -40,8 +41,9 @@ Coupe_Ligne Coupe_Contour(const Point& p0, const Point& p1, const std::vector<Po
                           const std::function<bool(const Point&)>& dedans, const Options_Coupe& options)
 {
     Coupe_Ligne coupe{p0, p1, false, {}};
-    const SplineCrossings x = FindSplineCrossings(p0.x, p0.y, p1.x, p1.y, contour);
-    const double jeu = Jeu_Coupe(p0, p1);
+    const Echelle_Contour echelle = Echelle_Contour::De(contour);
+    const SplineCrossings x = FindSplineCrossings(p0.x, p0.y, p1.x, p1.y, contour, echelle);
+    const double jeu = x.jeu;
     const auto surContour = [&](const Point& p) {
         return std::any_of(x.OnSegment.begin(), x.OnSegment.end(),
                            [&](const Point& c) { return !(Distance(p, c) > jeu); });
@@ -71,7 +73,8 @@ Coupe_Ligne Coupe_Contour(const Point& p0, const Point& p1, const std::vector<Po
     }
     // A third of the way along: the piece lies wholly on one side.
     const std::vector<Troncon_Juge> troncons =
-        Troncons_Juges(coupe.debut, coupe.fin, x.OnSegment, dedans, {1.0 / 3, false});
+        Troncons_Juges(coupe.debut, coupe.fin, x.OnSegment, dedans, {1.0 / 3, false},
+                       echelle.Jeu({coupe.debut, coupe.fin}));
     coupe.morceaux.reserve(troncons.size());
     for (const Troncon_Juge& t : troncons)
         if (t.dedans ? !options.removeInside : !options.removeOutside)

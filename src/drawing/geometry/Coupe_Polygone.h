@@ -11,19 +11,20 @@
 // or at an end one cut (Troncons_Juges); each piece is judged at one third
 // of its length from its end nearer B and appended, from that end, when its
 // side is kept, and the pair goes.
-#include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
 #include "drawing/geometry/Decoupe_Generique.h"
 #include "drawing/geometry/Decoupe_Texture.h"
+#include "drawing/geometry/Echelle_Contour.h"
 
 #include <vector>
 
 namespace Geometrie {
 
-// boite holds every point of the outline: a pair whose box does not meet it
-// has no crossing. coupes is the caller's scratch list, reused from pair to
-// pair.
-void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Boite& boite,
+// echelle is the outline's (Echelle_Contour::De), found once for all the
+// pairs: a pair whose box does not meet the outline's has no crossing, and
+// the crossings and cuts are judged by the outline's size. coupes is the
+// caller's scratch list, reused from pair to pair.
+void Coupe_Polygone(const Point& A, const Point& B, const std::vector<Point>& points, const Echelle_Contour& echelle,
                     const Dedans& dedans, bool eraseInside, bool eraseOutside, std::vector<Point>& coupes,
                     Coupe_Paire& sortie);
 

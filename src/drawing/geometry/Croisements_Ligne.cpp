@@ -565,16 +565,17 @@ std::optional<Croisement> Croisement_Arete(const Point& a, const Point& b, const
 
 std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour)
 {
+    return Croisements_Contour(a, b, contour, Echelle_Contour::De(contour));
+}
+
+std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour,
+                                            const Echelle_Contour& echelle)
+{
     std::vector<Croisement> liste;
     const Droite l(a, b);
     // One rounding for the whole outline, so that the two edges meeting at a
     // vertex put it on the same side of the line.
-    double grandeur = Grandeur({a.x, a.y, b.x, b.y});
-    for (const Point& p : contour)
-        for (const double v : {p.x, p.y})
-            if (std::isfinite(v))
-                grandeur = std::max(grandeur, std::abs(v));
-    const double jeu = Tolerance::Jeu({grandeur});
+    const double jeu = echelle.Jeu_Avec_Contour({a, b});
     const auto cote = [&](const Point& p) { return Cote_Arrondi(l, p, jeu); };
     const auto arete = [&](const Point& q, int cq, const Point& r, int cr) {
         if (const auto x = Croisement_Cotes(a, b, l, q, cq, r, cr))
@@ -596,14 +597,17 @@ std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, cons
     return liste;
 }
 
-std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
-                                           std::span<const std::size_t> aretes, double grandeur)
+namespace {
+
+// The crossings with the edges aretes, each vertex put on a side of the line
+// within jeu.
+std::vector<Croisement> Croisements_Des_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
+                                               std::span<const std::size_t> aretes, double jeu)
 {
     std::vector<Croisement> liste;
     if (contour.empty())
         return liste;
     const Droite l(a, b);
-    const double jeu = Tolerance::Jeu({std::max(Grandeur({a.x, a.y, b.x, b.y}), grandeur)});
     Compte_Travail::Compte(Compte_Travail::Etape::Forme, 1);
     Compte_Travail::Compte(Compte_Travail::Etape::Croisement, static_cast<double>(aretes.size()));
     for (const std::size_t i : aretes) {
@@ -613,6 +617,21 @@ std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const
             liste.push_back(*x);
     }
     return liste;
+}
+
+} // namespace
+
+std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
+                                           std::span<const std::size_t> aretes, double grandeur)
+{
+    return Croisements_Des_Aretes(a, b, contour, aretes,
+                                  Tolerance::Jeu({std::max(Grandeur({a.x, a.y, b.x, b.y}), grandeur)}));
+}
+
+std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
+                                           std::span<const std::size_t> aretes, const Echelle_Contour& echelle)
+{
+    return Croisements_Des_Aretes(a, b, contour, aretes, echelle.Jeu_Avec_Contour({a, b}));
 }
 
 } // namespace Geometrie

@@ -11,6 +11,7 @@
 // vertical through its point. The tolerances are those of Tolerances.h.
 #include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
+#include "drawing/geometry/Echelle_Contour.h"
 
 #include <array>
 #include <cstddef>
@@ -170,20 +171,28 @@ std::optional<Croisement> Croisement_Arete(const Point& a, const Point& b, const
 // k, then the closing edge from the last point back to the first when they
 // differ), in the order of the edges. Each vertex is put on one side of the
 // line or on it, within the rounding of positions of the line and the whole
-// outline, and an edge meets the line at its first point when that is on it,
-// else at its second when that is, else where it runs from one side to the
-// other. So a vertex on the line is found, as itself, on both edges that
+// outline (Echelle_Contour::Jeu_Avec_Contour: of the shape's size, not of
+// its distance from the origin), and an edge meets the line at its first
+// point when that is on it, else at its second when that is, else where it
+// runs from one side to the other. So a vertex on the line is found, as itself, on both edges that
 // meet there, one point for both ends of the line to choose, and an edge
 // along the line up to the rounding of its coordinates meets it at its ends,
 // its first point, then its second as the next edge's, never in between.
 std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour);
+// The same, the outline's scale found beforehand (Echelle_Contour::De).
+std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, const std::vector<Point>& contour,
+                                            const Echelle_Contour& echelle);
 
 // The same crossings with the edges aretes alone (edge i from point i to
 // point i + 1, the last back to the first), given in their order along the
 // outline: those an edge index lists near a segment. grandeur is the
 // largest magnitude of the outline's coordinates, so that each vertex is
-// put on the side of the line it takes over the whole outline.
+// put on the side of the line it takes over the whole outline: the rounding
+// of positions is then that share of it. Given the outline's scale
+// (Echelle_Contour::De), the rounding is that of Croisements_Contour.
 std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
                                            std::span<const std::size_t> aretes, double grandeur);
+std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
+                                           std::span<const std::size_t> aretes, const Echelle_Contour& echelle);
 
 } // namespace Geometrie

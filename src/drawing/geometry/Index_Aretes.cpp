@@ -42,11 +42,11 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
 {
     if (points.empty())
         return;
-    double grandeur = 0;
+    Echelle_Contour echelle;
     for (const Point& p : points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return;
-        grandeur = std::max({grandeur, std::abs(p.x), std::abs(p.y)});
+        echelle.Etend(p);
     }
     const std::size_t n = points.size() - 1;
     const std::size_t m = points[n] == points[0] ? n : n + 1;
@@ -66,7 +66,7 @@ Index_Aretes::Index_Aretes(const std::vector<Point>& points)
         compte_ = ouvert->serie;
     comptees_ = memoire;
     contour_ = points;
-    grandeur_ = grandeur;
+    echelle_ = echelle;
     Liste_Axe(0, points, m);
     Liste_Axe(1, points, m);
 }

@@ -21,6 +21,7 @@
 #include "drawing/base/Boite.h"
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/base/Point.h"
+#include "drawing/geometry/Echelle_Contour.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -114,9 +115,10 @@ public:
     // edges are listed and the box's coordinates are finite numbers.
     bool Aretes_Pres(const Boite& boite, std::vector<std::size_t>& aretes) const;
 
-    // The largest magnitude of the outline's coordinates, for the rounding
-    // of positions of the crossings with its edges.
-    double Grandeur() const { return grandeur_; }
+    // The largest magnitude of the outline's coordinates, and its scale,
+    // for the rounding of positions of the crossings with its edges.
+    double Grandeur() const { return echelle_.Grandeur(); }
+    const Echelle_Contour& Echelle() const { return echelle_; }
 
 private:
     // An edge listed in a band, with the columns of its nearer and farther
@@ -152,7 +154,7 @@ private:
     // The outline listed, and the one the index is taken for (the engine
     // runs on one thread, as its result registers do).
     std::vector<Point> contour_;
-    double grandeur_ = 0;
+    Echelle_Contour echelle_;
     mutable const std::vector<Point>* pris_ = nullptr;
     // Axis 0 cuts y into bands and x into columns, for the rays along x;
     // axis 1 the other way round.

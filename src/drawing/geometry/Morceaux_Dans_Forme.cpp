@@ -48,19 +48,19 @@ void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> conta
 namespace {
 
 // The pieces of the segment inside, cut at its crossings with the outline.
-void Morceaux_Coupes(const std::vector<Point>& croisements, double diviseur,
-                     const std::function<bool(double, double)>& dedans, double x1, double y1, double x2, double y2,
-                     std::vector<double>& tabx, std::vector<double>& taby)
+void Morceaux_Coupes(const SplineCrossings& x, double diviseur, const std::function<bool(double, double)>& dedans,
+                     double x1, double y1, double x2, double y2, std::vector<double>& tabx, std::vector<double>& taby)
 {
     const Point A{x1, y1};
     const Point B{x2, y2};
+    const std::vector<Point>& croisements = x.OnSegment;
     if (croisements.empty()) {
         if (dedans(x1, y1) || dedans(x2, y2))
             Ajoute_Segment(tabx, taby, x1, y1, x2, y2);
         return;
     }
     const auto dans = [&](const Point& p) { return dedans(p.x, p.y); };
-    for (const Troncon_Juge& t : Troncons_Juges(A, B, croisements, dans, {1 / diviseur, false}))
+    for (const Troncon_Juge& t : Troncons_Juges(A, B, croisements, dans, {1 / diviseur, false}, x.jeu))
         if (t.dedans)
             Ajoute(tabx, taby, t.a, t.b);
 }
@@ -77,8 +77,7 @@ void Morceaux_Dans_Contour(const std::vector<Point>& points, double diviseur,
     // answer for that outline.
     if (!Table_Du_Contour(points))
         throw platform::RuntimeException("the edge table was not built from the outline");
-    Morceaux_Coupes(FindSplineCrossings(x1, y1, x2, y2, points).OnSegment, diviseur, dedans, x1, y1, x2, y2, tabx,
-                    taby);
+    Morceaux_Coupes(FindSplineCrossings(x1, y1, x2, y2, points), diviseur, dedans, x1, y1, x2, y2, tabx, taby);
 }
 
 void Morceaux_Dans_Contour(const std::vector<Point>& points, const Index_Aretes& index, double diviseur,

@@ -22,12 +22,19 @@ std::vector<Troncon_Juge> Troncons_Juges(const Point& a, const Point& b, std::sp
                                          const std::function<bool(const Point&)>& dedans,
                                          const Options_Troncons& options)
 {
+    return Troncons_Juges(a, b, croisements, dedans, options, Jeu_Coupe(a, b));
+}
+
+std::vector<Troncon_Juge> Troncons_Juges(const Point& a, const Point& b, std::span<const Point> croisements,
+                                         const std::function<bool(const Point&)>& dedans,
+                                         const Options_Troncons& options, double jeuCoupe)
+{
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double l2 = dx * dx + dy * dy;
     if (!(l2 > 0))
         return {Troncon_Juge{a, b, dedans(a)}};
-    const double jeu = Jeu_Coupe(a, b) / std::sqrt(l2);
+    const double jeu = jeuCoupe / std::sqrt(l2);
     // Sized once: a trimming or a hatch cuts here once a line.
     std::vector<Place> places;
     places.reserve(croisements.size() + 2);

@@ -37,6 +37,12 @@ struct Options_Troncons {
 std::vector<Troncon_Juge> Troncons_Juges(const Point& a, const Point& b, std::span<const Point> croisements,
                                          const std::function<bool(const Point&)>& dedans,
                                          const Options_Troncons& options = {});
+// The same with the slack jeu, in points, that the crossings give
+// (SplineCrossings::jeu: of the shape's size, where it lies far from the
+// origin).
+std::vector<Troncon_Juge> Troncons_Juges(const Point& a, const Point& b, std::span<const Point> croisements,
+                                         const std::function<bool(const Point&)>& dedans,
+                                         const Options_Troncons& options, double jeu);
 
 // The stretches kept, inside ones with gardeDedans and outside ones with
 // gardeDehors, those that meet joined into one piece.

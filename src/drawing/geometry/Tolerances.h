@@ -28,6 +28,29 @@ inline double Jeu(std::initializer_list<double> coordonnees)
     return kRelative * m;
 }
 
+// Rounding of positions among a shape's own figures: the crossings of a line
+// with an outline, and the cuts along the line, come out within a few units
+// in the last place of where they belong, both of the coordinates where they
+// lie and of the distances across the shape. The share of the coordinates'
+// size (Jeu) would be 1 point at 1e9, and would make one of crossings of a
+// shape of 1 000 that lie a point apart: the share is taken of the shape's
+// extent (the larger side of the box holding the shape and the line) where
+// that is the smaller, never below kUlpsPosition units in the last place of
+// the largest coordinate. grandeur is that largest magnitude; where it is no
+// larger than the extent (a shape about the origin) this is Jeu of the
+// coordinates, to the bit.
+inline constexpr double kUlpsPosition = 4;
+
+inline double Jeu_Forme(double etendue, double grandeur)
+{
+    const double m = std::max(1.0, std::abs(grandeur));
+    if (!std::isfinite(m))
+        return kRelative * m;
+    const double echelle = std::min(m, std::max(1.0, std::abs(etendue)));
+    const double ulp = std::nextafter(m, std::numeric_limits<double>::infinity()) - m;
+    return std::max(kRelative * echelle, kUlpsPosition * ulp);
+}
+
 // Rounding of one computed value, in units of the largest magnitude it came
 // from: whether a line that meets an ellipse at its tangent, up to rounding,
 // misses it.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -25,6 +26,30 @@ inline std::vector<Point> Points_Peigne(int dents, double bout = 1000)
     }
     pts.push_back({0, 0});
     pts.at(12).y = bout;
+    return pts;
+}
+
+// An outline rough at every scale: n vertices about the origin at a radius
+// of some 1 000, waved at every octave of the angle (each wave some two
+// thirds of the one before) and each vertex moved by up to 0.7 along its
+// radius, so that a line across it meets it at places of every distance
+// apart.
+inline std::vector<Point> Points_Rugueux(int n)
+{
+    std::uint32_t graine = 12345;
+    const auto hasard = [&graine] {
+        graine = graine * 1664525u + 1013904223u;
+        return graine / 2147483648.0 - 1;
+    };
+    std::vector<Point> pts;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * M_PI * i / n;
+        double r = 1000;
+        for (int j = 1; j < 17; ++j)
+            r += 100 * std::pow(2.0, -0.6 * j) * std::sin(std::ldexp(t, j - 1) + j);
+        r += 0.7 * hasard();
+        pts.push_back({r * std::cos(t), r * std::sin(t)});
+    }
     return pts;
 }
 

@@ -5,6 +5,7 @@
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/editing/JugeHachures.h"
 #include "drawing/objects/Objet_Spline.h"
+#include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"
 #include "platform/TestHooks.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -308,6 +310,89 @@ TEST_F(Hachures, EachLineKeepsExactlyItsPartInsideTheShape)
             }
         }
     }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// The hatch of the polygon points moved by (d, d), its pieces moved back.
+std::vector<Seg> Hachure_Deplacee(WDessin& d, const std::vector<Point>& points, double decalage, double angle,
+                                  double espacement)
+{
+    d.Add_Polygon(points[0].x + decalage, points[0].y + decalage, 1, 7, 0, false);
+    Objet_Dessin& polygone = *d.Liste_Objet.back();
+    for (std::size_t k = 1; k < points.size(); ++k)
+        polygone.LPoints.push_back({points[k].x + decalage, points[k].y + decalage});
+    polygone.Min_Max();
+    d.Liste_Selected = {0, d.Dim_Liste};
+    polygone.Selected = true;
+    d.NbSelected = 1;
+    WDModule1::GTabx.clear();
+    WDModule1::GTaby.clear();
+    d.DoHachure(angle, espacement, 0, false);
+    std::vector<Seg> pieces;
+    if (const auto* t = dynamic_cast<const Objet_Texture*>(d.Liste_Objet.back().get()))
+        for (std::size_t i = 0; i + 1 < t->Tabx.size(); i += 2)
+            pieces.push_back({t->Tabx[i] - decalage, t->Taby[i] - decalage, t->Tabx[i + 1] - decalage,
+                              t->Taby[i + 1] - decalage});
+    return pieces;
+}
+
+// A shape hatched far from the origin lays the lines it lays at the origin.
+// The crossings were judged with shares of the coordinates' size, a point at
+// 1e9, so that crossings of the shape's own scale were made one: a square of
+// 1 000 at (1e9, 1e9) lost a line of 1 155 through its middle and joined two
+// others, and a rough outline at the northing of a survey in metres had
+// lines up to a point longer or shorter and pieces across two lines.
+TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
+{
+    const double angle = M_PI / 6;
+    const double espacement = 2;
+    // The place of a point across the lines: they run along (cos, -sin).
+    const auto travers = [&](double x, double y) { return x * std::sin(angle) + y * std::cos(angle); };
+    struct Lignes {
+        std::map<long long, double> longueurs;
+        int aCheval = 0;
+    };
+    // Each piece's length added to its line's, the lines counted from the
+    // place of a first one.
+    const auto lignes = [&](const std::vector<Seg>& pieces, double premiere) {
+        Lignes l;
+        for (const Seg& p : pieces) {
+            const double t0 = travers(p.x1, p.y1);
+            const double t1 = travers(p.x2, p.y2);
+            if (std::abs(t0 - t1) > 1e-3)
+                ++l.aCheval;
+            l.longueurs[std::llround(((t0 + t1) / 2 - premiere) / espacement)] += std::hypot(p.x2 - p.x1, p.y2 - p.y1);
+        }
+        return l;
+    };
+    const struct {
+        std::string nom;
+        std::vector<Point> points;
+        std::vector<double> decalages;
+    } cas[] = {
+        {"a square of 1 000", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {1e8, 1e9}},
+        {"a rough outline of 3 000 vertices", Points_Rugueux(3000), {6.8e6, 1e7}},
+    };
+    for (const auto& c : cas) {
+        const std::vector<Seg> origine = Hachure_Deplacee(*NewDocument(), c.points, 0, angle, espacement);
+        ASSERT_FALSE(origine.empty());
+        const double premiere = travers(origine[0].x1, origine[0].y1);
+        const Lignes attendues = lignes(origine, premiere);
+        ASSERT_EQ(attendues.aCheval, 0);
+        for (const double d : c.decalages) {
+            SCOPED_TRACE(c.nom + " at " + std::to_string(d));
+            const Lignes loin = lignes(Hachure_Deplacee(*NewDocument(), c.points, d, angle, espacement), premiere);
+            EXPECT_EQ(loin.aCheval, 0);
+            EXPECT_EQ(loin.longueurs.size(), attendues.longueurs.size());
+            double pire = 0;
+            for (const auto& [k, longueur] : attendues.longueurs) {
+                const auto l = loin.longueurs.find(k);
+                pire = std::max(pire, std::abs((l == loin.longueurs.end() ? 0 : l->second) - longueur));
+            }
+            EXPECT_LE(pire, 0.01);
+        }
+    }
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(crashes.Reports().empty());
 }
 

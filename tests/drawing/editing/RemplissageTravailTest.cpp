@@ -28,7 +28,9 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -941,6 +943,44 @@ TEST_F(RemplissageTravail, AMotifCrossedWithTheEdgesNearItLaysWhatItLaidWithEver
             EXPECT_TRUE(pres == texture(forme, motif, std::numeric_limits<std::size_t>::max()));
         }
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// A motif far from the origin reads the edges it reads near it. The reach of
+// the look-up of the edges near each of its segments was a share of the
+// coordinates' size, 68 points at the northing of a survey in metres: a
+// rough outline's fill, 0.15 s at the origin, was refused after some 3 s
+// there.
+TEST_F(RemplissageTravail, AMotifFarFromTheOriginIsFilledUnderTheBoundItTakesAtTheOrigin)
+{
+    Motif(7, {10, 10}, {{0, 3, 10, 7}});
+    const std::vector<Point> points = Points_Rugueux(3000);
+    // The fill of the outline moved by (d, d): its segments laid and its work.
+    const auto remplit = [&](double d, const std::optional<Compte_Travail::Bornes>& bornes) {
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        doc->Add_Polygon(points[0].x + d, points[0].y + d, 1, 7, 0, false);
+        Objet_Dessin& polygone = *doc->Liste_Objet.back();
+        for (std::size_t k = 1; k < points.size(); ++k)
+            polygone.LPoints.push_back({points[k].x + d, points[k].y + d});
+        polygone.Min_Max();
+        doc->Bornes_Remplissage = bornes;
+        Tout_Selectionne(*doc);
+        doc->DoTextures(7);
+        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        const std::pair<double, double> fait{Segments_Poses(*doc, 2), Travail_Remplissage::Dernier().travail};
+        doc->Close();
+        return fait;
+    };
+    const auto [segments, travail] = remplit(0, std::nullopt);
+    EXPECT_GT(segments, 1000);
+    Compte_Travail::Bornes bornes = Limites_Remplissage::Bornes();
+    bornes.travail = 2 * travail;
+    for (const double d : {6.8e6, 1e7}) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(remplit(d, bornes).first, segments);
+    }
     EXPECT_TRUE(crashes.Reports().empty());
 }
 

@@ -147,10 +147,10 @@ Forme Contour(const std::string& nom, const std::vector<Point>& pts, bool spline
         return spline ? Point_In_Spline(x, y, pts, boite) : Point_In_Polygon(x, y, pts, boite);
     };
     return {nom,
-            [pts, boite, dedans](const Point& A, const Point& B, bool ei, bool eo, Coupe_Paire& s) {
+            [pts, dedans](const Point& A, const Point& B, bool ei, bool eo, Coupe_Paire& s) {
                 Construc_TabEquaDroite(pts);
                 std::vector<Point> coupes;
-                Coupe_Polygone(A, B, pts, boite, dedans, ei, eo, coupes, s);
+                Coupe_Polygone(A, B, pts, Echelle_Contour::De(pts), dedans, ei, eo, coupes, s);
             },
             Reference::Contour(pts)};
 }

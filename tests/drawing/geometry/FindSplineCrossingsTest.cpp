@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace {
 
 using Geometrie::FindSplineCrossings;
+using Geometrie::SplineCrossings;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -132,6 +134,49 @@ TEST(FindSplineCrossings, CrossingsWithinRoundingOfEachOtherAreOneForBothEnds)
         EXPECT_EQ(x.iStart, x.iEnd);
         EXPECT_NEAR(x.Outside[0].x, 5.8, 1e-12);
         EXPECT_NEAR(x.Outside[0].y, -1.5, 1e-12);
+    }
+}
+
+// A shape far from the origin is crossed as at the origin. Its vertices were
+// put on the line within a share of the coordinates' size, a point at 1e9: a
+// line 0.4 from a square's side took the side's corners for its crossings,
+// and two crossings half a point apart beyond an end were one.
+TEST(FindSplineCrossings, AShapeFarFromTheOriginIsCrossedAsAtTheOrigin)
+{
+    const std::vector<Point> carre = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    // A notch half a point wide in the top side, from x = 600 to 600.5.
+    const std::vector<Point> entaille = {{0, 0},        {1000, 0},     {1000, 1000}, {600.5, 1000},
+                                         {600.5, 900}, {600, 900},    {600, 1000},  {0, 1000}};
+    const struct {
+        std::string quoi;
+        std::vector<Point> contour;
+        Point a, b;
+    } cas[] = {
+        {"0.4 from a side", carre, {-5, 0.4}, {1005, 0.4}},
+        {"slanted 0.3 past a corner", carre, {-5, 1005.3}, {1005, -4.7}},
+        {"across a notch", entaille, {-5, 950}, {1005, 950}},
+        {"short of a notch", entaille, {-5, 950}, {300, 950}},
+    };
+    for (const auto& c : cas) {
+        const SplineCrossings origine = FindSplineCrossings(c.a.x, c.a.y, c.b.x, c.b.y, c.contour);
+        for (const double d : {1e6, 1e8, 1e9, -1e9}) {
+            SCOPED_TRACE(c.quoi + " at " + std::to_string(d));
+            std::vector<Point> contour = c.contour;
+            for (Point& p : contour)
+                p = {p.x + d, p.y + d};
+            const SplineCrossings loin = FindSplineCrossings(c.a.x + d, c.a.y + d, c.b.x + d, c.b.y + d, contour);
+            const auto memes = [d](const std::vector<Point>& u, const std::vector<Point>& v) {
+                ASSERT_EQ(u.size(), v.size());
+                for (std::size_t k = 0; k < u.size(); ++k) {
+                    EXPECT_NEAR(u[k].x - d, v[k].x, 1e-6) << k;
+                    EXPECT_NEAR(u[k].y - d, v[k].y, 1e-6) << k;
+                }
+            };
+            memes(loin.OnSegment, origine.OnSegment);
+            memes(loin.Outside, origine.Outside);
+            EXPECT_EQ(loin.iStart, origine.iStart);
+            EXPECT_EQ(loin.iEnd, origine.iEnd);
+        }
     }
 }
 
