@@ -27,6 +27,18 @@ inline constexpr double kSegmentsMotif = 1000000;
 // million hold some 160 MB, what 2.5 million hatch segments hold (62 MB a
 // million laid).
 inline constexpr double kEntreesIndex = 20000000;
+// Held against the same bound, counted before they are made: a fill's copy
+// of a selected line (the object, its points, its place in the list: 295
+// bytes measured), of a rounded rectangle (the polygon of 149 vertices it
+// becomes: 2.7 KB), and the joining's tables, an object of the selection
+// it joins (its entry, kept twice while the order is rebuilt, its ends'
+// cells, its places in the counting tree and among those to review: 300
+// bytes). Weighed as 8 bytes of set-up, they take what they are measured to
+// take: 1.4 us a line copied, 20 us a rounded rectangle, 1.9 us an object
+// the joining sets up, for 800 000 lines.
+inline constexpr double kCopieLigne = 40;
+inline constexpr double kCopieRRect = 400;
+inline constexpr double kTablesJonction = 40;
 
 // What each kind of step costs, in nanoseconds of processor time (Release,
 // on the machine shared with other builds, the least of three runs of

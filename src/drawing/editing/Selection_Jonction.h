@@ -17,7 +17,8 @@
 // Scanning from the first position at every chain read the whole selection
 // again for each chain: the entries that may act are kept apart, those a
 // removal may change put back, so that a scan reads only them. What it reads
-// is counted (Compte_Travail::Etape::Jonction).
+// is counted (Compte_Travail::Etape::Jonction), and its tables are counted
+// with their memory before any is made, held until it ends.
 #include "drawing/base/Point.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ class Selection_Jonction {
 public:
     // The document's selection, in its list's order.
     explicit Selection_Jonction(const WDessin& doc);
+    ~Selection_Jonction();
+    Selection_Jonction(const Selection_Jonction&) = delete;
+    Selection_Jonction& operator=(const Selection_Jonction&) = delete;
 
     // The number of objects still selected.
     std::int64_t Nb() const { return vivants_; }
@@ -100,4 +104,8 @@ private:
     // every line whose code has not been found to be 0 or 2 since its last
     // change.
     std::set<std::size_t> aRevoir_;
+    // The serie of the count the tables were counted under (0: none), and
+    // how many entries of memory.
+    std::uint64_t compte_ = 0;
+    double tenues_ = 0;
 };
