@@ -432,8 +432,12 @@ void BM_Poids(benchmark::State& state)
             break;
         case Etape::Jonction:
             // 100 000 rooms drawn as lines: the copies of the lines made,
-            // joined into the rooms' outlines and taken out.
+            // joined into the rooms' outlines and taken out. The copies and
+            // the tables, weighed by their memory, pass the bound on it.
             doc = Pieces_En_Lignes(100000);
+            doc->Bornes_Remplissage = Limites_Remplissage::Bornes();
+            doc->Bornes_Remplissage->entrees = std::numeric_limits<double>::infinity();
+            doc->Bornes_Remplissage->travail = std::numeric_limits<double>::infinity();
             travail = [doc] {
                 Travail_Remplissage::Mesure(*doc, Travail_Remplissage::Genre::Hachures, [&] {
                     Preparation_Remplissage preparation(*doc);

@@ -5,6 +5,7 @@
 // The families only call the commands, so this file and the benches'
 // support header build against older versions of the engine too, for a
 // timing side by side.
+#include "drawing/base/Point.h"
 #include "drawing/base/TTexture.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -30,6 +31,8 @@ struct Mesure {
     double cpu = 0;
     double refus = 0;
     double segments = 0;
+    // The child's peak size before the fill, in kB.
+    double avant = 0;
 };
 
 double Segments(const WDessin& doc)
@@ -55,6 +58,9 @@ void En_Processus(benchmark::State& state, const std::function<void(WDessin&)>& 
                 Tout_Selectionne(*doc);
                 platform::TestHooks::Reset();
                 Mesure mesure;
+                rusage soi{};
+                getrusage(RUSAGE_SELF, &soi);
+                mesure.avant = static_cast<double>(soi.ru_maxrss);
                 const double t0 = Processeur();
                 remplit(*doc);
                 mesure.cpu = Processeur() - t0;
@@ -70,6 +76,8 @@ void En_Processus(benchmark::State& state, const std::function<void(WDessin&)>& 
         state.SetIterationTime(m->cpu);
         state.counters["cpu_s"] = m->cpu;
         state.counters["peak_MB"] = static_cast<double>(fils.ru_maxrss) / 1024;
+        // What the fill took beyond the drawing.
+        state.counters["fill_MB"] = (static_cast<double>(fils.ru_maxrss) - m->avant) / 1024;
         state.counters["refused"] = m->refus;
         state.counters["segments"] = m->segments;
     }
@@ -190,24 +198,31 @@ void BM_Colonne_Motif(benchmark::State& state)
 }
 BENCHMARK(BM_Colonne_Motif)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// range(0) rooms, each drawn as four lines meeting at its corners, in rows,
+// range(0) rooms, each side drawn as range(1) lines end to end, in rows,
 // hatched at 2: the fill joins the copies of the lines into the rooms'
 // outlines before it lays anything.
 void BM_Pieces_En_Lignes(benchmark::State& state)
 {
     const auto pieces = static_cast<int>(state.range(0));
+    const auto morceaux = static_cast<int>(state.range(1));
     En_Processus(state, [=](WDessin& d) {
         for (int k = 0; k < pieces; ++k) {
             const double x = 30.0 * (k % 64);
             const double y = 25.0 * (k / 64);
-            d.Add_Line(x, y, x + 20, y, 1, 7, false, false);
-            d.Add_Line(x + 20, y, x + 20, y + 15, 1, 7, false, false);
-            d.Add_Line(x + 20, y + 15, x, y + 15, 1, 7, false, false);
-            d.Add_Line(x, y + 15, x, y, 1, 7, false, false);
+            const Point coins[] = {{x, y}, {x + 20, y}, {x + 20, y + 15}, {x, y + 15}, {x, y}};
+            for (int c = 0; c < 4; ++c)
+                for (int m = 0; m < morceaux; ++m) {
+                    const double t0 = static_cast<double>(m) / morceaux;
+                    const double t1 = static_cast<double>(m + 1) / morceaux;
+                    const Point& a = coins[c];
+                    const Point& b = coins[c + 1];
+                    d.Add_Line(a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0, a.x + (b.x - a.x) * t1,
+                               a.y + (b.y - a.y) * t1, 1, 7, false, false);
+                }
         }
     }, [](WDessin& d) { Hachure(d, 2); });
 }
-BENCHMARK(BM_Pieces_En_Lignes)->Arg(4000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pieces_En_Lignes)->Args({4000, 1})->Args({20000, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // range(0) rectangles apart on a grid, their widths and heights each in one
 // of 49 powers of two, some 2 400 size classes in all; range(1) 0: each

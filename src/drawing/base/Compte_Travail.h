@@ -38,8 +38,9 @@ enum class Etape : std::size_t {
     Segment,
     // An entry an outline's edge index writes as it is built (an edge in
     // one of the bands it spans), its memory first touched, or as much
-    // memory (8 bytes) of its band starts, its copy of the outline, or an
-    // edge table being built; a number below 0 for the memory given back.
+    // memory (8 bytes) of its band starts, its copy of the outline, an
+    // edge table being built, the copies a fill makes of the lines it joins
+    // or the joining's tables; a number below 0 for the memory given back.
     Index,
     // What the joining of the copied lines reads: an end of a selected line
     // compared with a point, a cell of the ends' grid looked up, an entry

@@ -27,6 +27,20 @@ inline constexpr double kSegmentsMotif = 1000000;
 // million hold some 160 MB, what 2.5 million hatch segments hold (62 MB a
 // million laid).
 inline constexpr double kEntreesIndex = 20000000;
+// Held against the same bound, counted before they are made: a fill's copy
+// of a selected line (the object, its points, its place in the list: 295
+// bytes measured), of a rounded rectangle (the polygon of 149 vertices it
+// becomes: 2.7 KB), and the joining's tables, an object of the selection
+// it joins (its entry, kept twice while the order is rebuilt, its ends'
+// cells, their groups and links, its places in the counting tree and among
+// those to review: 300 bytes, 345 with the groups of ends at one point;
+// 100 000 rooms drawn as four lines take 710 bytes a line in all, copy
+// and tables). Weighed as 8 bytes of set-up, they take what they are
+// measured to take: 1.4 us a line copied, 20 us a rounded rectangle, 1.9
+// us an object the joining sets up, for 800 000 lines.
+inline constexpr double kCopieLigne = 40;
+inline constexpr double kCopieRRect = 400;
+inline constexpr double kTablesJonction = 50;
 
 // What each kind of step costs, in nanoseconds of processor time (Release,
 // on the machine shared with other builds, the least of three runs of
@@ -73,10 +87,14 @@ inline constexpr double kPoids[Compte_Travail::kEtapes] = {
     // vertices, the memory touched first, 12 ns where the fill frees each
     // index as it passes and uses its memory again.
     50,
-    // What the joining of the copied lines reads, the copies made and
-    // taken out with it: 185 to 220 ns for 100 000 rooms drawn as four lines
-    // each, the grid of their ends far out of cache.
-    220,
+    // What the joining of the copied lines reads, each cell probed, group
+    // compared, end read or unlinked and end sorted at its set-up: 100 000
+    // rooms drawn as four lines each, the grid of their ends far out of
+    // cache, take 3.4 to 3.5 s for 32 million reads, 55 to 60 ns a read
+    // beyond the copies and tables weighed as set-up, 110 ns if these cost
+    // nothing. The copies are weighed apart, by their memory, before they
+    // are made.
+    110,
     // A size class the sweep searches, its four binary searches: 105 to
     // 140 ns for 600 000 boxes in 2 422 classes spread over a grid, some 90
     // classes searched a query.

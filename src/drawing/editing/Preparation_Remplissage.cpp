@@ -1,6 +1,8 @@
 #include "drawing/editing/Preparation_Remplissage.h"
 
+#include "drawing/base/Compte_Travail.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
@@ -21,6 +23,20 @@ bool Par_Copie(const Objet_Dessin& o)
 {
     const std::string_view type = o.Type_Objet();
     return type == "O_Line" || type == "O_RRect";
+}
+
+// The memory of the copies of doc's selection, in entries of 8 bytes.
+double Memoire_Copies(const WDessin& doc)
+{
+    double memoire = 0;
+    for (std::int64_t n = 1; n <= doc.NbSelected; ++n) {
+        const std::string_view type = Objet(doc, platform::At(doc.Liste_Selected, n)).Type_Objet();
+        if (type == "O_Line")
+            memoire += Limites_Remplissage::kCopieLigne;
+        else if (type == "O_RRect")
+            memoire += Limites_Remplissage::kCopieRRect;
+    }
+    return memoire;
 }
 
 } // namespace
@@ -45,7 +61,14 @@ void Preparation_Remplissage::Separe()
 {
     // The selection split: shapes into the boundary list, lines and rounded
     // rectangles replaced in the selection by copies, which become
-    // polygons.
+    // polygons. Every copy is counted before the first is made: a selection
+    // of lines too large for the fill is refused with nothing copied, where
+    // 800 000 lines held 236 MB of copies before any count saw them.
+    const double memoire = Memoire_Copies(doc_);
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, memoire);
+    if (const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert())
+        compte_ = ouvert->serie;
+    tenues_ = memoire;
     bool copies = false;
     for (std::int64_t n = doc_.NbSelected; n >= 1; --n) {
         const std::int64_t j = platform::At(doc_.Liste_Selected, n);
@@ -86,6 +109,7 @@ void Preparation_Remplissage::Termine()
     std::vector<std::int64_t> copies(static_cast<std::size_t>(std::max<std::int64_t>(prepare_ - depart_, 0)));
     std::iota(copies.begin(), copies.end(), depart_ + 1);
     doc_.Delete_Objets(std::move(copies));
+    Rend();
 }
 
 void Preparation_Remplissage::Annule()
@@ -101,4 +125,15 @@ void Preparation_Remplissage::Annule()
         Objet(doc_, i).Selected = flags_[static_cast<std::size_t>(i - 1)];
     doc_.Liste_Selected = selection_;
     doc_.NbSelected = nbSelected_;
+    Rend();
+}
+
+void Preparation_Remplissage::Rend()
+{
+    // Held until the fill ends: the joined copies leave sooner, but the
+    // outlines made of them stay.
+    const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert();
+    if (ouvert && ouvert->serie == compte_)
+        Compte_Travail::Compte(Compte_Travail::Etape::Index, -tenues_);
+    tenues_ = 0;
 }

@@ -3,7 +3,9 @@
 // the selected shapes themselves, and polygons made from copies of the
 // selected lines (joined into chains) and rounded rectangles. The fill is
 // counted on these, as it will be laid, and the copies can be taken back
-// before anything is laid, leaving the document as it was.
+// before anything is laid, leaving the document as it was. The copies are
+// counted with their memory before the first is made, and held against the
+// fill's bound until they are taken back.
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
 private:
     // The selection split and the copies made.
     void Separe();
+    // The copies' memory given back to the count they were counted under.
+    void Rend();
 
     WDessin& doc_;
     std::int64_t depart_;
@@ -37,4 +41,8 @@ private:
     std::vector<std::int64_t> selection_;
     std::int64_t nbSelected_;
     std::vector<bool> flags_;
+    // The serie of the count the copies were counted under (0: none), and
+    // how many entries of memory.
+    std::uint64_t compte_ = 0;
+    double tenues_ = 0;
 };

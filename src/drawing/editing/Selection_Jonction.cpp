@@ -2,6 +2,7 @@
 
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/editing/Limites_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Tolerances.h"
 #include "drawing/objects/Objet_Dessin.h"
@@ -25,6 +26,13 @@ bool Touche(const E& e, const Point& p)
 
 Selection_Jonction::Selection_Jonction(const WDessin& doc)
 {
+    // Counted before any is made: the tables of 800 000 lines took 250 MB
+    // before a count saw the first.
+    const double memoire = static_cast<double>(doc.NbSelected) * Limites_Remplissage::kTablesJonction;
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, memoire);
+    if (const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert())
+        compte_ = ouvert->serie;
+    tenues_ = memoire;
     std::vector<Entree> entrees;
     for (std::int64_t k = 1; k <= doc.NbSelected; ++k) {
         Entree e;
@@ -39,6 +47,13 @@ Selection_Jonction::Selection_Jonction(const WDessin& doc)
         entrees.push_back(e);
     }
     Construit(std::move(entrees));
+}
+
+Selection_Jonction::~Selection_Jonction()
+{
+    const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert();
+    if (ouvert && ouvert->serie == compte_)
+        Compte_Travail::Compte(Compte_Travail::Etape::Index, -tenues_);
 }
 
 void Selection_Jonction::Construit(std::vector<Entree> entrees)

@@ -17,7 +17,8 @@
 // Scanning from the first position at every chain read the whole selection
 // again for each chain: the entries that may act are kept apart, those a
 // removal may change put back, so that a scan reads only them. What it reads
-// is counted (Compte_Travail::Etape::Jonction).
+// is counted (Compte_Travail::Etape::Jonction), and its tables are counted
+// with their memory before any is made, held until it ends.
 //
 // Where many lines meet at one point, as the spokes of a round plan at its
 // centre, every look-up, removal and review there listed all their ends:
@@ -40,6 +41,9 @@ class Selection_Jonction {
 public:
     // The document's selection, in its list's order.
     explicit Selection_Jonction(const WDessin& doc);
+    ~Selection_Jonction();
+    Selection_Jonction(const Selection_Jonction&) = delete;
+    Selection_Jonction& operator=(const Selection_Jonction&) = delete;
 
     // The number of objects still selected.
     std::int64_t Nb() const { return vivants_; }
@@ -144,4 +148,8 @@ private:
     // every line whose code has not been found to be 0 or 2 since its last
     // change.
     std::set<std::size_t> aRevoir_;
+    // The serie of the count the tables were counted under (0: none), and
+    // how many entries of memory.
+    std::uint64_t compte_ = 0;
+    double tenues_ = 0;
 };

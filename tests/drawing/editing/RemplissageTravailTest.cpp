@@ -189,18 +189,44 @@ double Mise_En_Place(double boites, double classes)
     return 60 * boites + 500 * classes;
 }
 
-// pieces rooms in rows of 20, each drawn as four lines meeting at its
-// corners.
-void Pieces(WDessin& d, int pieces)
+// pieces rooms in rows of 20, each side drawn as morceaux lines end to end.
+void Pieces(WDessin& d, int pieces, int morceaux = 1)
 {
     for (int k = 0; k < pieces; ++k) {
         const double x = 30.0 * (k % 20), y = 25.0 * (k / 20);
-        d.Add_Line(x, y, x + 20, y, 1, 7, false, false);
-        d.Add_Line(x + 20, y, x + 20, y + 15, 1, 7, false, false);
-        d.Add_Line(x + 20, y + 15, x, y + 15, 1, 7, false, false);
-        d.Add_Line(x, y + 15, x, y, 1, 7, false, false);
+        const Point coins[] = {{x, y}, {x + 20, y}, {x + 20, y + 15}, {x, y + 15}, {x, y}};
+        for (int c = 0; c < 4; ++c)
+            for (int m = 0; m < morceaux; ++m) {
+                const Point& a = coins[c];
+                const Point& b = coins[c + 1];
+                const double t0 = static_cast<double>(m) / morceaux;
+                const double t1 = static_cast<double>(m + 1) / morceaux;
+                d.Add_Line(a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0, a.x + (b.x - a.x) * t1,
+                           a.y + (b.y - a.y) * t1, 1, 7, false, false);
+            }
     }
 }
+
+// What a refused fill must leave as it found it: the very objects, in
+// order, their points, their flags and the selection list.
+struct Etat_Document {
+    std::vector<const Objet_Dessin*> objets;
+    std::vector<std::vector<Point>> points;
+    std::vector<bool> drapeaux;
+    std::vector<std::int64_t> selection;
+    std::int64_t nbSelected = 0;
+
+    explicit Etat_Document(const WDessin& d) : selection(d.Liste_Selected), nbSelected(d.NbSelected)
+    {
+        for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+            const Objet_Dessin* o = d.Liste_Objet[static_cast<std::size_t>(i)].get();
+            objets.push_back(o);
+            points.push_back(o->LPoints);
+            drapeaux.push_back(o->Selected);
+        }
+    }
+    bool operator==(const Etat_Document&) const = default;
+};
 
 // A round plan of radius 450 about (500, 500) drawn with lines: rayons
 // spokes from its centre, and its rim as as many lines (or, with ovale, an
@@ -732,6 +758,115 @@ TEST_F(RemplissageTravail, PlansWhoseLinesMeetInCrowdsAreJoinedInWorkAsTheLines)
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
         doc->Close();
     }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// The copies of the selected lines and the joining's tables took their
+// memory before any count saw it: 800 000 lines hatched were refused after
+// 4.7 s holding 431 MB more. Under a hundredth of the bounds, on inputs a
+// hundredth as large.
+TEST_F(RemplissageTravail, CopiesAndTheJoiningsTablesAreCountedBeforeTheyAreMade)
+{
+    using Compte_Travail::Etape;
+    using Limites_Remplissage::kCopieLigne;
+    using Limites_Remplissage::kTablesJonction;
+    const std::string calculs = "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour.";
+    const auto rrects = [](WDessin& d) {
+        for (int k = 0; k < 600; ++k) {
+            const double x = 30.0 * (k % 20), y = 25.0 * (k / 20);
+            d.Add_RRect(x, y, x + 20, y + 15, 4, 4, 1, 7, 0, false);
+        }
+    };
+    const struct {
+        const char* nom;
+        std::function<void(WDessin&)> dessine;
+        // The memory bound, when not a hundredth of the measured one.
+        double entrees;
+        std::string message;
+        // The memory counted and passed before, and the count refused, all
+        // at once; accepted, the copies' and the tables' at least.
+        double avant;
+        double refusee;
+    } cas[] = {
+        {"200 rooms, each side 10 lines: refused before any copy", [](WDessin& d) { Pieces(d, 200, 10); }, 0,
+         calculs, 0, 8000 * kCopieLigne},
+        {"600 rounded rectangles: each copy counted as the polygon it becomes", rrects, 0, calculs, 0,
+         600 * Limites_Remplissage::kCopieRRect},
+        {"40 rooms, each side 10 lines, room for the copies only: refused before the joining's tables",
+         [](WDessin& d) { Pieces(d, 40, 10); }, 1600 * (kCopieLigne + kTablesJonction / 2), calculs,
+         1600 * kCopieLigne, 1600 * kTablesJonction},
+        {"40 rooms, each side 10 lines: accepted", [](WDessin& d) { Pieces(d, 40, 10); }, 0, "",
+         1600 * (kCopieLigne + kTablesJonction), 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        doc->Bornes_Remplissage = Bornes_Reduites(100);
+        if (c.entrees > 0)
+            doc->Bornes_Remplissage->entrees = c.entrees;
+        c.dessine(*doc);
+        Tout_Selectionne(*doc);
+        const Etat_Document avant(*doc);
+        doc->DoHachure(0.3, 2, 0, false);
+        const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
+        if (c.message.empty()) {
+            EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+            EXPECT_GE(compte.Etapes(Etape::Index), c.avant);
+            // Given back by the fill's end.
+            EXPECT_EQ(compte.entrees, 0);
+            EXPECT_GT(Segments_Poses(*doc, static_cast<std::int64_t>(avant.objets.size()) + 1), 0);
+        } else {
+            EXPECT_EQ(platform::TestHooks::MessageBoxes(), (std::vector<std::string>{c.message}));
+            EXPECT_EQ(compte.Etapes(Etape::Index), c.avant);
+            // What passed the bound is held by the refused count; what
+            // passed before it was given back with the copies.
+            EXPECT_EQ(compte.entrees, c.refusee);
+            // Nothing made: no table read.
+            EXPECT_EQ(compte.Etapes(Etape::Jonction), 0);
+            EXPECT_TRUE(Etat_Document(*doc) == avant);
+        }
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        doc->Close();
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// A refusal while the copies are being joined, polygons made of some: the
+// copies and the polygons leave, the drawing as it was. Left behind, 160
+// copies broke the document's rules.
+TEST_F(RemplissageTravail, ARefusalWhileTheCopiesAreJoinedTakesThemAllBack)
+{
+    using Compte_Travail::Etape;
+    const auto poids = [](const Travail_Remplissage::Compte& c, Etape e) {
+        return c.Etapes(e) * Limites_Remplissage::kPoids[static_cast<std::size_t>(e)];
+    };
+    // The joining's work, measured on the same drawing unbounded.
+    Pieces(*doc, 40, 4);
+    Tout_Selectionne(*doc);
+    doc->DoHachure(0.3, 1000, 0, false);
+    const Travail_Remplissage::Compte entier = Travail_Remplissage::Dernier();
+    ASSERT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    ASSERT_GT(entier.Etapes(Etape::Jonction), 0);
+    doc->Close();
+
+    doc = NewDocument();
+    Pieces(*doc, 40, 4);
+    Tout_Selectionne(*doc);
+    doc->Bornes_Remplissage = Limites_Remplissage::Bornes();
+    // Halfway through the joining's reads, past everything counted before.
+    doc->Bornes_Remplissage->travail = entier.travail - poids(entier, Etape::Jonction) / 2;
+    const Etat_Document avant(*doc);
+    doc->DoHachure(0.3, 1000, 0, false);
+    const Travail_Remplissage::Compte refuse = Travail_Remplissage::Dernier();
+    EXPECT_EQ(platform::TestHooks::MessageBoxes(),
+              (std::vector<std::string>{
+                  "Hachurage impossible : ces hachures demanderaient trop de calculs pour ce contour."}));
+    // Refused in the joining, some chains made.
+    EXPECT_GT(refuse.Etapes(Etape::Jonction), 0);
+    EXPECT_LT(refuse.Etapes(Etape::Jonction), entier.Etapes(Etape::Jonction));
+    EXPECT_TRUE(Etat_Document(*doc) == avant);
+    EXPECT_TRUE(DocumentInvariants::Check(*doc));
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
