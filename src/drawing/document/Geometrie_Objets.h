@@ -40,7 +40,8 @@ bool Objet_In_Spline(const Objet_Dessin* obj, const Objet_Spline* spline, const 
 // Crossing of the infinite lines through the ends (LPoints 0 and 1) of two
 // line objects, into CX1, CY1. A line is vertical when its ends differ in x
 // by 1e-6 or less; parallel lines meet only at an end they share exactly.
-// A line's intercept is taken at its nearer end (Partir_Des_Seconds).
+// A line's intercept is taken at its nearer end where the far one would put
+// the crossing off (Partir_Des_Seconds).
 bool Intersection_Ligne_Ligne(const Objet_Dessin* ligne1, const Objet_Dessin* ligne2);
 
 } // namespace Geometrie

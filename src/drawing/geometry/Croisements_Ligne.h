@@ -50,7 +50,9 @@ struct Croisement {
 // coordinate exactly. A line far shorter than the way to the crossing (1e-300
 // long, the crossing 1 away) has its place t beyond that range: infinite,
 // its point still found. A line given by a point far beyond the others is
-// solved from its near point (Partir_Des_Seconds), in either order.
+// solved from its near point wherever the far one, at the angle the lines
+// cross at, would leave the crossing off its place among the near figures
+// (Partir_Des_Seconds), in any order of the points and lines.
 struct Croisement_Droites {
     Point pt;
     double t = 0;

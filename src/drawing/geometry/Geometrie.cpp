@@ -19,6 +19,22 @@ constexpr double kDeuxPi = 6.283185307179586;
 constexpr double kPiSur2 = 1.5707963267948966;
 constexpr double kTroisPiSur2 = 4.71238898038469;
 
+// The sine of the angle between the lines through a and b and through p and
+// q, each direction taken by halves and over its largest component, so that
+// no difference or product passes the range of doubles. A line of no length
+// is the vertical through its point, as its crossings take it.
+double Sinus_Entre(const Point& a, const Point& b, const Point& p, const Point& q)
+{
+    const auto sens = [](const Point& u, const Point& v) {
+        const Point d{v.x / 2 - u.x / 2, v.y / 2 - u.y / 2};
+        const double m = std::max(std::abs(d.x), std::abs(d.y));
+        return m == 0 ? Point{0, 1} : Point{d.x / m, d.y / m};
+    };
+    const Point d = sens(a, b);
+    const Point e = sens(p, q);
+    return std::abs(d.x * e.y - d.y * e.x) / std::sqrt((d.x * d.x + d.y * d.y) * (e.x * e.x + e.y * e.y));
+}
+
 } // namespace
 
 bool Test_PtInRect(double x, double y, double x1, double y1, double x2, double y2)
@@ -148,7 +164,8 @@ std::pair<bool, bool> Partir_Des_Seconds(const Point& a, const Point& b, const P
     const Point& loin2 = depuisQ ? p : q;
     const Point& proche1 = depuisB ? b : a;
     const Point& proche2 = depuisQ ? q : p;
-    if (!Tolerance::Hors_Echelle({loin1.x, loin1.y, loin2.x, loin2.y}, {proche1.x, proche1.y, proche2.x, proche2.y}))
+    if (!Tolerance::Hors_Echelle({loin1.x, loin1.y, loin2.x, loin2.y}, {proche1.x, proche1.y, proche2.x, proche2.y},
+                                 Sinus_Entre(a, b, p, q)))
         return {false, false};
     return {depuisB, depuisQ};
 }

@@ -64,15 +64,18 @@ void PointPlusProche(double x, double y, double x1, double y1, double x2, double
 
 // Lines through a and b and through p and q: whether each line's crossing is
 // solved from its second point rather than its first. It is where the second
-// is the nearer and a far point's coordinates dwarf the near points' (their
-// rounding passes the rounding of positions among them): a crossing solved
-// from the far point is left to that rounding, a near point's distance off.
-// Where nothing dwarfs, both lines are solved from their first points.
+// is the nearer and a far point's coordinates dwarf the near points' at the
+// angle the lines cross at (Tolerance::Hors_Echelle): a crossing solved from
+// the far point is left to the far figures' rounding over the sine of that
+// angle, off its place among the near figures by more than their rounding.
+// Where nothing dwarfs, as among points of one scale, both lines are solved
+// from their first points.
 std::pair<bool, bool> Partir_Des_Seconds(const Point& a, const Point& b, const Point& p, const Point& q);
 
 // Crossing of the infinite lines through (x1, y1)-(x2, y2) and
 // (x3, y3)-(x4, y4), into CX1, CY1. Parallel lines meet only at a shared end
-// point. A line's intercept is taken at its nearer point (Partir_Des_Seconds).
+// point. A line's intercept is taken at its nearer point where the far one
+// would put the crossing off (Partir_Des_Seconds).
 bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2,
                               double x3, double y3, double x4, double y4);
 

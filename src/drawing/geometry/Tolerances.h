@@ -56,15 +56,28 @@ inline double Jeu_Forme(double etendue, double grandeur)
 // misses it.
 inline constexpr double kArrondi = 16 * std::numeric_limits<double>::epsilon();
 
-// Whether far coordinates dwarf near ones: their rounding passes the rounding
-// of positions among the near ones, so that a point solved from the far
-// figures lands off its place among the near.
-inline bool Hors_Echelle(std::initializer_list<double> loin, std::initializer_list<double> proches)
+// Whether far coordinates dwarf near ones on two lines that cross at an
+// angle of sine sinus. A crossing solved from a line's point comes out
+// within some kArrondi of that point's figures over the sine (the rounding
+// of the directions and of the way from that point, magnified as the lines
+// turn parallel). The far figures dwarf the near where a start from them
+// would lose more than the rounding of positions among the near ones
+// against a start from the near ones: the crossing would land off its place
+// among the near. Points of one scale lose next to nothing by the start: at
+// 1e-4 radians the far figures must pass some 30 times the near ones, at a
+// right angle 2.8e5 times. An angle that cannot be told (a coordinate that
+// is no finite number) is judged as a right angle.
+inline bool Hors_Echelle(std::initializer_list<double> loin, std::initializer_list<double> proches, double sinus)
 {
-    double m = 0;
+    double m = 1.0;
     for (const double c : loin)
         m = std::max(m, std::abs(c));
-    return kArrondi * m > Jeu(proches);
+    double n = 1.0;
+    for (const double c : proches)
+        n = std::max(n, std::abs(c));
+    if (!(sinus >= 0 && sinus <= 1))
+        sinus = 1;
+    return kArrondi * (m - n) > sinus * kRelative * n;
 }
 
 // One point of a shape reached by two routes (an arc's end found on the

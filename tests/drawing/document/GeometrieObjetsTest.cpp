@@ -2,6 +2,7 @@
 // spline, the object forms of point in polygon and spline, and the crossing
 // of the lines through two line objects.
 #include "drawing/CrashCapture.h"
+#include "drawing/CroisementsDroites.h"
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/objects/Objet_Arc.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -175,6 +178,44 @@ TEST(LineObjects, CrossingOfTheLinesThroughTwoLineObjects)
     EXPECT_FALSE(Intersection_Ligne_Ligne(nullptr, &courte));
     EXPECT_EQ(crash.Where(), (std::vector<std::string>{"Geometrie:Intersection_Ligne_Ligne",
                                                         "Geometrie:Intersection_Ligne_Ligne"}));
+}
+
+// The intercepts of line objects are taken at a near end only where a far
+// one would put the crossing off by more than the rounding of the near
+// figures: below a far/near ratio of some 2.8e5 a shallow crossing from a far
+// end given first was off by up to 8e-7 of them; ends of one scale keep the
+// crossing they always had, to the bit.
+TEST(LineObjects, ShallowCrossingsOfFarAndNearEndsAreRightAndEndsOfOneScaleKeepTheirBits)
+{
+    const auto ligne = [](Point a, Point b) {
+        Objet_Line l;
+        l.LPoints = {a, b};
+        return l;
+    };
+    Croisements_Droites::Dans_Chaque_Ordre(
+        Croisements_Droites::Rasantes(), [&](const Point& u, const Point& v, const Point& w, const Point& z,
+                                             const Croisements_Droites::Droites& c,
+                                             const Croisements_Droites::Croisement_Juste& x) {
+            const Objet_Line l1 = ligne(u, v);
+            const Objet_Line l2 = ligne(w, z);
+            ASSERT_TRUE(Intersection_Ligne_Ligne(&l1, &l2));
+            // A line's height at x = 0 is rounded to its slope's share of the
+            // near figures.
+            const double pente =
+                std::max({1.0, std::abs((v.y - u.y) / (v.x - u.x)), std::abs((z.y - w.y) / (z.x - w.x))});
+            const double jeu = 1e-9 * std::max({1.0, std::abs(c.a.x), std::abs(c.a.y), std::abs(c.p.x),
+                                                std::abs(c.p.y), std::abs(static_cast<double>(x.x)),
+                                                std::abs(static_cast<double>(x.y))});
+            EXPECT_NEAR(CX1, static_cast<double>(x.x), pente * jeu);
+            EXPECT_NEAR(CY1, static_cast<double>(x.y), pente * jeu);
+        });
+    for (const auto& c : Croisements_Droites::kUneEchelle) {
+        const Objet_Line l1 = ligne(c.a, c.b);
+        const Objet_Line l2 = ligne(c.p, c.q);
+        ASSERT_TRUE(Intersection_Ligne_Ligne(&l1, &l2));
+        EXPECT_EQ(Croisements_Droites::Bits({CX1, CY1}), Croisements_Droites::Bits(c.objets))
+            << Croisements_Droites::Bits(c.a) << "-" << Croisements_Droites::Bits(c.b);
+    }
 }
 
 } // namespace

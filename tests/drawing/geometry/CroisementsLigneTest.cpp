@@ -6,6 +6,7 @@
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 
+#include "drawing/CroisementsDroites.h"
 #include "drawing/FamillesDegenerees.h"
 #include "drawing/GeometrieReference.h"
 
@@ -69,42 +70,61 @@ const Droites_Lointaines kLointaines[] = {
     {"near the largest doubles", {0, 0}, {1, 1}, 1.2e308, {1, 0}, {1, -1}, 1.2e308},
 };
 
-// Each case in its eight orders (either line first, each line's points
-// either way), with the crossing solved in long double from the near points
-// and a unit in the last place of the near figures (the near points and the
-// crossing): the near points are exact and each far point fixes its line's
-// direction to a unit in its last place, so the crossing is known to a few
-// such units, in every order alike. The wrong point once found lay as far
-// off as the near points are apart.
-template <class Juge>
-void Dans_Chaque_Ordre(Juge juge)
+std::vector<Croisements_Droites::Droites> Lointaines()
 {
-    using Reference::Reel;
+    std::vector<Croisements_Droites::Droites> cas;
     for (const auto& c : kLointaines) {
         const Point b{c.a.x + c.loinA * c.sensA.x, c.a.y + c.loinA * c.sensA.y};
         const Point q{c.p.x + c.loinP * c.sensP.x, c.p.y + c.loinP * c.sensP.y};
-        ASSERT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(q.x) && std::isfinite(q.y)) << c.quoi;
-        const Reel dx = Reel(b.x) - c.a.x;
-        const Reel dy = Reel(b.y) - c.a.y;
-        const Reel ex = Reel(q.x) - c.p.x;
-        const Reel ey = Reel(q.y) - c.p.y;
-        const Reel s = ((Reel(c.p.x) - c.a.x) * ey - (Reel(c.p.y) - c.a.y) * ex) / (dx * ey - dy * ex);
-        const Point croisement{double(c.a.x + s * dx), double(c.a.y + s * dy)};
-        const double unite = std::numeric_limits<double>::epsilon() *
-                             std::max({std::abs(c.a.x), std::abs(c.a.y), std::abs(c.p.x), std::abs(c.p.y),
-                                       std::abs(croisement.x), std::abs(croisement.y)});
-        const std::pair<Point, Point> droites[2][2] = {{{c.a, b}, {b, c.a}}, {{c.p, q}, {q, c.p}}};
-        for (int premiere = 0; premiere < 2; ++premiere)
-            for (int sens1 = 0; sens1 < 2; ++sens1)
-                for (int sens2 = 0; sens2 < 2; ++sens2) {
-                    const auto [u, v] = droites[premiere][sens1];
-                    const auto [w, z] = droites[1 - premiere][sens2];
-                    SCOPED_TRACE(::testing::Message() << c.quoi << ": (" << u.x << ", " << u.y << ")-(" << v.x << ", "
-                                                      << v.y << ") with (" << w.x << ", " << w.y << ")-(" << z.x
-                                                      << ", " << z.y << ")");
-                    juge(u, v, w, z, croisement, unite);
-                }
+        EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(q.x) && std::isfinite(q.y)) << c.quoi;
+        cas.push_back({c.quoi, c.a, b, c.p, q});
     }
+    return cas;
+}
+
+// A unit in the last place of the near figures (the near points and the
+// crossing): the far lines' crossing is known to a few such units, in every
+// order alike. The wrong point once found lay as far off as the near points
+// are apart.
+double Unite(const Croisements_Droites::Droites& c, const Croisements_Droites::Croisement_Juste& x)
+{
+    return std::numeric_limits<double>::epsilon() *
+           std::max({std::abs(c.a.x), std::abs(c.a.y), std::abs(c.p.x), std::abs(c.p.y),
+                     std::abs(static_cast<double>(x.x)), std::abs(static_cast<double>(x.y))});
+}
+
+// The rounding of positions among the near figures, of 1 at least: the
+// engine's tolerance, which a corner extended to the crossing must meet.
+double Jeu_Proches(const Croisements_Droites::Droites& c, const Croisements_Droites::Croisement_Juste& x)
+{
+    return 1e-9 * std::max({1.0, std::abs(c.a.x), std::abs(c.a.y), std::abs(c.p.x), std::abs(c.p.y),
+                            std::abs(static_cast<double>(x.x)), std::abs(static_cast<double>(x.y))});
+}
+
+Point Arrondi(const Croisements_Droites::Croisement_Juste& x)
+{
+    return {static_cast<double>(x.x), static_cast<double>(x.y)};
+}
+
+// Croise_Droites's point, and its places along both lines as ordered: a
+// solve started from a line's second point turns its place round.
+void Juge_Croise_Droites(const Point& u, const Point& v, const Point& w, const Point& z,
+                         const Croisements_Droites::Croisement_Juste& x, double jeu)
+{
+    using Croisements_Droites::Place;
+    using Croisements_Droites::Place_Juste;
+    const auto c = Croise_Droites(u, v, w, z);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(Pres(c->pt, Arrondi(x), jeu));
+    EXPECT_TRUE(Place_Juste("t", c->t, Place(x, u, v), u, v, jeu));
+    EXPECT_TRUE(Place_Juste("u", c->u, Place(x, w, z), w, z, jeu));
+}
+
+// A line's height at x = 0 is rounded to its slope's share of the near
+// figures, so its steepness widens the tolerance of the slopes' forms.
+double Pente(const Point& u, const Point& v, const Point& w, const Point& z)
+{
+    return std::max({1.0, std::abs((v.y - u.y) / (v.x - u.x)), std::abs((z.y - w.y) / (z.x - w.x))});
 }
 
 // The products of far directions once ran to an infinite denominator that
@@ -112,30 +132,67 @@ void Dans_Chaque_Ordre(Juge juge)
 // point first gave a near point instead of the crossing.
 TEST(CroiseDroites, LinesGivenByFarPointsCrossWhereBothPass)
 {
-    Dans_Chaque_Ordre([](const Point& u, const Point& v, const Point& w, const Point& z, const Point& croisement,
-                         double unite) {
-        const auto x = Croise_Droites(u, v, w, z);
-        ASSERT_TRUE(x);
-        EXPECT_TRUE(Pres(x->pt, croisement, 16 * unite));
-    });
+    Croisements_Droites::Dans_Chaque_Ordre(
+        Lointaines(), [](const Point& u, const Point& v, const Point& w, const Point& z,
+                         const Croisements_Droites::Droites& c, const Croisements_Droites::Croisement_Juste& x) {
+            Juge_Croise_Droites(u, v, w, z, x, 16 * Unite(c, x));
+        });
     // Parallel up to rounding, as near lines would be, though the threshold
     // that tells it passes the range of doubles: no crossing.
     EXPECT_FALSE(Croise_Droites({0, 0}, {1e300, 0}, {0, 1e-20}, {1e300, 1}));
 }
 
 // The intercepts were taken at the first points: from a far one, a near
-// point came out instead of the crossing. A line's height at x = 0 is rounded
-// to its slope's share of the near figures, so its steepness widens the
-// tolerance.
+// point came out instead of the crossing.
 TEST(IntersectionLigneLigne, LinesGivenByFarPointsCrossWhereBothPass)
 {
-    Dans_Chaque_Ordre([](const Point& u, const Point& v, const Point& w, const Point& z, const Point& croisement,
-                         double unite) {
-        const double pente =
-            std::max({1.0, std::abs((v.y - u.y) / (v.x - u.x)), std::abs((z.y - w.y) / (z.x - w.x))});
-        ASSERT_TRUE(Intersection_Ligne_Ligne(u.x, u.y, v.x, v.y, w.x, w.y, z.x, z.y));
-        EXPECT_TRUE(Pres({CX1, CY1}, croisement, 16 * pente * unite));
-    });
+    Croisements_Droites::Dans_Chaque_Ordre(
+        Lointaines(), [](const Point& u, const Point& v, const Point& w, const Point& z,
+                         const Croisements_Droites::Droites& c, const Croisements_Droites::Croisement_Juste& x) {
+            ASSERT_TRUE(Intersection_Ligne_Ligne(u.x, u.y, v.x, v.y, w.x, w.y, z.x, z.y));
+            EXPECT_TRUE(Pres({CX1, CY1}, Arrondi(x), 16 * Pente(u, v, w, z) * Unite(c, x)));
+        });
+}
+
+// At a shallow angle a far point's rounding is magnified by the angle: the
+// near-point start was taken only from a far/near ratio of some 2.8e5 on,
+// and below it, from a far point given first, the crossing was off by up to
+// 8e-7 of the near figures, so a corner extended to it no longer equalled
+// it.
+TEST(CroiseDroites, ShallowCrossingsOfFarAndNearPointsAreRightToTheRoundingOfTheNearFigures)
+{
+    Croisements_Droites::Dans_Chaque_Ordre(
+        Croisements_Droites::Rasantes(),
+        [](const Point& u, const Point& v, const Point& w, const Point& z, const Croisements_Droites::Droites& c,
+           const Croisements_Droites::Croisement_Juste& x) { Juge_Croise_Droites(u, v, w, z, x, Jeu_Proches(c, x)); });
+}
+
+TEST(IntersectionLigneLigne, ShallowCrossingsOfFarAndNearPointsAreRightToTheRoundingOfTheNearFigures)
+{
+    Croisements_Droites::Dans_Chaque_Ordre(
+        Croisements_Droites::Rasantes(), [](const Point& u, const Point& v, const Point& w, const Point& z,
+                                            const Croisements_Droites::Droites& c,
+                                            const Croisements_Droites::Croisement_Juste& x) {
+            ASSERT_TRUE(Intersection_Ligne_Ligne(u.x, u.y, v.x, v.y, w.x, w.y, z.x, z.y));
+            EXPECT_TRUE(Pres({CX1, CY1}, Arrondi(x), Pente(u, v, w, z) * Jeu_Proches(c, x)));
+        });
+}
+
+// Where no point dwarfs another, whatever the angle, the crossing is solved
+// from the first points as it always was, to the bit.
+TEST(CroiseDroites, CrossingsOfPointsOfOneScaleKeepTheirBits)
+{
+    using Croisements_Droites::Bits;
+    for (const auto& c : Croisements_Droites::kUneEchelle) {
+        SCOPED_TRACE(Bits(c.a) + "-" + Bits(c.b) + " with " + Bits(c.p) + "-" + Bits(c.q));
+        const auto x = Croise_Droites(c.a, c.b, c.p, c.q);
+        ASSERT_TRUE(x);
+        EXPECT_EQ(Bits(x->pt), Bits(c.pt));
+        EXPECT_EQ(x->t, c.t);
+        EXPECT_EQ(x->u, c.u);
+        ASSERT_TRUE(Intersection_Ligne_Ligne(c.a.x, c.a.y, c.b.x, c.b.y, c.p.x, c.p.y, c.q.x, c.q.y));
+        EXPECT_EQ(Bits({CX1, CY1}), Bits(c.valeurs));
+    }
 }
 
 TEST(CroisementsBoite, ACornerOnTheLineIsOneCrossingExactlyThere)

@@ -4,6 +4,7 @@
 #include "drawing/FamillesDegenerees.h"
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/BoiteDe.h"
+#include "drawing/geometry/FindSplineCrossings.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
@@ -609,6 +610,42 @@ TEST(IndexAretes, AMotifSegmentIsCrossedWithTheIndexedEdgesNearItAndKeepsTheSame
             EXPECT_GE(toutes.croisements, toutes.segments * (aretes - 1));
             EXPECT_LT(pres.croisements, toutes.croisements / 4);
         }
+    }
+}
+
+// A segment's crossings with the edges listed near it take each vertex to
+// the side of its line that the rounding of the whole outline gives, as the
+// crossings with every edge do, and the edges are listed near it within that
+// rounding: an outline reaching 1e9 out puts a vertex 0.5 off a segment near
+// the origin on its line, where the segment's own figures would not.
+TEST(IndexAretes, ASegmentIsCrossedWithTheListedEdgesToTheRoundingOfTheWholeOutline)
+{
+    const ToutListe tout;
+    // A spike from beside the origin out to 1e9 and back, its edges zigzag
+    // so that the index lists them in bands of a few points across.
+    Points pointe = {{4, 3}, {5, 0.5}, {6, -2}};
+    constexpr int kDents = 150;
+    for (int i = 1; i <= kDents; ++i)
+        pointe.push_back({10 * std::pow(1e8, static_cast<double>(i) / kDents), i % 2 == 0 ? -2.0 : -1.0});
+    for (int i = kDents; i >= 1; --i)
+        pointe.push_back({10 * std::pow(1e8, static_cast<double>(i) / kDents), i % 2 == 0 ? 5.0 : 4.0});
+    const Index_Aretes index(pointe);
+    const Index_Aretes::Prise prise(index, pointe);
+    ASSERT_TRUE(index.Liste());
+    const struct {
+        const char* quoi;
+        Point a, b;
+    } cas[] = {
+        {"level, beneath the vertex", {0, 0}, {10, 0}},
+        {"level, the other way", {10, 0}, {0, 0}},
+        {"slanting beneath the vertex", {0, 0.2}, {10, -0.2}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::vector<Point> toutes = FindSplineCrossings(c.a.x, c.a.y, c.b.x, c.b.y, pointe).OnSegment;
+        // The vertex itself, on both its edges.
+        ASSERT_EQ(toutes, (Points{{5, 0.5}, {5, 0.5}}));
+        EXPECT_EQ(Croisements_Sur_Segment(c.a.x, c.a.y, c.b.x, c.b.y, pointe, index).OnSegment, toutes);
     }
 }
 
