@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace Geometrie {
@@ -41,6 +42,32 @@ bool Approche(const Point& a, const Point& b, const Boite& zone)
         dessous += cote < -marge ? 1 : 0;
     }
     return dessus < 4 && dessous < 4;
+}
+
+// Whether c and d lie on one side of the line through a and b, both
+// farther than ecart from it (never for a and b one point).
+bool Separes(const Point& a, const Point& b, const Point& c, const Point& d, double ecart)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double seuil = ecart * std::sqrt(dx * dx + dy * dy);
+    const double cc = dx * (c.y - a.y) - dy * (c.x - a.x);
+    const double cd = dx * (d.y - a.y) - dy * (d.x - a.x);
+    return (cc > seuil && cd > seuil) || (cc < -seuil && cd < -seuil);
+}
+
+// Whether the segment from a to b may come within marge of the one from p
+// to q: kept unless their boxes lie apart by more, or one lies wholly on
+// one side of the other's line farther than marge and the rounding slack
+// of their coordinates (Tolerance::Jeu, far above the rounding of the
+// products).
+bool Pres(const Point& a, const Point& b, const Point& p, const Point& q, double marge)
+{
+    if (!(std::max(a.x, b.x) >= std::min(p.x, q.x) - marge && std::min(a.x, b.x) <= std::max(p.x, q.x) + marge &&
+          std::max(a.y, b.y) >= std::min(p.y, q.y) - marge && std::min(a.y, b.y) <= std::max(p.y, q.y) + marge))
+        return false;
+    const double ecart = marge + Tolerance::Jeu({a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y});
+    return !Separes(a, b, p, q, ecart) && !Separes(p, q, a, b, ecart);
 }
 
 bool Finie(const Point& a, const Point& b)
@@ -262,7 +289,9 @@ void Index_Paires::Retire(std::uint32_t paire)
 
 void Index_Paires::Lit(std::vector<std::uint32_t>& liste, const Recherche& r, std::vector<std::uint32_t>& sortie)
 {
-    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(liste.size()));
+    // Near a segment, each entry weighs two visits: its box and line
+    // against the zone, then against the segment.
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(liste.size()) * (r.trait ? 2 : 1));
     // A removed pair's entries go as they are met: each is read once more
     // at most.
     for (std::size_t k = 0; k < liste.size();) {
@@ -276,15 +305,14 @@ void Index_Paires::Lit(std::vector<std::uint32_t>& liste, const Recherche& r, st
         if (marque != recherche_) {
             marque = recherche_;
             const Troncon t = Paire(s, r.gx, r.gy);
-            if (Approche(t.a, t.b, r.zone))
+            if (Approche(t.a, t.b, r.zone) && (!r.trait || Pres(t.a, t.b, r.trait->a, r.trait->b, r.marge)))
                 sortie.push_back(s);
         }
         ++k;
     }
 }
 
-void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
-                             std::vector<std::uint32_t>& sortie)
+bool Index_Paires::Commence(const Boite& zone, std::vector<std::uint32_t>& sortie)
 {
     sortie.clear();
     if (++recherche_ == kRetiree) {
@@ -293,23 +321,17 @@ void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, c
                 m = 0;
         recherche_ = 1;
     }
-    if (!Boite_Finie(zone) || etendue_vide_) {
-        Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(marques_.size()));
-        for (std::size_t s = marques_.size(); s-- > 0;)
-            if (marques_[s] != kRetiree)
-                sortie.push_back(static_cast<std::uint32_t>(s));
-        return;
-    }
-    const Plage p = Plage_Zone(zone);
-    // Each list looked up is a pair's visit, before its entries.
-    Compte_Travail::Compte(Compte_Travail::Etape::Paire,
-                           static_cast<double>((p.j1 - p.j0 + 1) * (p.i1 - p.i0 + 2) + 1));
-    const Recherche r{zone, gx, gy};
-    for (std::size_t j = p.j0; j <= p.j1; ++j) {
-        Lit(rangs_[j], r, sortie);
-        for (std::size_t i = p.i0; i <= p.i1; ++i)
-            Lit(cellules_[j * nx_ + i], r, sortie);
-    }
+    if (Boite_Finie(zone) && !etendue_vide_)
+        return false;
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(marques_.size()));
+    for (std::size_t s = marques_.size(); s-- > 0;)
+        if (marques_[s] != kRetiree)
+            sortie.push_back(static_cast<std::uint32_t>(s));
+    return true;
+}
+
+void Index_Paires::Termine(std::vector<std::uint32_t>& sortie)
+{
     // A pair of a coordinate that is no finite number goes to its cutter.
     for (const std::uint32_t s : hors_)
         if (marques_[s] != kRetiree && marques_[s] != recherche_) {
@@ -322,6 +344,78 @@ void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, c
     const auto k = static_cast<double>(sortie.size());
     Compte_Travail::Compte(Compte_Travail::Etape::Paire, k * std::ceil(std::log2(k + 1)));
     std::sort(sortie.begin(), sortie.end(), std::greater<>());
+}
+
+void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
+                             std::vector<std::uint32_t>& sortie)
+{
+    if (Commence(zone, sortie))
+        return;
+    const Plage p = Plage_Zone(zone);
+    // Each list looked up is a pair's visit, before its entries.
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire,
+                           static_cast<double>((p.j1 - p.j0 + 1) * (p.i1 - p.i0 + 2) + 1));
+    const Recherche r{zone, gx, gy};
+    for (std::size_t j = p.j0; j <= p.j1; ++j) {
+        Lit(rangs_[j], r, sortie);
+        for (std::size_t i = p.i0; i <= p.i1; ++i)
+            Lit(cellules_[j * nx_ + i], r, sortie);
+    }
+    Termine(sortie);
+}
+
+// A pair within marge of the segment has a point P within marge of a point
+// Y of it: P lies in a row whose band, grown by marge and the rounding of
+// positions (far above that of the cells' bounds), holds Y, and P's column
+// is that of a point within as much of Y.
+std::pair<std::size_t, std::size_t> Index_Paires::Colonnes_Rang(std::size_t j, const Point& p, const Point& q,
+                                                                 double marge) const
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double jeu_y = marge + Tolerance::Jeu({p.y, q.y, boite_.Min_y, boite_.Max_y});
+    const double bas = j == 0 ? -inf : boite_.Min_y + static_cast<double>(j) * pas_y_ - jeu_y;
+    const double haut = j + 1 >= ny_ ? inf : boite_.Min_y + static_cast<double>(j + 1) * pas_y_ + jeu_y;
+    double t0 = 0;
+    double t1 = 1;
+    if (const double dy = q.y - p.y; dy != 0) {
+        const double ta = (bas - p.y) / dy;
+        const double tb = (haut - p.y) / dy;
+        t0 = std::clamp(std::min(ta, tb), 0.0, 1.0);
+        t1 = std::clamp(std::max(ta, tb), 0.0, 1.0);
+    }
+    const double x0 = p.x + t0 * (q.x - p.x);
+    const double x1 = p.x + t1 * (q.x - p.x);
+    const double jeu_x = marge + Tolerance::Jeu({p.x, q.x, boite_.Min_x, boite_.Max_x});
+    return {Colonne(std::min(x0, x1) - jeu_x), Colonne(std::max(x0, x1) + jeu_x)};
+}
+
+void Index_Paires::Candidats(const Boite& zone, const Troncon& trait, double marge, const std::vector<double>& gx,
+                             const std::vector<double>& gy, std::vector<std::uint32_t>& sortie)
+{
+    if (!Finie(trait.a, trait.b) || !(marge >= 0 && marge < std::numeric_limits<double>::infinity()))
+        return Candidats(zone, gx, gy, sortie);
+    if (Commence(zone, sortie))
+        return;
+    const Point& p = trait.a;
+    const Point& q = trait.b;
+    const Plage z = Plage_Zone(zone);
+    const double jeu = marge + Tolerance::Jeu({p.y, q.y, boite_.Min_y, boite_.Max_y});
+    const std::size_t j0 = std::max(z.j0, Rang(std::min(p.y, q.y) - jeu));
+    const std::size_t j1 = std::min(z.j1, Rang(std::max(p.y, q.y) + jeu));
+    // Each row's columns found, and each list looked up, a pair's visit
+    // before its entries.
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(j1 >= j0 ? j1 - j0 + 1 : 0) + 1);
+    const Recherche r{zone, gx, gy, &trait, marge};
+    for (std::size_t j = j0; j <= j1; ++j) {
+        const auto [c0, c1] = Colonnes_Rang(j, p, q, marge);
+        const std::size_t i0 = std::max(c0, z.i0);
+        const std::size_t i1 = std::min(c1, z.i1);
+        Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(i1 >= i0 ? i1 - i0 + 2 : 1));
+        Lit(rangs_[j], r, sortie);
+        for (std::size_t i = i0; i <= i1; ++i)
+            Lit(cellules_[j * nx_ + i], r, sortie);
+    }
+    Termine(sortie);
 }
 
 void Index_Paires::Ferme(std::vector<double>& gx, std::vector<double>& gy) const
@@ -358,15 +452,11 @@ void Index_Paires::Ferme(std::vector<double>& gx, std::vector<double>& gy) const
     }
 }
 
-void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
-                     const Coupe& coupe)
+namespace {
+
+void Coupe_Candidats(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index,
+                     const std::vector<std::uint32_t>& candidats, const Coupe& coupe)
 {
-    if (gx.size() != gy.size() || gx.size() != 2 * index.Base())
-        throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
-                                             std::to_string(gy.size()) + " entries for an index of " +
-                                             std::to_string(index.Base()) + " pairs");
-    std::vector<std::uint32_t> candidats;
-    index.Candidats(zone, gx, gy, candidats);
     std::vector<Troncon> ajouts;
     // The pieces after the last slot, listed; the pairs cut stay as they
     // came out should the count refuse one.
@@ -399,6 +489,34 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Pai
         throw;
     }
     ajoute();
+}
+
+void Verifie(const std::vector<double>& gx, const std::vector<double>& gy, const Index_Paires& index)
+{
+    if (gx.size() != gy.size() || gx.size() != 2 * index.Base())
+        throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
+                                             std::to_string(gy.size()) + " entries for an index of " +
+                                             std::to_string(index.Base()) + " pairs");
+}
+
+} // namespace
+
+void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
+                     const Coupe& coupe)
+{
+    Verifie(gx, gy, index);
+    std::vector<std::uint32_t> candidats;
+    index.Candidats(zone, gx, gy, candidats);
+    Coupe_Candidats(gx, gy, index, candidats, coupe);
+}
+
+void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
+                     const Troncon& trait, double marge, const Coupe& coupe)
+{
+    Verifie(gx, gy, index);
+    std::vector<std::uint32_t> candidats;
+    index.Candidats(zone, trait, marge, gx, gy, candidats);
+    Coupe_Candidats(gx, gy, index, candidats, coupe);
 }
 
 } // namespace Geometrie

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Geometrie {
@@ -46,6 +47,13 @@ public:
     // clear of it by more than the rounding of their coordinates.
     void Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
                    std::vector<std::uint32_t>& sortie);
+    // The same, of those only that may also come within marge of the
+    // segment trait (of finite ends), as a shape that has no inside cuts
+    // only what meets its outline: the cells read are those along the
+    // segment, not every cell of its box, and a pair kept lies, up to the
+    // rounding of its coordinates, within marge of it.
+    void Candidats(const Boite& zone, const Troncon& trait, double marge, const std::vector<double>& gx,
+                   const std::vector<double>& gy, std::vector<std::uint32_t>& sortie);
 
     // The pair at slot paire: in the arrays for the slots they held when
     // indexed, in the index's own list for the pieces appended since.
@@ -83,8 +91,21 @@ private:
         const Boite& zone;
         const std::vector<double>& gx;
         const std::vector<double>& gy;
+        // The segment the pairs must come near, or none.
+        const Troncon* trait = nullptr;
+        double marge = 0;
     };
     void Lit(std::vector<std::uint32_t>& liste, const Recherche& r, std::vector<std::uint32_t>& sortie);
+    // The search begun: a new mark, and the sweep of every slot when the
+    // zone is no finite box or nothing finite is listed (true).
+    bool Commence(const Boite& zone, std::vector<std::uint32_t>& sortie);
+    // The pairs of coordinates that are no finite number added, then the
+    // candidates put in the scan's order.
+    void Termine(std::vector<std::uint32_t>& sortie);
+    // The columns of row j that the segment from p to q, grown by marge,
+    // may reach, the cells' rounding included.
+    std::pair<std::size_t, std::size_t> Colonnes_Rang(std::size_t j, const Point& p, const Point& q,
+                                                       double marge) const;
 
     static constexpr std::uint32_t kRetiree = UINT32_MAX;
 
@@ -117,5 +138,9 @@ private:
 // came out, their pieces appended, and passes on.
 void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
                      const Coupe& coupe);
+// The same for a shape that has no inside, whose outline is the segment
+// trait: coupe must also leave as it is a pair farther than marge from it.
+void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
+                     const Troncon& trait, double marge, const Coupe& coupe);
 
 } // namespace Geometrie
