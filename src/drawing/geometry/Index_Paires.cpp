@@ -75,11 +75,6 @@ bool Finie(const Point& a, const Point& b)
     return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y);
 }
 
-Point Bout(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t k)
-{
-    return {gx[k], gy[k]};
-}
-
 } // namespace
 
 Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules)
@@ -88,20 +83,49 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
     if (gx.size() != gy.size() || gx.size() % 2 != 0 || n >= kRetiree)
         throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
                                              std::to_string(gy.size()) + " entries");
-    // The pairs read three times: their box, the entries of each list,
+    // The slots' marks, with their memory, before they are made.
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, En_Entrees(static_cast<double>(n), sizeof(std::uint32_t)));
+    if (const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert())
+        compte_ = ouvert->serie;
+    comptees_ = En_Entrees(static_cast<double>(n), sizeof(std::uint32_t));
+    base_ = n;
+    marques_.assign(n, 0);
+    Grille(gx, gy, cellules);
+}
+
+void Index_Paires::Grille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules)
+{
+    const std::size_t n = marques_.size();
+    const auto tenue = [&](std::size_t s) { return marques_[s] != kRetiree; };
+    // The slots read three times: their box, the entries of each list,
     // then listed; none is more than a few divisions.
     Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(n));
     for (std::size_t s = 0; s < n; ++s) {
-        const Point a = Bout(gx, gy, 2 * s);
-        const Point b = Bout(gx, gy, 2 * s + 1);
-        if (!Finie(a, b))
+        if (!tenue(s))
+            continue;
+        const Troncon t = Paire(static_cast<std::uint32_t>(s), gx, gy);
+        if (!Finie(t.a, t.b))
             continue;
         if (etendue_vide_)
-            etendue_ = {a.x, a.y, a.x, a.y};
+            etendue_ = {t.a.x, t.a.y, t.a.x, t.a.y};
         etendue_vide_ = false;
-        Etend(etendue_, a);
-        Etend(etendue_, b);
+        Etend(etendue_, t.a);
+        Etend(etendue_, t.b);
     }
+    // A refusal while the new grid is counted leaves the lists laid before
+    // on the grid they were laid on.
+    const Boite boite = boite_;
+    const double pas_x = pas_x_;
+    const double pas_y = pas_y_;
+    const std::size_t nx = nx_;
+    const std::size_t ny = ny_;
+    const auto remet = [&] {
+        boite_ = boite;
+        pas_x_ = pas_x;
+        pas_y_ = pas_y;
+        nx_ = nx;
+        ny_ = ny;
+    };
     boite_ = etendue_;
     const double c = static_cast<double>(std::max<std::size_t>(cellules, 1));
     const double w = boite_.Max_x - boite_.Min_x;
@@ -109,10 +133,8 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
     // Square cells, as many as asked; a flat box is cut along its length
     // only.
     const double pas = w > 0 && h > 0 ? std::sqrt(w * h / c) : std::max(w, h) / c;
-    if (w > 0)
-        nx_ = static_cast<std::size_t>(std::clamp(std::ceil(w / pas), 1.0, c));
-    if (h > 0)
-        ny_ = static_cast<std::size_t>(std::clamp(std::ceil(h / pas), 1.0, c));
+    nx_ = w > 0 ? static_cast<std::size_t>(std::clamp(std::ceil(w / pas), 1.0, c)) : 1;
+    ny_ = h > 0 ? static_cast<std::size_t>(std::clamp(std::ceil(h / pas), 1.0, c)) : 1;
     pas_x_ = w > 0 ? w / static_cast<double>(nx_) : 1;
     pas_y_ = h > 0 ? h / static_cast<double>(ny_) : 1;
 
@@ -120,11 +142,18 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
     // before any list is allocated.
     std::vector<std::uint32_t> tailles;
     const std::size_t listes = nx_ * ny_ + ny_ + 1;
-    Compte_Travail::Compte(Compte_Travail::Etape::Index, En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t)));
+    try {
+        Compte_Travail::Compte(Compte_Travail::Etape::Index,
+                               En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t)));
+    } catch (...) {
+        remet();
+        throw;
+    }
     tailles.assign(listes, 0);
     double entrees = 0;
     const auto chaque = [&](std::size_t s, const std::function<void(std::size_t)>& liste) {
-        const Plage p = Plage_De(Bout(gx, gy, 2 * s), Bout(gx, gy, 2 * s + 1));
+        const Troncon t = Paire(static_cast<std::uint32_t>(s), gx, gy);
+        const Plage p = Plage_De(t.a, t.b);
         if (!p.finie)
             return liste(listes - 1);
         for (std::size_t j = p.j0; j <= p.j1; ++j) {
@@ -136,18 +165,27 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
         }
     };
     for (std::size_t s = 0; s < n; ++s)
-        chaque(s, [&](std::size_t l) {
-            ++tailles[l];
-            entrees += 1;
-        });
+        if (tenue(s))
+            chaque(s, [&](std::size_t l) {
+                ++tailles[l];
+                entrees += 1;
+            });
     const double memoire = En_Entrees(entrees, sizeof(std::uint32_t)) +
-                           En_Entrees(static_cast<double>(listes), sizeof(std::vector<std::uint32_t>)) +
-                           En_Entrees(static_cast<double>(n), sizeof(std::uint32_t));
-    Compte_Travail::Compte(Compte_Travail::Etape::Index, memoire);
-    if (const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert())
-        compte_ = ouvert->serie;
-    comptees_ = memoire + En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t));
-    base_ = n;
+                           En_Entrees(static_cast<double>(listes), sizeof(std::vector<std::uint32_t>));
+    try {
+        Compte_Travail::Compte(Compte_Travail::Etape::Index, memoire);
+    } catch (...) {
+        remet();
+        throw;
+    }
+    const double grille = memoire + En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t));
+    comptees_ += grille;
+    // The lists laid before, and what they were counted at, given back.
+    std::vector<std::vector<std::uint32_t>>().swap(cellules_);
+    std::vector<std::vector<std::uint32_t>>().swap(rangs_);
+    std::vector<std::uint32_t>().swap(hors_);
+    Rend(grille_);
+    grille_ = grille;
     cellules_.resize(nx_ * ny_);
     rangs_.resize(ny_);
     const auto liste = [&](std::size_t l) -> std::vector<std::uint32_t>& {
@@ -156,9 +194,22 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
     for (std::size_t l = 0; l < listes; ++l)
         liste(l).reserve(tailles[l]);
     std::vector<std::uint32_t>().swap(tailles);
-    marques_.assign(n, 0);
     for (std::size_t s = 0; s < n; ++s)
-        chaque(s, [&](std::size_t l) { liste(l).push_back(static_cast<std::uint32_t>(s)); });
+        if (tenue(s))
+            chaque(s, [&](std::size_t l) { liste(l).push_back(static_cast<std::uint32_t>(s)); });
+}
+
+void Index_Paires::Regrille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules)
+{
+    Grille(gx, gy, cellules);
+}
+
+void Index_Paires::Rend(double memoire)
+{
+    const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert();
+    if (memoire > 0 && ouvert && ouvert->serie == compte_)
+        Compte_Travail::Compte(Compte_Travail::Etape::Index, -memoire);
+    comptees_ -= memoire;
 }
 
 Index_Paires::~Index_Paires()
@@ -200,10 +251,11 @@ Index_Paires::Plage Index_Paires::Plage_Zone(const Boite& zone) const
     return Plage_De({zone.Min_x, zone.Min_y}, {zone.Max_x, zone.Max_y});
 }
 
-void Index_Paires::Compte_Entrees(double entrees)
+void Index_Paires::Compte_Entrees(double entrees, double listees)
 {
     Compte_Travail::Compte(Compte_Travail::Etape::Index, En_Entrees(entrees, sizeof(std::uint32_t)));
     comptees_ += En_Entrees(entrees, sizeof(std::uint32_t));
+    grille_ += En_Entrees(listees, sizeof(std::uint32_t));
 }
 
 void Index_Paires::Liste(std::uint32_t paire, const Plage& p)
@@ -250,7 +302,7 @@ void Index_Paires::Ajoute(const Point& a, const Point& b)
     // Its mark and its entries, each list grown by push_back holding up to
     // twice its entries, counted before any is made.
     const Plage p = Plage_De(a, b);
-    Compte_Entrees(2 + 2 * static_cast<double>(p.entrees()));
+    Compte_Entrees(2 + 2 * static_cast<double>(p.entrees()), 2 * static_cast<double>(p.entrees()));
     ajoutees_.push_back({a, b});
     marques_.push_back(0);
     Liste(static_cast<std::uint32_t>(paire), p);
@@ -273,7 +325,7 @@ void Index_Paires::Deplace(std::uint32_t paire, const Point& a, const Point& b, 
                        (apres.finie && apres.j0 >= avant.j0 && apres.j1 <= avant.j1 &&
                         (avant.large() || (apres.i0 >= avant.i0 && apres.i1 <= avant.i1)));
     if (!tenue) {
-        Compte_Entrees(2 * static_cast<double>(apres.entrees()));
+        Compte_Entrees(2 * static_cast<double>(apres.entrees()), 2 * static_cast<double>(apres.entrees()));
         Liste(paire, apres);
     }
     if (Finie(c, d)) {

@@ -67,6 +67,13 @@ public:
     void Retire(std::uint32_t paire);
     // The slots, and those the arrays hold.
     std::size_t Paires() const { return marques_.size(); }
+    // The cells of the grid.
+    std::size_t Cellules() const { return nx_ * ny_; }
+    // The grid laid again, in some cellules cells, over the pairs the slots
+    // hold now: the cuts make many more pieces than the texture held when
+    // indexed, which crowd cells laid for far fewer. Counted as the index
+    // was; the lists laid before are given back.
+    void Regrille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules);
     std::size_t Base() const { return base_; }
 
     // The arrays closed up: the pairs not removed, in their slots' order.
@@ -85,7 +92,11 @@ private:
     Plage Plage_Zone(const Boite& zone) const;
     std::size_t Colonne(double x) const;
     std::size_t Rang(double y) const;
-    void Compte_Entrees(double entrees);
+    // entrees counted held, listees of them in the grid's lists.
+    void Compte_Entrees(double entrees, double listees);
+    void Grille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules);
+    // Memory counted held given back.
+    void Rend(double memoire);
     void Liste(std::uint32_t paire, const Plage& p);
     struct Recherche {
         const Boite& zone;
@@ -127,6 +138,8 @@ private:
     Boite etendue_;
     bool etendue_vide_ = true;
     double comptees_ = 0;
+    // Of it, what the grid's lists hold.
+    double grille_ = 0;
     std::uint64_t compte_ = 0;
 };
 

@@ -3,7 +3,8 @@
 // long segments, points, segments whose ends are no finite number) by a
 // cutter that acts on every pair meeting its zone (removes it, shortens it,
 // moves an end far off, splits it, appends pieces anywhere) leaves the same
-// arrays, pair for pair and bit for bit, closed up after each cut.
+// arrays, pair for pair and bit for bit, closed up after each cut, the
+// index's grid laid again now and then over the pieces.
 #include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/Index_Paires.h"
 #include "drawing/base/Compte_Travail.h"
@@ -142,6 +143,9 @@ TEST(IndexPaires, CutsThroughTheIndexLeaveWhatThePlainScanLeaves)
             const Boite zone{x, y, x + w, y + 80 * u(alea)};
             Decoupe_Texture(plain.x, plain.y, Coupeur(zone));
             Decoupe_Texture(indexee.x, indexee.y, index, zone, Coupeur(zone));
+            // Laid again over the pieces, finer or coarser.
+            if (c % 7 == 6)
+                index.Regrille(indexee.x, indexee.y, 1 + alea() % 600);
             // The arrays keep their slots until closed up.
             ASSERT_EQ(indexee.x.size(), 2 * index.Base());
             Texture fermee = indexee;
@@ -245,6 +249,8 @@ TEST(IndexPaires, CutsNearASegmentLeaveWhatThePlainScanLeaves)
             };
             Decoupe_Texture(plain.x, plain.y, coupe);
             Decoupe_Texture(indexee.x, indexee.y, index, zone, Troncon{p, q}, marge, coupe);
+            if (c % 7 == 6)
+                index.Regrille(indexee.x, indexee.y, 1 + alea() % 2000);
             Texture fermee = indexee;
             index.Ferme(fermee.x, fermee.y);
             ASSERT_TRUE(Egales(fermee.x, plain.x) && Egales(fermee.y, plain.y)) << "after cut " << c;
