@@ -55,6 +55,9 @@ struct Mesure {
     double cpu = 0;
     double refus = 0;
     double lectures = 0;
+    double paires = 0;
+    double rayons = 0;
+    double formes = 0;
 };
 
 // A round plan drawn with lines: rayons spokes from its centre, its rim as
@@ -119,7 +122,11 @@ void BM_Plan_Rond(benchmark::State& state)
                 doc->DoHachure(M_PI / 4, 5, 0, false);
                 mesure.cpu = Processeur() - t0;
                 mesure.refus = platform::TestHooks::MessageBoxes().empty() ? 0 : 1;
-                mesure.lectures = Travail_Remplissage::Dernier().Etapes(Compte_Travail::Etape::Jonction);
+                const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
+                mesure.lectures = compte.Etapes(Compte_Travail::Etape::Jonction);
+                mesure.paires = compte.Etapes(Compte_Travail::Etape::Paire);
+                mesure.rayons = compte.Etapes(Compte_Travail::Etape::Rayon);
+                mesure.formes = compte.Etapes(Compte_Travail::Etape::Forme);
                 return mesure;
             },
             fils);
@@ -131,6 +138,9 @@ void BM_Plan_Rond(benchmark::State& state)
         state.counters["cpu_s"] = m->cpu;
         state.counters["refused"] = m->refus;
         state.counters["join_reads"] = m->lectures;
+        state.counters["pairs_visited"] = m->paires;
+        state.counters["ray_casts"] = m->rayons;
+        state.counters["shape_tests"] = m->formes;
     }
 }
 BENCHMARK(BM_Plan_Rond)

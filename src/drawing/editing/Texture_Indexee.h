@@ -22,7 +22,8 @@ public:
     Texture_Indexee(const Texture_Indexee&) = delete;
     Texture_Indexee& operator=(const Texture_Indexee&) = delete;
 
-    // The open index, or none.
+    // The open index, or none; its grid laid again where the cuts have
+    // made many more pieces than it was laid for.
     static Geometrie::Index_Paires* Ouverte();
 
     // Closes the arrays up, each slot counted as a pair visited, and the
@@ -30,6 +31,7 @@ public:
     static void Ferme();
 
 private:
+    std::size_t coupes_ = 0;
     std::unique_ptr<Geometrie::Index_Paires> index_;
     static inline Texture_Indexee* ouverte_ = nullptr;
 };

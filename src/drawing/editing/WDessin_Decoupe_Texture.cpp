@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,10 +71,13 @@ bool Rencontre(double x0, double y0, double x1, double y1, const Geometrie::Boit
 // a pair beyond its reach is kept as it is without asking the cutter, and
 // where the texture is indexed (Texture_Indexee) such a pair is not even
 // visited: the index is searched over the reach grown by the slack of
-// Rencontre at the largest coordinates it holds. The scan counts the pairs
-// it visits and the pieces made, the cutter what it reads.
+// Rencontre at the largest coordinates it holds. A shape with no inside
+// whose outline is one segment, trait, changes only the pairs that come near
+// it: the index is searched along it, within the slack of the crossings
+// its cutter finds. The scan counts
+// the pairs it visits and the pieces made, the cutter what it reads.
 void Decoupe_Comptee(const Objet_Dessin& forme, bool eraseInside, bool eraseOutside, double tol,
-                     const Geometrie::Coupe& coupe)
+                     const Geometrie::Coupe& coupe, const Geometrie::Troncon* trait = nullptr)
 {
     Compte_Travail::Compte(Compte_Travail::Etape::Coupe, 1);
     const Geometrie::Boite portee = Portee_Forme(forme, tol);
@@ -91,7 +95,39 @@ void Decoupe_Comptee(const Objet_Dessin& forme, bool eraseInside, bool eraseOuts
     const Geometrie::Boite& e = index->Etendue();
     const double jeu = Geometrie::Tolerance::Jeu(
         {portee.Min_x, portee.Min_y, portee.Max_x, portee.Max_y, e.Min_x, e.Min_y, e.Max_x, e.Max_y});
-    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby, *index, Geometrie::Elargie(portee, jeu), paire);
+    const Geometrie::Boite zone = Geometrie::Elargie(portee, jeu);
+    if (!trait) {
+        Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby, *index, zone, paire);
+        return;
+    }
+    const Point& p = trait->a;
+    const Point& q = trait->b;
+    // The outline's cutter finds a crossing on a pair only within the
+    // rounding of their coordinates (solved along an edge nearly along the
+    // pair, some 1e-6 of them): ten times that.
+    const double marge =
+        1e4 * Geometrie::Tolerance::Jeu({p.x, p.y, q.x, q.y, e.Min_x, e.Min_y, e.Max_x, e.Max_y});
+    Geometrie::Decoupe_Texture(WDModule1::GTabx, WDModule1::GTaby, *index, zone, *trait, marge, paire);
+}
+
+// The outline's one segment when it holds no more than two distinct points
+// (a polygon of two points, its way back included): it has no inside, every
+// ray crossing it as often going as coming back.
+std::optional<Geometrie::Troncon> Trait_Seul(const std::vector<Point>& points)
+{
+    if (points.empty())
+        return std::nullopt;
+    Compte_Travail::Compte(Compte_Travail::Etape::Arete, static_cast<double>(points.size()));
+    const Point& p = points.front();
+    const Point* q = &p;
+    for (const Point& r : points) {
+        if (r == p || r == *q)
+            continue;
+        if (*q != p)
+            return std::nullopt;
+        q = &r;
+    }
+    return Geometrie::Troncon{p, *q};
 }
 
 using Coupeur_Boite = void (*)(const Point& A, const Point& B, const Geometrie::Boite& boite, bool eraseInside,
@@ -113,11 +149,13 @@ void Coupe_Contour(const Objet_Dessin& forme, const std::vector<Point>& points, 
     // The outline's box and scale, once for all the pairs.
     const Geometrie::Echelle_Contour echelle = Geometrie::Echelle_Contour::De(points);
     std::vector<Point> coupes;
-    Decoupe_Comptee(forme, eraseInside, eraseOutside, tol,
-                    [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
-                        Geometrie::Coupe_Polygone(A, B, points, echelle, dedans, eraseInside, eraseOutside, coupes,
-                                                  sortie);
-                    });
+    const std::optional<Geometrie::Troncon> trait = Trait_Seul(points);
+    Decoupe_Comptee(
+        forme, eraseInside, eraseOutside, tol,
+        [&](const Point& A, const Point& B, Geometrie::Coupe_Paire& sortie) {
+            Geometrie::Coupe_Polygone(A, B, points, echelle, dedans, eraseInside, eraseOutside, coupes, sortie);
+        },
+        trait ? &*trait : nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace Geometrie {
@@ -43,14 +44,35 @@ bool Approche(const Point& a, const Point& b, const Boite& zone)
     return dessus < 4 && dessous < 4;
 }
 
+// Whether c and d lie on one side of the line through a and b, both
+// farther than ecart from it (never for a and b one point).
+bool Separes(const Point& a, const Point& b, const Point& c, const Point& d, double ecart)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double seuil = ecart * std::sqrt(dx * dx + dy * dy);
+    const double cc = dx * (c.y - a.y) - dy * (c.x - a.x);
+    const double cd = dx * (d.y - a.y) - dy * (d.x - a.x);
+    return (cc > seuil && cd > seuil) || (cc < -seuil && cd < -seuil);
+}
+
+// Whether the segment from a to b may come within marge of the one from p
+// to q: kept unless their boxes lie apart by more, or one lies wholly on
+// one side of the other's line farther than marge and the rounding slack
+// of their coordinates (Tolerance::Jeu, far above the rounding of the
+// products).
+bool Pres(const Point& a, const Point& b, const Point& p, const Point& q, double marge)
+{
+    if (!(std::max(a.x, b.x) >= std::min(p.x, q.x) - marge && std::min(a.x, b.x) <= std::max(p.x, q.x) + marge &&
+          std::max(a.y, b.y) >= std::min(p.y, q.y) - marge && std::min(a.y, b.y) <= std::max(p.y, q.y) + marge))
+        return false;
+    const double ecart = marge + Tolerance::Jeu({a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y});
+    return !Separes(a, b, p, q, ecart) && !Separes(p, q, a, b, ecart);
+}
+
 bool Finie(const Point& a, const Point& b)
 {
     return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y);
-}
-
-Point Bout(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t k)
-{
-    return {gx[k], gy[k]};
 }
 
 } // namespace
@@ -61,20 +83,49 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
     if (gx.size() != gy.size() || gx.size() % 2 != 0 || n >= kRetiree)
         throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
                                              std::to_string(gy.size()) + " entries");
-    // The pairs read three times: their box, the entries of each list,
+    // The slots' marks, with their memory, before they are made.
+    Compte_Travail::Compte(Compte_Travail::Etape::Index, En_Entrees(static_cast<double>(n), sizeof(std::uint32_t)));
+    if (const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert())
+        compte_ = ouvert->serie;
+    comptees_ = En_Entrees(static_cast<double>(n), sizeof(std::uint32_t));
+    base_ = n;
+    marques_.assign(n, 0);
+    Grille(gx, gy, cellules);
+}
+
+void Index_Paires::Grille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules)
+{
+    const std::size_t n = marques_.size();
+    const auto tenue = [&](std::size_t s) { return marques_[s] != kRetiree; };
+    // The slots read three times: their box, the entries of each list,
     // then listed; none is more than a few divisions.
     Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(n));
     for (std::size_t s = 0; s < n; ++s) {
-        const Point a = Bout(gx, gy, 2 * s);
-        const Point b = Bout(gx, gy, 2 * s + 1);
-        if (!Finie(a, b))
+        if (!tenue(s))
+            continue;
+        const Troncon t = Paire(static_cast<std::uint32_t>(s), gx, gy);
+        if (!Finie(t.a, t.b))
             continue;
         if (etendue_vide_)
-            etendue_ = {a.x, a.y, a.x, a.y};
+            etendue_ = {t.a.x, t.a.y, t.a.x, t.a.y};
         etendue_vide_ = false;
-        Etend(etendue_, a);
-        Etend(etendue_, b);
+        Etend(etendue_, t.a);
+        Etend(etendue_, t.b);
     }
+    // A refusal while the new grid is counted leaves the lists laid before
+    // on the grid they were laid on.
+    const Boite boite = boite_;
+    const double pas_x = pas_x_;
+    const double pas_y = pas_y_;
+    const std::size_t nx = nx_;
+    const std::size_t ny = ny_;
+    const auto remet = [&] {
+        boite_ = boite;
+        pas_x_ = pas_x;
+        pas_y_ = pas_y;
+        nx_ = nx;
+        ny_ = ny;
+    };
     boite_ = etendue_;
     const double c = static_cast<double>(std::max<std::size_t>(cellules, 1));
     const double w = boite_.Max_x - boite_.Min_x;
@@ -82,10 +133,8 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
     // Square cells, as many as asked; a flat box is cut along its length
     // only.
     const double pas = w > 0 && h > 0 ? std::sqrt(w * h / c) : std::max(w, h) / c;
-    if (w > 0)
-        nx_ = static_cast<std::size_t>(std::clamp(std::ceil(w / pas), 1.0, c));
-    if (h > 0)
-        ny_ = static_cast<std::size_t>(std::clamp(std::ceil(h / pas), 1.0, c));
+    nx_ = w > 0 ? static_cast<std::size_t>(std::clamp(std::ceil(w / pas), 1.0, c)) : 1;
+    ny_ = h > 0 ? static_cast<std::size_t>(std::clamp(std::ceil(h / pas), 1.0, c)) : 1;
     pas_x_ = w > 0 ? w / static_cast<double>(nx_) : 1;
     pas_y_ = h > 0 ? h / static_cast<double>(ny_) : 1;
 
@@ -93,11 +142,18 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
     // before any list is allocated.
     std::vector<std::uint32_t> tailles;
     const std::size_t listes = nx_ * ny_ + ny_ + 1;
-    Compte_Travail::Compte(Compte_Travail::Etape::Index, En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t)));
+    try {
+        Compte_Travail::Compte(Compte_Travail::Etape::Index,
+                               En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t)));
+    } catch (...) {
+        remet();
+        throw;
+    }
     tailles.assign(listes, 0);
     double entrees = 0;
     const auto chaque = [&](std::size_t s, const std::function<void(std::size_t)>& liste) {
-        const Plage p = Plage_De(Bout(gx, gy, 2 * s), Bout(gx, gy, 2 * s + 1));
+        const Troncon t = Paire(static_cast<std::uint32_t>(s), gx, gy);
+        const Plage p = Plage_De(t.a, t.b);
         if (!p.finie)
             return liste(listes - 1);
         for (std::size_t j = p.j0; j <= p.j1; ++j) {
@@ -109,18 +165,27 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
         }
     };
     for (std::size_t s = 0; s < n; ++s)
-        chaque(s, [&](std::size_t l) {
-            ++tailles[l];
-            entrees += 1;
-        });
+        if (tenue(s))
+            chaque(s, [&](std::size_t l) {
+                ++tailles[l];
+                entrees += 1;
+            });
     const double memoire = En_Entrees(entrees, sizeof(std::uint32_t)) +
-                           En_Entrees(static_cast<double>(listes), sizeof(std::vector<std::uint32_t>)) +
-                           En_Entrees(static_cast<double>(n), sizeof(std::uint32_t));
-    Compte_Travail::Compte(Compte_Travail::Etape::Index, memoire);
-    if (const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert())
-        compte_ = ouvert->serie;
-    comptees_ = memoire + En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t));
-    base_ = n;
+                           En_Entrees(static_cast<double>(listes), sizeof(std::vector<std::uint32_t>));
+    try {
+        Compte_Travail::Compte(Compte_Travail::Etape::Index, memoire);
+    } catch (...) {
+        remet();
+        throw;
+    }
+    const double grille = memoire + En_Entrees(static_cast<double>(listes), sizeof(std::uint32_t));
+    comptees_ += grille;
+    // The lists laid before, and what they were counted at, given back.
+    std::vector<std::vector<std::uint32_t>>().swap(cellules_);
+    std::vector<std::vector<std::uint32_t>>().swap(rangs_);
+    std::vector<std::uint32_t>().swap(hors_);
+    Rend(grille_);
+    grille_ = grille;
     cellules_.resize(nx_ * ny_);
     rangs_.resize(ny_);
     const auto liste = [&](std::size_t l) -> std::vector<std::uint32_t>& {
@@ -129,9 +194,22 @@ Index_Paires::Index_Paires(const std::vector<double>& gx, const std::vector<doub
     for (std::size_t l = 0; l < listes; ++l)
         liste(l).reserve(tailles[l]);
     std::vector<std::uint32_t>().swap(tailles);
-    marques_.assign(n, 0);
     for (std::size_t s = 0; s < n; ++s)
-        chaque(s, [&](std::size_t l) { liste(l).push_back(static_cast<std::uint32_t>(s)); });
+        if (tenue(s))
+            chaque(s, [&](std::size_t l) { liste(l).push_back(static_cast<std::uint32_t>(s)); });
+}
+
+void Index_Paires::Regrille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules)
+{
+    Grille(gx, gy, cellules);
+}
+
+void Index_Paires::Rend(double memoire)
+{
+    const Compte_Travail::Compteur* ouvert = Compte_Travail::Ouvert();
+    if (memoire > 0 && ouvert && ouvert->serie == compte_)
+        Compte_Travail::Compte(Compte_Travail::Etape::Index, -memoire);
+    comptees_ -= memoire;
 }
 
 Index_Paires::~Index_Paires()
@@ -173,10 +251,11 @@ Index_Paires::Plage Index_Paires::Plage_Zone(const Boite& zone) const
     return Plage_De({zone.Min_x, zone.Min_y}, {zone.Max_x, zone.Max_y});
 }
 
-void Index_Paires::Compte_Entrees(double entrees)
+void Index_Paires::Compte_Entrees(double entrees, double listees)
 {
     Compte_Travail::Compte(Compte_Travail::Etape::Index, En_Entrees(entrees, sizeof(std::uint32_t)));
     comptees_ += En_Entrees(entrees, sizeof(std::uint32_t));
+    grille_ += En_Entrees(listees, sizeof(std::uint32_t));
 }
 
 void Index_Paires::Liste(std::uint32_t paire, const Plage& p)
@@ -223,7 +302,7 @@ void Index_Paires::Ajoute(const Point& a, const Point& b)
     // Its mark and its entries, each list grown by push_back holding up to
     // twice its entries, counted before any is made.
     const Plage p = Plage_De(a, b);
-    Compte_Entrees(2 + 2 * static_cast<double>(p.entrees()));
+    Compte_Entrees(2 + 2 * static_cast<double>(p.entrees()), 2 * static_cast<double>(p.entrees()));
     ajoutees_.push_back({a, b});
     marques_.push_back(0);
     Liste(static_cast<std::uint32_t>(paire), p);
@@ -246,7 +325,7 @@ void Index_Paires::Deplace(std::uint32_t paire, const Point& a, const Point& b, 
                        (apres.finie && apres.j0 >= avant.j0 && apres.j1 <= avant.j1 &&
                         (avant.large() || (apres.i0 >= avant.i0 && apres.i1 <= avant.i1)));
     if (!tenue) {
-        Compte_Entrees(2 * static_cast<double>(apres.entrees()));
+        Compte_Entrees(2 * static_cast<double>(apres.entrees()), 2 * static_cast<double>(apres.entrees()));
         Liste(paire, apres);
     }
     if (Finie(c, d)) {
@@ -262,7 +341,9 @@ void Index_Paires::Retire(std::uint32_t paire)
 
 void Index_Paires::Lit(std::vector<std::uint32_t>& liste, const Recherche& r, std::vector<std::uint32_t>& sortie)
 {
-    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(liste.size()));
+    // Near a segment, each entry weighs two visits: its box and line
+    // against the zone, then against the segment.
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(liste.size()) * (r.trait ? 2 : 1));
     // A removed pair's entries go as they are met: each is read once more
     // at most.
     for (std::size_t k = 0; k < liste.size();) {
@@ -276,15 +357,14 @@ void Index_Paires::Lit(std::vector<std::uint32_t>& liste, const Recherche& r, st
         if (marque != recherche_) {
             marque = recherche_;
             const Troncon t = Paire(s, r.gx, r.gy);
-            if (Approche(t.a, t.b, r.zone))
+            if (Approche(t.a, t.b, r.zone) && (!r.trait || Pres(t.a, t.b, r.trait->a, r.trait->b, r.marge)))
                 sortie.push_back(s);
         }
         ++k;
     }
 }
 
-void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
-                             std::vector<std::uint32_t>& sortie)
+bool Index_Paires::Commence(const Boite& zone, std::vector<std::uint32_t>& sortie)
 {
     sortie.clear();
     if (++recherche_ == kRetiree) {
@@ -293,23 +373,17 @@ void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, c
                 m = 0;
         recherche_ = 1;
     }
-    if (!Boite_Finie(zone) || etendue_vide_) {
-        Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(marques_.size()));
-        for (std::size_t s = marques_.size(); s-- > 0;)
-            if (marques_[s] != kRetiree)
-                sortie.push_back(static_cast<std::uint32_t>(s));
-        return;
-    }
-    const Plage p = Plage_Zone(zone);
-    // Each list looked up is a pair's visit, before its entries.
-    Compte_Travail::Compte(Compte_Travail::Etape::Paire,
-                           static_cast<double>((p.j1 - p.j0 + 1) * (p.i1 - p.i0 + 2) + 1));
-    const Recherche r{zone, gx, gy};
-    for (std::size_t j = p.j0; j <= p.j1; ++j) {
-        Lit(rangs_[j], r, sortie);
-        for (std::size_t i = p.i0; i <= p.i1; ++i)
-            Lit(cellules_[j * nx_ + i], r, sortie);
-    }
+    if (Boite_Finie(zone) && !etendue_vide_)
+        return false;
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(marques_.size()));
+    for (std::size_t s = marques_.size(); s-- > 0;)
+        if (marques_[s] != kRetiree)
+            sortie.push_back(static_cast<std::uint32_t>(s));
+    return true;
+}
+
+void Index_Paires::Termine(std::vector<std::uint32_t>& sortie)
+{
     // A pair of a coordinate that is no finite number goes to its cutter.
     for (const std::uint32_t s : hors_)
         if (marques_[s] != kRetiree && marques_[s] != recherche_) {
@@ -322,6 +396,78 @@ void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, c
     const auto k = static_cast<double>(sortie.size());
     Compte_Travail::Compte(Compte_Travail::Etape::Paire, k * std::ceil(std::log2(k + 1)));
     std::sort(sortie.begin(), sortie.end(), std::greater<>());
+}
+
+void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
+                             std::vector<std::uint32_t>& sortie)
+{
+    if (Commence(zone, sortie))
+        return;
+    const Plage p = Plage_Zone(zone);
+    // Each list looked up is a pair's visit, before its entries.
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire,
+                           static_cast<double>((p.j1 - p.j0 + 1) * (p.i1 - p.i0 + 2) + 1));
+    const Recherche r{zone, gx, gy};
+    for (std::size_t j = p.j0; j <= p.j1; ++j) {
+        Lit(rangs_[j], r, sortie);
+        for (std::size_t i = p.i0; i <= p.i1; ++i)
+            Lit(cellules_[j * nx_ + i], r, sortie);
+    }
+    Termine(sortie);
+}
+
+// A pair within marge of the segment has a point P within marge of a point
+// Y of it: P lies in a row whose band, grown by marge and the rounding of
+// positions (far above that of the cells' bounds), holds Y, and P's column
+// is that of a point within as much of Y.
+std::pair<std::size_t, std::size_t> Index_Paires::Colonnes_Rang(std::size_t j, const Point& p, const Point& q,
+                                                                 double marge) const
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double jeu_y = marge + Tolerance::Jeu({p.y, q.y, boite_.Min_y, boite_.Max_y});
+    const double bas = j == 0 ? -inf : boite_.Min_y + static_cast<double>(j) * pas_y_ - jeu_y;
+    const double haut = j + 1 >= ny_ ? inf : boite_.Min_y + static_cast<double>(j + 1) * pas_y_ + jeu_y;
+    double t0 = 0;
+    double t1 = 1;
+    if (const double dy = q.y - p.y; dy != 0) {
+        const double ta = (bas - p.y) / dy;
+        const double tb = (haut - p.y) / dy;
+        t0 = std::clamp(std::min(ta, tb), 0.0, 1.0);
+        t1 = std::clamp(std::max(ta, tb), 0.0, 1.0);
+    }
+    const double x0 = p.x + t0 * (q.x - p.x);
+    const double x1 = p.x + t1 * (q.x - p.x);
+    const double jeu_x = marge + Tolerance::Jeu({p.x, q.x, boite_.Min_x, boite_.Max_x});
+    return {Colonne(std::min(x0, x1) - jeu_x), Colonne(std::max(x0, x1) + jeu_x)};
+}
+
+void Index_Paires::Candidats(const Boite& zone, const Troncon& trait, double marge, const std::vector<double>& gx,
+                             const std::vector<double>& gy, std::vector<std::uint32_t>& sortie)
+{
+    if (!Finie(trait.a, trait.b) || !(marge >= 0 && marge < std::numeric_limits<double>::infinity()))
+        return Candidats(zone, gx, gy, sortie);
+    if (Commence(zone, sortie))
+        return;
+    const Point& p = trait.a;
+    const Point& q = trait.b;
+    const Plage z = Plage_Zone(zone);
+    const double jeu = marge + Tolerance::Jeu({p.y, q.y, boite_.Min_y, boite_.Max_y});
+    const std::size_t j0 = std::max(z.j0, Rang(std::min(p.y, q.y) - jeu));
+    const std::size_t j1 = std::min(z.j1, Rang(std::max(p.y, q.y) + jeu));
+    // Each row's columns found, and each list looked up, a pair's visit
+    // before its entries.
+    Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(j1 >= j0 ? j1 - j0 + 1 : 0) + 1);
+    const Recherche r{zone, gx, gy, &trait, marge};
+    for (std::size_t j = j0; j <= j1; ++j) {
+        const auto [c0, c1] = Colonnes_Rang(j, p, q, marge);
+        const std::size_t i0 = std::max(c0, z.i0);
+        const std::size_t i1 = std::min(c1, z.i1);
+        Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(i1 >= i0 ? i1 - i0 + 2 : 1));
+        Lit(rangs_[j], r, sortie);
+        for (std::size_t i = i0; i <= i1; ++i)
+            Lit(cellules_[j * nx_ + i], r, sortie);
+    }
+    Termine(sortie);
 }
 
 void Index_Paires::Ferme(std::vector<double>& gx, std::vector<double>& gy) const
@@ -358,15 +504,11 @@ void Index_Paires::Ferme(std::vector<double>& gx, std::vector<double>& gy) const
     }
 }
 
-void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
-                     const Coupe& coupe)
+namespace {
+
+void Coupe_Candidats(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index,
+                     const std::vector<std::uint32_t>& candidats, const Coupe& coupe)
 {
-    if (gx.size() != gy.size() || gx.size() != 2 * index.Base())
-        throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
-                                             std::to_string(gy.size()) + " entries for an index of " +
-                                             std::to_string(index.Base()) + " pairs");
-    std::vector<std::uint32_t> candidats;
-    index.Candidats(zone, gx, gy, candidats);
     std::vector<Troncon> ajouts;
     // The pieces after the last slot, listed; the pairs cut stay as they
     // came out should the count refuse one.
@@ -399,6 +541,34 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Pai
         throw;
     }
     ajoute();
+}
+
+void Verifie(const std::vector<double>& gx, const std::vector<double>& gy, const Index_Paires& index)
+{
+    if (gx.size() != gy.size() || gx.size() != 2 * index.Base())
+        throw platform::OutOfBoundsException("texture arrays of " + std::to_string(gx.size()) + " and " +
+                                             std::to_string(gy.size()) + " entries for an index of " +
+                                             std::to_string(index.Base()) + " pairs");
+}
+
+} // namespace
+
+void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
+                     const Coupe& coupe)
+{
+    Verifie(gx, gy, index);
+    std::vector<std::uint32_t> candidats;
+    index.Candidats(zone, gx, gy, candidats);
+    Coupe_Candidats(gx, gy, index, candidats, coupe);
+}
+
+void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
+                     const Troncon& trait, double marge, const Coupe& coupe)
+{
+    Verifie(gx, gy, index);
+    std::vector<std::uint32_t> candidats;
+    index.Candidats(zone, trait, marge, gx, gy, candidats);
+    Coupe_Candidats(gx, gy, index, candidats, coupe);
 }
 
 } // namespace Geometrie

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Geometrie {
@@ -46,6 +47,13 @@ public:
     // clear of it by more than the rounding of their coordinates.
     void Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
                    std::vector<std::uint32_t>& sortie);
+    // The same, of those only that may also come within marge of the
+    // segment trait (of finite ends), as a shape that has no inside cuts
+    // only what meets its outline: the cells read are those along the
+    // segment, not every cell of its box, and a pair kept lies, up to the
+    // rounding of its coordinates, within marge of it.
+    void Candidats(const Boite& zone, const Troncon& trait, double marge, const std::vector<double>& gx,
+                   const std::vector<double>& gy, std::vector<std::uint32_t>& sortie);
 
     // The pair at slot paire: in the arrays for the slots they held when
     // indexed, in the index's own list for the pieces appended since.
@@ -59,6 +67,13 @@ public:
     void Retire(std::uint32_t paire);
     // The slots, and those the arrays hold.
     std::size_t Paires() const { return marques_.size(); }
+    // The cells of the grid.
+    std::size_t Cellules() const { return nx_ * ny_; }
+    // The grid laid again, in some cellules cells, over the pairs the slots
+    // hold now: the cuts make many more pieces than the texture held when
+    // indexed, which crowd cells laid for far fewer. Counted as the index
+    // was; the lists laid before are given back.
+    void Regrille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules);
     std::size_t Base() const { return base_; }
 
     // The arrays closed up: the pairs not removed, in their slots' order.
@@ -77,14 +92,31 @@ private:
     Plage Plage_Zone(const Boite& zone) const;
     std::size_t Colonne(double x) const;
     std::size_t Rang(double y) const;
-    void Compte_Entrees(double entrees);
+    // entrees counted held, listees of them in the grid's lists.
+    void Compte_Entrees(double entrees, double listees);
+    void Grille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules);
+    // Memory counted held given back.
+    void Rend(double memoire);
     void Liste(std::uint32_t paire, const Plage& p);
     struct Recherche {
         const Boite& zone;
         const std::vector<double>& gx;
         const std::vector<double>& gy;
+        // The segment the pairs must come near, or none.
+        const Troncon* trait = nullptr;
+        double marge = 0;
     };
     void Lit(std::vector<std::uint32_t>& liste, const Recherche& r, std::vector<std::uint32_t>& sortie);
+    // The search begun: a new mark, and the sweep of every slot when the
+    // zone is no finite box or nothing finite is listed (true).
+    bool Commence(const Boite& zone, std::vector<std::uint32_t>& sortie);
+    // The pairs of coordinates that are no finite number added, then the
+    // candidates put in the scan's order.
+    void Termine(std::vector<std::uint32_t>& sortie);
+    // The columns of row j that the segment from p to q, grown by marge,
+    // may reach, the cells' rounding included.
+    std::pair<std::size_t, std::size_t> Colonnes_Rang(std::size_t j, const Point& p, const Point& q,
+                                                       double marge) const;
 
     static constexpr std::uint32_t kRetiree = UINT32_MAX;
 
@@ -106,6 +138,8 @@ private:
     Boite etendue_;
     bool etendue_vide_ = true;
     double comptees_ = 0;
+    // Of it, what the grid's lists hold.
+    double grille_ = 0;
     std::uint64_t compte_ = 0;
 };
 
@@ -117,5 +151,9 @@ private:
 // came out, their pieces appended, and passes on.
 void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
                      const Coupe& coupe);
+// The same for a shape that has no inside, whose outline is the segment
+// trait: coupe must also leave as it is a pair farther than marge from it.
+void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, Index_Paires& index, const Boite& zone,
+                     const Troncon& trait, double marge, const Coupe& coupe);
 
 } // namespace Geometrie

@@ -269,6 +269,110 @@ TEST_F(RemplissagePaires, FillsAskedOnlyWhereBoxesMeetLeaveWhatEveryPairLeft)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
+// A round plan drawn with lines: spokes from its centre, some along the
+// hatch lines or square to them, its rim as lines, an oval or a polygon,
+// and polygons with no inside (two points, a way back, a point repeated,
+// no length) across it, on the hatch's lattice and off it. The spokes
+// joined into polygons of two points cut the texture through its index
+// along their one segment; the reference cuts it with every shape over
+// every pair.
+TEST_F(RemplissagePaires, RoundPlansOfSpokesAndFlatPolygonsLeaveWhatEveryPairLeft)
+{
+    auto motif = std::make_shared<TTexture>();
+    motif->Pasdeduplication = Point{5, 5};
+    motif->New_Line(0, 0, 5, 5);
+    motif->New_Line(0, 2.5, 12, 2.5);
+    WDModule1::Tab_Textures[4] = motif;
+    std::mt19937 alea(5800);
+    for (int essai = 0; essai < 24; ++essai) {
+        const unsigned graine = static_cast<unsigned>(alea());
+        const bool par_motif = essai % 6 == 5;
+        const double angles[] = {M_PI / 4, 0, M_PI / 2, -M_PI / 4, 0.3};
+        const Hachure h{angles[essai % 5], 5, essai % 7 == 3 ? 5 : 0, essai % 8 == 2};
+        const auto prepare = [&](WDessin& d) {
+            std::mt19937 dessin(graine);
+            std::uniform_real_distribution<double> u(0, 1);
+            const auto tirage = [&](int n) { return static_cast<int>(dessin() % static_cast<unsigned>(n)); };
+            const double cx = 200 + 5 * tirage(3) + (tirage(2) == 0 ? 0.1 : 0);
+            const double cy = 200 + 5 * tirage(3);
+            const double r = 100 + 10 * tirage(5);
+            const int rayons = 8 * (1 + tirage(8));
+            const double tourne = tirage(2) == 0 ? 0 : u(dessin);
+            const auto point = [&](int i) {
+                const double a = 2 * M_PI * i / rayons + tourne;
+                return Point{cx + r * std::cos(a), cy + r * std::sin(a)};
+            };
+            const int rim = tirage(3);
+            if (rim == 1)
+                d.Add_Oval(cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1, 1, 7, 0, false);
+            if (rim == 2) {
+                d.Add_Polygon(point(0).x, point(0).y, 1, 7, 0, false);
+                for (int i = 1; i < rayons; ++i)
+                    d.Add_PointToPolygon(point(i).x, point(i).y);
+            }
+            for (int i = 0; i < rayons; ++i) {
+                const Point p = point(i);
+                d.Add_Line(cx, cy, p.x, p.y, 1, 7, false, false);
+                if (rim == 0)
+                    d.Add_Line(p.x, p.y, point(i + 1).x, point(i + 1).y, 1, 7, false, false);
+            }
+            for (int k = 0; k < 6; ++k) {
+                const double x = cx + 10 * tirage(10) - 50 + (tirage(3) == 0 ? 0.05 : 0);
+                const double y = cy + 5 * tirage(10) - 25;
+                const double l = 5 * (1 + tirage(8));
+                const double sens[][2] = {{1, 1}, {1, 0}, {0, 1}, {1, -1}, {0.6, 0.8}};
+                const double* v = sens[tirage(5)];
+                const Point q{x + l * v[0], y + l * v[1]};
+                d.Add_Polygon(x, y, 1, 7, 0, false);
+                switch (tirage(4)) {
+                case 0:
+                    d.Add_PointToPolygon(q.x, q.y);
+                    break;
+                case 1:
+                    d.Add_PointToPolygon(q.x, q.y);
+                    d.Add_PointToPolygon(x, y);
+                    break;
+                case 2:
+                    d.Add_PointToPolygon(q.x, q.y);
+                    d.Add_PointToPolygon(q.x, q.y);
+                    d.Add_PointToPolygon(x, y);
+                    d.Add_PointToPolygon(q.x, q.y);
+                    break;
+                default:
+                    d.Add_PointToPolygon(x, y);
+                    break;
+                }
+            }
+            d.Liste_Selected = {0};
+            for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+                d.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+                d.Liste_Selected.push_back(i);
+            }
+            d.NbSelected = d.Dim_Liste;
+            WDModule1::GTabx.clear();
+            WDModule1::GTaby.clear();
+        };
+        auto reference = NewDocument();
+        prepare(*reference);
+        SCOPED_TRACE("plan " + std::to_string(essai) + " of " + std::to_string(reference->Dim_Liste) + " objects");
+        Remplit_Toutes_Paires(*reference, par_motif ? Motif_Reference(4) : Hachure_Reference(h));
+        const std::string attendu = Etat(*reference);
+        reference->Close();
+
+        doc = NewDocument();
+        prepare(*doc);
+        if (par_motif)
+            doc->DoTextures(4);
+        else
+            doc->DoHachure(h.angle, h.s1, h.s2, h.cross);
+        ASSERT_EQ(Etat(*doc), attendu);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        doc->Close();
+    }
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
 // A slab carrying a grid of columns of every kind, on the hatch's own
 // spacing: hatch lines run along the columns' sides, through their corners
 // and past them at a hair, and long lines cross many columns. The fill cuts

@@ -870,6 +870,46 @@ TEST_F(RemplissageTravail, ARefusalWhileTheCopiesAreJoinedTakesThemAllBack)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
+// Each spoke of a round plan, joined into a polygon of two points, cut the
+// hatch of the rim through its box, which holds the crowd of pieces at the
+// centre: every cut read some pairs as the spokes, and cast two rays for
+// each, 360 spokes taking 1.5 million ray casts and 9.6 million pairs'
+// visits. Under a tenth of the bounds they were refused; a spoke now reads
+// the cells along it and cuts the pairs that come near it.
+TEST_F(RemplissageTravail, SpokesOfARoundPlanCutOnlyThePiecesNearThem)
+{
+    using Compte_Travail::Etape;
+    const struct {
+        const char* nom;
+        int rayons;
+        bool ovale;
+    } cas[] = {
+        {"360 spokes and their rim", 360, false},
+        {"360 radial lines in an oval", 360, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        doc->Bornes_Remplissage = Bornes_Reduites(10);
+        Plan_Rond(*doc, c.rayons, c.ovale);
+        Tout_Selectionne(*doc);
+        const std::int64_t objets = doc->Dim_Liste;
+        doc->DoHachure(M_PI / 4, 5, 0, false);
+        const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
+        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+        const double segments = static_cast<double>(Segments_Poses(*doc, objets + 1));
+        EXPECT_GT(segments, 0);
+        EXPECT_GE(compte.Etapes(Etape::Coupe), c.rayons);
+        // Some a hundred visits a piece laid, where each spoke's cut read
+        // some as many as the pieces of its box.
+        EXPECT_LT(compte.Etapes(Etape::Paire), 150 * segments);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        doc->Close();
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
 // The fill held the edge table and index of every outline its tests had
 // read until it ended, and a cut built its outline's index even with
 // nothing to cut: 3 000 round polygons of 1 000 vertices apart held half a

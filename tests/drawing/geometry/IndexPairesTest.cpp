@@ -3,7 +3,8 @@
 // long segments, points, segments whose ends are no finite number) by a
 // cutter that acts on every pair meeting its zone (removes it, shortens it,
 // moves an end far off, splits it, appends pieces anywhere) leaves the same
-// arrays, pair for pair and bit for bit, closed up after each cut.
+// arrays, pair for pair and bit for bit, closed up after each cut, the
+// index's grid laid again now and then over the pieces.
 #include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/Index_Paires.h"
 #include "drawing/base/Compte_Travail.h"
@@ -142,8 +143,114 @@ TEST(IndexPaires, CutsThroughTheIndexLeaveWhatThePlainScanLeaves)
             const Boite zone{x, y, x + w, y + 80 * u(alea)};
             Decoupe_Texture(plain.x, plain.y, Coupeur(zone));
             Decoupe_Texture(indexee.x, indexee.y, index, zone, Coupeur(zone));
+            // Laid again over the pieces, finer or coarser.
+            if (c % 7 == 6)
+                index.Regrille(indexee.x, indexee.y, 1 + alea() % 600);
             // The arrays keep their slots until closed up.
             ASSERT_EQ(indexee.x.size(), 2 * index.Base());
+            Texture fermee = indexee;
+            index.Ferme(fermee.x, fermee.y);
+            ASSERT_TRUE(Egales(fermee.x, plain.x) && Egales(fermee.y, plain.y)) << "after cut " << c;
+        }
+    }
+}
+
+// The distance between the segments from a to b and from p to q, in long
+// double: none where they cross, else the least of an end's distance to
+// the other segment.
+long double Ecart(const Point& a, const Point& b, const Point& p, const Point& q)
+{
+    using L = long double;
+    const auto cote = [](const Point& u, const Point& v, const Point& w) {
+        return static_cast<L>(v.x - u.x) * (w.y - u.y) - static_cast<L>(v.y - u.y) * (w.x - u.x);
+    };
+    const L c1 = cote(a, b, p);
+    const L c2 = cote(a, b, q);
+    const L c3 = cote(p, q, a);
+    const L c4 = cote(p, q, b);
+    if (((c1 > 0 && c2 < 0) || (c1 < 0 && c2 > 0)) && ((c3 > 0 && c4 < 0) || (c3 < 0 && c4 > 0)))
+        return 0;
+    const auto au_segment = [](const Point& c, const Point& u, const Point& v) {
+        const L dx = static_cast<L>(v.x) - u.x;
+        const L dy = static_cast<L>(v.y) - u.y;
+        const L l2 = dx * dx + dy * dy;
+        const L t = l2 > 0 ? std::clamp(((static_cast<L>(c.x) - u.x) * dx + (static_cast<L>(c.y) - u.y) * dy) / l2,
+                                        L{0}, L{1})
+                           : L{0};
+        return std::hypot(static_cast<L>(c.x) - (u.x + t * dx), static_cast<L>(c.y) - (u.y + t * dy));
+    };
+    return std::min({au_segment(a, p, q), au_segment(b, p, q), au_segment(p, a, b), au_segment(q, a, b)});
+}
+
+// Pairs ending on the segment, running along it, crossing it, and a hair
+// off it, among the random ones.
+void Autour(Texture& t, std::mt19937& alea, const Point& p, const Point& q)
+{
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int k = 0; k < 40; ++k) {
+        const double s = std::round(u(alea) * 8) / 8;
+        const Point m{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y)};
+        const double ecart = (k % 4) * 1e-6;
+        const Point a{m.x + ecart, m.y - ecart};
+        Point b{a.x + 20 * u(alea) - 10, a.y + 20 * u(alea) - 10};
+        if (k % 5 == 0)
+            b = {a.x + 0.25 * (q.x - p.x), a.y + 0.25 * (q.y - p.y)};
+        t.x.insert(t.x.end(), {a.x, b.x});
+        t.y.insert(t.y.end(), {a.y, b.y});
+    }
+    // Short pairs just past either end, within a point of it.
+    const double l = std::hypot(q.x - p.x, q.y - p.y);
+    const Point d = l > 0 ? Point{(q.x - p.x) / l, (q.y - p.y) / l} : Point{1, 0};
+    for (int k = 0; k < 16; ++k) {
+        const Point& bout = k % 2 == 0 ? p : q;
+        const double sens = k % 2 == 0 ? -1 : 1;
+        const double le_long = 0.5 + 0.5 * (k / 2 % 2);
+        const double travers = (k / 4 % 2 == 0 ? 1 : -1) * 0.5 * (k / 8);
+        const Point a{bout.x + sens * le_long * d.x - travers * d.y, bout.y + sens * le_long * d.y + travers * d.x};
+        const Point b{a.x + sens * 2 * d.x, a.y + sens * 2 * d.y};
+        t.x.insert(t.x.end(), {a.x, b.x});
+        t.y.insert(t.y.end(), {a.y, b.y});
+    }
+}
+
+// A search near a segment hands the cutter every pair within the margin of
+// it, whatever the index keeps apart: a cutter that acts on those pairs
+// alone, the distance judged apart from the index, leaves what the plain
+// scan leaves. Segments of every direction and of no length, through
+// crowds of short pairs and along the grid's cells.
+TEST(IndexPaires, CutsNearASegmentLeaveWhatThePlainScanLeaves)
+{
+    std::mt19937 alea(580);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int essai = 0; essai < 40; ++essai) {
+        SCOPED_TRACE("texture " + std::to_string(essai));
+        Texture plain = Hasard_Texture(alea, 1 + static_cast<int>(alea() % 400));
+        std::vector<std::pair<Point, Point>> traits;
+        for (int c = 0; c < 30; ++c) {
+            const Point p{std::round(1100 * u(alea) - 50) / 10 * 10 + 0.1 * (c % 3), 1100 * u(alea) - 50};
+            const double l = c % 7 == 0 ? 0 : 600 * u(alea);
+            const double angles[] = {0, M_PI / 2, M_PI / 4, 2 * M_PI * u(alea)};
+            const double a = angles[c % 4];
+            traits.push_back({p, {p.x + l * std::cos(a), p.y + l * std::sin(a)}});
+            if (c % 3 != 2)
+                Autour(plain, alea, traits.back().first, traits.back().second);
+        }
+        Texture indexee = plain;
+        Index_Paires index(indexee.x, indexee.y, 1 + alea() % 2000);
+        for (std::size_t c = 0; c < traits.size(); ++c) {
+            const auto [p, q] = traits[c];
+            const double marge = c % 5 == 0 ? 0 : 3 * u(alea);
+            const Boite zone{std::min(p.x, q.x) - marge - 1, std::min(p.y, q.y) - marge - 1,
+                             std::max(p.x, q.x) + marge + 1, std::max(p.y, q.y) + marge + 1};
+            const Coupe zone_seule = Coupeur(zone);
+            const Coupe coupe = [&](const Point& A, const Point& B, Coupe_Paire& s) {
+                if (!std::isfinite(A.x + A.y + B.x + B.y) || Ecart(A, B, p, q) <= marge)
+                    zone_seule(A, B, s);
+            };
+            Decoupe_Texture(plain.x, plain.y, coupe);
+            Decoupe_Texture(indexee.x, indexee.y, index, zone, Troncon{p, q}, marge, coupe);
+            if (c % 7 == 6)
+                index.Regrille(indexee.x, indexee.y, 1 + alea() % 2000);
             Texture fermee = indexee;
             index.Ferme(fermee.x, fermee.y);
             ASSERT_TRUE(Egales(fermee.x, plain.x) && Egales(fermee.y, plain.y)) << "after cut " << c;
@@ -208,6 +315,36 @@ TEST(IndexPaires, ACutReadsThePairsNearItsZoneOnly)
     // The four segments of the cells it covers, and the lines through it.
     EXPECT_GE(candidats.size(), 4U);
     EXPECT_LE(candidats.size(), 20U);
+}
+
+TEST(IndexPaires, ASearchAlongASegmentReadsTheCellsItCrossesOnly)
+{
+    // A 300 x 300 grid of short segments: a diagonal across it reads the
+    // cells along it, not the 90 000 pairs of its box, and hands on those
+    // it meets.
+    Texture t;
+    for (int j = 0; j < 300; ++j)
+        for (int i = 0; i < 300; ++i) {
+            t.x.insert(t.x.end(), {10.0 * i + 1, 10.0 * i + 8});
+            t.y.insert(t.y.end(), {10.0 * j + 7, 10.0 * j + 2});
+        }
+    Compte_Travail::Compteur compteur;
+    compteur.poids.fill(1);
+    compteur.borne_travail = 1e18;
+    compteur.borne_segments = 1e18;
+    compteur.borne_entrees = 1e18;
+    Compte_Travail::Compteur* avant = Compte_Travail::Ecoute(&compteur);
+    Index_Paires index(t.x, t.y, 4 * 3600);
+    const double construction = compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)];
+    std::vector<std::uint32_t> candidats;
+    index.Candidats({0, 0, 3000, 3000}, Troncon{{0, 0}, {3000, 3000}}, 0.01, t.x, t.y, candidats);
+    const double lues = compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)] - construction;
+    Compte_Travail::Ecoute(avant);
+    EXPECT_GT(lues, static_cast<double>(candidats.size()));
+    EXPECT_LT(lues, 20000);
+    EXPECT_TRUE(std::is_sorted(candidats.rbegin(), candidats.rend()));
+    // Each cell's segment on the diagonal crosses it.
+    EXPECT_EQ(candidats.size(), 300U);
 }
 
 } // namespace
