@@ -53,6 +53,17 @@ inline std::vector<Point> Points_Rugueux(int n)
     return pts;
 }
 
+// Every object of the drawing selected, in list order.
+inline void Tout_Selectionne(WDessin& d)
+{
+    d.Liste_Selected = {0};
+    for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+        d.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+        d.Liste_Selected.push_back(i);
+    }
+    d.NbSelected = d.Dim_Liste;
+}
+
 class EditingFixture : public DocumentFixture {
 protected:
     void SetUp() override

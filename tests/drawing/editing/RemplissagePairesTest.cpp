@@ -217,7 +217,33 @@ std::string Etat(const WDessin& d)
     return o.str();
 }
 
-class RemplissagePaires : public EditingFixture {};
+class RemplissagePaires : public EditingFixture {
+protected:
+    // The drawing prepare makes, filled by the program and by the reference
+    // that cuts with every shape over every pair: the two documents alike.
+    void Compare_Aux_Toutes_Paires(const std::function<void(WDessin&)>& prepare, bool par_motif, const Hachure& h,
+                                   const std::string& nom)
+    {
+        auto reference = NewDocument();
+        prepare(*reference);
+        SCOPED_TRACE(nom + " of " + std::to_string(reference->Dim_Liste) + " objects");
+        Remplit_Toutes_Paires(*reference, par_motif ? Motif_Reference(4) : Hachure_Reference(h));
+        const std::string attendu = Etat(*reference);
+        reference->Close();
+
+        doc = NewDocument();
+        prepare(*doc);
+        if (par_motif)
+            doc->DoTextures(4);
+        else
+            doc->DoHachure(h.angle, h.s1, h.s2, h.cross);
+        ASSERT_EQ(Etat(*doc), attendu);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        doc->Close();
+    }
+};
+
+
 
 TEST_F(RemplissagePaires, FillsAskedOnlyWhereBoxesMeetLeaveWhatEveryPairLeft)
 {
@@ -247,23 +273,7 @@ TEST_F(RemplissagePaires, FillsAskedOnlyWhereBoxesMeetLeaveWhatEveryPairLeft)
                     WDModule1::GTaby.insert(WDModule1::GTaby.end(), {20.0 * k, 600 - 14.0 * k});
                 }
         };
-        auto reference = NewDocument();
-        prepare(*reference);
-        SCOPED_TRACE("drawing " + std::to_string(essai) + " of " + std::to_string(reference->Dim_Liste) +
-                     " objects");
-        Remplit_Toutes_Paires(*reference, par_motif ? Motif_Reference(4) : Hachure_Reference(h));
-        const std::string attendu = Etat(*reference);
-        reference->Close();
-
-        doc = NewDocument();
-        prepare(*doc);
-        if (par_motif)
-            doc->DoTextures(4);
-        else
-            doc->DoHachure(h.angle, h.s1, h.s2, h.cross);
-        ASSERT_EQ(Etat(*doc), attendu);
-        EXPECT_TRUE(DocumentInvariants::Check(*doc));
-        doc->Close();
+        Compare_Aux_Toutes_Paires(prepare, par_motif, h, "drawing " + std::to_string(essai));
     }
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(crashes.Reports().empty());
@@ -343,31 +353,11 @@ TEST_F(RemplissagePaires, RoundPlansOfSpokesAndFlatPolygonsLeaveWhatEveryPairLef
                     break;
                 }
             }
-            d.Liste_Selected = {0};
-            for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
-                d.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
-                d.Liste_Selected.push_back(i);
-            }
-            d.NbSelected = d.Dim_Liste;
+            Tout_Selectionne(d);
             WDModule1::GTabx.clear();
             WDModule1::GTaby.clear();
         };
-        auto reference = NewDocument();
-        prepare(*reference);
-        SCOPED_TRACE("plan " + std::to_string(essai) + " of " + std::to_string(reference->Dim_Liste) + " objects");
-        Remplit_Toutes_Paires(*reference, par_motif ? Motif_Reference(4) : Hachure_Reference(h));
-        const std::string attendu = Etat(*reference);
-        reference->Close();
-
-        doc = NewDocument();
-        prepare(*doc);
-        if (par_motif)
-            doc->DoTextures(4);
-        else
-            doc->DoHachure(h.angle, h.s1, h.s2, h.cross);
-        ASSERT_EQ(Etat(*doc), attendu);
-        EXPECT_TRUE(DocumentInvariants::Check(*doc));
-        doc->Close();
+        Compare_Aux_Toutes_Paires(prepare, par_motif, h, "plan " + std::to_string(essai));
     }
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(crashes.Reports().empty());
@@ -439,31 +429,11 @@ TEST_F(RemplissagePaires, ASlabOfManyColumnsCutThroughItsIndexLeavesWhatEveryPai
                         break;
                     }
                 }
-            d.Liste_Selected = {0};
-            for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
-                d.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
-                d.Liste_Selected.push_back(i);
-            }
-            d.NbSelected = d.Dim_Liste;
+            Tout_Selectionne(d);
             WDModule1::GTabx.clear();
             WDModule1::GTaby.clear();
         };
-        auto reference = NewDocument();
-        prepare(*reference);
-        SCOPED_TRACE("slab " + std::to_string(essai) + " of " + std::to_string(reference->Dim_Liste) + " objects");
-        Remplit_Toutes_Paires(*reference, par_motif ? Motif_Reference(4) : Hachure_Reference(h));
-        const std::string attendu = Etat(*reference);
-        reference->Close();
-
-        doc = NewDocument();
-        prepare(*doc);
-        if (par_motif)
-            doc->DoTextures(4);
-        else
-            doc->DoHachure(h.angle, h.s1, h.s2, h.cross);
-        ASSERT_EQ(Etat(*doc), attendu);
-        EXPECT_TRUE(DocumentInvariants::Check(*doc));
-        doc->Close();
+        Compare_Aux_Toutes_Paires(prepare, par_motif, h, "slab " + std::to_string(essai));
     }
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
     EXPECT_TRUE(crashes.Reports().empty());

@@ -63,16 +63,6 @@ void Motif(std::size_t rang, Point pas, std::initializer_list<std::array<double,
     WDModule1::Tab_Textures[rang] = motif;
 }
 
-void Tout_Selectionne(WDessin& d)
-{
-    d.Liste_Selected = {0};
-    for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
-        d.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
-        d.Liste_Selected.push_back(i);
-    }
-    d.NbSelected = d.Dim_Liste;
-}
-
 // The last object given copies concentric with it, pas apart inside.
 void Decale(WDessin& d, std::int64_t copies, double pas)
 {
