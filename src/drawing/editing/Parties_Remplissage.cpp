@@ -3,6 +3,7 @@
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/editing/Forme_Remplissage.h"
+#include "drawing/objects/Objet_Arc.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "platform/RuntimeErrors.h"
 
@@ -29,12 +30,19 @@ bool Finis(const std::vector<Point>& points)
 
 } // namespace
 
+Geometrie::Boite Boite_Remplie(const Objet_Dessin& forme)
+{
+    if (const auto* arc = dynamic_cast<const Objet_Arc*>(&forme))
+        return arc->Boite_Propre();
+    return Geometrie::Boite_Objet(forme);
+}
+
 std::vector<Partie> Parties(const WDessin& doc, const std::vector<std::int64_t>& bords, double marge)
 {
     std::vector<Partie> parties;
     for (const std::int64_t n : bords) {
         const Objet_Dessin& o = platform::Deref(platform::At(doc.Liste_Objet, n).get());
-        const Geometrie::Boite b = Geometrie::Boite_Objet(o);
+        const Geometrie::Boite b = Boite_Remplie(o);
         const std::string_view type = o.Type_Objet();
         if (Contour_Propre(type))
             parties.push_back({{b.Min_x - marge, b.Min_y - marge, b.Max_x + marge, b.Max_y + marge}, &o});

@@ -20,6 +20,11 @@ struct Partie {
     const Objet_Dessin* forme = nullptr;
 };
 
+// The box a fill lays its lines or cells over a shape from: the stored box,
+// but an arc's own (Objet_Arc::Boite_Propre), so that the same arc anywhere
+// is filled as it is near the origin.
+Geometrie::Boite Boite_Remplie(const Objet_Dessin& forme);
+
 // The parts a fill of the shapes bords of doc makes (Preparation_Remplissage
 // gives them), marge widening the boxes of the shapes filled through a
 // polygon.

@@ -76,7 +76,7 @@ void Remplit_Contours(WDessin& doc, Travail_Remplissage::Genre genre,
             Vide_Selection(doc);
             const Objet_Dessin& forme = Objet(doc, b);
             if (contours.Exterieur(m)) {
-                remplit(b, Geometrie::Boite_Objet(forme), WDessin::Return_Type_Objet(&forme));
+                remplit(b, Parties_Remplissage::Boite_Remplie(forme), WDessin::Return_Type_Objet(&forme));
                 contours.Decoupe_Autres(m);
             }
             doc.Add_Texture();

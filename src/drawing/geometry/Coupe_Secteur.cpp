@@ -2,6 +2,7 @@
 
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Decoupe_Generique.h"
+#include "drawing/geometry/Echelle_Contour.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
 #include "drawing/geometry/Tolerances.h"
@@ -20,9 +21,9 @@ namespace {
 class Cas {
 public:
     Cas(const Point& A, const Point& B, const std::vector<Point>& H, double tol, double tolPixels,
-        Coupe_Paire& sortie)
+        const Echelle_Contour& echelle, Coupe_Paire& sortie)
         : A_(A), B_(B), H_(H), code_(static_cast<std::int64_t>(H.size()) - 1), tol_(tol), tolPixels_(tolPixels),
-          a_(sortie.enPlace.a), b_(sortie.enPlace.b), sortie_(sortie)
+          echelle_(echelle), a_(sortie.enPlace.a), b_(sortie.enPlace.b), sortie_(sortie)
     {
     }
 
@@ -48,7 +49,7 @@ private:
     // Hit j is listed and lies on the segment from p to q.
     bool Sur(std::int64_t j, double tol, const Point& p, const Point& q) const
     {
-        return j <= code_ && Sur_Segment(H(j), p, q, tol);
+        return j <= code_ && Sur_Segment(H(j), p, q, tol, echelle_);
     }
     bool Sur(std::int64_t j, double tol) const { return Sur(j, tol, B_, A_); }
     const Point& H(std::int64_t j) const { return H_[static_cast<std::size_t>(j)]; }
@@ -59,7 +60,7 @@ private:
     // appended.
     void Partage(const Point& p, const Point& q, const Point& depuis, const Point& bout, double tol)
     {
-        const bool pDabord = Sur_Segment(p, depuis, q, tol);
+        const bool pDabord = Sur_Segment(p, depuis, q, tol, echelle_);
         Ajoute(pDabord ? q : p, bout);
         a_ = pDabord ? p : q;
     }
@@ -217,10 +218,20 @@ private:
     const std::int64_t code_;
     const double tol_;
     const double tolPixels_;
+    const Echelle_Contour& echelle_;
     Point& a_;
     Point& b_;
     Coupe_Paire& sortie_;
 };
+
+// The scale of the sector's whole circle.
+Echelle_Contour Echelle_Cercle(const Secteur& s)
+{
+    Echelle_Contour e;
+    e.Etend({s.cx - s.r, s.cy - s.r});
+    e.Etend({s.cx + s.r, s.cy + s.r});
+    return e;
+}
 
 } // namespace
 
@@ -240,9 +251,14 @@ void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool 
         return Point_In_Arc(x, y, secteur.cx, secteur.cy, secteur.r, secteur.debut, secteur.balayage);
     };
     if (Croisements_Separes(Pts_Sol, A, B, secteur)) {
+        // The hits are judged on the pair at the rounding of positions of
+        // the circle's own size: that of the coordinates took, at 1e8, a
+        // hit a tenth of a point beyond an end for one on the pair, and cut
+        // a line at it.
+        const Echelle_Contour echelle = Echelle_Cercle(secteur);
         const bool bDedans = dedans(B.x, B.y);
         const bool aDedans = dedans(A.x, A.y);
-        Cas cas(A, B, Pts_Sol, tol, tolPixels, sortie);
+        Cas cas(A, B, Pts_Sol, tol, tolPixels, echelle, sortie);
         if (eraseInside ? cas.Efface_Dedans(bDedans, aDedans) : cas.Efface_Dehors(bDedans, aDedans))
             return;
     }

@@ -22,7 +22,8 @@ namespace Geometrie {
 
 // A line that does not meet the sector: the pair goes when eraseOutside is
 // set. Otherwise eraseInside set erases the parts inside the sector, clear
-// the parts outside it. tol is the distance of the on-segment tests;
+// the parts outside it. tol is the distance of the on-segment tests, whose
+// box is widened by the rounding of positions of the circle's own size;
 // tolPixels (three device pixels) that of the radius crossings and of the
 // tests that choose among the crossings of a pair with one end inside.
 // Pts_Sol receives the hits.

@@ -139,11 +139,11 @@ Ligne_Unite Vers_Unite(const Droite& l, double xc, double yc, double ra, double 
 
 // The ellipse of centre (xc, yc) and half-axes ra, rb, not flat, solved
 // along the line in the frame where the ellipse is the unit circle. grandeur
-// is the largest coordinate in play, for the rounding of positions.
-Corde Ellipse_Sur(const Droite& l, double xc, double yc, double ra, double rb, double grandeur)
+// is the largest coordinate in play, for the rounding of w; jeu the rounding
+// of positions, below which the two crossings are one.
+Corde Ellipse_Sur(const Droite& l, double xc, double yc, double ra, double rb, double grandeur, double jeu)
 {
     const Point& a = l.a();
-    const double jeu = Tolerance::Jeu({grandeur});
     const auto [ox, oy, ux, uy, q, n, w, arrondi] = Vers_Unite(l, xc, yc, ra, rb, grandeur);
     if (!(w <= 1 + arrondi))
         return {};
@@ -191,13 +191,14 @@ int Echelle_Ellipse(const Droite& l, double ra, double rb)
 // ordinary size: the square of its direction vanishes or passes the range
 // of doubles. It is solved with its direction scaled by a power of two,
 // exactly, its places then brought back.
-Corde Ellipse(const Point& a, const Point& b, double xc, double yc, double ra, double rb, double grandeur)
+Corde Ellipse(const Point& a, const Point& b, double xc, double yc, double ra, double rb, double grandeur,
+             double jeu)
 {
     const Droite l(a, b);
     const int echelle = Echelle_Ellipse(l, ra, rb);
     if (echelle == 0)
-        return Ellipse_Sur(l, xc, yc, ra, rb, grandeur);
-    Corde c = Ellipse_Sur(Droite(a, b, echelle), xc, yc, ra, rb, grandeur);
+        return Ellipse_Sur(l, xc, yc, ra, rb, grandeur, jeu);
+    Corde c = Ellipse_Sur(Droite(a, b, echelle), xc, yc, ra, rb, grandeur, jeu);
     c.entree.t = std::ldexp(c.entree.t, echelle);
     c.sortie.t = std::ldexp(c.sortie.t, echelle);
     return c;
@@ -209,6 +210,19 @@ double Grandeur(std::initializer_list<double> valeurs)
     for (const double v : valeurs)
         m = std::max(m, std::abs(v));
     return m;
+}
+
+// The rounding of positions of the line's crossings with the ellipse
+// inscribed in the box: of the ellipse's size with the line's where that is
+// smaller than the coordinates (Echelle_Contour), so that a chord a point
+// long far from the origin is not taken for a touch, as 1e-9 of the
+// coordinates took it at 1e9. Near the origin, 1e-9 of the coordinates.
+double Jeu_Ellipse(const Point& a, const Point& b, const Boite& boite)
+{
+    Echelle_Contour e;
+    e.Etend({boite.Min_x, boite.Min_y});
+    e.Etend({boite.Max_x, boite.Max_y});
+    return e.Jeu_Avec_Contour({a, b});
 }
 
 // Whether the line touches the ellipse of centre (xc, yc) and half-axes ra,
@@ -368,15 +382,17 @@ Corde Croisements_Ellipse(const Point& a, const Point& b, const Boite& boite)
         return {};
     return Ellipse(a, b, (boite.Min_x + boite.Max_x) / 2, (boite.Min_y + boite.Max_y) / 2,
                    (boite.Max_x - boite.Min_x) / 2, (boite.Max_y - boite.Min_y) / 2,
-                   Grandeur({a.x, a.y, b.x, b.y, boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y}));
+                   Grandeur({a.x, a.y, b.x, b.y, boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y}),
+                   Jeu_Ellipse(a, b, boite));
 }
 
 Corde Croisements_Cercle(const Point& a, const Point& b, const Point& c, double r)
 {
-    if (Ellipse_Plate(Boite{c.x - r, c.y - r, c.x + r, c.y + r}))
+    const Boite boite{c.x - r, c.y - r, c.x + r, c.y + r};
+    if (Ellipse_Plate(boite))
         return {};
-    return Ellipse(a, b, c.x, c.y, r, r,
-                   Grandeur({a.x, a.y, b.x, b.y, c.x - r, c.x + r, c.y - r, c.y + r}));
+    return Ellipse(a, b, c.x, c.y, r, r, Grandeur({a.x, a.y, b.x, b.y, c.x - r, c.x + r, c.y - r, c.y + r}),
+                   Jeu_Ellipse(a, b, boite));
 }
 
 bool Touche_Ellipse(const Point& a, const Point& b, const Boite& boite)

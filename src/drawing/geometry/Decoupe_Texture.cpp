@@ -2,6 +2,7 @@
 
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Point_In_Polygon.h"
+#include "drawing/geometry/Tolerances.h"
 #include "platform/RuntimeErrors.h"
 
 #include <algorithm>
@@ -114,22 +115,49 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Cou
     Ferme_Trous(gx, gy, dernier, ajouts);
 }
 
-bool Sur_Segment(double x, double y, const Point& p, const Point& q, double tol)
+namespace {
+
+// Nearer than tol to the line through p and q, unless the segment is
+// vertical. The distance from the cross product: a nearly vertical
+// segment's slope and intercept would lose it.
+bool Pres_De_La_Droite(double x, double y, const Point& p, const Point& q, double tol)
 {
-    if (!Point_Sur_Arete(x, y, p, q))
-        return false;
     if (p.x == q.x)
         return true;
-    // The distance to the line through p and q, from the cross product: a
-    // nearly vertical segment's slope and intercept would lose it.
     const double dx = q.x - p.x;
     const double dy = q.y - p.y;
     return std::abs(dx * (y - p.y) - dy * (x - p.x)) / std::hypot(dx, dy) < tol;
 }
 
+// The largest magnitude of two coordinates, as Tolerance::Jeu takes them:
+// one that is no number counts for nothing.
+double Grandeur(double a, double b)
+{
+    return std::max(std::max(0.0, std::abs(a)), std::abs(b));
+}
+
+} // namespace
+
+bool Sur_Segment(double x, double y, const Point& p, const Point& q, double tol)
+{
+    return Point_Sur_Arete(x, y, p, q) && Pres_De_La_Droite(x, y, p, q, tol);
+}
+
 bool Sur_Segment(const Point& h, const Point& p, const Point& q, double tol)
 {
     return Sur_Segment(h.x, h.y, p, q, tol);
+}
+
+bool Sur_Segment(const Point& h, const Point& p, const Point& q, double tol, const Echelle_Contour& echelle)
+{
+    // Each axis widened as Point_Sur_Arete widens it, by the share of its
+    // own coordinates, but taken of the shape's extent where that is the
+    // smaller.
+    const double etendue = echelle.Etendue({p, q});
+    const double jx = Tolerance::Jeu_Forme(etendue, Grandeur(p.x, q.x));
+    const double jy = Tolerance::Jeu_Forme(etendue, Grandeur(p.y, q.y));
+    return h.x >= std::min(p.x, q.x) - jx && h.x <= std::max(p.x, q.x) + jx && h.y >= std::min(p.y, q.y) - jy &&
+           h.y <= std::max(p.y, q.y) + jy && Pres_De_La_Droite(h.x, h.y, p, q, tol);
 }
 
 } // namespace Geometrie

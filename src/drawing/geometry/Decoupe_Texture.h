@@ -11,6 +11,7 @@
 // that kept its place, in the order the scan made them, and are not visited
 // again.
 #include "drawing/base/Point.h"
+#include "drawing/geometry/Echelle_Contour.h"
 
 #include <functional>
 #include <vector>
@@ -57,5 +58,11 @@ void Decoupe_Texture(std::vector<double>& gx, std::vector<double>& gy, const Cou
 // vertical, nearer than tol to its line.
 bool Sur_Segment(double x, double y, const Point& p, const Point& q, double tol);
 bool Sur_Segment(const Point& h, const Point& p, const Point& q, double tol);
+// The same with the box widened by the rounding of positions of the shape
+// cut (Echelle_Contour: its extent with the segment's, where that is smaller
+// than the coordinates), so that a shape far from the origin judges a
+// crossing a hair beyond an end as it does near it. Near the origin, where
+// the extent is no smaller than the coordinates, the same as above.
+bool Sur_Segment(const Point& h, const Point& p, const Point& q, double tol, const Echelle_Contour& echelle);
 
 } // namespace Geometrie

@@ -32,14 +32,14 @@ public:
     // vertex lies on a line through the points.
     double Jeu_Avec_Contour(std::initializer_list<Point> points) const;
 
+    // The larger side of the box holding the outline and the points.
+    double Etendue(std::initializer_list<Point> points) const;
+
     double Grandeur() const { return grandeur_; }
     // None (its Min above its Max) for an outline with no finite point.
     const Boite& Boite_Contour() const { return boite_; }
 
 private:
-    // The larger side of the box holding the outline and the points.
-    double Etendue(std::initializer_list<Point> points) const;
-
     static constexpr double kInfini = std::numeric_limits<double>::infinity();
     Boite boite_{kInfini, kInfini, -kInfini, -kInfini};
     double grandeur_ = 0;

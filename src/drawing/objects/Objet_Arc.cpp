@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -89,19 +91,26 @@ double Objet_Arc::Debut_Reduit() const
     return debut < 0 ? debut + 360 : debut;
 }
 
-void Objet_Arc::Event_DoMin_Max()
+void Objet_Arc::Echantillons(const std::function<void(double, double)>& prend) const
 {
     const Point c = platform::At(LPoints, 0);
     const double r = platform::At(LPoints, 1).x;
     const double debut = platform::At(LPoints, 1).y / 180 * kPi;
     const double balayage = platform::At(LPoints, 2).x / 180 * kPi;
     const double pas = platform::At(LPoints, 2).x > 0 ? 0.1 : -0.1;
+    if (Rempli)
+        prend(c.x, c.y);
+    for (double a : Angles(debut, balayage, pas, Nombre_Pas(balayage / 0.1, pas)))
+        prend(c.x + r * std::cos(a), c.y + r * std::sin(a));
+}
 
+void Objet_Arc::Event_DoMin_Max()
+{
     Max_x = 0;
     Max_y = 0;
     Min_x = 1e8;
     Min_y = 1e8;
-    auto prend = [&](double x, double y) {
+    Echantillons([this](double x, double y) {
         if (x > Max_x)
             Max_x = x;
         if (y > Max_y)
@@ -110,11 +119,24 @@ void Objet_Arc::Event_DoMin_Max()
             Min_x = x;
         if (y < Min_y)
             Min_y = y;
-    };
-    if (Rempli)
-        prend(c.x, c.y);
-    for (double a : Angles(debut, balayage, pas, Nombre_Pas(balayage / 0.1, pas)))
-        prend(c.x + r * std::cos(a), c.y + r * std::sin(a));
+    });
+}
+
+Geometrie::Boite Objet_Arc::Boite_Propre() const
+{
+    constexpr double kInfini = std::numeric_limits<double>::infinity();
+    Geometrie::Boite b{kInfini, kInfini, -kInfini, -kInfini};
+    Echantillons([&b](double x, double y) {
+        if (x > b.Max_x)
+            b.Max_x = x;
+        if (y > b.Max_y)
+            b.Max_y = y;
+        if (x < b.Min_x)
+            b.Min_x = x;
+        if (y < b.Min_y)
+            b.Min_y = y;
+    });
+    return b;
 }
 
 void Objet_Arc::Event_DoFichier_Texte2(platform::TextOutputStream* flux)

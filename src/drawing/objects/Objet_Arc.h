@@ -4,9 +4,11 @@
 // towards +y, so a positive sweep turns clockwise on the page. Filled, it is
 // the pie slice between the arc and its centre. Its record in the drawing
 // file is type "8".
+#include "drawing/base/Boite.h"
 #include "drawing/objects/Objet_Contour.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +29,14 @@ public:
     // The angles of a hit test: the start angle brought into [0, 360), the
     // sweep as stored.
     double Debut_Reduit() const;
+
+    // The box of the points the stored box is taken from, started from the
+    // first of them rather than from minima 1e8 and maxima 0: the arc's own
+    // extent wherever it lies. The stored box of an arc beyond 1e8 or at
+    // negative coordinates reaches to those start values; a fill laid over
+    // it would count its lines or cells from them. Where the stored box
+    // holds its points (between 0 and 1e8), the same to the bit.
+    Geometrie::Boite Boite_Propre() const;
 
 protected:
     // The box of points sampled every 0.1 rad along the arc (the centre too
@@ -63,6 +73,9 @@ protected:
     std::string Contexte_Erreur(std::string_view operation) const override;
 
 private:
+    // Each point the box is taken from: the centre when filled, then points
+    // every 0.1 rad along the arc and its end.
+    void Echantillons(const std::function<void(double, double)>& prend) const;
     // The point of the circle at angle degrees.
     Point Point_A(double degres) const;
 };

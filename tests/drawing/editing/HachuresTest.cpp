@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -313,17 +314,52 @@ TEST_F(Hachures, EachLineKeepsExactlyItsPartInsideTheShape)
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
-// The hatch of the polygon points moved by (d, d), its pieces moved back.
-std::vector<Seg> Hachure_Deplacee(WDessin& d, const std::vector<Point>& points, double decalage, double angle,
+// A shape drawn about the origin, moved by (d, d).
+using Forme_Deplacee = std::function<void(WDessin&, double)>;
+
+Forme_Deplacee Polygone(std::vector<Point> points)
+{
+    return [points = std::move(points)](WDessin& d, double decalage) {
+        d.Add_Polygon(points[0].x + decalage, points[0].y + decalage, 1, 7, 0, false);
+        Objet_Dessin& polygone = *d.Liste_Objet.back();
+        for (std::size_t k = 1; k < points.size(); ++k)
+            polygone.LPoints.push_back({points[k].x + decalage, points[k].y + decalage});
+        polygone.Min_Max();
+    };
+}
+
+// An arc of radius r about (r, r), from debut degrees over balayage.
+Forme_Deplacee Secteur(double debut, double balayage, double r = 500)
+{
+    return [=](WDessin& d, double decalage) {
+        d.Add_Arc(r + decalage, r + decalage, r, debut, balayage, 1, 7, 0, false);
+    };
+}
+
+// An oval in the box (0, 0)-(largeur, hauteur), and a rectangle with
+// rounded corners in (0, 0)-(1000, 600).
+Forme_Deplacee Ovale_Deplacee(double largeur, double hauteur)
+{
+    return [=](WDessin& d, double decalage) {
+        d.Add_Oval(decalage, decalage, largeur + decalage, hauteur + decalage, 1, 7, 0, false);
+    };
+}
+
+Forme_Deplacee Arrondi()
+{
+    return [](WDessin& d, double decalage) {
+        d.Add_RRect(decalage, decalage, 1000 + decalage, 600 + decalage, 200, 100, 1, 7, 0, false);
+    };
+}
+
+// The hatch of the shape moved by (d, d), its pieces moved back.
+std::vector<Seg> Hachure_Deplacee(WDessin& d, const Forme_Deplacee& forme, double decalage, double angle,
                                   double espacement)
 {
-    d.Add_Polygon(points[0].x + decalage, points[0].y + decalage, 1, 7, 0, false);
-    Objet_Dessin& polygone = *d.Liste_Objet.back();
-    for (std::size_t k = 1; k < points.size(); ++k)
-        polygone.LPoints.push_back({points[k].x + decalage, points[k].y + decalage});
-    polygone.Min_Max();
+    forme(d, decalage);
+    Objet_Dessin& objet = *d.Liste_Objet.back();
     d.Liste_Selected = {0, d.Dim_Liste};
-    polygone.Selected = true;
+    objet.Selected = true;
     d.NbSelected = 1;
     WDModule1::GTabx.clear();
     WDModule1::GTaby.clear();
@@ -341,7 +377,11 @@ std::vector<Seg> Hachure_Deplacee(WDessin& d, const std::vector<Point>& points, 
 // 1e9, so that crossings of the shape's own scale were made one: a square of
 // 1 000 at (1e9, 1e9) lost a line of 1 155 through its middle and joined two
 // others, and a rough outline at the northing of a survey in metres had
-// lines up to a point longer or shorter and pieces across two lines.
+// lines up to a point longer or shorter and pieces across two lines. An arc
+// was hatched over a box from minima 1e8 and maxima 0, refused at 1e9 for a
+// million lines, and its sector cut took a crossing a tenth of a point
+// beyond a line's end for one on it at 1e8; a circle's or an oval's chord
+// shorter than a point was a touch at 1e9.
 TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
 {
     const double angle = M_PI / 6;
@@ -367,21 +407,33 @@ TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
     };
     const struct {
         std::string nom;
-        std::vector<Point> points;
+        Forme_Deplacee forme;
         std::vector<double> decalages;
     } cas[] = {
-        {"a square of 1 000", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {1e8, 1e9}},
-        {"a rough outline of 3 000 vertices", Points_Rugueux(3000), {6.8e6, 1e7}},
+        {"a square of 1 000", Polygone({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}), {1e8, 1e9}},
+        {"a rough outline of 3 000 vertices", Polygone(Points_Rugueux(3000)), {6.8e6, 1e7}},
+        {"a sector of 60 degrees", Secteur(20, 60), {1e8, 1e9}},
+        {"a sector of 300 degrees", Secteur(-100, 300), {1e8, 1e9}},
+        {"a sector of 359 degrees", Secteur(45, 359), {1e8, 1e9}},
+        {"a sector of 2 degrees", Secteur(200, 2), {1e8, 1e9}},
+        {"a sector of -135 degrees", Secteur(10, -135), {1e8, 1e9}},
+        // A line cuts a chord of 0.43 from its arc.
+        {"a small sector a line grazes", Secteur(45, 359, 20.29449), {1e8, 1e9}},
+        {"an oval", Ovale_Deplacee(1000, 600), {1e8, 1e9}},
+        // Its last line cuts a chord of 0.45, which at 1e9 was taken for a
+        // touch and lost.
+        {"an oval a line grazes", Ovale_Deplacee(42.7834, 24), {1e8, 1e9}},
+        {"a rounded rectangle", Arrondi(), {1e8, 1e9}},
     };
     for (const auto& c : cas) {
-        const std::vector<Seg> origine = Hachure_Deplacee(*NewDocument(), c.points, 0, angle, espacement);
+        const std::vector<Seg> origine = Hachure_Deplacee(*NewDocument(), c.forme, 0, angle, espacement);
         ASSERT_FALSE(origine.empty());
         const double premiere = travers(origine[0].x1, origine[0].y1);
         const Lignes attendues = lignes(origine, premiere);
         ASSERT_EQ(attendues.aCheval, 0);
         for (const double d : c.decalages) {
             SCOPED_TRACE(c.nom + " at " + std::to_string(d));
-            const Lignes loin = lignes(Hachure_Deplacee(*NewDocument(), c.points, d, angle, espacement), premiere);
+            const Lignes loin = lignes(Hachure_Deplacee(*NewDocument(), c.forme, d, angle, espacement), premiere);
             EXPECT_EQ(loin.aCheval, 0);
             EXPECT_EQ(loin.longueurs.size(), attendues.longueurs.size());
             double pire = 0;

@@ -1,6 +1,7 @@
 // The rounding of positions of a line cut at an outline: the share of the
 // coordinates' size about the origin, to the bit, and of the shape's own
 // size far from it, never below the rounding of the coordinates there.
+#include "drawing/geometry/Decoupe_Texture.h"
 #include "drawing/geometry/Echelle_Contour.h"
 #include "drawing/geometry/Tolerances.h"
 
@@ -93,6 +94,32 @@ TEST(EchelleContour, FarFromTheOriginTheRoundingIsOfTheShapesOwnSize)
         EXPECT_DOUBLE_EQ(e.Jeu({c.a, c.b}), c.jeu);
         EXPECT_DOUBLE_EQ(e.Jeu_Avec_Contour({c.a, c.b}), c.jeu);
         EXPECT_LT(e.Jeu({c.a, c.b}), Tolerance::Jeu({c.a.x, c.a.y, c.b.x, c.b.y}));
+    }
+}
+
+// A crossing a hair beyond an end of a pair is on it by the rounding of
+// positions: of the coordinates about the origin, to the bit, and of the
+// shape's own size far from it, where a tenth of a point at 1e8 put a
+// crossing off a hatch line on it and cut the line there.
+TEST(EchelleContour, AHitBeyondAnEndIsOnThePairUpToTheShapesRounding)
+{
+    const double tol = 3;
+    for (const double d : {0.0, 1e8, 1e9}) {
+        SCOPED_TRACE(d);
+        const Echelle_Contour e = Echelle_Contour::De(Deplace(kCarre, d));
+        const Point p{d + 0.04, d + 281.9};
+        const Point q{d + 488.04, d + 0.16};
+        // Along the line beyond q by 0.0001 to 0.1 of a point, and a hair.
+        for (const double au_dela : {1e-10, 1e-7, 1e-4, 0.04, 0.1}) {
+            const Point h{q.x + au_dela * 0.866, q.y - au_dela * 0.5};
+            if (d == 0)
+                EXPECT_EQ(Geometrie::Sur_Segment(h, p, q, tol, e), Geometrie::Sur_Segment(h, p, q, tol)) << au_dela;
+            else if (au_dela >= 1e-4)
+                EXPECT_FALSE(Geometrie::Sur_Segment(h, p, q, tol, e)) << au_dela;
+            else
+                EXPECT_TRUE(Geometrie::Sur_Segment(h, p, q, tol, e)) << au_dela;
+        }
+        EXPECT_TRUE(Geometrie::Sur_Segment(q, p, q, tol, e));
     }
 }
 

@@ -91,6 +91,31 @@ TEST_F(ArcObject, BoxTakesSamplesAlongTheArcOnly)
     EXPECT_TRUE(point.Taille_Nulle());
 }
 
+TEST_F(ArcObject, OwnBoxIsTheStoredOneWhereThatHoldsItAndTheArcsExtentElsewhere)
+{
+    const struct {
+        double cx, cy;
+        bool rempli;
+    } cases[] = {{100, 100, false}, {100, 100, true}, {-100, -100, false}, {1e9, 1e9, false}, {1e9, 1e9, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cx << (c.rempli ? " filled" : ""));
+        const Objet_Arc a = Arc(c.cx, c.cy, 10, 30, 60, c.rempli);
+        const Geometrie::Boite b = a.Boite_Propre();
+        if (c.cx == 100) {
+            // Between 0 and 1e8, the stored box to the bit.
+            EXPECT_EQ(b.Min_x, a.Min_x);
+            EXPECT_EQ(b.Min_y, a.Min_y);
+            EXPECT_EQ(b.Max_x, a.Max_x);
+            EXPECT_EQ(b.Max_y, a.Max_y);
+        }
+        // The arc from 30 to 90 degrees, the centre when filled.
+        EXPECT_NEAR(b.Min_x - c.cx, 0, 1e-6);
+        EXPECT_NEAR(b.Min_y - c.cy, c.rempli ? 0 : 5, 1e-6);
+        EXPECT_NEAR(b.Max_x - c.cx, 10 * std::cos(M_PI / 6), 1e-6);
+        EXPECT_NEAR(b.Max_y - c.cy, 10, 1e-6);
+    }
+}
+
 TEST_F(ArcObject, SweepThatIsNotANumberOrHugeStillBoxes)
 {
     // Mended: the sample count was the integer conversion of |sweep / 0.1|,
