@@ -793,8 +793,9 @@ TEST_F(CellulesFeuille, CondensedNotesShareTheRoomUnderTheSchedule)
                         EXPECT_EQ(t.width, e[indices[0]].width) << t;
                         EXPECT_TRUE(t.width >= 7 && t.width <= 12) << t;
                         EXPECT_TRUE(t.y > B - 88 && t.y < B + 64) << t;
-                        if (k > 0)
+                        if (k > 0) {
                             EXPECT_GT(t.y, e[indices[k - 1]].y) << t;
+                        }
                     }
                     // Each note from a line of its own: the lines' words are
                     // the first note's, then the second's.

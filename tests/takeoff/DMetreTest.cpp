@@ -360,8 +360,9 @@ TEST_F(DMetreTest, RowsChangedAfterTheQuitsAnswerAreAskedAboutAgainAtTheClosing)
             EXPECT_EQ(Prompts().size(), 1u) << "nothing asked before the end";
         }
         EXPECT_EQ(Prompts().size(), c.asksAgain ? 2u : 1u);
-        if (c.asksAgain)
+        if (c.asksAgain) {
             EXPECT_FALSE(annulable);
+        }
         EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
         EXPECT_EQ(WMetre::Existing(), nullptr);
     }

@@ -298,7 +298,7 @@ TEST_F(RemplissagePaires, RoundPlansOfSpokesAndFlatPolygonsLeaveWhatEveryPairLef
         const unsigned graine = static_cast<unsigned>(alea());
         const bool par_motif = essai % 6 == 5;
         const double angles[] = {M_PI / 4, 0, M_PI / 2, -M_PI / 4, 0.3};
-        const Hachure h{angles[essai % 5], 5, essai % 7 == 3 ? 5 : 0, essai % 8 == 2};
+        const Hachure h{angles[essai % 5], 5, essai % 7 == 3 ? 5.0 : 0.0, essai % 8 == 2};
         const auto prepare = [&](WDessin& d) {
             std::mt19937 dessin(graine);
             std::uniform_real_distribution<double> u(0, 1);
@@ -381,7 +381,7 @@ TEST_F(RemplissagePaires, ASlabOfManyColumnsCutThroughItsIndexLeavesWhatEveryPai
         const unsigned graine = static_cast<unsigned>(alea());
         const bool par_motif = essai % 6 == 5;
         const double angles[] = {0, M_PI / 2, M_PI / 4, -M_PI / 4, 4 * u(alea) - 2};
-        const Hachure h{angles[essai % 5], 5, essai % 7 == 3 ? 5 : 0, essai % 8 == 2};
+        const Hachure h{angles[essai % 5], 5, essai % 7 == 3 ? 5.0 : 0.0, essai % 8 == 2};
         const auto prepare = [&](WDessin& d) {
             std::mt19937 dessin(graine);
             const auto tirage = [&](int n) { return static_cast<int>(dessin() % static_cast<unsigned>(n)); };
