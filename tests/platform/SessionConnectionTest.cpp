@@ -83,6 +83,16 @@ public:
     // The network ids to connect to; empty when the manager could not listen.
     const std::string& NetworkIds() const { return ids_; }
 
+    // A connection to the manager, as the toolkit opens it; null, with why
+    // in error, when none could be opened.
+    IceConn Connecte(std::string& error)
+    {
+        char texte[256] = "";
+        IceConn connection = IceOpenConnection(ids_.data(), nullptr, False, 0, sizeof texte, texte);
+        error = texte;
+        return connection;
+    }
+
     // As a crash would end it: no goodbye on the connection.
     void Kill()
     {
@@ -154,9 +164,8 @@ TEST_F(SessionConnectionTest, TheProgramOutlivesItsSessionManagerAndStopsWatchin
     MakeApp();
     StandInManagerProcess manager;
     ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
-    char error[256] = "";
-    std::string ids = manager.NetworkIds();
-    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    std::string error;
+    IceConn connection = manager.Connecte(error);
     ASSERT_NE(connection, nullptr) << error;
     const int socket = IceConnectionNumber(connection);
     // What the toolkit's glue does with the connection.
@@ -198,9 +207,8 @@ TEST_F(SessionConnectionTest, AWriteToTheDeadManagerLeavesTheProgramToItsOwnQuit
     window->Open();
     StandInManagerProcess manager;
     ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
-    char error[256] = "";
-    std::string ids = manager.NetworkIds();
-    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    std::string error;
+    IceConn connection = manager.Connecte(error);
     ASSERT_NE(connection, nullptr) << error;
     const int socket = IceConnectionNumber(connection);
 
@@ -245,9 +253,8 @@ TEST_F(SessionConnectionTest, TheWatchTellsALogoutFromACheckpointAndSeesTheLogou
                                   Message(SM_SaveYourself, {SmSaveBoth, 0, SmInteractStyleAny, 0}) + logout +
                                   Message(SM_SaveYourself).substr(0, 4));
     ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
-    char error[256] = "";
-    std::string ids = manager.NetworkIds();
-    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    std::string error;
+    IceConn connection = manager.Connecte(error);
     ASSERT_NE(connection, nullptr) << error;
     // The toolkit's part: each message read whole, one at each wake-up.
     std::vector<std::string> seen;
@@ -292,9 +299,8 @@ TEST_F(SessionConnectionTest, ACancelReadOnTheConnectionEndsTheLogoutsAnswer)
     ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
     StandInSessionManager logout(false);
     app->CommitData(logout);
-    char error[256] = "";
-    std::string ids = manager.NetworkIds();
-    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    std::string error;
+    IceConn connection = manager.Connecte(error);
     ASSERT_NE(connection, nullptr) << error;
     bool read = false;
     QSocketNotifier lecture(IceConnectionNumber(connection), QSocketNotifier::Read);
@@ -475,9 +481,8 @@ TEST_P(MessageInParts, IsJudgedWholeAsTheToolkitReadsIt)
     // A logout under way, answered, before the manager's message.
     StandInSessionManager logout(false);
     app->CommitData(logout);
-    char error[256] = "";
-    std::string ids = manager.NetworkIds();
-    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    std::string error;
+    IceConn connection = manager.Connecte(error);
     ASSERT_NE(connection, nullptr) << error;
     WatchedSessionManager session(watch, false);
     ToolkitReading toolkit(*app, connection, session);
@@ -512,9 +517,8 @@ TEST_F(SessionConnectionTest, TheSavesKindIsKnownWhenTheSaveIsHandled)
     StandInManagerProcess manager({kLogout.substr(0, 8), kLogout.substr(8) + Message(SM_Interact)},
                                   StandInManagerProcess::Then::Waits);
     ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
-    char error[256] = "";
-    std::string ids = manager.NetworkIds();
-    IceConn connection = IceOpenConnection(ids.data(), nullptr, False, 0, sizeof error, error);
+    std::string error;
+    IceConn connection = manager.Connecte(error);
     ASSERT_NE(connection, nullptr) << error;
     WatchedSessionManager session(watch, true);
     ToolkitReading toolkit(*app, connection, session);

@@ -286,6 +286,27 @@ protected:
                 n += static_cast<double>(t->Tabx.size() / 2);
         return n;
     }
+
+    // A round plan (Plan_Rond) in a document of its own, hatched at 45
+    // degrees 5 apart under a tenth of the bounds: accepted, the segments
+    // it laid in segments, the document's rules kept. The fill's count.
+    Travail_Remplissage::Compte Plan_Rond_Hache(int rayons, bool ovale, double& segments)
+    {
+        platform::TestHooks::Reset();
+        doc = NewDocument();
+        doc->Bornes_Remplissage = Bornes_Reduites(10);
+        Plan_Rond(*doc, rayons, ovale);
+        Tout_Selectionne(*doc);
+        const std::int64_t objets = doc->Dim_Liste;
+        doc->DoHachure(M_PI / 4, 5, 0, false);
+        const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
+        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+        segments = Segments_Poses(*doc, objets + 1);
+        EXPECT_GT(segments, 0);
+        EXPECT_TRUE(DocumentInvariants::Check(*doc));
+        doc->Close();
+        return compte;
+    }
 };
 
 TEST_F(RemplissageTravail, OrdinaryDrawingsAreFilledAtEverydaySpacings)
@@ -731,22 +752,12 @@ TEST_F(RemplissageTravail, PlansWhoseLinesMeetInCrowdsAreJoinedInWorkAsTheLines)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        platform::TestHooks::Reset();
-        doc = NewDocument();
-        doc->Bornes_Remplissage = Bornes_Reduites(10);
-        Plan_Rond(*doc, c.rayons, c.ovale);
-        Tout_Selectionne(*doc);
-        const std::int64_t objets = doc->Dim_Liste;
+        double segments = 0;
+        const Travail_Remplissage::Compte compte = Plan_Rond_Hache(c.rayons, c.ovale, segments);
         const double lignes = c.ovale ? c.rayons : 2 * c.rayons;
-        doc->DoHachure(M_PI / 4, 5, 0, false);
-        const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
-        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
-        EXPECT_GT(Segments_Poses(*doc, objets + 1), 0);
         // As the rooms' lines: a hundred reads a line at most.
         EXPECT_GE(compte.Etapes(Etape::Jonction), lignes);
         EXPECT_LE(compte.Etapes(Etape::Jonction), 100 * lignes);
-        EXPECT_TRUE(DocumentInvariants::Check(*doc));
-        doc->Close();
     }
     EXPECT_TRUE(crashes.Reports().empty());
 }
@@ -879,23 +890,12 @@ TEST_F(RemplissageTravail, SpokesOfARoundPlanCutOnlyThePiecesNearThem)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        platform::TestHooks::Reset();
-        doc = NewDocument();
-        doc->Bornes_Remplissage = Bornes_Reduites(10);
-        Plan_Rond(*doc, c.rayons, c.ovale);
-        Tout_Selectionne(*doc);
-        const std::int64_t objets = doc->Dim_Liste;
-        doc->DoHachure(M_PI / 4, 5, 0, false);
-        const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
-        EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
-        const double segments = static_cast<double>(Segments_Poses(*doc, objets + 1));
-        EXPECT_GT(segments, 0);
+        double segments = 0;
+        const Travail_Remplissage::Compte compte = Plan_Rond_Hache(c.rayons, c.ovale, segments);
         EXPECT_GE(compte.Etapes(Etape::Coupe), c.rayons);
         // Some a hundred visits a piece laid, where each spoke's cut read
         // some as many as the pieces of its box.
         EXPECT_LT(compte.Etapes(Etape::Paire), 150 * segments);
-        EXPECT_TRUE(DocumentInvariants::Check(*doc));
-        doc->Close();
     }
     EXPECT_TRUE(crashes.Reports().empty());
 }

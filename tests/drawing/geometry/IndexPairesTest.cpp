@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -282,21 +283,25 @@ TEST(IndexPaires, ACutterFailingHalfWayLeavesThePairsAlreadyCutWithTheirPieces)
     }
 }
 
-TEST(IndexPaires, ACutReadsThePairsNearItsZoneOnly)
+// A 300 x 300 grid of short segments 10 apart, each rising or falling.
+Texture Grille_Segments(bool montants)
 {
-    // A 300 x 300 grid of short segments and 50 long lines across it: a
-    // small zone's search reads a few cells and the lines' rows, not the
-    // 90 000 pairs.
     Texture t;
     for (int j = 0; j < 300; ++j)
         for (int i = 0; i < 300; ++i) {
             t.x.insert(t.x.end(), {10.0 * i + 1, 10.0 * i + 8});
-            t.y.insert(t.y.end(), {10.0 * j + 2, 10.0 * j + 7});
+            if (montants)
+                t.y.insert(t.y.end(), {10.0 * j + 2, 10.0 * j + 7});
+            else
+                t.y.insert(t.y.end(), {10.0 * j + 7, 10.0 * j + 2});
         }
-    for (int k = 0; k < 50; ++k) {
-        t.x.insert(t.x.end(), {0, 3000});
-        t.y.insert(t.y.end(), {60.0 * k, 60.0 * k + 3000});
-    }
+    return t;
+}
+
+// The pairs' visits a search of the texture's index counts, its set-up
+// apart, each visit weighed 1 and nothing bounded.
+double Paires_Lues(const Texture& t, const std::function<void(Index_Paires&)>& cherche)
+{
     Compte_Travail::Compteur compteur;
     compteur.poids.fill(1);
     compteur.borne_travail = 1e18;
@@ -305,10 +310,25 @@ TEST(IndexPaires, ACutReadsThePairsNearItsZoneOnly)
     Compte_Travail::Compteur* avant = Compte_Travail::Ecoute(&compteur);
     Index_Paires index(t.x, t.y, 4 * 3600);
     const double construction = compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)];
-    std::vector<std::uint32_t> candidats;
-    index.Candidats({1500, 1500, 1520, 1520}, t.x, t.y, candidats);
+    cherche(index);
     const double lues = compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)] - construction;
     Compte_Travail::Ecoute(avant);
+    return lues;
+}
+
+TEST(IndexPaires, ACutReadsThePairsNearItsZoneOnly)
+{
+    // A 300 x 300 grid of short segments and 50 long lines across it: a
+    // small zone's search reads a few cells and the lines' rows, not the
+    // 90 000 pairs.
+    Texture t = Grille_Segments(true);
+    for (int k = 0; k < 50; ++k) {
+        t.x.insert(t.x.end(), {0, 3000});
+        t.y.insert(t.y.end(), {60.0 * k, 60.0 * k + 3000});
+    }
+    std::vector<std::uint32_t> candidats;
+    const double lues =
+        Paires_Lues(t, [&](Index_Paires& index) { index.Candidats({1500, 1500, 1520, 1520}, t.x, t.y, candidats); });
     EXPECT_GT(lues, static_cast<double>(candidats.size()));
     EXPECT_LT(lues, 300);
     EXPECT_TRUE(std::is_sorted(candidats.rbegin(), candidats.rend()));
@@ -322,24 +342,11 @@ TEST(IndexPaires, ASearchAlongASegmentReadsTheCellsItCrossesOnly)
     // A 300 x 300 grid of short segments: a diagonal across it reads the
     // cells along it, not the 90 000 pairs of its box, and hands on those
     // it meets.
-    Texture t;
-    for (int j = 0; j < 300; ++j)
-        for (int i = 0; i < 300; ++i) {
-            t.x.insert(t.x.end(), {10.0 * i + 1, 10.0 * i + 8});
-            t.y.insert(t.y.end(), {10.0 * j + 7, 10.0 * j + 2});
-        }
-    Compte_Travail::Compteur compteur;
-    compteur.poids.fill(1);
-    compteur.borne_travail = 1e18;
-    compteur.borne_segments = 1e18;
-    compteur.borne_entrees = 1e18;
-    Compte_Travail::Compteur* avant = Compte_Travail::Ecoute(&compteur);
-    Index_Paires index(t.x, t.y, 4 * 3600);
-    const double construction = compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)];
+    const Texture t = Grille_Segments(false);
     std::vector<std::uint32_t> candidats;
-    index.Candidats({0, 0, 3000, 3000}, Troncon{{0, 0}, {3000, 3000}}, 0.01, t.x, t.y, candidats);
-    const double lues = compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)] - construction;
-    Compte_Travail::Ecoute(avant);
+    const double lues = Paires_Lues(t, [&](Index_Paires& index) {
+        index.Candidats({0, 0, 3000, 3000}, Troncon{{0, 0}, {3000, 3000}}, 0.01, t.x, t.y, candidats);
+    });
     EXPECT_GT(lues, static_cast<double>(candidats.size()));
     EXPECT_LT(lues, 20000);
     EXPECT_TRUE(std::is_sorted(candidats.rbegin(), candidats.rend()));
