@@ -222,12 +222,18 @@ double Ecart(const std::vector<Bornes>& bornes, std::int64_t taille)
 }
 
 // The baseline of the last line of texts laid out from y at taille.
-double Derniere_Ligne(const std::vector<Bornes>& bornes, double y, std::int64_t taille)
+// The lines of all the texts together.
+std::size_t Nombre_Lignes(const std::vector<Bornes>& bornes)
 {
     std::size_t lignes = 0;
     for (const auto& b : bornes)
         lignes += b.size();
-    return y + static_cast<double>(lignes - 1) * Interligne(taille) +
+    return lignes;
+}
+
+double Derniere_Ligne(const std::vector<Bornes>& bornes, double y, std::int64_t taille)
+{
+    return y + static_cast<double>(Nombre_Lignes(bornes) - 1) * Interligne(taille) +
            static_cast<double>(bornes.size() - 1) * Ecart(bornes, taille);
 }
 
@@ -429,19 +435,15 @@ void Textes_Rangees(const std::vector<std::string>& textes, double x, const std:
 {
     // The room's lines at each size, the rows' from the top down.
     std::vector<std::vector<double>> places(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)) + 1);
-    for (std::int64_t taille = std::min(size, plancher); taille <= size; ++taille)
+    for (std::int64_t taille = std::min(size, plancher); taille <= size; ++taille) {
+        const auto etendue = Etendue_Verticale(taille);
         for (const Rangee& r : rangees)
-            for (const double b : Bases_Rangee(r, taille, Etendue_Verticale(taille)))
+            for (const double b : Bases_Rangee(r, taille, etendue))
                 places[static_cast<std::size_t>(taille)].push_back(b);
-    const auto nombre = [](const std::vector<Bornes>& bornes) {
-        std::size_t n = 0;
-        for (const auto& b : bornes)
-            n += b.size();
-        return n;
-    };
+    }
     Disposition rangs;
     rangs.tient = [&](const std::vector<Bornes>& bornes, std::int64_t taille) {
-        return nombre(bornes) <= places[static_cast<std::size_t>(taille)].size();
+        return Nombre_Lignes(bornes) <= places[static_cast<std::size_t>(taille)].size();
     };
     // Each text from a line of its own; a line the room cannot hold goes
     // under its last at the pitch, where the texts do not all stand.

@@ -9,7 +9,6 @@
 #include "platform/RuntimeErrors.h"
 #include "shared/Module1.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
