@@ -47,7 +47,7 @@ void Applique(WDessin& doc, std::int64_t index, const Geometrie::Coupe_Ligne& co
         Ligne_A_Couper(doc, index).Selected = true;
 }
 
-void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const Croise_Corde& croise,
+void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const Croise_Corde& croise, const Geometrie::Boite& forme,
                       const Geometrie::Options_Coupe& options, double tol)
 {
     const Objet_Dessin& ligne = Ligne_A_Couper(doc, index);
@@ -56,7 +56,7 @@ void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const Croise_Corde& croi
     const auto corde = croise(p0, p1);
     const Point c1 = corde ? (*corde)[0] : p0;
     const Point c2 = corde ? (*corde)[1] : p1;
-    Applique(doc, index, Geometrie::Coupe_Corde(p0, p1, corde.has_value(), c1, c2, options, tol));
+    Applique(doc, index, Geometrie::Coupe_Corde(p0, p1, corde.has_value(), c1, c2, forme, options, tol));
 }
 
 void Coupe_Au_Contour(WDessin& doc, std::int64_t index, const std::vector<Point>& contour,

@@ -3,6 +3,7 @@
 // and the application of a cut to it. The object list grows while a cut is
 // applied, so objects are reached by index, never through a reference held
 // across an append.
+#include "drawing/base/Boite.h"
 #include "drawing/geometry/Coupe_Ligne.h"
 
 #include <array>
@@ -26,11 +27,11 @@ Objet_Dessin& Ligne_A_Couper(WDessin& doc, std::int64_t index);
 // touched, the trimming command deletes the marked objects.
 void Applique(WDessin& doc, std::int64_t index, const Geometrie::Coupe_Ligne& coupe);
 
-// Cuts the line at index at a convex shape: croise gives, for the line's two
-// ends, the chord that its infinite line cuts out of the shape, or none, and
-// the cut is applied.
+// Cuts the line at index at a convex shape in the box forme: croise gives,
+// for the line's two ends, the chord that its infinite line cuts out of the
+// shape, or none, and the cut is applied.
 using Croise_Corde = std::function<std::optional<std::array<Point, 2>>(const Point& p0, const Point& p1)>;
-void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const Croise_Corde& croise,
+void Coupe_A_La_Corde(WDessin& doc, std::int64_t index, const Croise_Corde& croise, const Geometrie::Boite& forme,
                       const Geometrie::Options_Coupe& options, double tol);
 
 // Cuts the line at index at the closed outline contour, whose containment

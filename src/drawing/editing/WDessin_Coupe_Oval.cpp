@@ -17,7 +17,7 @@ void WDessin::CutLinesWithOval(std::int64_t index, const Objet_Dessin* shape, bo
         const Geometrie::Boite boite{ovale.Min_x, ovale.Min_y, ovale.Max_x, ovale.Max_y};
         Coupe_Document::Coupe_A_La_Corde(
             *this, index, [&](const Point& p0, const Point& p1) { return Geometrie::Croisement_Ovale(p0, p1, boite); },
-            {removeInside, removeOutside, extend}, tol);
+            boite, {removeInside, removeOutside, extend}, tol);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithOval");
     }

@@ -18,7 +18,7 @@ void WDessin::CutLinesWithRect(std::int64_t index, const Objet_Dessin* shape, bo
         const Point c1{rect.Max_x, rect.Max_y};
         Coupe_Document::Coupe_A_La_Corde(
             *this, index, [&](const Point& p0, const Point& p1) { return Geometrie::Croisement_Rect(p0, p1, c0, c1); },
-            {removeInside, removeOutside, extend}, tol);
+            {c0.x, c0.y, c1.x, c1.y}, {removeInside, removeOutside, extend}, tol);
     } catch (const std::exception&) {
         DrawingCrash::Report(std::current_exception(), "WDessin:CutLinesWithRect");
     }

@@ -3,6 +3,7 @@
 #include "drawing/base/Compte_Travail.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Generique.h"
+#include "drawing/geometry/Echelle_Contour.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Point_In_Region.h"
 
@@ -66,8 +67,14 @@ void Coupe_Convexe(const Point& A, const Point& B, const Boite& boite, bool eras
     // them, which clang before 16 refuses.
     const Point& h1 = (*croisements)[0];
     const Point& h2 = (*croisements)[1];
-    const bool s1 = Sur_Segment(h1, B, A, tol);
-    const bool s2 = Sur_Segment(h2, B, A, tol);
+    // The rounding of positions of the shape's size with the pair's, where
+    // that is smaller than the coordinates: 1e-9 of them, a point at 1e9,
+    // took a crossing a point beyond a short pair's end for one on it.
+    Echelle_Contour echelle;
+    echelle.Etend({boite.Min_x, boite.Min_y});
+    echelle.Etend({boite.Max_x, boite.Max_y});
+    const bool s1 = Sur_Segment(h1, B, A, tol, echelle);
+    const bool s2 = Sur_Segment(h2, B, A, tol, echelle);
     Point& a = sortie.enPlace.a;
     Point& b = sortie.enPlace.b;
     // What the cases below cannot settle (both ends outside with a single
@@ -77,7 +84,7 @@ void Coupe_Convexe(const Point& A, const Point& B, const Boite& boite, bool eras
         std::vector<Point> coupes{h1, h2};
         larges(A, B, boite, coupes);
         Decoupe_Generique(A, B, coupes, [&](double x, double y) { return dans(x, y, boite); }, eraseInside,
-                          eraseOutside, sortie);
+                          eraseOutside, echelle.Jeu({A, B}), sortie);
     };
     if (eraseInside) {
         if (bDedans || aDedans) {

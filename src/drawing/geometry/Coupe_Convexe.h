@@ -8,7 +8,10 @@
 // Both ends inside: the pair goes when eraseInside is set. A line that does
 // not meet the outline: the pair goes when eraseOutside is set. Otherwise
 // eraseInside alone decides: set, the inside part is cut away; clear, the
-// outside parts. tol is the on-segment test's distance (Sur_Segment).
+// outside parts. tol is the on-segment test's distance (Sur_Segment); its
+// box, and the places along the pair that are one, take the rounding of
+// positions of the shape's size with the pair's (Echelle_Contour), so that
+// the shape cuts far from the origin as near it.
 #include "drawing/base/Boite.h"
 #include "drawing/base/Point.h"
 #include "drawing/geometry/Decoupe_Texture.h"

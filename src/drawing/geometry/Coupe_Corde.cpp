@@ -1,5 +1,6 @@
 #include "drawing/geometry/Coupe_Corde.h"
 
+#include "drawing/geometry/Echelle_Contour.h"
 #include "drawing/geometry/Geometrie.h"
 
 #include <cmath>
@@ -60,14 +61,21 @@ std::pair<Point, Point> Extremites_Sur_Contour(const Point& p0, const Point& p1,
 } // namespace
 
 Coupe_Ligne Coupe_Corde(const Point& p0, const Point& p1, bool rencontre, const Point& c1, const Point& c2,
-                        const Options_Coupe& options, double tol)
+                        const Boite& forme, const Options_Coupe& options, double tol)
 {
     Coupe_Ligne coupe{p0, p1, false, {}};
     if (!rencontre) {
         coupe.marquee = options.removeOutside;
         return coupe;
     }
-    const double jeu = Jeu_Coupe(p0, p1);
+    // The rounding of positions along the line, of the shape's size with the
+    // line's where that is smaller than the coordinates: 1e-9 of them, a
+    // point at 1e9, took the stub of an end a twentieth of a point beyond
+    // an outline for no length.
+    Echelle_Contour echelle;
+    echelle.Etend({forme.Min_x, forme.Min_y});
+    echelle.Etend({forme.Max_x, forme.Max_y});
+    const double jeu = echelle.Jeu({p0, p1});
     // A tolerance that is no number or below the rounding slack is the slack.
     const double prise = tol > jeu ? tol : jeu;
     const Abscisses s(p0, p1);

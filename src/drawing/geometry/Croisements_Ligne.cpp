@@ -418,7 +418,11 @@ Corde Croisements_Boite(const Point& a, const Point& b, const Boite& boite)
                             {boite.Max_x, boite.Min_y},
                             {boite.Max_x, boite.Max_y},
                             {boite.Min_x, boite.Max_y}};
-    const double jeu = Tolerance::Jeu({a.x, a.y, b.x, b.y, boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y});
+    // A corner is on the line within the rounding of positions of the box's
+    // size with the line's, as for the ellipse inscribed in it: 1e-9 of the
+    // coordinates put a corner a point off a line at 1e9 on it, and took the
+    // crossing there, 2 points along a slanted line from where it lies.
+    const double jeu = Jeu_Ellipse(a, b, boite);
     double cote[4];
     int signe[4];
     for (int i = 0; i < 4; ++i) {

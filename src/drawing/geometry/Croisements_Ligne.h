@@ -114,9 +114,11 @@ bool Touche_Cercle(const Point& a, const Point& b, const Point& c, double r);
 
 // The line and the outline of the box: the chord between the two points
 // where it crosses it, or the corner where it touches it. Each corner is put
-// on one side of the line or on it (within the rounding of positions), and a
-// crossing is a corner on the line or lies on a side whose two corners are on
-// either side: a line through a corner gives that corner, exactly, once.
+// on one side of the line or on it (within the rounding of positions of the
+// box's size with the line's, Echelle_Contour::Jeu_Avec_Contour: the same
+// wherever the box lies), and a crossing is a corner on the line or lies on a
+// side whose two corners are on either side: a line through a corner gives
+// that corner, exactly, once.
 Corde Croisements_Boite(const Point& a, const Point& b, const Boite& boite);
 
 // The crossings as the register functions of the ellipse and the rectangle

@@ -26,5 +26,10 @@ using Dedans = std::function<bool(double x, double y)>;
 // ignored.
 void Decoupe_Generique(const Point& A, const Point& B, std::span<const Point> coupes, const Dedans& dedans,
                        bool eraseInside, bool eraseOutside, Coupe_Paire& sortie);
+// The same, places along the segment nearer than jeu one (the rounding of
+// positions of the shape cut, Echelle_Contour::Jeu, where that is not the
+// segment's own, Jeu_Coupe).
+void Decoupe_Generique(const Point& A, const Point& B, std::span<const Point> coupes, const Dedans& dedans,
+                       bool eraseInside, bool eraseOutside, double jeu, Coupe_Paire& sortie);
 
 } // namespace Geometrie

@@ -1,9 +1,9 @@
 #include "drawing/geometry/Morceaux_Dans_Forme.h"
 
 #include "drawing/base/Compte_Travail.h"
-#include "drawing/geometry/Coupe_Ligne.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Texture.h"
+#include "drawing/geometry/Echelle_Contour.h"
 #include "drawing/geometry/FindSplineCrossings.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"
@@ -38,6 +38,18 @@ void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> conta
 {
     for (const Point& c : contacts)
         if (Sur_Segment(c, a, b, tol)) {
+            Ajoute(tabx, taby, c, c);
+            return;
+        }
+}
+
+// The same, on the segment up to the rounding of positions of the shape's
+// size with the segment's (Echelle_Contour).
+void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> contacts, double tol,
+                    const Echelle_Contour& echelle, std::vector<double>& tabx, std::vector<double>& taby)
+{
+    for (const Point& c : contacts)
+        if (Sur_Segment(c, a, b, tol, echelle)) {
             Ajoute(tabx, taby, c, c);
             return;
         }
@@ -223,20 +235,28 @@ void Morceaux_Dans_Secteur(const Secteur& s, double tol, double troisPx, double 
 
 namespace {
 
-// The piece of the segment from a to b inside a convex shape (dedans) that
-// its line crosses at c1 and c2: the chord when both lie on the segment
-// (Sur_Segment, within tol of it), else from the end inside to the one that
-// does; with sens, a piece from an end keeps the segment's direction.
-// Crossings on the segment (up to the rounding of its ends) that do not
-// agree with the ends inside, as when an end on the outline is read outside
-// by a rounding, leave that rule: the segment is cut at them and each
-// stretch kept when its middle is inside, or, with none inside, the point
-// where it meets the outline kept.
-void Morceau_Convexe(const Point& a, const Point& b, const std::array<Point, 2>& croisements,
+// The piece of the segment from a to b inside a convex shape (dedans) in the
+// box boite, that its line crosses at c1 and c2: the chord when both lie on
+// the segment (Sur_Segment, within tol of it), else from the end inside to
+// the one that does; with sens, a piece from an end keeps the segment's
+// direction. Places on the segment are judged up to the rounding of
+// positions of the shape's size with the segment's (Echelle_Contour): 1e-9
+// of the coordinates, a point at 1e9, took crossings a point beyond a motif
+// segment's end for ones on it, and laid the chord past the segment.
+// Crossings on the segment (up to that rounding) that do not agree with the
+// ends inside, as when an end on the outline is read outside by a rounding,
+// leave that rule: the segment is cut at them and each stretch kept when its
+// middle is inside, or, with none inside, the point where it meets the
+// outline kept.
+void Morceau_Convexe(const Point& a, const Point& b, const Boite& boite, const std::array<Point, 2>& croisements,
                      const std::function<bool(const Point&)>& dedans, double tol, bool sens,
                      std::vector<double>& tabx, std::vector<double>& taby)
 {
     const auto& [c1, c2] = croisements;
+    Echelle_Contour echelle;
+    echelle.Etend({boite.Min_x, boite.Min_y});
+    echelle.Etend({boite.Max_x, boite.Max_y});
+    const double jeu = echelle.Jeu({a, b});
     const bool aDedans = dedans(a);
     const bool bDedans = dedans(b);
     if (aDedans && bDedans) {
@@ -245,24 +265,24 @@ void Morceau_Convexe(const Point& a, const Point& b, const std::array<Point, 2>&
     }
     // An end inside may lie on the outline, and be one of the crossings.
     constexpr double partout = std::numeric_limits<double>::infinity();
-    const int entre = (Sur_Segment(c1, a, b, partout) ? 1 : 0) + (Sur_Segment(c2, a, b, partout) ? 1 : 0);
+    const int entre =
+        (Sur_Segment(c1, a, b, partout, echelle) ? 1 : 0) + (Sur_Segment(c2, a, b, partout, echelle) ? 1 : 0);
     const Point& interieur = aDedans ? a : b;
-    const bool surLeBord =
-        Distance(c1, interieur) <= Jeu_Coupe(a, b) || Distance(c2, interieur) <= Jeu_Coupe(a, b);
+    const bool surLeBord = Distance(c1, interieur) <= jeu || Distance(c2, interieur) <= jeu;
     const bool accord = aDedans || bDedans ? entre == 1 || (entre == 2 && surLeBord) : entre != 1;
     if (!accord) {
         bool garde = false;
-        for (const Troncon_Juge& t : Troncons_Juges(a, b, croisements, dedans))
+        for (const Troncon_Juge& t : Troncons_Juges(a, b, croisements, dedans, {}, jeu))
             if (t.dedans) {
                 Ajoute(tabx, taby, t.a, t.b);
                 garde = true;
             }
         if (!garde)
-            Ajoute_Contact(a, b, croisements, tol, tabx, taby);
+            Ajoute_Contact(a, b, croisements, tol, echelle, tabx, taby);
         return;
     }
-    const bool sur1 = Sur_Segment(c1, a, b, tol);
-    const bool sur2 = Sur_Segment(c2, a, b, tol);
+    const bool sur1 = Sur_Segment(c1, a, b, tol, echelle);
+    const bool sur2 = Sur_Segment(c2, a, b, tol, echelle);
     if (sur1 && sur2) {
         Ajoute(tabx, taby, c1, c2);
     } else if (sur1 || sur2) {
@@ -290,7 +310,8 @@ void Morceau_Dans_Ovale(const Boite& boite, double tol, double x1, double y1, do
     // centre, across a chord of some 1e-8 of its size.
     if (!c || (x1 != x2 && Touche_Ellipse(a, b, boite)))
         return;
-    Morceau_Convexe(a, b, *c, [&](const Point& p) { return Point_In_Oval(p.x, p.y, boite); }, tol, false, tabx, taby);
+    Morceau_Convexe(a, b, boite, *c, [&](const Point& p) { return Point_In_Oval(p.x, p.y, boite); }, tol, false,
+                    tabx, taby);
 }
 
 void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, double tol, double x1, double y1,
@@ -305,7 +326,7 @@ void Morceau_Dans_Rect(const Boite& boite, const Point& c0, const Point& c1, dou
         return;
     }
     if (const auto h = Croisement_Rect(a, b, c0, c1))
-        Morceau_Convexe(a, b, *h, dedans, tol, true, tabx, taby);
+        Morceau_Convexe(a, b, boite, *h, dedans, tol, true, tabx, taby);
 }
 
 } // namespace Geometrie

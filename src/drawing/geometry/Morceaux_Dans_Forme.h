@@ -64,11 +64,12 @@ void Morceaux_Dans_Secteur(const Secteur& secteur, double tol, double troisPx, d
 
 // The piece inside the ellipse inscribed in boite: the whole segment when
 // both ends are inside, the chord when both crossings lie on the segment
-// (Sur_Segment: within its box up to the rounding of its ends, and within
-// tol of it), else from the inside end to the crossing on the segment. Where
-// the crossings on the segment do not agree with the ends inside (an end on
-// the outline read on the wrong side by a rounding), the segment is cut at
-// them and the stretches whose middle is inside are kept. A line that only
+// (Sur_Segment: within its box up to the rounding of positions of the oval's
+// size with the segment's, Echelle_Contour, and within tol of it), else from
+// the inside end to the crossing on the segment. Where the crossings on the
+// segment do not agree with the ends inside (an end on the outline read on
+// the wrong side by a rounding), the segment is cut at them and the
+// stretches whose middle is inside are kept. A line that only
 // touches the ellipse (Touche_Ellipse) misses it unless it is vertical: a
 // vertical segment across the point of contact gets a piece of no length
 // there. A flat ellipse (Ellipse_Plate) holds nothing.

@@ -159,6 +159,86 @@ TEST_F(CoupeRect, ALineThroughACornerIsCutThere)
     }
 }
 
+// A shape moved far from the origin trims its lines as at the origin, under
+// each option. The cut judged places with a share of the coordinates' size,
+// a tenth of a point at 1e8, a point at 1e9: a corner of a rectangle nearer
+// than that to a line was taken for its crossing, 3 points along a slanted
+// line from where the line crosses the side, and a line a twentieth of a
+// point beyond both sides of a shape, its inside removed, was deleted, its
+// two stubs taken for no length.
+TEST_F(CoupeRect, AShapeFarFromTheOriginTrimsAsAtTheOrigin)
+{
+    struct Ligne_Coupee {
+        Segment ligne;
+        bool removeInside, extend;
+    };
+    // Across a side 3 points from a corner 0.86 off the line, and 0.15
+    // from one 0.043 off it; ending 0.05 beyond a side, or half a point
+    // short of it.
+    const std::vector<Ligne_Coupee> grandes = {
+        {{{-10, 17.9}, {110, 53.9}}, false, false},
+        {{{-10, 17.9}, {110, 53.9}}, true, false},
+        {{{-10, 17.045}, {110, 53.045}}, false, false},
+        {{{50, 25}, {100.05, 25}}, false, false},
+        {{{-0.05, 25}, {100.05, 25}}, true, false},
+        {{{-20, 25}, {-0.5, 25}}, true, true},
+    };
+    const std::vector<Ligne_Coupee> petites = {
+        {{{3, 2}, {6.05, 2}}, false, false},
+        {{{-0.05, 2}, {6.05, 2}}, true, false},
+        {{{3, 2}, {6.03, 2.4}}, false, false},
+        {{{-5, 2}, {-0.5, 2}}, true, true},
+    };
+    enum Genre { Rectangle, Arrondi, Ellipse };
+    const struct {
+        const char* nom;
+        Genre genre;
+        Point coin;
+        const std::vector<Ligne_Coupee>& lignes;
+    } formes[] = {
+        {"rectangle", Rectangle, {100, 50}, grandes},
+        {"rounded rectangle", Arrondi, {100, 50}, grandes},
+        {"oval", Ellipse, {100, 50}, grandes},
+        {"small oval", Ellipse, {6, 4}, petites},
+    };
+    struct Resultat {
+        bool marquee;
+        std::vector<Segment> segments;
+    };
+    // The line cut at the shape, both moved by (d, d), and what is left of
+    // it moved back.
+    const auto coupe = [&](const auto& forme, const Ligne_Coupee& l, double d) {
+        doc = NewDocument();
+        const Point c = forme.coin;
+        const Objet_Dessin* f = forme.genre == Rectangle ? Rect(d, d, c.x + d, c.y + d)
+                                : forme.genre == Arrondi ? RRect(d, d, c.x + d, c.y + d, 20)
+                                                         : Ovale(d, d, c.x + d, c.y + d);
+        const auto i = Ligne(l.ligne.p0.x + d, l.ligne.p0.y + d, l.ligne.p1.x + d, l.ligne.p1.y + d);
+        if (forme.genre == Ellipse)
+            doc->CutLinesWithOval(i, f, l.removeInside, false, l.extend, 0.01);
+        else
+            doc->CutLinesWithRect(i, f, l.removeInside, false, l.extend, 0.01);
+        EXPECT_TRUE(Invariants());
+        Resultat r{Obj(i).Selected, {}};
+        for (const Segment& s : Appended(i))
+            r.segments.push_back({{s.p0.x - d, s.p0.y - d}, {s.p1.x - d, s.p1.y - d}});
+        return r;
+    };
+    for (const auto& forme : formes)
+        for (const Ligne_Coupee& l : forme.lignes) {
+            const Resultat origine = coupe(forme, l, 0);
+            for (const double d : {1e8, 1e9}) {
+                SCOPED_TRACE(::testing::Message() << forme.nom << ", " << l.ligne
+                                                  << (l.removeInside ? ", inside removed" : "")
+                                                  << (l.extend ? ", extended" : "") << " at " << d);
+                const Resultat loin = coupe(forme, l, d);
+                EXPECT_EQ(loin.marquee, origine.marquee);
+                EXPECT_TRUE(SameSegments(loin.segments, origine.segments, 0.01));
+            }
+        }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
 TEST_F(CoupeRect, AnIndexThatNamesNoLineIsReportedAndChangesNothing)
 {
     const Objet_Dessin* rect = Rect(10, 10, 20, 20);

@@ -352,15 +352,24 @@ Forme_Deplacee Arrondi()
     };
 }
 
-// The hatch of the shape moved by (d, d), its pieces moved back.
+// A slab of 200 x 150 with a rectangle, an oval and a small oval for holes.
+Forme_Deplacee Dalle_Percee()
+{
+    return [](WDessin& d, double e) {
+        d.Add_Rect(e, e, 200 + e, 150 + e, 1, 7, 0, false);
+        d.Add_Rect(33.3 + e, 44.5 + e, 97.1 + e, 121.5 + e, 1, 7, 0, false);
+        d.Add_Oval(110.35 + e, 23.3 + e, 185.15 + e, 94.7 + e, 1, 7, 0, false);
+        d.Add_Oval(140.05 + e, 118.35 + e, 146.05 + e, 122.35 + e, 1, 7, 0, false);
+    };
+}
+
+// The hatch of the shape moved by (d, d), every object of it selected, its
+// pieces moved back.
 std::vector<Seg> Hachure_Deplacee(WDessin& d, const Forme_Deplacee& forme, double decalage, double angle,
                                   double espacement)
 {
     forme(d, decalage);
-    Objet_Dessin& objet = *d.Liste_Objet.back();
-    d.Liste_Selected = {0, d.Dim_Liste};
-    objet.Selected = true;
-    d.NbSelected = 1;
+    Tout_Selectionne(d);
     WDModule1::GTabx.clear();
     WDModule1::GTaby.clear();
     d.DoHachure(angle, espacement, 0, false);
@@ -381,7 +390,9 @@ std::vector<Seg> Hachure_Deplacee(WDessin& d, const Forme_Deplacee& forme, doubl
 // was hatched over a box from minima 1e8 and maxima 0, refused at 1e9 for a
 // million lines, and its sector cut took a crossing a tenth of a point
 // beyond a line's end for one on it at 1e8; a circle's or an oval's chord
-// shorter than a point was a touch at 1e9.
+// shorter than a point was a touch at 1e9. A rectangular hole's corner
+// within a point of a line at 1e9 was taken for its crossing, the line cut
+// up to 2 points from where it crosses the side.
 TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
 {
     const double angle = M_PI / 6;
@@ -424,6 +435,8 @@ TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
         // touch and lost.
         {"an oval a line grazes", Ovale_Deplacee(42.7834, 24), {1e8, 1e9}},
         {"a rounded rectangle", Arrondi(), {1e8, 1e9}},
+        // The holes' corners within a point of a line were its crossings.
+        {"a slab with holes", Dalle_Percee(), {1e8, 1e9}},
     };
     for (const auto& c : cas) {
         const std::vector<Seg> origine = Hachure_Deplacee(*NewDocument(), c.forme, 0, angle, espacement);

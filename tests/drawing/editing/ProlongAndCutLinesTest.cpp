@@ -73,6 +73,9 @@ TEST_F(Prolonge, ParallelLinesMeetOnlyAtASharedEnd)
     EXPECT_THAT(Bouts(3), ElementsAre(Point{10, 0}, Point{20, 0}));
 }
 
+// The same wherever the shapes lie: a corner of a box was on a line within
+// a share of the coordinates' size, a point at 1e9, and the line was taken
+// to it rather than to its crossing with the side, up to a point off.
 TEST_F(Prolonge, BoxesOvalsAndArcsGiveTheCrossingNearerThePick)
 {
     const struct {
@@ -80,6 +83,7 @@ TEST_F(Prolonge, BoxesOvalsAndArcsGiveTheCrossingNearerThePick)
         int forme; // 0 rectangle, 1 rounded rectangle, 2 oval, 3 arc
         Point pickRef;
         std::vector<Point> ligne;
+        std::vector<Point> depart = {{0, 0}, {10, 0}};
     } cas[] = {
         {"rectangle, far side", 0, {39, 5}, {{0, 0}, {40, 0}}},
         {"rectangle, near side", 0, {21, 5}, {{0, 0}, {20, 0}}},
@@ -89,23 +93,37 @@ TEST_F(Prolonge, BoxesOvalsAndArcsGiveTheCrossingNearerThePick)
         // on the missing half and is taken all the same.
         {"arc, the crossing off the arc", 3, {39, 1}, {{0, 0}, {40, 0}}},
         {"arc, the crossing on the arc", 3, {21, 1}, {{0, 0}, {20, 0}}},
+        // Across the side 0.9 below a corner 0.86 off the line, and 0.045
+        // below one 0.043 off it.
+        {"rectangle, past a corner", 0, {20, 5}, {{0, 3.1}, {20, 9.1}}, {{0, 3.1}, {10, 6.1}}},
+        {"rounded rectangle, past a corner", 1, {20, 5}, {{0, 3.1}, {20, 9.1}}, {{0, 3.1}, {10, 6.1}}},
+        {"rectangle, a hair past a corner", 0, {20, 5}, {{0, 3.955}, {20, 9.955}}, {{0, 3.955}, {10, 6.955}}},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        doc = NewDocument();
-        doc->Add_Line(0, 0, 10, 0, 1, 7, false, false);
-        switch (c.forme) {
-        case 0: doc->Add_Rect(20, -10, 40, 10, 1, 7, 0, false); break;
-        case 1: doc->Add_RRect(20, -10, 40, 10, 4, 4, 1, 7, 0, false); break;
-        case 2: doc->Add_Oval(20, -10, 40, 10, 1, 7, 0, false); break;
-        default: doc->Add_Arc(30, 0, 10, 90, 180, 1, 7, 0, false); break;
+    for (const auto& c : cas)
+        for (const double d : {0.0, 1e8, 1e9}) {
+            SCOPED_TRACE(::testing::Message() << c.nom << " at " << d);
+            doc = NewDocument();
+            doc->Add_Line(c.depart[0].x + d, c.depart[0].y + d, c.depart[1].x + d, c.depart[1].y + d, 1, 7, false,
+                          false);
+            switch (c.forme) {
+            case 0: doc->Add_Rect(20 + d, -10 + d, 40 + d, 10 + d, 1, 7, 0, false); break;
+            case 1: doc->Add_RRect(20 + d, -10 + d, 40 + d, 10 + d, 4, 4, 1, 7, 0, false); break;
+            case 2: doc->Add_Oval(20 + d, -10 + d, 40 + d, 10 + d, 1, 7, 0, false); break;
+            default: doc->Add_Arc(30 + d, d, 10, 90, 180, 1, 7, 0, false); break;
+            }
+            Prolonge_((c.depart[0].x + c.depart[1].x) / 2 + d, (c.depart[0].y + c.depart[1].y) / 2 + d,
+                      c.pickRef.x + d, c.pickRef.y + d);
+            // Each end where it belongs, within 0.01 far from the origin.
+            const double eps = d == 0 ? 1e-9 : 0.01;
+            ASSERT_EQ(Bouts(1).size(), 2u);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(Bouts(1)[k].x - d, c.ligne[k].x, eps);
+                EXPECT_NEAR(Bouts(1)[k].y - d, c.ligne[k].y, eps);
+            }
+            if (d == 0 && c.depart[0].y == 0 && c.depart[1].y == 0) {
+                EXPECT_EQ(Bouts(1)[1].y, 0);
+            }
         }
-        Prolonge_(5, 0, c.pickRef.x, c.pickRef.y);
-        ASSERT_EQ(Bouts(1).size(), 2u);
-        EXPECT_NEAR(Bouts(1)[0].x, c.ligne[0].x, 1e-9);
-        EXPECT_NEAR(Bouts(1)[1].x, c.ligne[1].x, 1e-9);
-        EXPECT_EQ(Bouts(1)[1].y, 0);
-    }
 }
 
 // A line a hair off vertical reaches its true crossing: its slope of 1e10

@@ -21,6 +21,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -1111,40 +1112,95 @@ TEST_F(RemplissageTravail, AMotifCrossedWithTheEdgesNearItLaysWhatItLaidWithEver
     EXPECT_TRUE(crashes.Reports().empty());
 }
 
-// A motif far from the origin reads the edges it reads near it. The reach of
-// the look-up of the edges near each of its segments was a share of the
-// coordinates' size, 68 points at the northing of a survey in metres: a
-// rough outline's fill, 0.15 s at the origin, was refused after some 3 s
-// there.
+// A motif far from the origin reads the edges it reads near it, and lays
+// the pieces it lays there. The reach of the look-up of the edges near each
+// of its segments was a share of the coordinates' size, 68 points at the
+// northing of a survey in metres: a rough outline's fill, 0.15 s at the
+// origin, was refused after some 3 s there. The pieces in a rectangle, an
+// oval or a circle and the cuts by holes took crossings within a point of a
+// segment's end, at 1e9, for crossings on it: a circle of 2.5 had chords
+// laid past the segments that cross its outline, a corner of a box within a
+// point of a segment was its crossing.
 TEST_F(RemplissageTravail, AMotifFarFromTheOriginIsFilledUnderTheBoundItTakesAtTheOrigin)
 {
     Motif(7, {10, 10}, {{0, 3, 10, 7}});
+    // Short segments on a grid of one point, ending near every outline.
+    Motif(8, {1, 1}, {{0, 0.2, 0.6, 0.5}, {0.1, 0.9, 0.8, 0.7}});
     const std::vector<Point> points = Points_Rugueux(3000);
-    // The fill of the outline moved by (d, d): its segments laid and its work.
-    const auto remplit = [&](double d, const std::optional<Compte_Travail::Bornes>& bornes) {
+    using Dessine = std::function<void(WDessin&, double)>;
+    const Dessine rugueux = [&](WDessin& d, double decalage) {
+        d.Add_Polygon(points[0].x + decalage, points[0].y + decalage, 1, 7, 0, false);
+        Objet_Dessin& polygone = *d.Liste_Objet.back();
+        for (std::size_t k = 1; k < points.size(); ++k)
+            polygone.LPoints.push_back({points[k].x + decalage, points[k].y + decalage});
+        polygone.Min_Max();
+    };
+    const struct {
+        const char* nom;
+        Dessine dessine;
+        std::int64_t motif;
+        std::size_t segments; // at least, at the origin
+        std::vector<double> decalages;
+    } cas[] = {
+        {"a rough outline of 3 000 vertices", rugueux, 7, 1000, {6.8e6, 1e7}},
+        {"a circle of 2.5", [](WDessin& d, double e) { d.Add_Oval(e, e, 2.5 + e, 2.5 + e, 1, 7, 0, false); }, 8, 6,
+         {1e8, 1e9}},
+        {"a rectangle", [](WDessin& d, double e) { d.Add_Rect(e, e, 30.3 + e, 20.7 + e, 1, 7, 0, false); }, 8, 600,
+         {1e8, 1e9}},
+        {"a rounded rectangle",
+         [](WDessin& d, double e) { d.Add_RRect(e, e, 30.3 + e, 20.7 + e, 8, 8, 1, 7, 0, false); }, 8, 600,
+         {1e8, 1e9}},
+        {"an oval", [](WDessin& d, double e) { d.Add_Oval(e, e, 30.3 + e, 20.7 + e, 1, 7, 0, false); }, 8, 600,
+         {1e8, 1e9}},
+        // The holes cut the motif laid in the slab.
+        {"a slab with a rectangle, an oval and a small oval for holes",
+         [](WDessin& d, double e) {
+             d.Add_Rect(e, e, 40 + e, 30 + e, 1, 7, 0, false);
+             d.Add_Rect(3.3 + e, 4.45 + e, 15.7 + e, 12.15 + e, 1, 7, 0, false);
+             d.Add_Oval(20.35 + e, 3.3 + e, 35.15 + e, 14.7 + e, 1, 7, 0, false);
+             d.Add_Oval(10.05 + e, 18.35 + e, 16.05 + e, 22.35 + e, 1, 7, 0, false);
+         },
+         8, 1000, {1e8, 1e9}},
+    };
+    // The fill of the shapes moved by (d, d): its pieces moved back, and its
+    // work.
+    const auto remplit = [&](const auto& c, double d, const std::optional<Compte_Travail::Bornes>& bornes) {
         platform::TestHooks::Reset();
         doc = NewDocument();
-        doc->Add_Polygon(points[0].x + d, points[0].y + d, 1, 7, 0, false);
-        Objet_Dessin& polygone = *doc->Liste_Objet.back();
-        for (std::size_t k = 1; k < points.size(); ++k)
-            polygone.LPoints.push_back({points[k].x + d, points[k].y + d});
-        polygone.Min_Max();
+        c.dessine(*doc, d);
+        const std::int64_t objets = doc->Dim_Liste;
         doc->Bornes_Remplissage = bornes;
         Tout_Selectionne(*doc);
-        doc->DoTextures(7);
+        doc->DoTextures(c.motif);
         EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
         EXPECT_TRUE(DocumentInvariants::Check(*doc));
-        const std::pair<double, double> fait{Segments_Poses(*doc, 2), Travail_Remplissage::Dernier().travail};
+        std::vector<double> pieces;
+        for (std::int64_t i = objets + 1; i <= doc->Dim_Liste; ++i)
+            if (const auto* t = dynamic_cast<const Objet_Texture*>(doc->Liste_Objet[static_cast<std::size_t>(i)].get()))
+                for (std::size_t k = 0; k < t->Tabx.size(); ++k) {
+                    pieces.push_back(t->Tabx[k] - d);
+                    pieces.push_back(t->Taby[k] - d);
+                }
+        const std::pair<std::vector<double>, double> fait{pieces, Travail_Remplissage::Dernier().travail};
         doc->Close();
         return fait;
     };
-    const auto [segments, travail] = remplit(0, std::nullopt);
-    EXPECT_GT(segments, 1000);
-    Compte_Travail::Bornes bornes = Limites_Remplissage::Bornes();
-    bornes.travail = 2 * travail;
-    for (const double d : {6.8e6, 1e7}) {
-        SCOPED_TRACE(d);
-        EXPECT_EQ(remplit(d, bornes).first, segments);
+    for (const auto& c : cas) {
+        const auto [pres, travail] = remplit(c, 0, std::nullopt);
+        EXPECT_GE(pres.size() / 4, c.segments) << c.nom;
+        Compte_Travail::Bornes bornes = Limites_Remplissage::Bornes();
+        bornes.travail = 2 * travail;
+        for (const double d : c.decalages) {
+            SCOPED_TRACE(::testing::Message() << c.nom << " at " << d);
+            const std::vector<double> loin = remplit(c, d, bornes).first;
+            EXPECT_EQ(loin.size() / 4, pres.size() / 4);
+            if (loin.size() != pres.size())
+                continue;
+            double pire = 0;
+            for (std::size_t k = 0; k < loin.size(); ++k)
+                pire = std::max(pire, std::abs(loin[k] - pres[k]));
+            EXPECT_LE(pire, 0.01);
+        }
     }
     EXPECT_TRUE(crashes.Reports().empty());
 }
