@@ -6,7 +6,6 @@
 #include "platform/EndHold.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -119,13 +118,6 @@ TEST_F(QuitTest, TerminateEndsEvenWhenAWindowRefuses)
         EXPECT_EQ(e.code, 6);
     }
     EXPECT_EQ(TestHooks::QuitRequests(), 1);
-}
-
-// The session manager's request to die, as the toolkit delivers it.
-void DeliverSessionEnd()
-{
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
 }
 
 // The ways the program ends, each with a window that refuses or none: only a
