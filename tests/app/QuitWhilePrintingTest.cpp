@@ -1,7 +1,7 @@
 // Ctrl+Q reaches the program from every window, also while a sheet prints:
 // printing lets the window system run between its objects and tiles. The
-// quit's question keeps its way back, and the print its tiles. The
-// session's end, which nobody refuses, waits on no window.
+// quit's question keeps its way back, and the print its tiles. The ends that
+// nobody refuses, the session's and the crash report's, wait on no window.
 #include "takeoff/MetreFixture.h"
 #include "support/StandInSessionManager.h"
 #include "support/TypeKey.h"
@@ -12,6 +12,7 @@
 #include "drawing/document/Suivi_Impression.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_Dessin.h"
+#include "platform/EndHold.h"
 #include "platform/FolderItem.h"
 #include "platform/PageSetup.h"
 #include "platform/PopupMenu.h"
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,7 +182,12 @@ protected:
                 pendant();
         });
         const auto avant = Suivi_Impression::Remplace([&]() -> Suivi_Impression& { return suivi; });
-        w.PushButton2().Press();
+        try {
+            w.PushButton2().Press();
+        } catch (const platform::TestExit&) {
+            Suivi_Impression::Remplace(avant);
+            throw;
+        }
         Suivi_Impression::Remplace(avant);
         return suivi.nombre;
     }
@@ -351,6 +358,38 @@ TEST_F(QuitWhilePrinting, RowsAddedAfterTheQuitsAnswerAreAskedAboutAgainAtTheEnd
         const bool avecP2 = c.fichier && std::string(c.fichier).find("P2") != std::string::npos;
         EXPECT_EQ(contenu.find("P2") != std::string::npos, avecP2) << contenu;
     }
+}
+
+// A run-time error in the sheet's print, with no quit answered: the crash
+// report ends the program at once, with its code, though "Dessiner" holds
+// the end back. The real process ends inside the report, so that nothing
+// after it runs and the drawing's hold is never let go: the test's own hold
+// stands for that. The windows are closed and the closing has run, the
+// preferences written.
+TEST_F(QuitWhilePrinting, ACrashReportDuringTheSheetsPrintEndsTheProgramAtOnceWithItsCode)
+{
+    metre->Est_Modifie = false; // the closing asks nothing
+    const platform::FolderItem journal = platform::FolderItem(platform::TestEnvironment::Home()).Child("crash");
+    journal.CreateAsFolder();
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Application, journal.Path());
+    {
+        const platform::EndHold jamaisLachee;
+        std::optional<int> code;
+        try {
+            Dessine([] { throw platform::NilObjectException(); });
+            ADD_FAILURE() << "the crash report returned";
+        } catch (const platform::TestExit& e) {
+            code = e.code;
+        }
+
+        EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 1u) << "the crash report";
+        EXPECT_NE(code.value_or(0), 0);
+        EXPECT_EQ(platform::TestHooks::ExitCode(), code);
+        EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+        EXPECT_TRUE(app->OpenWindows().empty());
+        EXPECT_TRUE(preferences.Child("PilxPref").Exists());
+    }
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Application, std::nullopt);
 }
 
 // The session ends while "Dessiner" waits on one of its windows, the
