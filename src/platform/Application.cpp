@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -218,6 +219,10 @@ bool Application::Quit(int exitCode, bool mayRefuse)
     closing_ = std::move(windows);
     if (endHolds_ > 0) {
         endHeld_ = true;
+        // The user's own quit waits for the request, its windows included;
+        // the session's end cannot wait for a user who is leaving.
+        if (!mayRefuse_)
+            GiveWay();
         return false;
     }
     End();
@@ -250,6 +255,26 @@ void Application::ReleaseEnd()
         --endHolds_;
     if (endHolds_ == 0 && endHeld_)
         End();
+}
+
+bool Application::ModalsGiveWay()
+{
+    return g_instance && g_instance->modalsGiveWay_;
+}
+
+void Application::GiveWay()
+{
+    modalsGiveWay_ = true;
+    // The innermost first: each answer ends its own wait, and the waits
+    // under it end as the call returns to them.
+    const auto windows = OpenWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        (*it)->GiveWay();
+    // The toolkit's dialogs (print, save, page setup, message boxes), each
+    // waiting in its own loop, are cancelled as their Escape would.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->isModal())
+            dialog->reject();
 }
 
 void Application::CommitData(SessionManager& manager)
@@ -317,8 +342,11 @@ bool Application::EndSession()
     if (quitting_) {
         // The user's own quit is asking: the session's end takes its way
         // back away, so that a refusal there no longer keeps the program
-        // running while the session ends; the quit goes on to the end.
+        // running while the session ends; the quit goes on to the end. One
+        // already answered waits for a request that must no longer wait.
         mayRefuse_ = false;
+        if (endHeld_)
+            GiveWay();
         return false;
     }
     return Quit(0, false);

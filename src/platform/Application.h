@@ -87,9 +87,19 @@ public:
     // A long operation that must not be cut short (a print, while its cancel
     // keystroke is watched; see EndHold) holds the program's end back: a quit answered
     // meanwhile keeps its answer, and the windows close and the program ends
-    // only once the last hold is let go. Quit then returns false.
+    // only once the last hold is let go. Quit then returns false. A quit
+    // without a way back gives the held request's windows their way back
+    // (ModalsGiveWay).
     void HoldEnd();
     void ReleaseEnd();
+    // True once an end that nobody can refuse (the session's end, a quit
+    // without a way back) is answered while the end is held back, until the
+    // program ends: the held request must then run to its end without the
+    // user, who is leaving. The modal windows and dialogs open then give
+    // their way back at once (a window's cancel button, a dialog's cancel),
+    // and those shown later return the same at once, showing nothing. False
+    // without an application.
+    static bool ModalsGiveWay();
     bool IsQuitting() const { return quitting_; }
     // False only while a quit that may not be refused is under way: a window
     // that asks the user before closing offers a way back only otherwise.
@@ -119,7 +129,8 @@ public:
     // window whose answer holds (SessionAnswerHolds) asks nothing again.
     // Where a quit is under way, it loses its way back and ends the program;
     // where the session's question is open, the program ends once it is
-    // answered. True when the program ends here.
+    // answered. Where the end is held back, the held request's windows give
+    // their way back (ModalsGiveWay). True when the program ends here.
     bool EndSession();
     // True from the session manager's request to die on: a question still
     // open, or asked by the quit, has no way back.
@@ -150,6 +161,9 @@ private:
     // Closes the windows the quit asked, raises Closing and ends the event
     // loop: the end of a quit that every window has answered.
     void End();
+    // The end held back can no longer be refused: the modal windows and
+    // dialogs the held request waits on give their way back (ModalsGiveWay).
+    void GiveWay();
     // The session's question, front window first, until one refuses or the
     // session ends meanwhile; whether one refused.
     bool AskSessionQuestions(const std::vector<std::shared_ptr<Window>>& asking);
@@ -172,6 +186,7 @@ private:
     int endHolds_ = 0;
     // A quit has been answered while the end was held back.
     bool endHeld_ = false;
+    bool modalsGiveWay_ = false;
     // The windows a quit asked, front last, to close at its end.
     std::vector<std::shared_ptr<Window>> closing_;
     int waitCursorDepth_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Application.h"
 #include "platform/TestHooks.h"
 
 #include <QApplication>
@@ -10,6 +11,9 @@ namespace platform {
 
 void MessageBox(const std::string& text)
 {
+    // Nobody would read it: the program's end waits for nobody.
+    if (Application::ModalsGiveWay())
+        return;
     if (TestHooks::Enabled()) {
         TestHooks::RecordMessageBox(text);
         return;
@@ -22,6 +26,8 @@ void MessageBox(const std::string& text)
 
 bool Confirm(const std::string& text, const std::string& confirmCaption, const std::string& declineCaption)
 {
+    if (Application::ModalsGiveWay())
+        return false;
     if (TestHooks::Enabled())
         return TestHooks::TakeQuestionAnswer(text);
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text));

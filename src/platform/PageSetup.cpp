@@ -1,5 +1,6 @@
 #include "platform/PageSetup.h"
 
+#include "platform/Application.h"
 #include "platform/PageSetupImpl.h"
 #include "platform/TestHooks.h"
 
@@ -130,6 +131,8 @@ bool PageSetup::SetSettingsString(const std::string& text)
 
 bool PageSetup::ShowDialog()
 {
+    if (Application::ModalsGiveWay())
+        return false;
     if (TestHooks::Enabled()) {
         const bool confirmed = TestHooks::TakePageSetupAnswer().value_or(false);
         d->chosenByUser = d->chosenByUser || confirmed;

@@ -1,5 +1,6 @@
 #include "platform/PrintJob.h"
 
+#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/PageSetup.h"
 #include "platform/PageSetupImpl.h"
@@ -134,10 +135,14 @@ void PrintJob::ForgetPdfFolder()
 
 std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup, const std::string& documentName)
 {
+    // The program's end waits for nobody: the dialog is given up, as it is
+    // when the end comes while it shows.
+    if (Application::ModalsGiveWay())
+        return nullptr;
     const std::string proposed = documentName.empty() ? std::string() : ProposedPdfFile(documentName);
     if (TestHooks::Enabled()) {
         auto answer = TestHooks::TakePrintAnswer(proposed);
-        if (!answer)
+        if (!answer || Application::ModalsGiveWay())
             return nullptr;
         if (!answer->pdfFile.empty()) {
             // The printer path itself, into a file that a test can render.

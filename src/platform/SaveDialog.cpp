@@ -43,6 +43,8 @@ std::optional<FolderItem> ShowSaveDialog(const std::string& defaultName, const s
 {
     const FileType type = declaredType(fileTypeName);
     const std::string filter = fileTypeName.empty() ? std::string() : filterOf(type);
+    if (Application::ModalsGiveWay())
+        return std::nullopt;
     if (TestHooks::Enabled()) {
         auto answer = TestHooks::TakeSaveAnswer(defaultName, filter);
         if (!answer)

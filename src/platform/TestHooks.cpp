@@ -17,6 +17,7 @@ struct State {
     int pageSetupDialogs = 0;
     std::deque<std::optional<TestHooks::PrintAnswer>> printAnswers;
     int printDialogs = 0;
+    std::function<void()> printDialogHandler;
     std::vector<std::string> proposedPdfFiles;
     std::vector<std::vector<std::string>> printedJobs;
     std::deque<std::optional<std::string>> saveAnswers;
@@ -77,6 +78,7 @@ void TestHooks::AnswerNextPageSetup(bool confirm) { state().pageSetupAnswers.pus
 int TestHooks::PageSetupDialogs() { return state().pageSetupDialogs; }
 
 void TestHooks::AnswerNextPrint(std::optional<PrintAnswer> answer) { state().printAnswers.push_back(answer); }
+void TestHooks::WhenPrintDialog(std::function<void()> handler) { state().printDialogHandler = std::move(handler); }
 int TestHooks::PrintDialogs() { return state().printDialogs; }
 const std::vector<std::string>& TestHooks::ProposedPdfFiles() { return state().proposedPdfFiles; }
 const std::vector<std::vector<std::string>>& TestHooks::PrintedJobs() { return state().printedJobs; }
@@ -89,6 +91,8 @@ std::optional<TestHooks::PrintAnswer> TestHooks::TakePrintAnswer(const std::stri
     CountDialog("print");
     ++state().printDialogs;
     state().proposedPdfFiles.push_back(proposedPdfFile);
+    if (state().printDialogHandler)
+        state().printDialogHandler();
     if (state().printAnswers.empty())
         return std::nullopt;
     auto answer = state().printAnswers.front();

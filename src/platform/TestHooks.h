@@ -66,6 +66,10 @@ public:
         std::string pdfFile = {};
     };
     static void AnswerNextPrint(std::optional<PrintAnswer> answer);
+    // Runs as each print dialog is shown, before its answer is taken, where
+    // the real dialog runs the event loop until it is answered; until the
+    // next Reset.
+    static void WhenPrintDialog(std::function<void()> handler);
     static int PrintDialogs();
     // The PDF file each print dialog proposed, in order; empty where the
     // dialog was left to propose its own.

@@ -479,12 +479,20 @@ bool Window::ShowModal()
 {
     // An event loop entered after the toolkit was told to exit returns at
     // once: the window would stay on the screen with nothing to answer it.
+    // So does one entered while the end waits for nobody.
     const Application* app = Application::Instance();
-    auto ending = [app] { return app && app->IsEnding(); };
+    auto ending = [app] { return (app && app->IsEnding()) || Application::ModalsGiveWay(); };
     if (closed_ || ending())
         return false;
     Show();
     [[maybe_unused]] auto self = shared_from_this(); // the window may close inside the loop
+    struct Showing {
+        bool& flag;
+        explicit Showing(bool& f) : flag(f) { flag = true; }
+        ~Showing() { flag = false; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    } showing(showingModally_);
     if (TestHooks::Enabled()) {
         auto answer = TestHooks::TakeModalAnswer(title_);
         if (answer)
@@ -500,6 +508,19 @@ bool Window::ShowModal()
         d->modalLoop = nullptr;
     }
     return !closed_ && !ending();
+}
+
+void Window::GiveWay()
+{
+    if (!showingModally_)
+        return;
+    for (const auto& c : controls_)
+        if (auto* b = dynamic_cast<PushButton*>(c.get()); b && b->IsCancel()) {
+            b->Press();
+            break;
+        }
+    if (!closed_ && Visible())
+        Hide();
 }
 
 void Window::Hide()

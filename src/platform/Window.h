@@ -94,10 +94,15 @@ public:
     void Open();
     void Show();
     // Shows the window and returns when it is hidden or closed; at once,
-    // showing nothing, once the program has been told to exit. False when
-    // the window went without an answer (closed, or the program ending): a
-    // loop that shows it again until its values are accepted stops then.
+    // showing nothing, once the program has been told to exit or its end
+    // waits for nobody (Application::ModalsGiveWay). False when the window
+    // went without an answer (closed, the program ending, or its way back
+    // given): a loop that shows it again until its values are accepted
+    // stops then.
     bool ShowModal();
+    // The program's end waits for nobody: a window shown modally is answered
+    // as its cancel button would answer it, where it has one, and hides.
+    void GiveWay();
     void Hide();
     bool Visible() const;
     // Closes without asking: Event_Closing, then the window goes away.
@@ -164,6 +169,8 @@ private:
     bool positioned_ = false;
     bool opened_ = false;
     bool closed_ = false;
+    // Between ShowModal's show and its return.
+    bool showingModally_ = false;
     MenuBar* menuBar_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, std::function<bool()>> menuHandlers_;

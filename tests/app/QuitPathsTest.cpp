@@ -6,10 +6,8 @@
 
 #include "column/Poteaux.h"
 #include "platform/TestEnvironment.h"
+#include "support/StandInSessionManager.h"
 #include "takeoff/DMetre.h"
-
-#include <QCoreApplication>
-#include <QEvent>
 
 #include <cctype>
 #include <cstdio>
@@ -41,13 +39,6 @@ const QuitPath kPaths[] = {
 
 // Only a shown take-off window can be the one in front.
 const QuitPath kCtrlQInTheTakeOff = {"Ctrl+Q in the take-off window", true, 0};
-
-// The session manager's request to die, as the toolkit delivers it.
-void DeliverSessionEnd()
-{
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-}
 
 using testsupport::PressCtrlQ;
 

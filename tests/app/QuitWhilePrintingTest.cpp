@@ -1,14 +1,18 @@
 // Ctrl+Q reaches the program from every window, also while a sheet prints:
 // printing lets the window system run between its objects and tiles. The
-// quit's question keeps its way back, and the print its tiles.
+// quit's question keeps its way back, and the print its tiles. The ends that
+// nobody refuses, the session's and the crash report's, wait on no window.
 #include "takeoff/MetreFixture.h"
+#include "support/StandInSessionManager.h"
 #include "support/TypeKey.h"
 
 #include "app/DialogImpression.h"
+#include "column/DialFichierDessin.h"
 #include "column/Poteaux.h"
 #include "drawing/document/Suivi_Impression.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_Dessin.h"
+#include "platform/EndHold.h"
 #include "platform/FolderItem.h"
 #include "platform/PageSetup.h"
 #include "platform/PopupMenu.h"
@@ -18,9 +22,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +92,7 @@ platform::PushButton& Bouton(DMetre& question, int numero)
 }
 
 const std::string kDonneesSup = "Donn\u00e9es suppl\u00e9mentaires poteau";
+const std::string kMessage = "Dessin \u00e0 l'\u00e9cran";
 
 class QuitWhilePrinting : public MetreTest {
 protected:
@@ -145,8 +152,11 @@ protected:
 
     // "Dessiner" for a column P7, shown and printed at 72 dpi, its
     // supplementary data as they come; pendant runs as the print reaches
-    // its first tile. Returns the number of tiles.
-    std::int64_t Dessine(const std::function<void()>& pendant)
+    // its first tile. With a message answer, no application opens the
+    // drawing file, and the answer answers the file's message. Returns the
+    // number of tiles.
+    std::int64_t Dessine(const std::function<void()>& pendant, bool imprimante = true,
+                         platform::TestHooks::ModalAnswer message = nullptr)
     {
         Poteaux& w = Main();
         w.EditField1().SetText("P7");
@@ -159,16 +169,25 @@ protected:
         w.PopupMenu3().SetSelectedRow(0);
         w.EditField8().SetText("0.30");
         Menu::Instance().Item("OptionsDessinecran")->SetChecked(true);
-        Menu::Instance().Item("OptionsDessinimp")->SetChecked(true);
+        Menu::Instance().Item("OptionsDessinimp")->SetChecked(imprimante);
         platform::TestHooks::AnswerNextModal([](platform::Window& d) { d.PressReturn(); });
         platform::TestHooks::AnswerNextPrint(platform::TestHooks::PrintAnswer{72});
+        if (message) {
+            platform::TestHooks::RefuseNextOpen();
+            platform::TestHooks::AnswerNextModal(std::move(message));
+        }
         SuiviTemoin suivi([&](std::int64_t page) {
             tuiles.push_back({std::to_string(page), platform::TestHooks::ExitCode().has_value()});
             if (page == 1)
                 pendant();
         });
         const auto avant = Suivi_Impression::Remplace([&]() -> Suivi_Impression& { return suivi; });
-        w.PushButton2().Press();
+        try {
+            w.PushButton2().Press();
+        } catch (const platform::TestExit&) {
+            Suivi_Impression::Remplace(avant);
+            throw;
+        }
         Suivi_Impression::Remplace(avant);
         return suivi.nombre;
     }
@@ -338,6 +357,185 @@ TEST_F(QuitWhilePrinting, RowsAddedAfterTheQuitsAnswerAreAskedAboutAgainAtTheEnd
             EXPECT_TRUE(contenu.empty()) << contenu;
         const bool avecP2 = c.fichier && std::string(c.fichier).find("P2") != std::string::npos;
         EXPECT_EQ(contenu.find("P2") != std::string::npos, avecP2) << contenu;
+    }
+}
+
+// A run-time error in the sheet's print, with no quit answered: the crash
+// report ends the program at once, with its code, though "Dessiner" holds
+// the end back. The real process ends inside the report, so that nothing
+// after it runs and the drawing's hold is never let go: the test's own hold
+// stands for that. The windows are closed and the closing has run, the
+// preferences written.
+TEST_F(QuitWhilePrinting, ACrashReportDuringTheSheetsPrintEndsTheProgramAtOnceWithItsCode)
+{
+    metre->Est_Modifie = false; // the closing asks nothing
+    const platform::FolderItem journal = platform::FolderItem(platform::TestEnvironment::Home()).Child("crash");
+    journal.CreateAsFolder();
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Application, journal.Path());
+    {
+        const platform::EndHold jamaisLachee;
+        std::optional<int> code;
+        try {
+            Dessine([] { throw platform::NilObjectException(); });
+            ADD_FAILURE() << "the crash report returned";
+        } catch (const platform::TestExit& e) {
+            code = e.code;
+        }
+
+        EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 1u) << "the crash report";
+        EXPECT_NE(code.value_or(0), 0);
+        EXPECT_EQ(platform::TestHooks::ExitCode(), code);
+        EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+        EXPECT_TRUE(app->OpenWindows().empty());
+        EXPECT_TRUE(preferences.Child("PilxPref").Exists());
+    }
+    platform::FolderItem::OverrideForTest(platform::FolderItem::Application, std::nullopt);
+}
+
+// The session ends while "Dessiner" waits on one of its windows, the
+// take-off's rows saved: the manager's kill (a request to die alone), or a
+// logout's save then its request to die. The window gives its way back at
+// once, the file's message as "Fermer", the print dialog as "Annuler"; a
+// print already running goes on to its last tile. The drawing then runs to
+// its end without waiting on anyone, its file written and the entry row
+// filled, and the program ends once, its preferences written. The message
+// that would come later, and the user who would press "Imprimer\u2026" there,
+// are waited for no more.
+TEST_F(QuitWhilePrinting, TheSessionsEndLetsTheDrawingEndWithoutWaitingOnItsWindows)
+{
+    enum class Pendant { Message, PrintDialog, Print };
+    struct Case {
+        const char* name;
+        Pendant pendant;
+        bool logout;
+    };
+    const Case cases[] = {
+        {"killed during the file's message", Pendant::Message, false},
+        {"killed during the print dialog", Pendant::PrintDialog, false},
+        {"logged out during the print", Pendant::Print, true},
+    };
+    const std::string fichier = WDessin::Chemin_Fichier(Poteaux::Fichier_Dessin);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            TearDown();
+            tuiles.clear();
+            SetUp();
+        }
+        metre->Est_Modifie = false;
+        std::filesystem::remove(fichier);
+        const auto premierMetre = std::static_pointer_cast<WMetre>(metre->shared_from_this());
+        const auto meurt = [&] {
+            if (c.logout) {
+                StandInSessionManager manager(true);
+                app->CommitData(manager);
+            }
+            DeliverSessionEnd();
+        };
+        if (c.pendant == Pendant::PrintDialog)
+            platform::TestHooks::WhenPrintDialog(meurt);
+        bool messageAttend = false;
+
+        const std::int64_t nombre = Dessine([&] {
+            if (c.pendant == Pendant::Print)
+                meurt();
+        }, c.pendant != Pendant::Message, [&](platform::Window& w) {
+            if (c.pendant == Pendant::Message)
+                meurt();
+            // The user, back after the session, would print the sheet.
+            messageAttend = w.Visible();
+            if (messageAttend)
+                dynamic_cast<DialFichierDessin&>(w).PushButton2().Press();
+        });
+
+        EXPECT_FALSE(messageAttend) << "the message waits for nobody";
+        EXPECT_EQ(platform::TestHooks::ModalLog(),
+                  c.pendant == Pendant::Message ? (Strings{kDonneesSup, kMessage}) : (Strings{kDonneesSup}))
+            << "nothing shown after the session's end";
+        EXPECT_EQ(platform::TestHooks::PrintDialogs(), c.pendant == Pendant::Message ? 0 : 1);
+        if (c.pendant == Pendant::Print) {
+            ASSERT_GE(nombre, 1);
+            EXPECT_EQ(Pages(), static_cast<std::size_t>(nombre)) << "the print already running is whole";
+            for (const Tuile& t : tuiles)
+                EXPECT_FALSE(t.finie) << "the program ended before tile " << t.decalage;
+        } else {
+            EXPECT_TRUE(platform::TestHooks::PrintedJobs().empty());
+        }
+        EXPECT_TRUE(std::filesystem::exists(fichier)) << "the drawing file written";
+        EXPECT_EQ(premierMetre->EditField1().Text(), "P7") << "the entry row filled before the take-off closed";
+        EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+        EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+        EXPECT_TRUE(app->OpenWindows().empty());
+        EXPECT_TRUE(preferences.Child("PilxPref").Exists());
+
+        DeliverSessionEnd();
+        EXPECT_EQ(platform::TestHooks::QuitRequests(), 1) << "the program ends once";
+    }
+}
+
+// The user's own quit waits for the drawing's windows, the file's message
+// among them: a quit answered during the print, or chosen while the message
+// is up, leaves the message to its answer, and the program ends after it.
+// The session's end coming after such a quit no longer waits.
+TEST_F(QuitWhilePrinting, AUsersQuitWaitsForTheFilesMessageUnlessTheSessionEnds)
+{
+    struct Case {
+        const char* name;
+        bool pendantImpression; // the quit during the print, else chosen at the message
+        bool puisSession;       // the session's end at the message, after the quit
+    };
+    const Case cases[] = {
+        {"quit during the print", true, false},
+        {"quit at the message", false, false},
+        {"quit during the print, then the session's end at the message", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            TearDown();
+            tuiles.clear();
+            SetUp();
+        }
+        const auto premierMetre = std::static_pointer_cast<WMetre>(metre->shared_from_this());
+        struct {
+            bool attend = false;
+            bool finie = true;
+        } message;
+        // The quit's question and the message come in either order: each
+        // answer answers whichever comes.
+        std::function<void(platform::Window&)> repond = [&](platform::Window& w) {
+            if (auto* question = dynamic_cast<DMetre*>(&w)) {
+                question->PushButton3().Press(); // "L'abandonner"
+                return;
+            }
+            if (!c.pendantImpression) {
+                platform::TestHooks::AnswerNextModal(repond);
+                app->ChooseMenuItem("FileQuit");
+            }
+            if (c.puisSession)
+                DeliverSessionEnd();
+            message = {w.Visible(), platform::TestHooks::ExitCode().has_value()};
+            if (message.attend)
+                dynamic_cast<DialFichierDessin&>(w).PushButton1().Press(); // "Fermer"
+        };
+
+        Dessine([&] {
+            if (!c.pendantImpression)
+                return;
+            platform::TestHooks::AnswerNextModal(repond);
+            PressCtrlQ(Main());
+        }, true, repond);
+
+        EXPECT_EQ(message.attend, !c.puisSession);
+        EXPECT_FALSE(message.finie) << "the program ends after the message";
+        EXPECT_EQ(platform::TestHooks::ModalLog(),
+                  c.pendantImpression ? (Strings{kDonneesSup, WMetre::kTitre, kMessage})
+                                      : (Strings{kDonneesSup, kMessage, WMetre::kTitre}));
+        EXPECT_EQ(platform::TestHooks::PrintedJobs().size(), 1u);
+        EXPECT_EQ(premierMetre->EditField1().Text(), "P7");
+        EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+        EXPECT_EQ(platform::TestHooks::ExitCode(), 0);
+        EXPECT_TRUE(app->OpenWindows().empty());
     }
 }
 

@@ -11,9 +11,6 @@
 #include "support/StandInSessionManager.h"
 #include "takeoff/DMetre.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include <cctype>
 #include <map>
 #include <ostream>
@@ -22,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The session manager's request to die, as the toolkit delivers it.
-void DeliverSessionEnd()
-{
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-}
 
 enum class Reponse { None, Escape, SaveGivenUp, SaveUnderGivenUp, PrintGivenUp, Abandon, Save, Print };
 

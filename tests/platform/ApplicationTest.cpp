@@ -4,9 +4,14 @@
 
 #include "platform/CancelKeystroke.h"
 #include "platform/EndHold.h"
+#include "platform/MessageBox.h"
+#include "platform/PageSetup.h"
+#include "platform/PrintJob.h"
+#include "platform/PushButton.h"
+#include "platform/SaveDialog.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -119,13 +124,6 @@ TEST_F(QuitTest, TerminateEndsEvenWhenAWindowRefuses)
         EXPECT_EQ(e.code, 6);
     }
     EXPECT_EQ(TestHooks::QuitRequests(), 1);
-}
-
-// The session manager's request to die, as the toolkit delivers it.
-void DeliverSessionEnd()
-{
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
 }
 
 // The ways the program ends, each with a window that refuses or none: only a
@@ -458,6 +456,102 @@ TEST_F(QuitTest, NestedHoldsEndAQuitWhenTheOuterOneIsLetGo)
         EXPECT_EQ(TestHooks::ExitCode(), crash ? 70 : 3);
         EXPECT_TRUE(app->OpenWindows().empty());
     }
+}
+
+// An end that nobody refuses, come while the end is held back, cannot wait
+// for a user who is leaving: the modal window shown is answered by its
+// cancel button, and one shown later returns at once, unshown. The user's
+// own quit leaves the window to its answer; the program ends once the hold
+// is let go, in every case.
+TEST_F(QuitTest, AnEndNobodyRefusesUnderAHoldAnswersTheModalWindowByItsCancel)
+{
+    struct Case {
+        const char* name;
+        std::function<void(platform::Application&)> fin;
+        bool cede;
+        int code;
+    };
+    const Case cases[] = {
+        {"the user's quit", [](platform::Application& a) { a.Quit(3); }, false, 3},
+        {"the session's end", [](platform::Application&) { DeliverSessionEnd(); }, true, 0},
+        {"a quit without a way back", [](platform::Application& a) { a.Quit(3, false); }, true, 3},
+        {"the user's quit, then the session's end",
+         [](platform::Application& a) {
+             a.Quit(3);
+             DeliverSessionEnd();
+         },
+         true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        OpenTwo();
+        auto modal = MakeWindow("Modal");
+        modal->SetKind(platform::Window::Kind::Modal);
+        auto& annuler = modal->Create<platform::PushButton>("Annuler");
+        annuler.SetCancel(true);
+        bool annule = false;
+        annuler.Pressed = [&] {
+            annule = true;
+            modal->Hide();
+        };
+        modal->Open();
+        {
+            platform::EndHold hold;
+            bool attend = false;
+            TestHooks::AnswerNextModal([&](platform::Window& w) {
+                c.fin(*app);
+                attend = w.Visible();
+            });
+            EXPECT_EQ(modal->ShowModal(), !c.cede) << "false: the window went without an answer";
+            EXPECT_EQ(attend, !c.cede);
+            EXPECT_EQ(annule, c.cede);
+            EXPECT_EQ(platform::Application::ModalsGiveWay(), c.cede);
+
+            EXPECT_EQ(modal->ShowModal(), !c.cede);
+            EXPECT_EQ(TestHooks::ModalLog().size(), c.cede ? 1u : 2u) << "shown again only for the user";
+            EXPECT_FALSE(TestHooks::ExitCode().has_value());
+        }
+        EXPECT_EQ(TestHooks::ExitCode(), c.code);
+        EXPECT_EQ(TestHooks::QuitRequests(), 1);
+        EXPECT_TRUE(app->OpenWindows().empty());
+    }
+}
+
+// The toolkit's dialogs likewise: the one open is cancelled, and every kind
+// shown later returns as cancelled at once, its answer left untaken.
+TEST_F(QuitTest, AnEndNobodyRefusesUnderAHoldCancelsTheToolkitsDialogs)
+{
+    OpenTwo();
+    platform::EndHold hold;
+    QDialog dialog;
+    QTimer::singleShot(0, [] { DeliverSessionEnd(); });
+    // Should the dialog wait after all, it is ended rather than left to
+    // block the test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { dialog.done(77); });
+    guard.start(5000);
+
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+
+    TestHooks::AnswerNextQuestion(true);
+    TestHooks::AnswerNextPrint(TestHooks::PrintAnswer{});
+    TestHooks::AnswerNextSave("/nowhere/never.txt");
+    TestHooks::AnswerNextPageSetup(true);
+    platform::MessageBox("Jamais lu");
+    EXPECT_FALSE(platform::Confirm("Vraiment ?", "Oui", "Non"));
+    EXPECT_EQ(platform::PrintJob::Open(platform::PageSetup()), nullptr);
+    EXPECT_FALSE(platform::ShowSaveDialog("metre.txt").has_value());
+    platform::PageSetup page;
+    EXPECT_FALSE(page.ShowDialog());
+    EXPECT_TRUE(TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(TestHooks::Questions().empty());
+    EXPECT_EQ(TestHooks::PrintDialogs(), 0);
+    EXPECT_TRUE(TestHooks::SaveDialogs().empty());
+    EXPECT_EQ(TestHooks::PageSetupDialogs(), 0);
+    EXPECT_FALSE(TestHooks::ExitCode().has_value()) << "the hold is still kept";
 }
 
 class ApplicationTest : public PlatformTest {

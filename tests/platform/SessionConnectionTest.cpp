@@ -9,6 +9,7 @@
 #include "support/StandInSessionManager.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 
 #include <X11/ICE/ICElib.h>
@@ -17,8 +18,10 @@
 #include <X11/SM/SM.h>
 #include <X11/SM/SMproto.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <poll.h>
 #include <string>
@@ -499,6 +502,64 @@ TEST_P(MessageInParts, IsJudgedWholeAsTheToolkitReadsIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageInParts, ::testing::ValuesIn(kPartsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// When the session's connection wakes the program, the time until the
+// toolkit reads it, the watches' reading in between.
+class WakeUpTimer : public QObject {
+public:
+    explicit WakeUpTimer(int socket)
+        : socket_(socket)
+    {
+        // Installed after the watches, it sees the wake-up before them.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WakeUpTimer() override { QCoreApplication::instance()->removeEventFilter(this); }
+    WakeUpTimer(const WakeUpTimer&) = delete;
+    WakeUpTimer& operator=(const WakeUpTimer&) = delete;
+
+    std::optional<std::chrono::steady_clock::time_point> first;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* notifier = qobject_cast<QSocketNotifier*>(watched);
+        if (!first && event->type() == QEvent::SockAct && notifier && notifier->socket() == socket_)
+            first = std::chrono::steady_clock::now();
+        return false;
+    }
+
+private:
+    int socket_;
+};
+
+// The manager closes the connection in the middle of a message: the watch
+// stops waiting for the rest at once, rather than freeze the program's
+// windows for its whole wait of a second. The bound, far above the stop and
+// far below the wait, guards against that freeze.
+TEST_F(SessionConnectionTest, TheWatchStopsWaitingWhenTheManagerClosesInTheMiddleOfAMessage)
+{
+    MakeApp();
+    platform::SessionProtocolWatch watch(*app);
+    QCoreApplication::instance()->installEventFilter(&watch);
+    StandInManagerProcess manager({kLogout.substr(0, 8)}, Then::Closes);
+    ASSERT_FALSE(manager.NetworkIds().empty()) << "the stand-in manager could not listen";
+    std::string error;
+    IceConn connection = manager.Connecte(error);
+    ASSERT_NE(connection, nullptr) << error;
+    WatchedSessionManager session(watch, false);
+    ToolkitReading toolkit(*app, connection, session);
+    WakeUpTimer reveil(IceConnectionNumber(connection));
+
+    toolkit.Await(1);
+
+    const auto lu = std::chrono::steady_clock::now();
+    EXPECT_EQ(toolkit.seen, std::vector<std::string>{"checkpoint (cut)"});
+    ASSERT_TRUE(reveil.first.has_value());
+    EXPECT_LT(lu - *reveil.first, std::chrono::milliseconds(500));
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    IceSetShutdownNegotiation(connection, False);
+    IceCloseConnection(connection);
+}
 
 // The manager gives leave to interact by a message of its own, which the
 // toolkit reads while the program waits for that leave, before the question

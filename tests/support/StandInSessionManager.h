@@ -1,7 +1,11 @@
 #pragma once
 // A session manager that gives or withholds leave to interact, as told, for
-// a logout or a checkpoint, and logs what the program asked of it.
+// a logout or a checkpoint, and logs what the program asked of it; and its
+// request to die.
 #include "platform/SessionManager.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <functional>
 #include <string>
@@ -37,3 +41,10 @@ private:
     bool leave_;
     Save save_;
 };
+
+// The session manager's request to die, as the toolkit delivers it.
+inline void DeliverSessionEnd()
+{
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
