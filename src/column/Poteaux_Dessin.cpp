@@ -42,9 +42,8 @@ private:
     bool& drapeau_;
 };
 
-// The sheet's name, which a printed copy takes as its title and, to begin
-// with, as its file name: the site, then the columns the sheet shows.
-std::string Nom_Feuille()
+// The names of the columns the sheet shows.
+std::string Poteaux_Feuille()
 {
     // The condensed sheet shows the columns gathered so far.
     const std::int64_t premier = Module1::Fl_Dessin_Cond ? 0 : Module1::Num_Poteau;
@@ -54,6 +53,13 @@ std::string Nom_Feuille()
             poteaux += ", ";
         poteaux += platform::Deref(platform::At(Module1::MPoteaux, i).get()).Nom_Poteau;
     }
+    return poteaux;
+}
+
+// The sheet's name, which a printed copy takes as its title: the site, then
+// the columns the sheet shows.
+std::string Nom_Feuille(const std::string& poteaux)
+{
     return Module1::Nom_chantier.empty() ? poteaux : Module1::Nom_chantier + " - " + poteaux;
 }
 
@@ -149,7 +155,11 @@ void Poteaux::Dessine_Poteaux(bool ecran, bool imprimante)
     if (Module1::Fl_Dessin_Cond && !partage.ChosenByUser())
         dessin.MyPSetup->SetLandscape(true);
     dessin.Init_Dessin();
-    dessin.Titre = Nom_Feuille();
+    const std::string poteaux = Poteaux_Feuille();
+    dessin.Titre = Nom_Feuille(poteaux);
+    // The file printed into is named after the sheet too, the site
+    // shortened where the name is too long for a file, never the columns.
+    dessin.Nom_Pdf = SubDessin::Nom_Pdf(Module1::Nom_chantier, poteaux);
 
     TPoteau& column = platform::Deref(platform::At(Module1::MPoteaux, Module1::Num_Poteau).get());
     if (!Module1::Fl_Dessin_Cond) {

@@ -3,6 +3,7 @@
 #include "drawing/base/ScratchGraphics.h"
 #include "drawing/document/WDessin.h"
 #include "platform/Graphics.h"
+#include "platform/PrintJob.h"
 #include "platform/RuntimeErrors.h"
 #include "shared/Module1.h"
 
@@ -308,6 +309,29 @@ std::string Debut_Mots(const std::string& text, const std::string& suite, std::i
 }
 
 } // namespace
+
+std::string Nom_Pdf(const std::string& chantier, const std::string& poteaux)
+{
+    constexpr std::size_t limite = platform::PrintJob::kLongestFileName;
+    const std::string suite = chantier.empty() ? poteaux : " - " + poteaux;
+    if (chantier.size() + suite.size() <= limite)
+        return chantier + suite;
+    if (!chantier.empty()) {
+        const Tient tient = [](const std::string& nom, std::int64_t) { return nom.size() <= limite; };
+        // No more of the site than the limit can ever be kept; the byte
+        // after it tells whether its last word is whole.
+        std::string nom = Debut_Mots(chantier.substr(0, limite + 1), kSuite + suite, 0, tient);
+        if (!nom.empty())
+            return nom;
+    }
+    if (poteaux.size() <= limite)
+        return poteaux;
+    const std::string marque = kSuite;
+    std::size_t debut = poteaux.size() - (limite - marque.size());
+    while (debut < poteaux.size() && (static_cast<unsigned char>(poteaux[debut]) & 0xC0) == 0x80)
+        ++debut;
+    return marque + poteaux.substr(debut);
+}
 
 void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
                    double droite)

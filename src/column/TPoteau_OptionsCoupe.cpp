@@ -7,6 +7,8 @@
 #include "platform/RuntimeErrors.h"
 #include "platform/TextField.h"
 
+#include <limits>
+
 // The dialog works on the column's own wall records, not on copies: what the
 // wall-type dialog writes is in the column at once, and there is no cancel.
 void TPoteau::Options_Coupe()
@@ -22,6 +24,12 @@ void TPoteau::Options_Coupe()
     }
     d.EditField1().SetText(Nota_Coupe1);
     d.EditField2().SetText(Nota_Coupe2);
+    // A note typed as the dialog opens goes under the section, in place of
+    // the one shown, as in a field reached by Tab: with the focus on
+    // "D'accord", first in the tab order, its first blank would press it and
+    // close the dialog without the note.
+    d.EditField1().SetSelectionLength(std::numeric_limits<int>::max()); // the whole note
+    d.EditField1().SetFocus();
 
     d.ShowModal();
 

@@ -92,9 +92,8 @@ std::string fileNameFrom(const std::string& name)
     if (first == std::string::npos)
         return "print";
     kept = kept.substr(first, kept.find_last_not_of(". ") - first + 1);
-    constexpr std::size_t longest = 200;
-    if (kept.size() > longest) {
-        std::size_t cut = longest;
+    if (kept.size() > PrintJob::kLongestFileName) {
+        std::size_t cut = PrintJob::kLongestFileName;
         // Not inside a character of several bytes.
         while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xc0) == 0x80)
             --cut;
@@ -133,13 +132,15 @@ void PrintJob::ForgetPdfFolder()
     lastPdfFolder().clear();
 }
 
-std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup, const std::string& documentName)
+std::unique_ptr<PrintJob> PrintJob::Open(const PageSetup& setup, const std::string& documentName,
+                                         const std::string& fileName)
 {
     // The program's end waits for nobody: the dialog is given up, as it is
     // when the end comes while it shows.
     if (Application::ModalsGiveWay())
         return nullptr;
-    const std::string proposed = documentName.empty() ? std::string() : ProposedPdfFile(documentName);
+    const std::string& named = fileName.empty() ? documentName : fileName;
+    const std::string proposed = named.empty() ? std::string() : ProposedPdfFile(named);
     if (TestHooks::Enabled()) {
         auto answer = TestHooks::TakePrintAnswer(proposed);
         if (!answer || Application::ModalsGiveWay())

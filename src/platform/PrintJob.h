@@ -1,6 +1,7 @@
 #pragma once
 // A print job: the print dialog, then pages drawn through a Graphics in the
 // printer's device units.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,11 +12,16 @@ class PageSetup;
 
 class PrintJob {
 public:
+    // The longest name, in bytes, a proposed PDF file takes before its
+    // extension: room to spare under the 255 bytes of the common disks.
+    static constexpr std::size_t kLongestFileName = 200;
+
     // Shows the print dialog for the page setup; nullptr when cancelled. A
     // document's name titles the PDF file the dialog can print into, and
-    // names the file it proposes there (ProposedPdfFile); without one, the
-    // dialog proposes its own.
-    static std::unique_ptr<PrintJob> Open(const PageSetup& setup, const std::string& documentName = {});
+    // names the file it proposes there (ProposedPdfFile) unless a file name
+    // of its own is given; without either, the dialog proposes its own.
+    static std::unique_ptr<PrintJob> Open(const PageSetup& setup, const std::string& documentName = {},
+                                          const std::string& fileName = {});
     // The PDF file proposed for a document: its name, with what a file name
     // cannot hold replaced, in the folder of the last PDF file printed, or
     // the Documents folder before any (made when missing, the home folder

@@ -4,10 +4,13 @@
 #include "ColumnFixture.h"
 
 #include "column/DialFichierDessin.h"
+#include "column/SubDessin.h"
 #include "drawing/PinnedTextMetrics.h"
 #include "drawing/document/WDessin.h"
 #include "drawing/objects/Objet_String.h"
 #include "platform/CheckBox.h"
+#include "platform/FolderItem.h"
+#include "platform/PrintJob.h"
 #include "takeoff/WMetre.h"
 
 #include <QCoreApplication>
@@ -187,6 +190,82 @@ TEST_F(DessinePoteaux, ThePrintDialogProposesAPdfNamedAfterTheSiteAndTheColumns)
                   (ailleurs / "Les Tilleuls - P1.pdf").string(),
                   (ailleurs / "Les Tilleuls - P1, P2.pdf").string(),
               }));
+}
+
+std::string Repete(const std::string& text, int n)
+{
+    std::string repeated;
+    for (int i = 0; i < n; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// A site of 206 bytes: the old cut at 200 bytes from the start fell inside it.
+const std::string kChantierLong = Repete("R\u00e9sidence ", 10) + Repete("Les Hauts ", 8) + "Ports Saint-Malo";
+
+// The file name proposed for the sheet of the columns on the site: the name
+// a long site leaves them, made fit for a file. A site is cut after a whole
+// word, marked with "…", so that the columns' names stay whole within 200
+// bytes; the columns' names alone past the limit keep their end.
+TEST_F(DessinePoteaux, ALongSiteIsShortenedInTheProposedPdfAndTheColumnsNamesStayWhole)
+{
+    ASSERT_EQ(kChantierLong.size(), 206u);
+    const std::string r = "R\u00e9sidence ", h = "Les Hauts ", e = "\u00e9", euro = "\u20ac";
+    // 188 characters, 196 bytes: the old cut left "P" of "P1".
+    const std::string chantier188 = Repete(r, 8) + Repete(h, 9) + "Le Port Saint-Malo";
+    const std::string x195(195, 'x');
+    const struct {
+        const char* what;
+        std::string chantier, poteaux, fichier;
+    } cases[] = {
+        {"short", "Les Tilleuls", "P1", "Les Tilleuls - P1.pdf"},
+        {"no site", "", "P1", "P1.pdf"},
+        {"a condensed sheet", "Les Tilleuls", "P1, P2", "Les Tilleuls - P1, P2.pdf"},
+        {"characters a file refuses", "B\u00e2t. A/B", "P1", "B\u00e2t. A-B - P1.pdf"},
+        {"200 bytes exactly", x195, "P1", x195 + " - P1.pdf"},
+        {"201 bytes, no blank in the site", x195 + "x", "P1", std::string(192, 'x') + "\u2026 - P1.pdf"},
+        {"188 characters", chantier188, "P1", Repete(r, 8) + Repete(h, 9) + "Le Port\u2026 - P1.pdf"},
+        {"206 bytes, first column", kChantierLong, "P1", Repete(r, 10) + Repete(h, 7) + "Les Hauts\u2026 - P1.pdf"},
+        {"206 bytes, next column", kChantierLong, "P2", Repete(r, 10) + Repete(h, 7) + "Les Hauts\u2026 - P2.pdf"},
+        {"206 bytes, three columns", kChantierLong, "P1, P2, P3",
+         Repete(r, 10) + Repete(h, 7) + "Les\u2026 - P1, P2, P3.pdf"},
+        {"a word that ends where the room does", "Le " + std::string(189, 'x') + " Nord", "P1",
+         "Le " + std::string(189, 'x') + "\u2026 - P1.pdf"},
+        {"a word that ends a byte past the room", "Le " + std::string(190, 'x') + " Nord", "P1",
+         "Le\u2026 - P1.pdf"},
+        {"a first word longer than the room", x195 + " Nord", "P1", std::string(192, 'x') + "\u2026 - P1.pdf"},
+        {"a site of two-byte letters, no blank", Repete(e, 150), "P1", Repete(e, 96) + "\u2026 - P1.pdf"},
+        {"a site of three-byte characters", "a" + Repete(euro, 100), "P1", "a" + Repete(euro, 63) + "\u2026 - P1.pdf"},
+        {"a long site with a character a file refuses", "B\u00e2t. A/B " + Repete(h, 20), "P1",
+         "B\u00e2t. A-B " + Repete(h, 17) + "Les Hauts\u2026 - P1.pdf"},
+        {"a column's name that leaves no room for the mark", "Les Tilleuls", x195, x195 + ".pdf"},
+        {"a column's name past the limit", "Les Tilleuls", Repete(e, 100) + "-P17",
+         "\u2026" + Repete(e, 96) + "-P17.pdf"},
+        {"a column's name past the limit, no site", "", Repete(e, 100) + "-P18", "\u2026" + Repete(e, 96) + "-P18.pdf"},
+    };
+    for (const auto& c : cases) {
+        const std::string fichier =
+            platform::FolderItem(platform::PrintJob::ProposedPdfFile(SubDessin::Nom_Pdf(c.chantier, c.poteaux))).Name();
+        EXPECT_EQ(fichier, c.fichier) << c.what;
+        EXPECT_LE(fichier.size(), platform::PrintJob::kLongestFileName + 4) << c.what;
+    }
+}
+
+// Printed one after the other, two columns of a long site are proposed files
+// of their own; the sheet keeps its whole name as its title.
+TEST_F(DessinePoteaux, TwoColumnsOfALongSiteAreProposedDifferentPdfFiles)
+{
+    Module1::Nom_chantier = kChantierLong;
+    Dessiner(false);
+    Type(Inputs{}, "P2");
+    W().PushButton2().Press();
+    const auto& proposes = platform::TestHooks::ProposedPdfFiles();
+    ASSERT_EQ(proposes.size(), 2u);
+    const std::string debut = Repete("R\u00e9sidence ", 10) + Repete("Les Hauts ", 7) + "Les Hauts\u2026 - ";
+    EXPECT_EQ(platform::FolderItem(proposes[0]).Name(), debut + "P1.pdf");
+    EXPECT_EQ(platform::FolderItem(proposes[1]).Name(), debut + "P2.pdf");
+    ASSERT_TRUE(Module1::FDessin);
+    EXPECT_EQ(Module1::FDessin->Titre, kChantierLong + " - P2");
 }
 
 // The sheet printed by the real printer path into a PDF file and rendered

@@ -10,6 +10,7 @@
 #include "platform/LineShape.h"
 #include "platform/RadioButton.h"
 #include "platform/RectangleShape.h"
+#include "support/TypeKey.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -429,6 +430,40 @@ TEST_F(SectionOptions, ReturnConfirmsAndTheWindowSystemClosesNeitherDialog)
     EXPECT_TRUE(tmurRefused);
     EXPECT_TRUE(tmurHidden) << "Return in a field presses \"D'accord\"";
     EXPECT_EQ(WallOf(c, 2), (Wall{true, 1, 9, 0}));
+}
+
+// Keys typed as the dialog opens go, as from the keyboard, to the window's
+// focus: into the first note, in place of the one shown, where a blank is a
+// blank, not a press of "D'accord" that would close the dialog without the
+// note.
+TEST_F(SectionOptions, ANoteTypedAsTheDialogOpensGoesIntoTheFirstNote)
+{
+    TPoteau& c = Column();
+    c.Nota_Coupe1 = "Ancienne note";
+    c.Nota_Coupe2 = "Mur";
+    std::string focus;
+    std::vector<bool> shownAfter;
+    std::string first, second;
+    AnswerCoupe([&](DialCoupe& d) {
+        for (const char ch : std::string("Voile ep. 20")) {
+            testsupport::TypeText(d, std::string(1, ch));
+            if (focus.empty())
+                focus = d.FocusControl() ? d.FocusControl()->Name() : "none";
+            shownAfter.push_back(d.Visible());
+            if (!d.Visible())
+                break;
+        }
+        first = d.EditField1().Text();
+        second = d.EditField2().Text();
+        d.PressReturn();
+    });
+    c.Options_Coupe();
+    EXPECT_EQ(focus, "EditField1");
+    EXPECT_EQ(shownAfter, std::vector<bool>(12, true)) << "no key closes the dialog";
+    EXPECT_EQ(first, "Voile ep. 20");
+    EXPECT_EQ(second, "Mur");
+    EXPECT_EQ(c.Nota_Coupe1, "Voile ep. 20");
+    EXPECT_EQ(c.Nota_Coupe2, "Mur");
 }
 
 // ---------------------------------------------------------------------------

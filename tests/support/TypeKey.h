@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 namespace testsupport {
 
 inline void TypeKey(const platform::Window& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
@@ -24,6 +26,23 @@ inline void TypeKey(const platform::Window& window, int key, Qt::KeyboardModifie
     QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(focus, &press);
+}
+
+// Plain ASCII characters typed one after the other in the window, as a
+// keyboard types them: each pressed, then released where the focus is then,
+// so that a blank on a button presses it as a real one does.
+inline void TypeText(const platform::Window& window, const std::string& text)
+{
+    for (const char c : text) {
+        const QChar ch = QLatin1Char(c);
+        // A printable ASCII character's key is its capital's code.
+        const int key = ch.toUpper().unicode();
+        TypeKey(window, key, Qt::NoModifier, QString(ch));
+        QWidget* top = window.topWidget();
+        QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(focus, &release);
+    }
 }
 
 inline void PressCtrlQ(const platform::Window& window)

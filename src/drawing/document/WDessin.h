@@ -445,7 +445,7 @@ public:
     // Prints the page on the printer chosen in the print dialog, cut into
     // tiles of the printable page at the printer's resolution, with the
     // progress shown (Suivi_Impression). The dialog proposes a PDF file
-    // named after Titre, and gives the PDF that title.
+    // named Nom_Pdf, or after Titre, and gives the PDF that title.
     virtual void Imprime_Dessin();
     // Whether a document is being printed: the event loop runs between the
     // tiles, and nothing may start a new drawing meanwhile.
@@ -497,6 +497,9 @@ public:
     // The document's name, for a printed copy; empty leaves it to the print
     // dialog.
     std::string Titre;
+    // The name of the PDF file the print dialog proposes, when it is not
+    // Titre's.
+    std::string Nom_Pdf;
     // Segment number within the reference polygon or spline.
     std::int64_t Ref_Perp_Poly = 0;
     std::int64_t Unite_Angle = 0;

@@ -81,7 +81,7 @@ void WDessin::Imprime_Dessin()
         // The print job always prints at the printer's own full resolution:
         // there is no resolution cap to lift first.
         std::unique_ptr<platform::PrintJob> job =
-            platform::PrintJob::Open(platform::Deref(MyPSetup.get(), "no page setup"), Titre);
+            platform::PrintJob::Open(platform::Deref(MyPSetup.get(), "no page setup"), Titre, Nom_Pdf);
         if (!job) {
             platform::Beep();
             return;
