@@ -253,8 +253,12 @@ void Application::ReleaseEnd()
 {
     if (endHolds_ > 0)
         --endHolds_;
-    if (endHolds_ == 0 && endHeld_)
+    if (endHolds_ == 0 && endHeld_) {
+        // The request is over: what the closing asks (rows changed since the
+        // quit's answer) is asked, as at any end without a way back.
+        modalsGiveWay_ = false;
         End();
+    }
 }
 
 bool Application::ModalsGiveWay()

@@ -93,12 +93,13 @@ public:
     void HoldEnd();
     void ReleaseEnd();
     // True once an end that nobody can refuse (the session's end, a quit
-    // without a way back) is answered while the end is held back, until the
-    // program ends: the held request must then run to its end without the
-    // user, who is leaving. The modal windows and dialogs open then give
-    // their way back at once (a window's cancel button, a dialog's cancel),
-    // and those shown later return the same at once, showing nothing. False
-    // without an application.
+    // without a way back) is answered while the end is held back: the held
+    // request must then run to its end without the user, who is leaving.
+    // The modal windows and dialogs open then give their way back at once
+    // (a window's cancel button, a dialog's cancel), and those the request
+    // shows later return the same at once, showing nothing. False again once
+    // the last hold is let go: the closing still asks about work that would
+    // be lost. False without an application.
     static bool ModalsGiveWay();
     bool IsQuitting() const { return quitting_; }
     // False only while a quit that may not be refused is under way: a window

@@ -291,6 +291,7 @@ TEST_F(QuitWhilePrinting, RowsAddedAfterTheQuitsAnswerAreAskedAboutAgainAtTheEnd
         bool ajoute;
         int seconde; // 0: not asked again
         const char* fichier; // what the saved file begins with; null: none
+        bool session = false; // the session's end rather than the user's quit
     };
     const char* const kP1 = "P1\t2\t10.5\t0.4\n";
     const std::string kP1P2 = std::string(kP1) + "P2\t1\t5\t0.2\n";
@@ -300,6 +301,9 @@ TEST_F(QuitWhilePrinting, RowsAddedAfterTheQuitsAnswerAreAskedAboutAgainAtTheEnd
         {"saved, a row added, saved", 1, true, 1, kP1P2.c_str()},
         {"saved, a row added, abandoned", 1, true, 3, kP1},
         {"saved, nothing added", 1, false, 0, kP1},
+        // The drawing's windows give way to the session's end; the rows'
+        // question at the closing still comes.
+        {"the session's end, abandoned, a row added, saved", 3, true, 1, kP1P2.c_str(), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,7 +326,10 @@ TEST_F(QuitWhilePrinting, RowsAddedAfterTheQuitsAnswerAreAskedAboutAgainAtTheEnd
         Dessine([&] {
             platform::TestHooks::AnswerNextModal(
                 [&](platform::Window& w) { Bouton(dynamic_cast<DMetre&>(w), c.premiere).Press(); });
-            PressCtrlQ(Main());
+            if (c.session)
+                DeliverSessionEnd();
+            else
+                PressCtrlQ(Main());
             if (c.ajoute)
                 Ajoute("P2", "1", "5", "0.2");
             // Answered even where it should not come, so that the test fails
