@@ -26,5 +26,11 @@ using Dedans = std::function<bool(double x, double y)>;
 // ignored.
 void Decoupe_Generique(const Point& A, const Point& B, std::span<const Point> coupes, const Dedans& dedans,
                        bool eraseInside, bool eraseOutside, Coupe_Paire& sortie);
+// The same with jeu, the rounding of positions below which a crossing is one
+// with an end of the segment or with another: that of the shape cut at
+// (Echelle_Contour), where the form above takes that of the segment's
+// coordinates (Jeu_Coupe), a point at 1e9.
+void Decoupe_Generique(const Point& A, const Point& B, std::span<const Point> coupes, const Dedans& dedans,
+                       bool eraseInside, bool eraseOutside, Coupe_Paire& sortie, double jeu);
 
 } // namespace Geometrie

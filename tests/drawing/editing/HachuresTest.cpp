@@ -381,24 +381,25 @@ std::vector<Seg> Hachure_Deplacee(WDessin& d, const Forme_Deplacee& forme, doubl
 // was hatched over a box from minima 1e8 and maxima 0, refused at 1e9 for a
 // million lines, and its sector cut took a crossing a tenth of a point
 // beyond a line's end for one on it at 1e8; a circle's or an oval's chord
-// shorter than a point was a touch at 1e9.
+// shorter than a point was a touch at 1e9, and an oval or a circle of half-axes
+// under a point was flat there; the plain cut of a sector made its crossings
+// one within a point of each other at 1e9.
 TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
 {
-    const double angle = M_PI / 6;
-    const double espacement = 2;
-    // The place of a point across the lines: they run along (cos, -sin).
-    const auto travers = [&](double x, double y) { return x * std::sin(angle) + y * std::cos(angle); };
     struct Lignes {
         std::map<long long, double> longueurs;
         int aCheval = 0;
     };
+    // The place of a point across the lines at angle: they run along
+    // (cos, -sin).
+    const auto travers = [](double angle, double x, double y) { return x * std::sin(angle) + y * std::cos(angle); };
     // Each piece's length added to its line's, the lines counted from the
     // place of a first one.
-    const auto lignes = [&](const std::vector<Seg>& pieces, double premiere) {
+    const auto lignes = [&](const std::vector<Seg>& pieces, double angle, double espacement, double premiere) {
         Lignes l;
         for (const Seg& p : pieces) {
-            const double t0 = travers(p.x1, p.y1);
-            const double t1 = travers(p.x2, p.y2);
+            const double t0 = travers(angle, p.x1, p.y1);
+            const double t1 = travers(angle, p.x2, p.y2);
             if (std::abs(t0 - t1) > 1e-3)
                 ++l.aCheval;
             l.longueurs[std::llround(((t0 + t1) / 2 - premiere) / espacement)] += std::hypot(p.x2 - p.x1, p.y2 - p.y1);
@@ -409,6 +410,8 @@ TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
         std::string nom;
         Forme_Deplacee forme;
         std::vector<double> decalages;
+        double angle = M_PI / 6;
+        double espacement = 2;
     } cas[] = {
         {"a square of 1 000", Polygone({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}), {1e8, 1e9}},
         {"a rough outline of 3 000 vertices", Polygone(Points_Rugueux(3000)), {6.8e6, 1e7}},
@@ -424,16 +427,30 @@ TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
         // touch and lost.
         {"an oval a line grazes", Ovale_Deplacee(42.7834, 24), {1e8, 1e9}},
         {"a rounded rectangle", Arrondi(), {1e8, 1e9}},
+        // A radius along an axis: a line along it, or through the arc's end,
+        // goes to the plain cut, whose crossings were made one with the
+        // line's end within a point at 1e9, a tenth at 1e8, and the line
+        // laid half a point past the arc.
+        {"a quarter disc hatched along a radius", Secteur(0, 90, 100), {1e8, 1e9}, 0, 10},
+        {"a quarter disc hatched across a radius", Secteur(0, 90, 100), {1e8, 1e9}, M_PI / 2, 10},
+        {"a door swing hatched along its leaf", Secteur(0, 90, 480.5), {1e8, 1e9}, 0, 10},
+        {"a door swing turned back", Secteur(180, -90, 480.5), {1e8, 1e9}, M_PI / 4, 10},
+        {"a door swing hatched 5 apart", Secteur(270, 90, 480.5), {1e8, 1e9}, M_PI / 4, 5},
+        // Half-axes under a point: flat at 1e9 for the coordinates' allowance,
+        // hatched with nothing.
+        {"a small oval", Ovale_Deplacee(3, 2), {1e8, 1e9}, M_PI / 6, 0.2},
+        {"a small circle", Secteur(0, 360, 1), {1e8, 1e9}, M_PI / 6, 0.2},
     };
     for (const auto& c : cas) {
-        const std::vector<Seg> origine = Hachure_Deplacee(*NewDocument(), c.forme, 0, angle, espacement);
+        const std::vector<Seg> origine = Hachure_Deplacee(*NewDocument(), c.forme, 0, c.angle, c.espacement);
         ASSERT_FALSE(origine.empty());
-        const double premiere = travers(origine[0].x1, origine[0].y1);
-        const Lignes attendues = lignes(origine, premiere);
+        const double premiere = travers(c.angle, origine[0].x1, origine[0].y1);
+        const Lignes attendues = lignes(origine, c.angle, c.espacement, premiere);
         ASSERT_EQ(attendues.aCheval, 0);
         for (const double d : c.decalages) {
             SCOPED_TRACE(c.nom + " at " + std::to_string(d));
-            const Lignes loin = lignes(Hachure_Deplacee(*NewDocument(), c.forme, d, angle, espacement), premiere);
+            const Lignes loin = lignes(Hachure_Deplacee(*NewDocument(), c.forme, d, c.angle, c.espacement), c.angle,
+                                       c.espacement, premiere);
             EXPECT_EQ(loin.aCheval, 0);
             EXPECT_EQ(loin.longueurs.size(), attendues.longueurs.size());
             double pire = 0;
