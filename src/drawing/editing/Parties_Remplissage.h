@@ -21,8 +21,9 @@ struct Partie {
 };
 
 // The box a fill lays its lines or cells over a shape from: the stored box,
-// but an arc's own (Objet_Arc::Boite_Propre), so that the same arc anywhere
-// is filled as it is near the origin.
+// but an arc's own (Objet_Arc::Boite_Propre), which holds its whole closed
+// sector, filled or not, so that the same arc anywhere is filled as it is
+// near the origin.
 Geometrie::Boite Boite_Remplie(const Objet_Dessin& forme);
 
 // The parts a fill of the shapes bords of doc makes (Preparation_Remplissage

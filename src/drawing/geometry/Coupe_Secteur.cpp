@@ -250,12 +250,12 @@ void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool 
     const auto dedans = [&](double x, double y) {
         return Point_In_Arc(x, y, secteur.cx, secteur.cy, secteur.r, secteur.debut, secteur.balayage);
     };
+    // The hits are judged on the pair at the rounding of positions of the
+    // circle's own size: that of the coordinates took, at 1e8, a hit a
+    // tenth of a point beyond an end for one on the pair, and cut a line at
+    // it.
+    const Echelle_Contour echelle = Echelle_Cercle(secteur);
     if (Croisements_Separes(Pts_Sol, A, B, secteur)) {
-        // The hits are judged on the pair at the rounding of positions of
-        // the circle's own size: that of the coordinates took, at 1e8, a
-        // hit a tenth of a point beyond an end for one on the pair, and cut
-        // a line at it.
-        const Echelle_Contour echelle = Echelle_Cercle(secteur);
         const bool bDedans = dedans(B.x, B.y);
         const bool aDedans = dedans(A.x, A.y);
         Cas cas(A, B, Pts_Sol, tol, tolPixels, echelle, sortie);
@@ -265,10 +265,13 @@ void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool 
     // A crossing at an end of the arc can be lost to rounding (the circle's
     // root a hair outside the angles): the plain clipping cuts at the whole
     // circle and the radii's whole lines as well, which holds every
-    // crossing, and the pieces' middles decide.
+    // crossing, and the pieces' middles decide. Crossings are one with an
+    // end or with each other at the same rounding: that of the coordinates
+    // made one, at 1e9, a crossing with the arc and the end of a line lying
+    // along a radius half a point beyond it.
     std::vector<Point> coupes = Coupures_Secteur(A, B, secteur);
     coupes.insert(coupes.end(), Pts_Sol.begin(), Pts_Sol.end());
-    Decoupe_Generique(A, B, coupes, dedans, eraseInside, eraseOutside, sortie);
+    Decoupe_Generique(A, B, coupes, dedans, eraseInside, eraseOutside, echelle.Jeu({A, B}), sortie);
 }
 
 } // namespace Geometrie

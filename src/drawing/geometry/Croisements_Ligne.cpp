@@ -372,7 +372,10 @@ bool Le_Long(const Point& a, const Point& b, const Point& p, const Point& q, dou
 
 bool Ellipse_Plate(const Boite& boite)
 {
-    const double jeu = Tolerance::Jeu({boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y});
+    // The rounding of positions of the ellipse's own size: that of its
+    // coordinates, a point at 1e9, took an oval of 3 by 2 there for flat.
+    const double etendue = std::max(boite.Max_x - boite.Min_x, boite.Max_y - boite.Min_y);
+    const double jeu = Tolerance::Jeu_Forme(etendue, Grandeur({boite.Min_x, boite.Min_y, boite.Max_x, boite.Max_y}));
     return !((boite.Max_x - boite.Min_x) / 2 > jeu && (boite.Max_y - boite.Min_y) / 2 > jeu);
 }
 

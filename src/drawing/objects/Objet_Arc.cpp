@@ -126,7 +126,7 @@ Geometrie::Boite Objet_Arc::Boite_Propre() const
 {
     constexpr double kInfini = std::numeric_limits<double>::infinity();
     Geometrie::Boite b{kInfini, kInfini, -kInfini, -kInfini};
-    Echantillons([&b](double x, double y) {
+    const auto prend = [&b](double x, double y) {
         if (x > b.Max_x)
             b.Max_x = x;
         if (y > b.Max_y)
@@ -135,7 +135,12 @@ Geometrie::Boite Objet_Arc::Boite_Propre() const
             b.Min_x = x;
         if (y < b.Min_y)
             b.Min_y = y;
-    });
+    };
+    Echantillons(prend);
+    // A fill takes the arc as its closed sector, filled or not: the centre
+    // belongs to it even where the arc's points leave it out of their box.
+    const Point& c = platform::At(LPoints, 0);
+    prend(c.x, c.y);
     return b;
 }
 

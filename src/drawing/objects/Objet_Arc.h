@@ -30,12 +30,15 @@ public:
     // sweep as stored.
     double Debut_Reduit() const;
 
-    // The box of the points the stored box is taken from, started from the
-    // first of them rather than from minima 1e8 and maxima 0: the arc's own
-    // extent wherever it lies. The stored box of an arc beyond 1e8 or at
-    // negative coordinates reaches to those start values; a fill laid over
-    // it would count its lines or cells from them. Where the stored box
-    // holds its points (between 0 and 1e8), the same to the bit.
+    // The box of the points the stored box is taken from and of the centre,
+    // started from the first of them rather than from minima 1e8 and maxima
+    // 0: the extent of the arc's closed sector wherever it lies, filled or
+    // not. The stored box of an arc beyond 1e8 or at negative coordinates
+    // reaches to those start values; a fill laid over it would count its
+    // lines or cells from them, and a box of the arc's points alone would
+    // leave bare the part of the pie between them and the centre. Where the
+    // stored box holds these points (between 0 and 1e8, filled or with the
+    // centre among its points' extent), the same to the bit.
     Geometrie::Boite Boite_Propre() const;
 
 protected:

@@ -2,6 +2,7 @@
 #include "drawing/editing/CoupeFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,61 @@ TEST_F(CoupeOval, AnEndWithinTheToleranceGoesOnlyToTheCrossingNearestIt)
         doc->CutLinesWithOval(i, ovale, false, false, false, 3);
         ExpectCut({"", c.ligne, false, false, false, false, c.apres, {}}, i);
     }
+}
+
+// A line trimmed at a small oval or circle far from the origin is trimmed as
+// at the origin. Half-axes under a point were taken for flat at 1e9, by the
+// share of the coordinates: the chord was lost and a line whose outside went
+// was deleted whole.
+TEST_F(CoupeOval, ASmallShapeFarFromTheOriginTrimsAsAtTheOrigin)
+{
+    struct Coupe {
+        bool marquee;
+        std::vector<Segment> lignes;
+    };
+    const struct {
+        std::string quoi;
+        // Adds the shape about the point (d, d) and trims line i at it.
+        std::function<void(WDessin&, double d, std::int64_t i, bool removeInside, bool removeOutside)> coupe;
+    } formes[] = {
+        {"an oval of 3 by 2",
+         [](WDessin& doc, double d, std::int64_t i, bool dedans, bool dehors) {
+             doc.Add_Oval(d - 1.5, d - 1, d + 1.5, d + 1, 1, 7, 0, false);
+             doc.CutLinesWithOval(i, doc.Liste_Objet.back().get(), dedans, dehors, false, 0.01);
+         }},
+        {"a circle of 2 across",
+         [](WDessin& doc, double d, std::int64_t i, bool dedans, bool dehors) {
+             doc.Add_Arc(d, d, 1, 0, 360, 1, 7, 0, false);
+             doc.CutLinesWithArc(i, doc.Liste_Objet.back().get(), dedans, dehors, false, 0.01);
+         }},
+    };
+    const Segment lignes[] = {{{-5, 0.25}, {5, 0.25}}, {{-4, -3}, {4, 3.5}}};
+    for (const auto& f : formes) {
+        for (const Segment& l : lignes) {
+            for (const bool dedans : {false, true}) {
+                // The line, trimmed at the shape about (d, d), moved back.
+                const auto coupe = [&](double d) {
+                    doc = NewDocument();
+                    const auto i = Ligne(l.p0.x + d, l.p0.y + d, l.p1.x + d, l.p1.y + d);
+                    f.coupe(*doc, d, i, dedans, !dedans);
+                    Coupe c{Obj(i).Selected, {}};
+                    for (std::int64_t k = i; k <= doc->Dim_Liste; ++k)
+                        if (k != i + 1)
+                            c.lignes.push_back({{Ends(k).p0.x - d, Ends(k).p0.y - d}, {Ends(k).p1.x - d, Ends(k).p1.y - d}});
+                    return c;
+                };
+                const Coupe origine = coupe(0);
+                for (const double d : {1e8, 1e9}) {
+                    SCOPED_TRACE(f.quoi + (dedans ? ", inside removed, " : ", outside removed, ") +
+                                 ::testing::PrintToString(l) + " at " + std::to_string(d));
+                    const Coupe loin = coupe(d);
+                    EXPECT_EQ(loin.marquee, origine.marquee);
+                    EXPECT_TRUE(SameSegments(loin.lignes, origine.lignes, 0.01));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
 }
 
 } // namespace

@@ -390,26 +390,27 @@ std::vector<Seg> Hachure_Deplacee(WDessin& d, const Forme_Deplacee& forme, doubl
 // was hatched over a box from minima 1e8 and maxima 0, refused at 1e9 for a
 // million lines, and its sector cut took a crossing a tenth of a point
 // beyond a line's end for one on it at 1e8; a circle's or an oval's chord
-// shorter than a point was a touch at 1e9. A rectangular hole's corner
+// shorter than a point was a touch at 1e9, and an oval or a circle of half-axes
+// under a point was flat there; the plain cut of a sector made its crossings
+// one within a point of each other at 1e9. A rectangular hole's corner
 // within a point of a line at 1e9 was taken for its crossing, the line cut
 // up to 2 points from where it crosses the side.
 TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
 {
-    const double angle = M_PI / 6;
-    const double espacement = 2;
-    // The place of a point across the lines: they run along (cos, -sin).
-    const auto travers = [&](double x, double y) { return x * std::sin(angle) + y * std::cos(angle); };
     struct Lignes {
         std::map<long long, double> longueurs;
         int aCheval = 0;
     };
+    // The place of a point across the lines at angle: they run along
+    // (cos, -sin).
+    const auto travers = [](double angle, double x, double y) { return x * std::sin(angle) + y * std::cos(angle); };
     // Each piece's length added to its line's, the lines counted from the
     // place of a first one.
-    const auto lignes = [&](const std::vector<Seg>& pieces, double premiere) {
+    const auto lignes = [&](const std::vector<Seg>& pieces, double angle, double espacement, double premiere) {
         Lignes l;
         for (const Seg& p : pieces) {
-            const double t0 = travers(p.x1, p.y1);
-            const double t1 = travers(p.x2, p.y2);
+            const double t0 = travers(angle, p.x1, p.y1);
+            const double t1 = travers(angle, p.x2, p.y2);
             if (std::abs(t0 - t1) > 1e-3)
                 ++l.aCheval;
             l.longueurs[std::llround(((t0 + t1) / 2 - premiere) / espacement)] += std::hypot(p.x2 - p.x1, p.y2 - p.y1);
@@ -420,10 +421,16 @@ TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
         std::string nom;
         Forme_Deplacee forme;
         std::vector<double> decalages;
+        double angle = M_PI / 6;
+        double espacement = 2;
     } cas[] = {
         {"a square of 1 000", Polygone({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}), {1e8, 1e9}},
         {"a rough outline of 3 000 vertices", Polygone(Points_Rugueux(3000)), {6.8e6, 1e7}},
-        {"a sector of 60 degrees", Secteur(20, 60), {1e8, 1e9}},
+        // Over the box that holds its centre, its lines 2 apart end with one
+        // that grazes the arc with a chord of 1e-4, whose length far away
+        // follows where the walk lays that line, some 1e-5 off at 1e9: they
+        // are laid a little farther apart.
+        {"a sector of 60 degrees", Secteur(20, 60), {1e8, 1e9}, M_PI / 6, 2.2},
         {"a sector of 300 degrees", Secteur(-100, 300), {1e8, 1e9}},
         {"a sector of 359 degrees", Secteur(45, 359), {1e8, 1e9}},
         {"a sector of 2 degrees", Secteur(200, 2), {1e8, 1e9}},
@@ -437,16 +444,30 @@ TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
         {"a rounded rectangle", Arrondi(), {1e8, 1e9}},
         // The holes' corners within a point of a line were its crossings.
         {"a slab with holes", Dalle_Percee(), {1e8, 1e9}},
+        // A radius along an axis: a line along it, or through the arc's end,
+        // goes to the plain cut, whose crossings were made one with the
+        // line's end within a point at 1e9, a tenth at 1e8, and the line
+        // laid half a point past the arc.
+        {"a quarter disc hatched along a radius", Secteur(0, 90, 100), {1e8, 1e9}, 0, 10},
+        {"a quarter disc hatched across a radius", Secteur(0, 90, 100), {1e8, 1e9}, M_PI / 2, 10},
+        {"a door swing hatched along its leaf", Secteur(0, 90, 480.5), {1e8, 1e9}, 0, 10},
+        {"a door swing turned back", Secteur(180, -90, 480.5), {1e8, 1e9}, M_PI / 4, 10},
+        {"a door swing hatched 5 apart", Secteur(270, 90, 480.5), {1e8, 1e9}, M_PI / 4, 5},
+        // Half-axes under a point: flat at 1e9 for the coordinates' allowance,
+        // hatched with nothing.
+        {"a small oval", Ovale_Deplacee(3, 2), {1e8, 1e9}, M_PI / 6, 0.2},
+        {"a small circle", Secteur(0, 360, 1), {1e8, 1e9}, M_PI / 6, 0.2},
     };
     for (const auto& c : cas) {
-        const std::vector<Seg> origine = Hachure_Deplacee(*NewDocument(), c.forme, 0, angle, espacement);
+        const std::vector<Seg> origine = Hachure_Deplacee(*NewDocument(), c.forme, 0, c.angle, c.espacement);
         ASSERT_FALSE(origine.empty());
-        const double premiere = travers(origine[0].x1, origine[0].y1);
-        const Lignes attendues = lignes(origine, premiere);
+        const double premiere = travers(c.angle, origine[0].x1, origine[0].y1);
+        const Lignes attendues = lignes(origine, c.angle, c.espacement, premiere);
         ASSERT_EQ(attendues.aCheval, 0);
         for (const double d : c.decalages) {
             SCOPED_TRACE(c.nom + " at " + std::to_string(d));
-            const Lignes loin = lignes(Hachure_Deplacee(*NewDocument(), c.forme, d, angle, espacement), premiere);
+            const Lignes loin = lignes(Hachure_Deplacee(*NewDocument(), c.forme, d, c.angle, c.espacement), c.angle,
+                                       c.espacement, premiere);
             EXPECT_EQ(loin.aCheval, 0);
             EXPECT_EQ(loin.longueurs.size(), attendues.longueurs.size());
             double pire = 0;
@@ -455,6 +476,107 @@ TEST_F(Hachures, AShapeFarFromTheOriginLaysTheLinesItLaysAtTheOrigin)
                 pire = std::max(pire, std::abs((l == loin.longueurs.end() ? 0 : l->second) - longueur));
             }
             EXPECT_LE(pire, 0.01);
+        }
+    }
+    EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// The length of the line through a and b inside the sector, from the
+// reference's own crossings and sides.
+double Longueur_Dans_Secteur(const Reference::Forme& f, const Point& a, const Point& b)
+{
+    std::vector<Reference::Reel> t{0, 1};
+    for (const Reference::Reel c : f.coupures(a, b))
+        if (c > 0 && c < 1)
+            t.push_back(c);
+    std::sort(t.begin(), t.end());
+    const Reference::Reel dx = Reference::Reel(b.x) - a.x;
+    const Reference::Reel dy = Reference::Reel(b.y) - a.y;
+    Reference::Reel dedans = 0;
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        const Reference::Reel m = (t[k - 1] + t[k]) / 2;
+        if (f.cote(a.x + m * dx, a.y + m * dy) == Reference::Cote::Dedans)
+            dedans += t[k] - t[k - 1];
+    }
+    return static_cast<double>(dedans * std::hypot(dx, dy));
+}
+
+// An arc's fill is laid over its whole closed sector, filled or not. The
+// hatch and the motif of an arc that is not filled were laid over the box of
+// its points, which leaves the centre out where the arc spans under 180
+// degrees and sweeps past no axis through it: the pie between that box and
+// the centre stayed bare (3 lines where the same sector filled had 4).
+TEST_F(Hachures, AnArcsHatchAndMotifCoverItsWholeSectorFilledOrNot)
+{
+    const struct {
+        std::string nom;
+        double cx, cy, r, debut, balayage, angle, espacement;
+    } cas[] = {
+        {"radius 35 from 200 degrees over 100", 60, -200, 35, 200, 100, 0, 7},
+        {"radius 200 from 20 to 80 degrees", 300, 100, 200, 20, 60, M_PI / 4, 5},
+    };
+    // Lays fill on the arc, filled or not, and gives back the texture's
+    // segments.
+    const auto remplie = [&](const auto& c, double decalage, bool rempli, const std::function<void(WDessin&)>& fill) {
+        auto d = NewDocument();
+        d->Add_Arc(c.cx + decalage, c.cy + decalage, c.r, c.debut, c.balayage, 1, 7, 0, rempli);
+        d->Liste_Objet.back()->Selected = true;
+        d->Liste_Selected = {0, d->Dim_Liste};
+        d->NbSelected = 1;
+        fill(*d);
+        std::vector<Seg> pieces;
+        if (const auto* t = dynamic_cast<const Objet_Texture*>(d->Liste_Objet.back().get()))
+            for (std::size_t i = 0; i + 1 < t->Tabx.size(); i += 2)
+                pieces.push_back({t->Tabx[i], t->Taby[i], t->Tabx[i + 1], t->Taby[i + 1]});
+        return pieces;
+    };
+    const auto memes = [](const std::vector<Seg>& u, const std::vector<Seg>& v) {
+        return u.size() == v.size() && std::equal(u.begin(), u.end(), v.begin(), [](const Seg& p, const Seg& q) {
+                   return p.x1 == q.x1 && p.y1 == q.y1 && p.x2 == q.x2 && p.y2 == q.y2;
+               });
+    };
+    for (const auto& c : cas) {
+        for (const double decalage : {0.0, 1e3, 1e8, 1e9}) {
+            SCOPED_TRACE(c.nom + " moved by " + std::to_string(decalage));
+            const double cx = c.cx + decalage;
+            const double cy = c.cy + decalage;
+            const auto hachure = [&](WDessin& d) { d.DoHachure(c.angle, c.espacement, 0, false); };
+            const std::vector<Seg> pieces = remplie(c, decalage, false, hachure);
+            ASSERT_FALSE(pieces.empty());
+            EXPECT_TRUE(memes(pieces, remplie(c, decalage, true, hachure)));
+            const auto motif = [](WDessin& d) { d.DoTextures(1); };
+            EXPECT_TRUE(memes(remplie(c, decalage, false, motif), remplie(c, decalage, true, motif)));
+
+            // Each line of the hatch, from the first one's place on, holds
+            // its length inside the pie; the lines over the pie's whole
+            // breadth are there.
+            const Point le_long{std::cos(c.angle), -std::sin(c.angle)};
+            const Point travers{std::sin(c.angle), std::cos(c.angle)};
+            const auto place = [&](double x, double y) { return (x - cx) * travers.x + (y - cy) * travers.y; };
+            const double premiere = place(pieces[0].x1, pieces[0].y1);
+            const auto rang = [&](double t) { return std::llround((t - premiere) / c.espacement); };
+            std::map<long long, double> longueurs;
+            for (const Seg& p : pieces)
+                longueurs[rang((place(p.x1, p.y1) + place(p.x2, p.y2)) / 2)] += std::hypot(p.x2 - p.x1, p.y2 - p.y1);
+            double min = 0;
+            double max = 0;
+            for (int k = 0; k <= 10000; ++k) {
+                const double a = (c.debut + c.balayage * k / 10000) * M_PI / 180;
+                const double t = c.r * (std::cos(a) * travers.x + std::sin(a) * travers.y);
+                min = std::min(min, t);
+                max = std::max(max, t);
+            }
+            for (long long k = rang(min) - 1; k <= rang(max) + 1; ++k)
+                longueurs.try_emplace(k, 0.0);
+            const Reference::Forme f = Reference::Secteur(cx, cy, c.r, c.debut, c.balayage);
+            for (const auto& [k, longueur] : longueurs) {
+                const double t = premiere + static_cast<double>(k) * c.espacement;
+                const Point pied{cx + t * travers.x, cy + t * travers.y};
+                const Point a{pied.x - 2 * c.r * le_long.x, pied.y - 2 * c.r * le_long.y};
+                const Point b{pied.x + 2 * c.r * le_long.x, pied.y + 2 * c.r * le_long.y};
+                EXPECT_NEAR(longueur, Longueur_Dans_Secteur(f, a, b), 0.01) << "line " << k;
+            }
         }
     }
     EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());

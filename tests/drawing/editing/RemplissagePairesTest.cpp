@@ -8,6 +8,7 @@
 #include "drawing/document/Geometrie_Objets.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/editing/EditingFixture.h"
+#include "drawing/editing/Parties_Remplissage.h"
 #include "drawing/editing/Preparation_Remplissage.h"
 #include "drawing/objects/Objet_Spline.h"
 #include "drawing/objects/Objet_Texture.h"
@@ -67,7 +68,8 @@ void Remplit_Toutes_Paires(WDessin& doc, const Remplit& remplit)
             for (std::size_t e = 0; e < bords.size() && exterieur; ++e)
                 exterieur = e == m || !Dedans(forme, objet(bords[e]));
             if (exterieur) {
-                remplit(doc, bords[m], Geometrie::Boite_Objet(forme), tag);
+                // Over the box the fills take: an arc's holds its centre.
+                remplit(doc, bords[m], Parties_Remplissage::Boite_Remplie(forme), tag);
                 for (std::size_t e = 0; e < bords.size(); ++e) {
                     if (e == m)
                         continue;

@@ -5,6 +5,7 @@
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Intersection_Ligne_Forme.h"
+#include "drawing/geometry/Point_In_Region.h"
 
 #include "drawing/CroisementsDroites.h"
 #include "drawing/FamillesDegenerees.h"
@@ -264,6 +265,37 @@ TEST(CroisementsEllipse, TangentsTouchAndFlatEllipsesAreNeverMet)
         }
     }
     EXPECT_FALSE(Ellipse_Plate({0, 0, 1e-6, 100}));
+}
+
+// An oval or a circle of half-axes under a point is flat by the rounding of
+// its own size, not of its coordinates: at 1e9 a share of these, a point,
+// made an oval of 3 by 2 or a circle of radius 1 flat, holding nothing and
+// met by no line. One of no width stays flat wherever it lies.
+TEST(CroisementsEllipse, SmallEllipsesFarFromTheOriginAreMetAsAtTheOrigin)
+{
+    for (const double d : {0.0, 1e8, 1e9, -1e9}) {
+        SCOPED_TRACE(d);
+        const Boite ovale{d - 1.5, d - 1, d + 1.5, d + 1};
+        EXPECT_FALSE(Ellipse_Plate(ovale));
+        EXPECT_TRUE(Point_In_Oval(d + 1, d + 0.5, ovale));
+        const Corde c = Croisements_Ellipse({d - 5, d}, {d + 5, d}, ovale);
+        ASSERT_EQ(c.contact, Contact::Secant);
+        EXPECT_TRUE(Pres(c.entree.pt, {d - 1.5, d}, 1e-6));
+        EXPECT_TRUE(Pres(c.sortie.pt, {d + 1.5, d}, 1e-6));
+        EXPECT_TRUE(Croisement_Ovale({d - 5, d}, {d + 5, d}, ovale));
+        EXPECT_TRUE(Touche_Ellipse({d - 5, d + 1}, {d + 5, d + 1}, ovale));
+
+        const Point centre{d, d};
+        const Corde cercle = Croisements_Cercle({d, d - 5}, {d, d + 5}, centre, 1);
+        ASSERT_EQ(cercle.contact, Contact::Secant);
+        EXPECT_TRUE(Pres(cercle.entree.pt, {d, d - 1}, 1e-6));
+        EXPECT_TRUE(Pres(cercle.sortie.pt, {d, d + 1}, 1e-6));
+        EXPECT_TRUE(Croisement_Cercle({d - 5, d}, {d + 5, d}, centre, 1));
+        EXPECT_TRUE(Touche_Cercle({d + 1, d - 5}, {d + 1, d + 5}, centre, 1));
+        EXPECT_EQ(Croisements_Arc({d - 5, d + 0.5}, {d + 5, d + 0.5}, {d, d, 1, 0, 360}, false, 0.01).size(), 2U);
+
+        EXPECT_TRUE(Ellipse_Plate({d, d, d, d + 100}));
+    }
 }
 
 // The register forms keep the order and the touching rules of their callers.

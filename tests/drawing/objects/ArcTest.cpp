@@ -91,7 +91,7 @@ TEST_F(ArcObject, BoxTakesSamplesAlongTheArcOnly)
     EXPECT_TRUE(point.Taille_Nulle());
 }
 
-TEST_F(ArcObject, OwnBoxIsTheStoredOneWhereThatHoldsItAndTheArcsExtentElsewhere)
+TEST_F(ArcObject, OwnBoxHoldsTheWholeSectorAndIsTheStoredOneWhereThatHoldsIt)
 {
     const struct {
         double cx, cy;
@@ -101,16 +101,18 @@ TEST_F(ArcObject, OwnBoxIsTheStoredOneWhereThatHoldsItAndTheArcsExtentElsewhere)
         SCOPED_TRACE(testing::Message() << c.cx << (c.rempli ? " filled" : ""));
         const Objet_Arc a = Arc(c.cx, c.cy, 10, 30, 60, c.rempli);
         const Geometrie::Boite b = a.Boite_Propre();
-        if (c.cx == 100) {
-            // Between 0 and 1e8, the stored box to the bit.
+        if (c.cx == 100 && c.rempli) {
+            // Between 0 and 1e8, the stored box to the bit where that holds
+            // the centre.
             EXPECT_EQ(b.Min_x, a.Min_x);
             EXPECT_EQ(b.Min_y, a.Min_y);
             EXPECT_EQ(b.Max_x, a.Max_x);
             EXPECT_EQ(b.Max_y, a.Max_y);
         }
-        // The arc from 30 to 90 degrees, the centre when filled.
+        // The sector from 30 to 90 degrees and its centre, filled or not:
+        // the arc's points alone stop 5 above the centre.
         EXPECT_NEAR(b.Min_x - c.cx, 0, 1e-6);
-        EXPECT_NEAR(b.Min_y - c.cy, c.rempli ? 0 : 5, 1e-6);
+        EXPECT_NEAR(b.Min_y - c.cy, 0, 1e-6);
         EXPECT_NEAR(b.Max_x - c.cx, 10 * std::cos(M_PI / 6), 1e-6);
         EXPECT_NEAR(b.Max_y - c.cy, 10, 1e-6);
     }
