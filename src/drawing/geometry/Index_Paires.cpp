@@ -271,9 +271,13 @@ void Index_Paires::Grille(const std::vector<double>& gx, const std::vector<doubl
     for (std::size_t l = 0; l < listes; ++l)
         liste(l).reserve(tailles[l]);
     std::vector<std::uint32_t>().swap(tailles);
+    listees_classe_.fill(0);
+    listees_hautes_ = 0;
     for (std::size_t s = 0; s < n; ++s)
-        if (tenue(s))
-            chaque(s, [&](std::size_t l) { liste(l).push_back(static_cast<std::uint32_t>(s)); });
+        if (tenue(s)) {
+            const Troncon t = Paire(static_cast<std::uint32_t>(s), gx, gy);
+            Liste(static_cast<std::uint32_t>(s), Plage_De(t.a, t.b));
+        }
 }
 
 void Index_Paires::Regrille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules)
@@ -353,6 +357,11 @@ void Index_Paires::Bandes_Rangs(std::size_t j0, std::size_t j1, F&& lit)
         return;
     std::size_t debut = 0;
     for (std::size_t c = 0; c < Classes(); ++c) {
+        // A class that never listed a pair has none to read.
+        if (listees_classe_[c] == 0) {
+            debut += Seaux(c);
+            continue;
+        }
         // A pair of class c starting up to its span below j0 may reach it.
         const std::size_t etendue = Etendue_Classe(c);
         const std::size_t premier = j0 > etendue ? j0 - etendue : 0;
@@ -423,7 +432,7 @@ std::size_t Index_Paires::Colonne_Haute(const Plage& p) const
 template <class F>
 void Index_Paires::Colonnes_Hautes(std::size_t i0, std::size_t i1, F&& lit)
 {
-    if (colonnes_.empty())
+    if (listees_hautes_ == 0)
         return;
     // A tall pair of two columns starting one column left reaches i0.
     for (std::size_t i = i0; i <= i1; ++i)
@@ -447,10 +456,12 @@ void Index_Paires::Liste(std::uint32_t paire, const Plage& p)
     }
     if (p.large()) {
         bandes_[Bande(p.j0, p.j1)].push_back(paire);
+        ++listees_classe_[static_cast<std::size_t>(std::bit_width(p.j1 - p.j0))];
         return;
     }
     if (p.haute()) {
         colonnes_[Colonne_Haute(p)].push_back(paire);
+        ++listees_hautes_;
         return;
     }
     for (std::size_t j = p.j0; j <= p.j1; ++j)

@@ -30,6 +30,7 @@
 #include "drawing/base/Boite.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -167,6 +168,10 @@ private:
     // pairs of one column, then of two from each.
     std::vector<std::vector<std::uint32_t>> bandes_;
     std::vector<std::vector<std::uint32_t>> colonnes_;
+    // The pairs each class of bands, and the columns, have listed: a
+    // search looks up none of their lists while they have listed none.
+    std::array<std::size_t, 65> listees_classe_{};
+    std::size_t listees_hautes_ = 0;
     // The grid's rows run along (cos_, sin_): the texture's lines where
     // they are long beside its cells, else the x axis (1, 0).
     double cos_ = 1;
