@@ -897,6 +897,10 @@ TEST_F(RemplissageTravail, SpokesOfARoundPlanCutOnlyThePiecesNearThem)
         // Some a hundred visits a piece laid, where each spoke's cut read
         // some as many as the pieces of its box.
         EXPECT_LT(compte.Etapes(Etape::Paire), 150 * segments);
+        // The texture's grid laid again as the pieces crowd its cells: laid
+        // once, the spokes read some 90 to 110 pairs a piece laid, 1.6 to 2.3
+        // times as many.
+        EXPECT_LT(compte.Etapes(Etape::Paire), 75 * segments);
     }
     EXPECT_TRUE(crashes.Reports().empty());
 }
