@@ -1,13 +1,15 @@
 // The fills that ran for tens of seconds, or held far more than their
 // bound, before each step counted what it reads: each run in a child
 // process of its own, its processor time (cpu_s), the child's peak resident
-// size (peak_MB), whether the fill was refused, and the segments it laid.
-// The families only call the commands, so this file and the benches'
+// size (peak_MB), whether the fill was refused, the segments it laid, and
+// its count's work as weighed (work_s) and pairs visited. The families only
+// call the commands and read the count, so this file and the benches'
 // support header build against older versions of the engine too, for a
 // timing side by side.
 #include "drawing/base/Point.h"
 #include "drawing/base/TTexture.h"
 #include "drawing/document/WDessin.h"
+#include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/objects/Objet_Dessin.h"
 #include "drawing/objects/Objet_Texture.h"
 #include "drawing/settings/WDModule1.h"
@@ -33,6 +35,10 @@ struct Mesure {
     double segments = 0;
     // The child's peak size before the fill, in kB.
     double avant = 0;
+    // The fill's count: its work as weighed, in seconds, and the pairs its
+    // cuts visited.
+    double travail = 0;
+    double paires = 0;
 };
 
 double Segments(const WDessin& doc)
@@ -66,6 +72,9 @@ void En_Processus(benchmark::State& state, const std::function<void(WDessin&)>& 
                 mesure.cpu = Processeur() - t0;
                 mesure.refus = platform::TestHooks::MessageBoxes().empty() ? 0 : 1;
                 mesure.segments = Segments(*doc);
+                const Travail_Remplissage::Compte compte = Travail_Remplissage::Dernier();
+                mesure.travail = compte.travail / 1e9;
+                mesure.paires = compte.Etapes(Compte_Travail::Etape::Paire);
                 return mesure;
             },
             fils);
@@ -80,6 +89,8 @@ void En_Processus(benchmark::State& state, const std::function<void(WDessin&)>& 
         state.counters["fill_MB"] = (static_cast<double>(fils.ru_maxrss) - m->avant) / 1024;
         state.counters["refused"] = m->refus;
         state.counters["segments"] = m->segments;
+        state.counters["work_s"] = m->travail;
+        state.counters["pairs_visited"] = m->paires;
     }
 }
 
@@ -305,6 +316,23 @@ void BM_Dalle_Poteaux(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Dalle_Poteaux)->Args({60, 0})->Args({100, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A square slab of 1 000 with a band of range(0) openings across its
+// middle, each half as wide as their pitch, hatched range(1) thousandths
+// apart: every hatch line through the band crosses every opening, so that
+// each opening's cut meets nearly every pair the plain scan visits.
+void BM_Dalle_Bande(benchmark::State& state)
+{
+    const auto ouvertures = static_cast<int>(state.range(0));
+    const double pas = static_cast<double>(state.range(1)) / 1000;
+    En_Processus(state, [=](WDessin& d) {
+        d.Add_Rect(0, 0, 1000, 1000, 1, 7, 0, false);
+        const double largeur = 1000.0 / ouvertures;
+        for (int k = 0; k < ouvertures; ++k)
+            d.Add_Rect(largeur * (k + 0.25), 450, largeur * (k + 0.75), 550, 1, 7, 0, false);
+    }, [=](WDessin& d) { Hachure(d, pas); });
+}
+BENCHMARK(BM_Dalle_Bande)->Args({200, 20})->Args({50, 10})->Args({20, 10})->Args({10, 5})->Args({2, 2})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

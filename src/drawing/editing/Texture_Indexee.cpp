@@ -20,7 +20,7 @@ Texture_Indexee::Texture_Indexee(std::size_t coupes) : coupes_(coupes)
 {
     const std::vector<double>& gx = WDModule1::GTabx;
     const std::vector<double>& gy = WDModule1::GTaby;
-    if (ouverte_ || coupes < 2 || gx.size() != gy.size() || gx.size() % 2 != 0)
+    if (ouverte_ || coupes < kCoupes || gx.size() != gy.size() || gx.size() % 2 != 0)
         return;
     index_ = std::make_unique<Geometrie::Index_Paires>(gx, gy, Cellules(gx.size() / 2, coupes));
     ouverte_ = this;

@@ -13,9 +13,14 @@
 class Texture_Indexee {
 public:
     // Indexes WDModule1::GTabx and GTaby for coupes cuts to come: not for
-    // fewer than two (one plain scan costs what the index would), nor when
-    // an index is already open or the arrays are not whole pairs.
+    // fewer than kCoupes, nor when an index is already open or the arrays
+    // are not whole pairs.
     explicit Texture_Indexee(std::size_t coupes);
+    // Laying the index and closing the arrays up after weigh some five
+    // plain scans of the pairs (a visit each, and some 8 bytes a pair at
+    // 50 ns a word): fewer cuts are made by the plain scan, which costs no
+    // more.
+    static constexpr std::size_t kCoupes = 8;
     // Closes the arrays up without counting: as a refusal passes, what
     // they hold is taken back after.
     ~Texture_Indexee();

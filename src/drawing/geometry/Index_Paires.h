@@ -4,23 +4,33 @@
 // the other) reads only the pairs near each shape rather than every pair
 // laid for each.
 //
-// The texture's box is cut into a grid of cells. A pair whose box spans at
-// most two columns of cells is listed in every cell its box touches; a
-// longer one (a hatch line across the shape) in the row of every cell row
-// it touches, so that it takes as many entries as its length crosses rows,
-// not as its box holds cells. A pair with a coordinate that is no finite
-// number is read by every search. The grid is kept by the pair's slot:
-// while the index lives the arrays keep every pair at its place, a removed
-// pair's slot only marked, and the pieces a cut makes kept apart after the
-// last slot; Ferme closes the arrays up once, as each cut would have done,
-// the pairs in the same order, in their own memory where the pairs removed
-// leave room for the pieces.
+// The texture's box is cut into a grid of cells, its rows along the
+// texture's lines where they are long beside the cells (a hatch's lines
+// then each lie in a row or a column, and a shape's search reads those
+// that pass it), else along the x axis. A pair whose box spans at most two
+// columns and two rows of cells is listed in every cell its box touches; a
+// longer one (a hatch line across the shape) once: in the band of the rows
+// it crosses, bands of spans up to 1, 2, 4, 8... rows, so that a search
+// reads the bands that may reach its rows, never a pair once for each row;
+// a tall one within two columns in the list of its column. A pair with a
+// coordinate that is no finite number is read by every search. A search
+// never reads more than the plain scan over the slots would: where the
+// lists and entries it would read come to more than the slots, it hands on
+// every slot as the scan visits them.
 //
-// Everything the index holds is counted, with its memory, before it is
-// allocated, and its entries read as pairs visited.
+// The grid is kept by the pair's slot: while the index lives the arrays
+// keep every pair at its place, a removed pair's slot only marked, and the
+// pieces a cut makes kept apart after the last slot; Ferme closes the
+// arrays up once, as each cut would have done, the pairs in the same order,
+// in their own memory where the pairs removed leave room for the pieces.
+//
+// Everything the index holds, the pieces it keeps apart included, is
+// counted, with its memory, before it is allocated, and its entries read
+// as pairs visited.
 #include "drawing/base/Boite.h"
 #include "drawing/geometry/Decoupe_Texture.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -86,14 +96,33 @@ private:
         std::size_t i0 = 0, i1 = 0, j0 = 0, j1 = 0;
         bool finie = false;
         bool large() const { return i1 > i0 + 1; }
-        std::size_t entrees() const { return finie ? (large() ? 1 : i1 - i0 + 1) * (j1 - j0 + 1) : 1; }
+        bool haute() const { return !large() && j1 > j0 + 1; }
+        std::size_t entrees() const { return finie && !large() && !haute() ? (i1 - i0 + 1) * (j1 - j0 + 1) : 1; }
     };
+    // A point, and a box's own box, in the grid's frame.
+    Point Dans_Repere(const Point& p) const;
+    Boite Dans_Repere(const Boite& b) const;
+    // The list of a tall pair: of its column, or of two from it.
+    std::size_t Colonne_Haute(const Plage& p) const;
+    // Calls lit with every list of tall pairs that may reach the columns i0
+    // to i1.
+    template <class F>
+    void Colonnes_Hautes(std::size_t i0, std::size_t i1, F&& lit);
+    // The band of a long pair crossing rows j0 to j1: its class c, the
+    // least with j1 - j0 < 2^c, and its start row's bucket, every 2^(c-3)
+    // rows (every row up to class 3).
+    std::size_t Bande(std::size_t j0, std::size_t j1) const;
+    // The classes of bands, and the buckets of class c.
+    std::size_t Classes() const;
+    std::size_t Seaux(std::size_t c) const;
+    // Calls lit with every list a search of rows j0 to j1 reads for long
+    // pairs: the buckets whose bands may reach them.
+    template <class F>
+    void Bandes_Rangs(std::size_t j0, std::size_t j1, F&& lit);
     Plage Plage_De(const Point& a, const Point& b) const;
     Plage Plage_Zone(const Boite& zone) const;
     std::size_t Colonne(double x) const;
     std::size_t Rang(double y) const;
-    // entrees counted held, listees of them in the grid's lists.
-    void Compte_Entrees(double entrees, double listees);
     void Grille(const std::vector<double>& gx, const std::vector<double>& gy, std::size_t cellules);
     // Memory counted held given back.
     void Rend(double memoire);
@@ -110,9 +139,17 @@ private:
     // The search begun: a new mark, and the sweep of every slot when the
     // zone is no finite box or nothing finite is listed (true).
     bool Commence(const Boite& zone, std::vector<std::uint32_t>& sortie);
+    // Whether reading listes lists of entrees entries would read more than
+    // the sweep of every slot: if so, the sweep made.
+    bool Balaye(double listes, double entrees, std::vector<std::uint32_t>& sortie);
+    void Balayage(std::vector<std::uint32_t>& sortie);
     // The pairs of coordinates that are no finite number added, then the
-    // candidates put in the scan's order.
+    // candidates put in the scan's order: sorted, or where sorting would
+    // cost more, flagged in a map of bits of the slots read back from the
+    // top.
     void Termine(std::vector<std::uint32_t>& sortie);
+    // The memory octets counted held, tenus of them by the grid's lists.
+    void Compte_Memoire(double octets, double tenus);
     // The columns of row j that the segment from p to q, grown by marge,
     // may reach, the cells' rounding included.
     std::pair<std::size_t, std::size_t> Colonnes_Rang(std::size_t j, const Point& p, const Point& q,
@@ -127,13 +164,26 @@ private:
     std::size_t ny_ = 1;
     // Row by row, nx_ cells.
     std::vector<std::vector<std::uint32_t>> cellules_;
-    std::vector<std::vector<std::uint32_t>> rangs_;
+    // The buckets of the long pairs' bands, class after class; the tall
+    // pairs of one column, then of two from each.
+    std::vector<std::vector<std::uint32_t>> bandes_;
+    std::vector<std::vector<std::uint32_t>> colonnes_;
+    // The pairs each class of bands, and the columns, have listed: a
+    // search looks up none of their lists while they have listed none.
+    std::array<std::size_t, 65> listees_classe_{};
+    std::size_t listees_hautes_ = 0;
+    // The grid's rows run along (cos_, sin_): the texture's lines where
+    // they are long beside its cells, else the x axis (1, 0).
+    double cos_ = 1;
+    double sin_ = 0;
     std::vector<std::uint32_t> hors_;
     // Each slot's last search, to list a pair once however many of the
     // search's cells list it, or kRetiree.
     std::vector<std::uint32_t> marques_;
     std::size_t base_ = 0;
     std::vector<Troncon> ajoutees_;
+    // The bits of the slots a search hands on, while they are put in order.
+    std::vector<std::uint64_t> choisies_;
     std::uint32_t recherche_ = 0;
     Boite etendue_;
     bool etendue_vide_ = true;

@@ -7,6 +7,7 @@
 #include "drawing/editing/Contours_Remplissage.h"
 #include "drawing/editing/EditingFixture.h"
 #include "drawing/editing/Limites_Remplissage.h"
+#include "drawing/editing/Texture_Indexee.h"
 #include "drawing/editing/Travail_Remplissage.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Index_Aretes.h"
@@ -897,8 +898,92 @@ TEST_F(RemplissageTravail, SpokesOfARoundPlanCutOnlyThePiecesNearThem)
         // Some a hundred visits a piece laid, where each spoke's cut read
         // some as many as the pieces of its box.
         EXPECT_LT(compte.Etapes(Etape::Paire), 150 * segments);
+        // The texture's grid laid again as the pieces crowd its cells: laid
+        // once, the spokes read some 90 to 110 pairs a piece laid, 1.6 to 2.3
+        // times as many.
+        EXPECT_LT(compte.Etapes(Etape::Paire), 75 * segments);
     }
     EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// A square slab of 1 000 with a band of openings across its middle,
+// hatched densely at 0.3 rad: every line through the band crosses many
+// openings. The index listed each line in every row it crossed and handed
+// each opening nearly every line of the band's rows, sorted: under the
+// measured bounds 2 openings hatched 0.002 apart were refused where the
+// plain scan laid them in half a second, and 10 hatched 0.005 apart took
+// nearly three times the plain scan's work and memory. Under a fiftieth
+// or a hundredth of the bounds, hatched as many times less densely, they
+// are accepted, the index's cuts visiting fewer pairs than the plain scan,
+// and a few openings cut by the plain scan.
+TEST_F(RemplissageTravail, ASlabWithABandOfOpeningsIsCutInFewerVisitsThanThePlainScan)
+{
+    using Compte_Travail::Etape;
+    const struct {
+        int ouvertures;
+        double espacement;
+        double facteur;
+    } cas[] = {{2, 0.035, 50}, {10, 0.1, 100}, {40, 0.4, 100}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.ouvertures) + " openings hatched " + std::to_string(c.espacement) + " apart");
+        // The lines the slab lays, alone.
+        double lignes = 0;
+        for (const bool ouvertures : {false, true}) {
+            platform::TestHooks::Reset();
+            doc = NewDocument();
+            doc->Bornes_Remplissage = Bornes_Reduites(c.facteur);
+            doc->Add_Rect(0, 0, 1000, 1000, 1, 7, 0, false);
+            const double largeur = 1000.0 / c.ouvertures;
+            for (int k = 0; ouvertures && k < c.ouvertures; ++k)
+                doc->Add_Rect(largeur * (k + 0.25), 450, largeur * (k + 0.75), 550, 1, 7, 0, false);
+            Tout_Selectionne(*doc);
+            const std::int64_t objets = doc->Dim_Liste;
+            doc->DoHachure(0.3, c.espacement, 0, false);
+            EXPECT_TRUE(platform::TestHooks::MessageBoxes().empty());
+            if (ouvertures) {
+                // The plain scan visits at each opening every line laid
+                // and at most every segment laid in the end.
+                const double posees = Segments_Poses(*doc, objets + 1);
+                const double paires = Travail_Remplissage::Dernier().Etapes(Etape::Paire);
+                EXPECT_GT(posees, lignes);
+                EXPECT_LE(paires, c.ouvertures * posees);
+                if (c.ouvertures >= static_cast<int>(Texture_Indexee::kCoupes)) {
+                    EXPECT_LT(paires, c.ouvertures * lignes);
+                }
+                EXPECT_TRUE(DocumentInvariants::Check(*doc));
+            }
+            lignes = Segments_Poses(*doc, objets + 1);
+            doc->Close();
+        }
+    }
+    EXPECT_TRUE(crashes.Reports().empty());
+}
+
+// The index of the texture under construction is laid again once the
+// cuts' pieces would fill four times its cells: laid for the few pairs the
+// texture held, its cells would crowd with the pieces, each cut reading
+// them all.
+TEST_F(RemplissageTravail, TheTexturesIndexIsLaidAgainOverThePiecesTheCutsMake)
+{
+    for (int k = 0; k < 100; ++k) {
+        WDModule1::GTabx.insert(WDModule1::GTabx.end(), {10.0 * k, 10.0 * k + 5});
+        WDModule1::GTaby.insert(WDModule1::GTaby.end(), {10.0 * k, 10.0 * k + 5});
+    }
+    {
+        const Travail_Remplissage compte(Travail_Remplissage::Genre::Hachures);
+        const Texture_Indexee texture(1000);
+        const Geometrie::Index_Paires* index = Texture_Indexee::Ouverte();
+        ASSERT_NE(index, nullptr);
+        const std::size_t cellules = index->Cellules();
+        Texture_Indexee::Ouverte()->Ajoute({0, 0}, {1, 1});
+        EXPECT_EQ(Texture_Indexee::Ouverte()->Cellules(), cellules);
+        for (int k = 0; k < 10000; ++k)
+            Texture_Indexee::Ouverte()->Ajoute({0.1 * k, 0.1 * k}, {0.1 * k + 0.05, 0.1 * k});
+        EXPECT_GE(Texture_Indexee::Ouverte()->Cellules(), 4 * cellules);
+    }
+    EXPECT_EQ(WDModule1::GTabx.size(), 2 * (100 + 10001u));
+    WDModule1::GTabx.clear();
+    WDModule1::GTaby.clear();
 }
 
 // The fill held the edge table and index of every outline its tests had

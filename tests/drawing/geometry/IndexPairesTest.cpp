@@ -298,22 +298,34 @@ Texture Grille_Segments(bool montants)
     return t;
 }
 
+// A count of everything at weight 1 and nothing bounded, in place while it
+// lives.
+struct Compte_Ouvert {
+    Compte_Travail::Compteur compteur;
+    Compte_Travail::Compteur* avant = nullptr;
+    Compte_Ouvert()
+    {
+        compteur.poids.fill(1);
+        compteur.borne_travail = 1e18;
+        compteur.borne_segments = 1e18;
+        compteur.borne_entrees = 1e18;
+        avant = Compte_Travail::Ecoute(&compteur);
+    }
+    ~Compte_Ouvert() { Compte_Travail::Ecoute(avant); }
+    Compte_Ouvert(const Compte_Ouvert&) = delete;
+    Compte_Ouvert& operator=(const Compte_Ouvert&) = delete;
+    double Paires() const { return compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)]; }
+};
+
 // The pairs' visits a search of the texture's index counts, its set-up
 // apart, each visit weighed 1 and nothing bounded.
 double Paires_Lues(const Texture& t, const std::function<void(Index_Paires&)>& cherche)
 {
-    Compte_Travail::Compteur compteur;
-    compteur.poids.fill(1);
-    compteur.borne_travail = 1e18;
-    compteur.borne_segments = 1e18;
-    compteur.borne_entrees = 1e18;
-    Compte_Travail::Compteur* avant = Compte_Travail::Ecoute(&compteur);
+    const Compte_Ouvert compte;
     Index_Paires index(t.x, t.y, 4 * 3600);
-    const double construction = compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)];
+    const double construction = compte.Paires();
     cherche(index);
-    const double lues = compteur.etapes[static_cast<std::size_t>(Compte_Travail::Etape::Paire)] - construction;
-    Compte_Travail::Ecoute(avant);
-    return lues;
+    return compte.Paires() - construction;
 }
 
 TEST(IndexPaires, ACutReadsThePairsNearItsZoneOnly)
@@ -352,6 +364,80 @@ TEST(IndexPaires, ASearchAlongASegmentReadsTheCellsItCrossesOnly)
     EXPECT_TRUE(std::is_sorted(candidats.rbegin(), candidats.rend()));
     // Each cell's segment on the diagonal crosses it.
     EXPECT_EQ(candidats.size(), 300U);
+}
+
+// A slab's hatch at 0.3 rad cut by a band of openings across its middle:
+// every line through the band crosses many openings, and each opening's
+// search met a third of the lines or more. Listed in every row it crossed,
+// a line took six entries, and each search read it once a row and sorted
+// what it handed on: 4 555 visits for the first opening, where the plain
+// scan visits 3 000. The grid now runs along the lines, each listed once,
+// and no cut reads more than the plain scan, while leaving what it leaves.
+TEST(IndexPaires, ACutThroughABandOfOpeningsReadsNoMoreThanThePlainScan)
+{
+    Texture plain;
+    for (int k = 0; k < 3000; ++k) {
+        const double y = -309 + 1309.0 * k / 3000;
+        plain.x.insert(plain.x.end(), {0, 1000});
+        plain.y.insert(plain.y.end(), {y, y + 309.3});
+    }
+    const Compte_Ouvert compte;
+    Texture indexee = plain;
+    constexpr int kOuvertures = 20;
+    Index_Paires index(indexee.x, indexee.y, std::max<std::size_t>(3000 / 8, 4 * kOuvertures));
+    // Each line held in its slot's mark and one entry, with its share of
+    // the lists: some four words of 4 bytes.
+    EXPECT_LE(compte.compteur.entrees, 3000 * 4 * sizeof(std::uint32_t) / 8.0);
+    for (int k = 0; k < kOuvertures; ++k) {
+        const double x = 1000.0 / kOuvertures * (k + 0.25);
+        const Boite zone{x, 450, x + 500.0 / kOuvertures, 550};
+        // A pair meeting the opening loses its middle: the first part kept,
+        // the last appended.
+        const Coupe coupe = [&](const Point& A, const Point& B, Coupe_Paire& s) {
+            if (!Rencontre(A, B, zone))
+                return;
+            s.enPlace = {A, {A.x + 0.45 * (B.x - A.x), A.y + 0.45 * (B.y - A.y)}};
+            s.ajouts.push_back({{A.x + 0.55 * (B.x - A.x), A.y + 0.55 * (B.y - A.y)}, B});
+        };
+        const double scan = static_cast<double>(plain.x.size() / 2);
+        Decoupe_Texture(plain.x, plain.y, coupe);
+        const double avant = compte.Paires();
+        Decoupe_Texture(indexee.x, indexee.y, index, zone, coupe);
+        EXPECT_LE(compte.Paires() - avant, scan) << "opening " << k;
+    }
+    index.Ferme(indexee.x, indexee.y);
+    EXPECT_TRUE(Egales(indexee.x, plain.x) && Egales(indexee.y, plain.y));
+}
+
+// The memory the index holds stays counted as it is: the grid it lays
+// again replaces the one before in the count, the pieces appended are
+// counted with the segments they hold, and everything is given back with
+// the index.
+TEST(IndexPaires, TheMemoryHeldIsCountedAsItIsHeld)
+{
+    const Texture t = Grille_Segments(true);
+    Compte_Ouvert compte;
+    {
+        Texture indexee = t;
+        Index_Paires index(indexee.x, indexee.y, 3600);
+        const double tenues = compte.compteur.entrees;
+        EXPECT_GE(tenues, 90000 * sizeof(std::uint32_t) / 8.0);
+        // The same grid laid again: as much held, however often.
+        for (int k = 0; k < 3; ++k) {
+            index.Regrille(indexee.x, indexee.y, 3600);
+            EXPECT_EQ(compte.compteur.entrees, tenues) << "grid laid " << k + 2 << " times";
+        }
+        // A finer one holds more lists, never the one before as well.
+        index.Regrille(indexee.x, indexee.y, 4 * 3600);
+        EXPECT_GT(compte.compteur.entrees, tenues);
+        EXPECT_LT(compte.compteur.entrees, 1.8 * tenues);
+        // Short pieces, each in one cell: at least the segment each holds.
+        const double avant = compte.compteur.entrees;
+        for (int k = 0; k < 1000; ++k)
+            index.Ajoute({10.0 * k + 2, 3}, {10.0 * k + 3, 4});
+        EXPECT_GE(compte.compteur.entrees - avant, 1000 * sizeof(Troncon) / 8.0);
+    }
+    EXPECT_EQ(compte.compteur.entrees, 0);
 }
 
 } // namespace
