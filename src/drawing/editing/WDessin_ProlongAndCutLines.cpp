@@ -4,6 +4,7 @@
 #include "drawing/base/DrawingCrash.h"
 #include "drawing/document/Objet_In_Region.h"
 #include "drawing/geometry/Croisements_Ligne.h"
+#include "drawing/geometry/Echelle_Contour.h"
 #include "drawing/geometry/Geometrie.h"
 #include "drawing/geometry/Point_Pres_Segment.h"
 #include "drawing/geometry/Tolerances.h"
@@ -99,9 +100,13 @@ std::optional<std::size_t> Arete_Prise(const std::vector<Point>& v, double xRef,
 }
 
 // The crossing with the line of the edge the pick lies on. A vertex on the
-// line up to the rounding of their coordinates is the crossing itself, as
-// the line meets the outline there; a crossing computed from a line nearly
-// along the edge would fall off it.
+// line up to the rounding of their positions is the crossing itself, as the
+// line meets the outline there; a crossing computed from a line nearly along
+// the edge would fall off it. The rounding is of the size of the line and
+// the edge where that is smaller than their coordinates (Echelle_Contour):
+// 1e-9 of the coordinates, a point at 1e9, took a vertex half a point off
+// the line for its crossing, and an edge crossing the line at a shallow
+// angle for one along it, and the line stayed.
 std::optional<Point> Croisement_Polygone(const Objet_Dessin& ligne, const Objet_Dessin& polygone, double xRef,
                                          double yRef, double tol)
 {
@@ -112,7 +117,7 @@ std::optional<Point> Croisement_Polygone(const Objet_Dessin& ligne, const Objet_
         return std::nullopt;
     const Point& p = polygone.LPoints[*i - 1];
     const Point& q = polygone.LPoints[*i];
-    const double jeu = Geometrie::Tolerance::Jeu({P0.x, P0.y, P1.x, P1.y, p.x, p.y, q.x, q.y});
+    const double jeu = Geometrie::Echelle_Contour().Jeu({P0, P1, p, q});
     if (!Geometrie::Le_Long(P0, P1, p, q, jeu))
         if (const auto c = Geometrie::Croisement_Arete(P0, P1, p, q, jeu))
             return c->pt;

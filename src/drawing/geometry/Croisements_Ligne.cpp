@@ -356,9 +356,12 @@ std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e,
 std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
                                                double egaux)
 {
-    // A second line along the first up to the rounding of their coordinates
-    // is parallel to it, whatever the rounding left of their directions.
-    if (!Le_Long(a, b, p, q, Tolerance::Jeu({a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y})))
+    // A second line along the first up to the rounding of their positions
+    // is parallel to it, whatever the rounding left of their directions. The
+    // rounding of the lines' own size where that is smaller than their
+    // coordinates: 1e-9 of these, a point at 1e9, took a line crossing the
+    // first at a shallow angle for one along it, and no crossing was found.
+    if (!Le_Long(a, b, p, q, Echelle_Contour().Jeu({a, b, p, q})))
         if (const auto x = Croise_Droites(a, b, p, q))
             return x->pt;
     return Bout_Commun(a, b, p, q, egaux);

@@ -69,6 +69,9 @@ std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e,
 // on the first, or, where they are parallel, their Bout_Commun. p and q
 // within the rounding of positions of the first line are along it, so
 // parallel: a crossing computed from their directions would fall anywhere.
+// That rounding is of the size of the box holding the four points where it
+// is smaller than their coordinates (Echelle_Contour::Jeu: the same wherever
+// the lines lie).
 std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
                                                double egaux);
 

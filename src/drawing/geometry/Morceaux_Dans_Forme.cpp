@@ -32,19 +32,9 @@ void Ajoute(std::vector<double>& tabx, std::vector<double>& taby, const Point& p
 // touches, a point where a vertical line touches a curve, an end on the
 // outline with the rest outside) keeps that point as a piece of no length,
 // whatever the shape: the first of the points where its line meets the
-// outline that lies on it (Sur_Segment, within tol of it).
-void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> contacts, double tol,
-                    std::vector<double>& tabx, std::vector<double>& taby)
-{
-    for (const Point& c : contacts)
-        if (Sur_Segment(c, a, b, tol)) {
-            Ajoute(tabx, taby, c, c);
-            return;
-        }
-}
-
-// The same, on the segment up to the rounding of positions of the shape's
-// size with the segment's (Echelle_Contour).
+// outline that lies on it (Sur_Segment, within tol of it, and within its
+// box up to the rounding of positions of the shape's size with the
+// segment's, Echelle_Contour).
 void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> contacts, double tol,
                     const Echelle_Contour& echelle, std::vector<double>& tabx, std::vector<double>& taby)
 {
@@ -113,21 +103,28 @@ namespace {
 // and wherever else the line may change sides (Coupures_Secteur), each
 // stretch kept when its middle is inside: for the hit lists the tables leave
 // open. With no stretch inside, a hit on the segment is a point where it
-// touches the sector.
+// touches the sector. Places along the segment and on it are judged up to
+// the rounding of positions of the circle's size with the segment's
+// (Echelle_Contour): 1e-9 of the coordinates, a point at 1e9, made one of
+// the centre and an end half a point into the sector, and kept the centre
+// half a point beyond a segment's end.
 void Morceaux_Par_Limites(const Secteur& s, const Point& a, const Point& b, const std::vector<Point>& coups,
                           double tol, std::vector<double>& tabx, std::vector<double>& taby)
 {
+    Echelle_Contour cercle;
+    cercle.Etend({s.cx - s.r, s.cy - s.r});
+    cercle.Etend({s.cx + s.r, s.cy + s.r});
     std::vector<Point> coupes = Coupures_Secteur(a, b, s);
     coupes.insert(coupes.end(), coups.begin(), coups.end());
     const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
     bool garde = false;
-    for (const Troncon_Juge& t : Troncons_Juges(a, b, coupes, dedans))
+    for (const Troncon_Juge& t : Troncons_Juges(a, b, coupes, dedans, {}, cercle.Jeu({a, b})))
         if (t.dedans) {
             Ajoute(tabx, taby, t.a, t.b);
             garde = true;
         }
     if (!garde)
-        Ajoute_Contact(a, b, coups, tol, tabx, taby);
+        Ajoute_Contact(a, b, coups, tol, cercle, tabx, taby);
 }
 
 } // namespace

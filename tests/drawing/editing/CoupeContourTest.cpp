@@ -95,6 +95,14 @@ const std::vector<Cas> kCas = {
     // inside stretch was kept with the outside one before it.
     {"entering at a vertex", {{0.9, 0}, {0.7, 0.4}, {0.8, 1.0}, {0.9, 0}}, {{0.3, 0}, {0.7 + 0.4, 0.8}}, true, false,
      false, true, {{0.3, 0}, {0.7 + 0.4, 0.8}}, {{{0.3, 0}, {0.7, 0.4}}, {{93.0 / 110, 6.0 / 11}, {0.7 + 0.4, 0.8}}}},
+    // Ends a twentieth of a point beyond two sides, and a line across two
+    // sides half a point from the vertex between them: far from the origin,
+    // places along the line within a share of the coordinates, a point at
+    // 1e9, were one, and that vertex was on the line.
+    {"a twentieth beyond both sides, inside removed", kCarre, {{9.95, 15}, {20.05, 15}}, true, false, false, true,
+     {{9.95, 15}, {20.05, 15}}, {{{9.95, 15}, {10, 15}}, {{20, 15}, {20.05, 15}}}},
+    {"half a point from a vertex, inside removed", {{20, -10}, {40, -10}, {30, 0.5}}, {{0, 0}, {50, 0}}, true, false,
+     false, true, {{0, 0}, {50, 0}}, {{{0, 0}, {29.523809523809526, 0}}, {{30.476190476190474, 0}, {50, 0}}}},
     {"in the notch, grown to both sides of it", kU, {{12, 20}, {18, 20}}, true, false, true, false, {{10, 20}, {20, 20}},
      {}},
     {"in the notch near its right side, grown to it alone", kU, {{17, 20}, {19, 20}}, true, false, true, false,
@@ -113,17 +121,29 @@ const std::vector<Cas> kCas = {
      {{-38.8, -9.3}, {-28, -12.1}}, true, false, true, false, {{-38.8, -9.3}, {-19.9, -14.2}}, {}},
 };
 
+// The same wherever the outline lies: each case moved to 1e8 and 1e9 leaves
+// every end within 0.01 of where it leaves it at the origin.
 TEST_P(CoupeContour, EachSituationUnderEachOption)
 {
-    for (const Cas& c : kCas) {
-        SCOPED_TRACE(c.quoi);
-        doc = NewDocument();
-        const auto coupe = Contour(c.contour);
-        const auto i = Ligne(c.ligne);
-        coupe(i, c.removeInside, c.removeOutside, c.extend);
-        ExpectCut(c.Coupe(), i);
-        EXPECT_FALSE(Obj(i - 1).Selected) << "the outline is never marked";
-    }
+    const auto deplace = [](const Point& p, double d) { return Point{p.x + d, p.y + d}; };
+    const auto deplaceSegment = [&](const Segment& s, double d) { return Segment{deplace(s.p0, d), deplace(s.p1, d)}; };
+    for (const Cas& cas : kCas)
+        for (const double d : {0.0, 1e8, 1e9}) {
+            SCOPED_TRACE(::testing::Message() << cas.quoi << " at " << d);
+            Cas c = cas;
+            for (Point& p : c.contour)
+                p = deplace(p, d);
+            c.ligne = deplaceSegment(c.ligne, d);
+            c.apres = deplaceSegment(c.apres, d);
+            for (Segment& m : c.morceaux)
+                m = deplaceSegment(m, d);
+            doc = NewDocument();
+            const auto coupe = Contour(c.contour);
+            const auto i = Ligne(c.ligne);
+            coupe(i, c.removeInside, c.removeOutside, c.extend);
+            ExpectCut(c.Coupe(), i, d == 0 ? 1e-9 : 0.01);
+            EXPECT_FALSE(Obj(i - 1).Selected) << "the outline is never marked";
+        }
     EXPECT_TRUE(crashes.Reports().empty());
 }
 

@@ -73,17 +73,27 @@ TEST_F(Prolonge, ParallelLinesMeetOnlyAtASharedEnd)
     EXPECT_THAT(Bouts(3), ElementsAre(Point{10, 0}, Point{20, 0}));
 }
 
-// The same wherever the shapes lie: a corner of a box was on a line within
-// a share of the coordinates' size, a point at 1e9, and the line was taken
-// to it rather than to its crossing with the side, up to a point off.
-TEST_F(Prolonge, BoxesOvalsAndArcsGiveTheCrossingNearerThePick)
+// The crossing nearer the pick, or with the edge picked, the same wherever
+// the shapes lie: a corner of a box or a polygon's vertex was on a line
+// within a share of the coordinates' size, a point at 1e9, a tenth at 1e8,
+// and the line was taken to it rather than to its crossing with the side; a
+// polygon's edge or a line whose ends lay that near the line was taken to
+// run along it, and the line stayed as it was.
+TEST_F(Prolonge, EachReferenceGivesItsCrossingWhereverItLies)
 {
+    // A triangle, a slanted quadrilateral and a U whose notch, x from 10 to
+    // 20 and y beyond 10, lies outside, each closed by its first vertex.
+    const std::vector<Point> triangle = {{20, -10}, {40, -10}, {30, 0.5}, {20, -10}};
+    const std::vector<Point> quadrilatere = {{20, 0.4}, {40, -0.4}, {35, 20}, {15, 15}, {20, 0.4}};
+    const std::vector<Point> u = {{0, 0},   {30, 0},  {30, 30}, {20, 30}, {20, 10},
+                                  {10, 10}, {10, 30}, {0, 30},  {0, 0}};
     const struct {
         const char* nom;
-        int forme; // 0 rectangle, 1 rounded rectangle, 2 oval, 3 arc
+        int forme; // 0 rectangle, 1 rounded rectangle, 2 oval, 3 arc, 4 polygon, 5 line
         Point pickRef;
         std::vector<Point> ligne;
         std::vector<Point> depart = {{0, 0}, {10, 0}};
+        std::vector<Point> sommets = {};
     } cas[] = {
         {"rectangle, far side", 0, {39, 5}, {{0, 0}, {40, 0}}},
         {"rectangle, near side", 0, {21, 5}, {{0, 0}, {20, 0}}},
@@ -98,6 +108,22 @@ TEST_F(Prolonge, BoxesOvalsAndArcsGiveTheCrossingNearerThePick)
         {"rectangle, past a corner", 0, {20, 5}, {{0, 3.1}, {20, 9.1}}, {{0, 3.1}, {10, 6.1}}},
         {"rounded rectangle, past a corner", 1, {20, 5}, {{0, 3.1}, {20, 9.1}}, {{0, 3.1}, {10, 6.1}}},
         {"rectangle, a hair past a corner", 0, {20, 5}, {{0, 3.955}, {20, 9.955}}, {{0, 3.955}, {10, 6.955}}},
+        // Across a slanted edge 0.48 from its vertex 0.5 off the line, and
+        // 0.048 from one 0.05 off it; cut there, the pick on either side.
+        {"triangle, near a vertex", 4, {35, -4.75}, {{0, 0}, {30.476190476190474, 0}}, {{0, 0}, {10, 0}}, triangle},
+        {"triangle, near a vertex, cut", 4, {35, -4.75}, {{0, 0}, {30.476190476190474, 0}}, {{0, 0}, {50, 0}},
+         triangle},
+        {"triangle, near a vertex, the far piece kept", 4, {35, -4.75}, {{30.476190476190474, 0}, {50, 0}},
+         {{20, 0}, {50, 0}}, triangle},
+        {"triangle, a hair from a vertex", 4, {35, -4.75}, {{0, 0.45}, {30.04761904761905, 0.45}},
+         {{0, 0.45}, {10, 0.45}}, triangle},
+        // Nearly along a slanted edge, or a line, that runs from 0.4 above
+        // the line to 0.4 below it.
+        {"quadrilateral, nearly along an edge", 4, {30, 0}, {{0, 0}, {30, 0}}, {{0, 0}, {10, 0}}, quadrilatere},
+        {"line, nearly along it", 5, {25, 0.2}, {{0, 0}, {30, 0}}, {{0, 0}, {10, 0}}, {{20, 0.4}, {40, -0.4}}},
+        // Across the notch's side half a point from its inner corner.
+        {"notched outline, near the notch's corner", 4, {20, 20}, {{20, 10.5}, {40, 10.5}}, {{30, 10.5}, {40, 10.5}},
+         u},
     };
     for (const auto& c : cas)
         for (const double d : {0.0, 1e8, 1e9}) {
@@ -109,7 +135,16 @@ TEST_F(Prolonge, BoxesOvalsAndArcsGiveTheCrossingNearerThePick)
             case 0: doc->Add_Rect(20 + d, -10 + d, 40 + d, 10 + d, 1, 7, 0, false); break;
             case 1: doc->Add_RRect(20 + d, -10 + d, 40 + d, 10 + d, 4, 4, 1, 7, 0, false); break;
             case 2: doc->Add_Oval(20 + d, -10 + d, 40 + d, 10 + d, 1, 7, 0, false); break;
-            default: doc->Add_Arc(30 + d, d, 10, 90, 180, 1, 7, 0, false); break;
+            case 3: doc->Add_Arc(30 + d, d, 10, 90, 180, 1, 7, 0, false); break;
+            case 4:
+                doc->Add_Polygon(c.sommets[0].x + d, c.sommets[0].y + d, 1, 7, 0, false);
+                for (std::size_t k = 1; k < c.sommets.size(); ++k)
+                    doc->Add_PointToPolygon(c.sommets[k].x + d, c.sommets[k].y + d);
+                break;
+            default:
+                doc->Add_Line(c.sommets[0].x + d, c.sommets[0].y + d, c.sommets[1].x + d, c.sommets[1].y + d, 1, 7,
+                              false, false);
+                break;
             }
             Prolonge_((c.depart[0].x + c.depart[1].x) / 2 + d, (c.depart[0].y + c.depart[1].y) / 2 + d,
                       c.pickRef.x + d, c.pickRef.y + d);

@@ -274,6 +274,15 @@ TEST(PieceInSector, WorkedSegments)
         // a piece of no length there, as a rectangle keeps a corner it
         // touches.
         {&kQuart, {-50, 50, 50, -50}, {{0, 0, 0, 0}}},
+        // Short of the centre by half a point, or a twentieth: nothing, where
+        // the point where it would touch was kept up to a share of the
+        // coordinates beyond the segment's end, a point at 1e9.
+        {&kQuart, {-50, 50, -0.5, 0.5}, {}},
+        {&kQuart, {-50, 50, -0.05, 0.05}, {}},
+        // Through the centre into the quarter by half a point, or a
+        // twentieth: that piece.
+        {&kQuart, {-50, -50, 0.5, 0.5}, {{0, 0, 0.5, 0.5}}},
+        {&kQuart, {-50, -50, 0.05, 0.05}, {{0, 0, 0.05, 0.05}}},
         {&kBreche, {60, 70, 60, -70}, {{60, -60, 60, -70}, {60, 70, 60, 60}}},
         {&kBreche, {60, -70, 60, 70}, {{60, 60, 60, 70}, {60, -70, 60, -60}}},
         {&kBreche, {60, 120, 60, -120}, {{60, 60, 60, 80}, {60, -80, 60, -60}}},
@@ -305,8 +314,15 @@ TEST(PieceInSector, WorkedSegments)
          {57.027545278661641, 56.834746350241723, 107.62444720021418, 108.14457188263069},
          {{c45, c45, c45, c45}}},
     };
+    // The same wherever the sector lies, within 0.01.
     for (const auto& c : cases)
-        EXPECT_TRUE(Memes(DansSecteur(*c.s, c.seg), c.attendu)) << Texte({c.seg});
+        for (const double d : {0.0, 1e8, 1e9}) {
+            const Secteur s{c.s->cx + d, c.s->cy + d, c.s->r, c.s->debut, c.s->balayage};
+            std::vector<Seg> pieces = DansSecteur(s, {c.seg.x1 + d, c.seg.y1 + d, c.seg.x2 + d, c.seg.y2 + d});
+            for (Seg& p : pieces)
+                p = {p.x1 - d, p.y1 - d, p.x2 - d, p.y2 - d};
+            EXPECT_TRUE(Memes(pieces, c.attendu, d == 0 ? 1e-6 : 0.01)) << Texte({c.seg}) << " at " << d;
+        }
 }
 
 TEST(PieceInSector, KeptPiecesAreExactlyTheInsideOfRandomSectors)
