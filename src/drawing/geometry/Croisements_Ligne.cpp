@@ -648,13 +648,6 @@ std::vector<Croisement> Croisements_Des_Aretes(const Point& a, const Point& b, c
 } // namespace
 
 std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
-                                           std::span<const std::size_t> aretes, double grandeur)
-{
-    return Croisements_Des_Aretes(a, b, contour, aretes,
-                                  Tolerance::Jeu({std::max(Grandeur({a.x, a.y, b.x, b.y}), grandeur)}));
-}
-
-std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
                                            std::span<const std::size_t> aretes, const Echelle_Contour& echelle)
 {
     return Croisements_Des_Aretes(a, b, contour, aretes, echelle.Jeu_Avec_Contour({a, b}));

@@ -192,13 +192,9 @@ std::vector<Croisement> Croisements_Contour(const Point& a, const Point& b, cons
 
 // The same crossings with the edges aretes alone (edge i from point i to
 // point i + 1, the last back to the first), given in their order along the
-// outline: those an edge index lists near a segment. grandeur is the
-// largest magnitude of the outline's coordinates, so that each vertex is
-// put on the side of the line it takes over the whole outline: the rounding
-// of positions is then that share of it. Given the outline's scale
-// (Echelle_Contour::De), the rounding is that of Croisements_Contour.
-std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
-                                           std::span<const std::size_t> aretes, double grandeur);
+// outline: those an edge index lists near a segment. Given the outline's
+// scale (Echelle_Contour::De), each vertex is put on the side of the line it
+// takes over the whole outline, the rounding that of Croisements_Contour.
 std::vector<Croisement> Croisements_Aretes(const Point& a, const Point& b, const std::vector<Point>& contour,
                                            std::span<const std::size_t> aretes, const Echelle_Contour& echelle);
 
