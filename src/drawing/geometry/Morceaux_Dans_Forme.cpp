@@ -32,19 +32,9 @@ void Ajoute(std::vector<double>& tabx, std::vector<double>& taby, const Point& p
 // touches, a point where a vertical line touches a curve, an end on the
 // outline with the rest outside) keeps that point as a piece of no length,
 // whatever the shape: the first of the points where its line meets the
-// outline that lies on it (Sur_Segment, within tol of it).
-void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> contacts, double tol,
-                    std::vector<double>& tabx, std::vector<double>& taby)
-{
-    for (const Point& c : contacts)
-        if (Sur_Segment(c, a, b, tol)) {
-            Ajoute(tabx, taby, c, c);
-            return;
-        }
-}
-
-// The same, on the segment up to the rounding of positions of the shape's
-// size with the segment's (Echelle_Contour).
+// outline that lies on it (Sur_Segment, within tol of it and within its box
+// up to the rounding of positions of the shape's size with the segment's,
+// Echelle_Contour).
 void Ajoute_Contact(const Point& a, const Point& b, std::span<const Point> contacts, double tol,
                     const Echelle_Contour& echelle, std::vector<double>& tabx, std::vector<double>& taby)
 {
@@ -113,21 +103,27 @@ namespace {
 // and wherever else the line may change sides (Coupures_Secteur), each
 // stretch kept when its middle is inside: for the hit lists the tables leave
 // open. With no stretch inside, a hit on the segment is a point where it
-// touches the sector.
+// touches the sector. Cuts are one with an end or with each other, and a
+// hit is on the segment, at the rounding of positions of the circle's own
+// size with the segment's (Echelle_Cercle): that of the coordinates, a tenth
+// of a point at 1e8, made one the ends of a motif's segment and the cuts
+// within it, and kept whole a segment that crosses a small circle near its
+// end.
 void Morceaux_Par_Limites(const Secteur& s, const Point& a, const Point& b, const std::vector<Point>& coups,
                           double tol, std::vector<double>& tabx, std::vector<double>& taby)
 {
     std::vector<Point> coupes = Coupures_Secteur(a, b, s);
     coupes.insert(coupes.end(), coups.begin(), coups.end());
     const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
+    const Echelle_Contour echelle = Echelle_Cercle(s);
     bool garde = false;
-    for (const Troncon_Juge& t : Troncons_Juges(a, b, coupes, dedans))
+    for (const Troncon_Juge& t : Troncons_Juges(a, b, coupes, dedans, {}, echelle.Jeu({a, b})))
         if (t.dedans) {
             Ajoute(tabx, taby, t.a, t.b);
             garde = true;
         }
     if (!garde)
-        Ajoute_Contact(a, b, coups, tol, tabx, taby);
+        Ajoute_Contact(a, b, coups, tol, echelle, tabx, taby);
 }
 
 } // namespace
