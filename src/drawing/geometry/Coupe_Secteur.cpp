@@ -224,7 +224,8 @@ private:
     Coupe_Paire& sortie_;
 };
 
-// The scale of the sector's whole circle.
+} // namespace
+
 Echelle_Contour Echelle_Cercle(const Secteur& s)
 {
     Echelle_Contour e;
@@ -232,8 +233,6 @@ Echelle_Contour Echelle_Cercle(const Secteur& s)
     e.Etend({s.cx + s.r, s.cy + s.r});
     return e;
 }
-
-} // namespace
 
 void Coupe_Secteur(const Point& A, const Point& B, const Secteur& secteur, bool eraseInside, bool eraseOutside,
                    double tol, double tolPixels, std::vector<Point>& Pts_Sol, Coupe_Paire& sortie)

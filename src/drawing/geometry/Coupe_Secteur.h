@@ -15,10 +15,15 @@
 #include "drawing/base/Point.h"
 #include "drawing/geometry/Croisements_Ligne.h"
 #include "drawing/geometry/Decoupe_Texture.h"
+#include "drawing/geometry/Echelle_Contour.h"
 
 #include <vector>
 
 namespace Geometrie {
+
+// The scale of the sector's whole circle, from which the rounding of
+// positions of what crosses it is taken (Echelle_Contour).
+Echelle_Contour Echelle_Cercle(const Secteur& s);
 
 // A line that does not meet the sector: the pair goes when eraseOutside is
 // set. Otherwise eraseInside set erases the parts inside the sector, clear

@@ -105,26 +105,25 @@ namespace {
 // open. With no stretch inside, a hit on the segment is a point where it
 // touches the sector. Places along the segment and on it are judged up to
 // the rounding of positions of the circle's size with the segment's
-// (Echelle_Contour): 1e-9 of the coordinates, a point at 1e9, made one of
-// the centre and an end half a point into the sector, and kept the centre
-// half a point beyond a segment's end.
+// (Echelle_Cercle): 1e-9 of the coordinates, a point at 1e9, made one of the
+// centre and an end half a point into the sector, kept the centre half a
+// point beyond a segment's end, and kept whole a segment that crosses a
+// small circle near its end.
 void Morceaux_Par_Limites(const Secteur& s, const Point& a, const Point& b, const std::vector<Point>& coups,
                           double tol, std::vector<double>& tabx, std::vector<double>& taby)
 {
-    Echelle_Contour cercle;
-    cercle.Etend({s.cx - s.r, s.cy - s.r});
-    cercle.Etend({s.cx + s.r, s.cy + s.r});
     std::vector<Point> coupes = Coupures_Secteur(a, b, s);
     coupes.insert(coupes.end(), coups.begin(), coups.end());
     const auto dedans = [&](const Point& p) { return Point_In_Arc(p.x, p.y, s.cx, s.cy, s.r, s.debut, s.balayage); };
+    const Echelle_Contour echelle = Echelle_Cercle(s);
     bool garde = false;
-    for (const Troncon_Juge& t : Troncons_Juges(a, b, coupes, dedans, {}, cercle.Jeu({a, b})))
+    for (const Troncon_Juge& t : Troncons_Juges(a, b, coupes, dedans, {}, echelle.Jeu({a, b})))
         if (t.dedans) {
             Ajoute(tabx, taby, t.a, t.b);
             garde = true;
         }
     if (!garde)
-        Ajoute_Contact(a, b, coups, tol, cercle, tabx, taby);
+        Ajoute_Contact(a, b, coups, tol, echelle, tabx, taby);
 }
 
 } // namespace

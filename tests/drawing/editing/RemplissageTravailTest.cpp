@@ -1205,12 +1205,19 @@ TEST_F(RemplissageTravail, AMotifCrossedWithTheEdgesNearItLaysWhatItLaidWithEver
 // oval or a circle and the cuts by holes took crossings within a point of a
 // segment's end, at 1e9, for crossings on it: a circle of 2.5 had chords
 // laid past the segments that cross its outline, a corner of a box within a
-// point of a segment was its crossing.
+// point of a segment was its crossing. A sector's pieces where its hits meet
+// (a full turn's two radii, a segment through its centre or an arc's end)
+// made one the cuts within a tenth of a point at 1e8: a segment crossing a
+// circle of 2.5 near its end was kept whole. Small ovals were taken for flat
+// at 1e9 or laid pieces past their outline.
 TEST_F(RemplissageTravail, AMotifFarFromTheOriginIsFilledUnderTheBoundItTakesAtTheOrigin)
 {
     Motif(7, {10, 10}, {{0, 3, 10, 7}});
     // Short segments on a grid of one point, ending near every outline.
     Motif(8, {1, 1}, {{0, 0.2, 0.6, 0.5}, {0.1, 0.9, 0.8, 0.7}});
+    // Diagonals and mid-lines through the grid's points: segments through
+    // a sector's centre and the ends of its arc, and along its radii.
+    Motif(9, {1, 1}, {{0, 0, 1, 1}, {0, 0.5, 1, 0.5}, {0.5, 0, 0.5, 1}});
     const std::vector<Point> points = Points_Rugueux(3000);
     using Dessine = std::function<void(WDessin&, double)>;
     const Dessine rugueux = [&](WDessin& d, double decalage) {
@@ -1246,6 +1253,20 @@ TEST_F(RemplissageTravail, AMotifFarFromTheOriginIsFilledUnderTheBoundItTakesAtT
              d.Add_Oval(10.05 + e, 18.35 + e, 16.05 + e, 22.35 + e, 1, 7, 0, false);
          },
          8, 1000, {1e8, 1e9}},
+        {"an oval of 3 x 2", [](WDessin& d, double e) { d.Add_Oval(e, e, 3 + e, 2 + e, 1, 7, 0, false); }, 8, 10,
+         {1e8, 1e9}},
+        {"an oval of 6 x 4", [](WDessin& d, double e) { d.Add_Oval(e, e, 6 + e, 4 + e, 1, 7, 0, false); }, 8, 40,
+         {1e8, 1e9}},
+        {"a full turn of radius 1.25",
+         [](WDessin& d, double e) { d.Add_Arc(1.25 + e, 1.25 + e, 1.25, 0, 360, 1, 7, 0, false); }, 8, 10, {1e8, 1e9}},
+        {"a sector of radius 2 over 90 degrees",
+         [](WDessin& d, double e) { d.Add_Arc(2 + e, 2 + e, 2, 180, 90, 1, 7, 0, false); }, 8, 5, {1e8, 1e9}},
+        {"a sector of radius 5 over 90 degrees",
+         [](WDessin& d, double e) { d.Add_Arc(5 + e, 5 + e, 5, 180, 90, 1, 7, 0, false); }, 8, 30, {1e8, 1e9}},
+        {"a sector of radius 2 over 300 degrees",
+         [](WDessin& d, double e) { d.Add_Arc(2 + e, 2 + e, 2, 31, 300, 1, 7, 0, false); }, 9, 30, {1e8, 1e9}},
+        {"a sector of radius 5 over 300 degrees",
+         [](WDessin& d, double e) { d.Add_Arc(5 + e, 5 + e, 5, 180, 300, 1, 7, 0, false); }, 9, 200, {1e8, 1e9}},
     };
     // The fill of the shapes moved by (d, d): its pieces moved back, and its
     // work.
