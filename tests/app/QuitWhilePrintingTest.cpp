@@ -202,6 +202,14 @@ protected:
         return out.str();
     }
 
+    // A table's next case starts from a program of its own.
+    void Recommence()
+    {
+        TearDown();
+        tuiles.clear();
+        SetUp();
+    }
+
     std::vector<Tuile> tuiles;
 };
 
@@ -307,11 +315,8 @@ TEST_F(QuitWhilePrinting, RowsAddedAfterTheQuitsAnswerAreAskedAboutAgainAtTheEnd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (&c != cases) {
-            TearDown();
-            tuiles.clear();
-            SetUp();
-        }
+        if (&c != cases)
+            Recommence();
         const std::string saved = platform::FolderItem(platform::TestEnvironment::Home()).Child("apres.txt").Path();
         std::remove(saved.c_str());
         platform::TestHooks::AnswerNextSave(saved);
@@ -424,11 +429,8 @@ TEST_F(QuitWhilePrinting, TheSessionsEndLetsTheDrawingEndWithoutWaitingOnItsWind
     const std::string fichier = WDessin::Chemin_Fichier(Poteaux::Fichier_Dessin);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (&c != cases) {
-            TearDown();
-            tuiles.clear();
-            SetUp();
-        }
+        if (&c != cases)
+            Recommence();
         metre->Est_Modifie = false;
         std::filesystem::remove(fichier);
         const auto premierMetre = std::static_pointer_cast<WMetre>(metre->shared_from_this());
@@ -498,11 +500,8 @@ TEST_F(QuitWhilePrinting, AUsersQuitWaitsForTheFilesMessageUnlessTheSessionEnds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (&c != cases) {
-            TearDown();
-            tuiles.clear();
-            SetUp();
-        }
+        if (&c != cases)
+            Recommence();
         const auto premierMetre = std::static_pointer_cast<WMetre>(metre->shared_from_this());
         struct {
             bool attend = false;
