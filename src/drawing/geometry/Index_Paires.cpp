@@ -659,17 +659,13 @@ void Index_Paires::Termine(std::vector<std::uint32_t>& sortie)
     }
 }
 
-void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
-                             std::vector<std::uint32_t>& sortie)
+template <class Longues, class Courtes>
+void Index_Paires::Lit_Listes(double nombre, double deja, const Longues& seaux, const Courtes& cellules,
+                              const Recherche& r, std::vector<std::uint32_t>& sortie)
 {
-    if (Commence(zone, sortie))
-        return;
-    const Plage p = Plage_Zone(zone);
-    std::size_t seaux = 0;
-    const auto compte = [&](const std::vector<std::uint32_t>&) { ++seaux; };
-    Bandes_Rangs(p.j0, p.j1, compte);
-    Colonnes_Hautes(p.i0, p.i1, compte);
-    const double listes = static_cast<double>((p.j1 - p.j0 + 1) * (p.i1 - p.i0 + 1) + seaux + 1);
+    std::size_t longues = 0;
+    seaux([&](const std::vector<std::uint32_t>&) { ++longues; });
+    const double listes = nombre + static_cast<double>(longues) + 1;
     // More lists than slots: the sweep, without a look at them.
     if (listes > static_cast<double>(Paires()))
         return Balayage(sortie);
@@ -677,21 +673,33 @@ void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, c
     Compte_Travail::Compte(Compte_Travail::Etape::Paire, listes);
     double entrees = 0;
     const auto taille = [&](const std::vector<std::uint32_t>& l) { entrees += static_cast<double>(l.size()); };
-    Bandes_Rangs(p.j0, p.j1, taille);
-    Colonnes_Hautes(p.i0, p.i1, taille);
-    for (std::size_t j = p.j0; j <= p.j1; ++j)
-        for (std::size_t i = p.i0; i <= p.i1; ++i)
-            taille(cellules_[j * nx_ + i]);
-    if (Balaye(listes, entrees, sortie))
+    seaux(taille);
+    cellules(taille);
+    if (Balaye(listes + deja, entrees, sortie))
         return;
-    const Recherche r{zone, gx, gy};
     const auto lit = [&](std::vector<std::uint32_t>& l) { Lit(l, r, sortie); };
-    Bandes_Rangs(p.j0, p.j1, lit);
-    Colonnes_Hautes(p.i0, p.i1, lit);
-    for (std::size_t j = p.j0; j <= p.j1; ++j)
-        for (std::size_t i = p.i0; i <= p.i1; ++i)
-            Lit(cellules_[j * nx_ + i], r, sortie);
+    seaux(lit);
+    cellules(lit);
     Termine(sortie);
+}
+
+void Index_Paires::Candidats(const Boite& zone, const std::vector<double>& gx, const std::vector<double>& gy,
+                             std::vector<std::uint32_t>& sortie)
+{
+    if (Commence(zone, sortie))
+        return;
+    const Plage p = Plage_Zone(zone);
+    const auto seaux = [&](const auto& f) {
+        Bandes_Rangs(p.j0, p.j1, f);
+        Colonnes_Hautes(p.i0, p.i1, f);
+    };
+    const auto cellules = [&](const auto& f) {
+        for (std::size_t j = p.j0; j <= p.j1; ++j)
+            for (std::size_t i = p.i0; i <= p.i1; ++i)
+                f(cellules_[j * nx_ + i]);
+    };
+    Lit_Listes(static_cast<double>((p.j1 - p.j0 + 1) * (p.i1 - p.i0 + 1)), 0, seaux, cellules, Recherche{zone, gx, gy},
+               sortie);
 }
 
 // A pair within marge of the segment has a point P within marge of a point
@@ -754,35 +762,18 @@ void Index_Paires::Candidats(const Boite& zone, const Troncon& trait, double mar
         }
     }
     Compte_Travail::Compte(Compte_Travail::Etape::Paire, static_cast<double>(j1 - j0 + 1));
-    std::size_t seaux = 0;
-    const auto compte = [&](const std::vector<std::uint32_t>&) { ++seaux; };
-    Bandes_Rangs(j0, j1, compte);
-    if (i1 >= i0)
-        Colonnes_Hautes(i0, i1, compte);
-    const double listes = static_cast<double>(cellules + seaux + 1);
-    if (listes > static_cast<double>(Paires()))
-        return Balayage(sortie);
-    Compte_Travail::Compte(Compte_Travail::Etape::Paire, listes);
-    double entrees = 0;
-    const auto taille = [&](const std::vector<std::uint32_t>& l) { entrees += static_cast<double>(l.size()); };
+    const auto seaux = [&](const auto& f) {
+        Bandes_Rangs(j0, j1, f);
+        if (i1 >= i0)
+            Colonnes_Hautes(i0, i1, f);
+    };
     const auto chaque_cellule = [&](const auto& f) {
         for (std::size_t j = j0; j <= j1; ++j)
             for (std::size_t i = colonnes[j - j0].first; i <= colonnes[j - j0].second; ++i)
                 f(cellules_[j * nx_ + i]);
     };
-    Bandes_Rangs(j0, j1, taille);
-    if (i1 >= i0)
-        Colonnes_Hautes(i0, i1, taille);
-    chaque_cellule(taille);
-    if (Balaye(listes + static_cast<double>(j1 - j0 + 1), entrees, sortie))
-        return;
-    const Recherche r{zone, gx, gy, &trait, marge};
-    const auto lit = [&](std::vector<std::uint32_t>& l) { Lit(l, r, sortie); };
-    Bandes_Rangs(j0, j1, lit);
-    if (i1 >= i0)
-        Colonnes_Hautes(i0, i1, lit);
-    chaque_cellule(lit);
-    Termine(sortie);
+    Lit_Listes(static_cast<double>(cellules), static_cast<double>(j1 - j0 + 1), seaux, chaque_cellule,
+               Recherche{zone, gx, gy, &trait, marge}, sortie);
 }
 
 void Index_Paires::Ferme(std::vector<double>& gx, std::vector<double>& gy) const

@@ -136,6 +136,14 @@ private:
         double marge = 0;
     };
     void Lit(std::vector<std::uint32_t>& liste, const Recherche& r, std::vector<std::uint32_t>& sortie);
+    // A search's lists read: seaux calls its argument with the lists of
+    // long and tall pairs, cellules with the cells' lists, nombre of them.
+    // More lists than slots, or more lists and entries than the sweep
+    // reads (deja lists' worth of work done before counted with them), the
+    // sweep; else each list looked up and each entry read, a pair's visit.
+    template <class Longues, class Courtes>
+    void Lit_Listes(double nombre, double deja, const Longues& seaux, const Courtes& cellules, const Recherche& r,
+                    std::vector<std::uint32_t>& sortie);
     // The search begun: a new mark, and the sweep of every slot when the
     // zone is no finite box or nothing finite is listed (true).
     bool Commence(const Boite& zone, std::vector<std::uint32_t>& sortie);
