@@ -106,7 +106,10 @@ std::optional<std::size_t> Arete_Prise(const std::vector<Point>& v, double xRef,
 // the edge where that is smaller than their coordinates (Echelle_Contour):
 // 1e-9 of the coordinates, a point at 1e9, took a vertex half a point off
 // the line for its crossing, and an edge crossing the line at a shallow
-// angle for one along it, and the line stayed.
+// angle for one along it, and the line stayed. Else an edge within the
+// angle of parallels of the line meets it only at an end they share, even
+// where it runs from one side of the line to the other: the line stays, as
+// it does beside such an edge.
 std::optional<Point> Croisement_Polygone(const Objet_Dessin& ligne, const Objet_Dessin& polygone, double xRef,
                                          double yRef, double tol)
 {
@@ -120,7 +123,9 @@ std::optional<Point> Croisement_Polygone(const Objet_Dessin& ligne, const Objet_
     const double jeu = Geometrie::Echelle_Contour().Jeu({P0, P1, p, q});
     if (!Geometrie::Le_Long(P0, P1, p, q, jeu))
         if (const auto c = Geometrie::Croisement_Arete(P0, P1, p, q, jeu))
-            return c->pt;
+            if (c->pt == p || c->pt == q ||
+                !Geometrie::Paralleles(P0, P1, p, q, Geometrie::Tolerance::kAngleParalleles))
+                return c->pt;
     return Geometrie::Croisement_Droites_Ou_Bout(P0, P1, p, q, Geometrie::Tolerance::kPointsEgaux);
 }
 

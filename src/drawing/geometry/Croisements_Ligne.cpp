@@ -361,10 +361,25 @@ std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, 
     // rounding of the lines' own size where that is smaller than their
     // coordinates: 1e-9 of these, a point at 1e9, took a line crossing the
     // first at a shallow angle for one along it, and no crossing was found.
-    if (!Le_Long(a, b, p, q, Echelle_Contour().Jeu({a, b, p, q})))
+    if (!Le_Long(a, b, p, q, Echelle_Contour().Jeu({a, b, p, q})) &&
+        !Paralleles(a, b, p, q, Tolerance::kAngleParalleles))
         if (const auto x = Croise_Droites(a, b, p, q))
             return x->pt;
     return Bout_Commun(a, b, p, q, egaux);
+}
+
+bool Paralleles(const Point& a, const Point& b, const Point& p, const Point& q, double angle)
+{
+    // Each direction taken by halves and over its length: no figure passes
+    // the range of doubles.
+    const auto unite = [](const Point& u, const Point& v) {
+        const Point d = u == v ? Point{0, 1} : Point{v.x / 2 - u.x / 2, v.y / 2 - u.y / 2};
+        const double l = std::hypot(d.x, d.y);
+        return Point{d.x / l, d.y / l};
+    };
+    const Point d = unite(a, b);
+    const Point e = unite(p, q);
+    return std::abs(Vectoriel(d.x, d.y, e.x, e.y)) < std::sin(angle);
 }
 
 bool Le_Long(const Point& a, const Point& b, const Point& p, const Point& q, double jeu)

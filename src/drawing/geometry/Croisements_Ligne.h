@@ -65,12 +65,22 @@ std::optional<Croisement_Droites> Croise_Droites(const Point& a, const Point& b,
 // axis of an end of the second; none otherwise.
 std::optional<Point> Bout_Commun(const Point& c, const Point& d, const Point& e, const Point& f, double egaux);
 
+// Whether the lines through a and b and through p and q run less than angle
+// (radians, below a right angle) apart, either way along: the sine of the
+// angle between their unit directions, so that it holds alike for every
+// direction, steep or vertical. A line of no length is the vertical through
+// its point.
+bool Paralleles(const Point& a, const Point& b, const Point& p, const Point& q, double angle);
+
 // The crossing of the line through a and b with the line through p and q,
-// on the first, or, where they are parallel, their Bout_Commun. p and q
-// within the rounding of positions of the first line are along it, so
-// parallel: a crossing computed from their directions would fall anywhere.
-// That rounding is of the size of the box holding the four points where it
-// is smaller than their coordinates (Echelle_Contour::Jeu: the same wherever
+// on the first, or, where they are parallel, their Bout_Commun. They are
+// parallel where their directions lie within Tolerance::kAngleParalleles of
+// each other, wherever they lie and however far apart: the crossing of two
+// lines 1e-7 apart at 1e-12 radians lies 1e5 away. p and q within the
+// rounding of positions of the first line are along it, so parallel too:
+// a crossing computed from their directions would fall anywhere. That
+// rounding is of the size of the box holding the four points where it is
+// smaller than their coordinates (Echelle_Contour::Jeu: the same wherever
 // the lines lie).
 std::optional<Point> Croisement_Droites_Ou_Bout(const Point& a, const Point& b, const Point& p, const Point& q,
                                                double egaux);

@@ -116,6 +116,11 @@ inline constexpr double kPentesEgales = 1e-8;
 // The same on line objects, and in the mitred offset of polygons: a line
 // within this of vertical is vertical.
 inline constexpr double kVerticalObjets = 1e-6;
+// Radians: a line extended to a line or to a polygon's edge takes two
+// directions nearer than this for parallel: the slopes' test of
+// kPentesEgales judged as an angle, so that it holds alike for steep lines
+// and edges at any slope.
+inline constexpr double kAngleParalleles = kPentesEgales;
 
 // Radians: the directions of an arc's own ends, computed back from points,
 // come out within a few units in the last place of 2 pi.

@@ -73,6 +73,107 @@ TEST_F(Prolonge, ParallelLinesMeetOnlyAtASharedEnd)
     EXPECT_THAT(Bouts(3), ElementsAre(Point{10, 0}, Point{20, 0}));
 }
 
+// A line within 1e-8 radians of a polygon's edge or of a reference line,
+// from a hair to some points beside it, is parallel to it: both stay as
+// they are, at the origin and far from it, for edges of every direction,
+// also where the edge runs from one side of the line to the other or the
+// line ends on the edge's vertex. Their crossing used to take the line's
+// end 1e5 points off and more: 99 915 for a line 1e-7 beside a triangle's
+// edge of 20 at 1e-12 radians about (3 000, 3 000), 7e6 to 1e7 for one
+// 1e-6 beside a reference line of 0.5 at 1e-13. At a clear angle the line
+// ends where the two cross, and so does a reference line. Whether they are
+// parallel is judged from the points as the drawing holds them: far from
+// the origin their rounding turns a short edge by more than the angle a
+// row gives, and a row is only laid where its gap is fifty times that of
+// the coordinates.
+TEST_F(Prolonge, ALineWithinTheAngleOfParallelsOfAnEdgeOrALineMeetsItOnlyAtASharedEnd)
+{
+    using Reference::Reel;
+    const struct {
+        const char* nom;
+        Reel cx, cy;
+    } directions[] = {
+        {"horizontal", 1, 0}, {"slanted", 0.6L, 0.8L}, {"slanted back", -0.8L, 0.6L},
+        {"steep", 0.001L, 1},   {"vertical", 0, 1},
+    };
+    // The edge runs from O over its length along the direction; the line,
+    // 40 long, from 50 before O and ecart beside the edge's line, turned
+    // by angle towards it, or, commun, up to O.
+    const struct {
+        double longueur, ecart, angle;
+        bool commun = false;
+    } cas[] = {
+        {20, 1e-7, 1e-12},  {20, 1e-6, 1e-12},   {20, 1e-5, 1e-13},  {20, 0.4, 1e-12}, {0.5, 1e-6, 1e-13},
+        {0.5, 1e-5, 1e-12}, {20, 1e-5, 9.9e-9}, {20, 0.4, 9.9e-9},
+        // The edge's ends 3.5e-6 on either side of the line.
+        {1000, 3.85e-6, 7e-9}, {20, 0, 7e-9, true},
+        // Clear angles: the crossing beyond the line, on the edge, on the
+        // line.
+        {20, 1e-5, 1e-7}, {20, 6e-6, 1e-7}, {0.5, 1e-5, 1e-6}, {20, 0.6, 0.01}, {20, 10, 0.3},
+    };
+    for (const auto& dir : directions)
+        for (const auto& c : cas)
+            for (const double d : {0.0, 1e3, 3e3, 1e8, 1e9}) {
+                if (!c.commun && c.ecart < 50 * (std::nextafter(d, 2e9) - d))
+                    continue;
+                // Along the edge and towards the line's side of it.
+                const Reel ex = dir.cx / std::hypot(dir.cx, dir.cy), ey = dir.cy / std::hypot(dir.cx, dir.cy);
+                const auto en = [&](Reel u, Reel v) {
+                    return Point{static_cast<double>(d + u * ex - v * ey), static_cast<double>(d + u * ey + v * ex)};
+                };
+                const Point O = en(0, 0);
+                const Point E = en(c.longueur, 0);
+                const Point W = en(c.longueur / 2, -c.longueur / 2);
+                const Reel su = 40 * std::cos(Reel(c.angle)), sv = -40 * std::sin(Reel(c.angle));
+                const Point P0 = c.commun ? en(-su, -sv) : en(-50, c.ecart);
+                const Point P1 = c.commun ? O : en(-50 + su, c.ecart + sv);
+                // As the drawing holds them: their sine and crossing.
+                const Reel dx = Reel(P1.x) - P0.x, dy = Reel(P1.y) - P0.y;
+                const Reel fx = Reel(E.x) - O.x, fy = Reel(E.y) - O.y;
+                const Reel vect = dx * fy - dy * fx;
+                const Reel sinus = std::abs(vect) / (std::hypot(dx, dy) * std::hypot(fx, fy));
+                const Reel t = ((Reel(O.x) - P0.x) * fy - (Reel(O.y) - P0.y) * fx) / vect;
+                const Point C{static_cast<double>(P0.x + t * dx), static_cast<double>(P0.y + t * dy)};
+                // The crossing's rounding grows as the lines turn parallel.
+                const double eps = 8 * (std::nextafter(d, 2e9) - d) + 1e-9 +
+                    static_cast<double>(1e-14L * std::abs(t) * 40 / std::max(sinus, Reel(1e-300)));
+                for (const bool polygone : {true, false}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << (polygone ? "polygon edge " : "line ") << dir.nom << " " << c.longueur << ", "
+                                 << c.ecart << " off at " << c.angle << " rad, at " << d);
+                    doc = NewDocument();
+                    doc->Add_Line(P0.x, P0.y, P1.x, P1.y, 1, 7, false, false);
+                    if (polygone) {
+                        doc->Add_Polygon(O.x, O.y, 1, 7, 0, false);
+                        for (const Point& s : {E, W, O})
+                            doc->Add_PointToPolygon(s.x, s.y);
+                    } else {
+                        doc->Add_Line(O.x, O.y, E.x, E.y, 1, 7, false, false);
+                    }
+                    const std::vector<Point> reference = Bouts(2);
+                    Prolonge_(P0.x + 0.1 * (P1.x - P0.x), P0.y + 0.1 * (P1.y - P0.y), (O.x + E.x) / 2,
+                              (O.y + E.y) / 2);
+                    ASSERT_EQ(Bouts(1).size(), 2u);
+                    EXPECT_EQ(Bouts(1)[0], P0);
+                    if (sinus < 1e-8L) {
+                        EXPECT_EQ(Bouts(1)[1], P1);
+                        EXPECT_EQ(Bouts(2), reference);
+                        continue;
+                    }
+                    const auto pres = [&](const Point& p) {
+                        return std::abs(p.x - C.x) <= eps && std::abs(p.y - C.y) <= eps;
+                    };
+                    EXPECT_TRUE(pres(Bouts(1)[1])) << Bouts(1)[1].x << ", " << Bouts(1)[1].y;
+                    // A reference line keeps one end and has the other on
+                    // the crossing.
+                    if (!polygone) {
+                        const std::vector<Point> r = Bouts(2);
+                        EXPECT_TRUE((r.at(0) == O && pres(r.at(1))) || (pres(r.at(0)) && r.at(1) == E));
+                    }
+                }
+            }
+}
+
 // The crossing nearer the pick, or with the edge picked, the same wherever
 // the shapes lie: a corner of a box or a polygon's vertex was on a line
 // within a share of the coordinates' size, a point at 1e9, a tenth at 1e8,

@@ -319,10 +319,11 @@ struct Compte_Ouvert {
 
 // The pairs' visits a search of the texture's index counts, its set-up
 // apart, each visit weighed 1 and nothing bounded.
-double Paires_Lues(const Texture& t, const std::function<void(Index_Paires&)>& cherche)
+double Paires_Lues(const Texture& t, const std::function<void(Index_Paires&)>& cherche,
+                   std::size_t cellules = 4 * 3600)
 {
     const Compte_Ouvert compte;
-    Index_Paires index(t.x, t.y, 4 * 3600);
+    Index_Paires index(t.x, t.y, cellules);
     const double construction = compte.Paires();
     cherche(index);
     return compte.Paires() - construction;
@@ -364,6 +365,36 @@ TEST(IndexPaires, ASearchAlongASegmentReadsTheCellsItCrossesOnly)
     EXPECT_TRUE(std::is_sorted(candidats.rbegin(), candidats.rend()));
     // Each cell's segment on the diagonal crosses it.
     EXPECT_EQ(candidats.size(), 300U);
+}
+
+// A zone over 64 % of a texture of 4 000 short pairs, each spanning 0.9 of
+// a cell on both axes, and so listed in some three or four cells: its
+// lists and their entries outnumber the slots, and the search hands every
+// slot on as the plain scan visits them, the lists it looked up first
+// weighing less than the scan. Read through, with the candidates put in
+// order, it weighed 3.8 scans.
+TEST(IndexPaires, ASearchThatWouldReadMoreThanTheSlotsHandsThemAllOn)
+{
+    constexpr int kPaires = 4000;
+    std::mt19937 alea(65);
+    std::uniform_real_distribution<double> u(0, 1);
+    // Square cells, as many as the pairs, over a texture 1 000 wide.
+    const double cellule = 1000 / std::sqrt(kPaires);
+    Texture t;
+    for (int k = 0; k < kPaires; ++k) {
+        const double x = 1000 * u(alea);
+        const double y = 1000 * u(alea);
+        const double sx = u(alea) < 0.5 ? -0.9 : 0.9;
+        const double sy = u(alea) < 0.5 ? -0.9 : 0.9;
+        t.x.insert(t.x.end(), {x, std::clamp(x + sx * cellule, 0.0, 1000.0)});
+        t.y.insert(t.y.end(), {y, std::clamp(y + sy * cellule, 0.0, 1000.0)});
+    }
+    std::vector<std::uint32_t> candidats;
+    const double lues = Paires_Lues(
+        t, [&](Index_Paires& index) { index.Candidats({100, 100, 900, 900}, t.x, t.y, candidats); }, kPaires);
+    EXPECT_LE(lues, 2 * kPaires);
+    EXPECT_EQ(candidats.size(), static_cast<std::size_t>(kPaires));
+    EXPECT_TRUE(std::is_sorted(candidats.rbegin(), candidats.rend()));
 }
 
 // A slab's hatch at 0.3 rad cut by a band of openings across its middle:
