@@ -8,6 +8,7 @@
 #include "shared/Module1.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -290,21 +291,80 @@ std::vector<std::size_t> Ordre_Coupe(const std::vector<std::string>& textes, con
     return ordre;
 }
 
+// Whether a character is a letter or a digit: one of ASCII's, or beyond it
+// one of the letters of the Latin scripts and others, the signs of
+// multiplication and division and the blocks of punctuation, symbols and
+// arrows from U+2000 to U+2BFF (dashes, "…", "€") aside.
+bool Lettre(char32_t c)
+{
+    if (c < 0x80)
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return c >= 0xC0 && c != 0xD7 && c != 0xF7 && (c < 0x2000 || c > 0x2BFF);
+}
+
+// Whether a character reads as a blank: a space or a tab, or one of
+// Unicode's spaces, such as the no-break space that French typing puts
+// before a colon and that a site pasted from a letter brings along.
+bool Espace(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// The character that starts at byte n of a UTF-8 text.
+char32_t Code(const std::string& text, std::size_t n)
+{
+    const auto premier = static_cast<unsigned char>(text[n]);
+    const int suite = premier >= 0xF0 ? 3 : premier >= 0xE0 ? 2 : premier >= 0xC0 ? 1 : 0;
+    char32_t c = premier & (0x7F >> suite);
+    for (int k = 1; k <= suite && n + static_cast<std::size_t>(k) < text.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[n + static_cast<std::size_t>(k)]) & 0x3F);
+    return c;
+}
+
+// Whether the bytes from debut to fin of a UTF-8 text hold a letter or a
+// digit.
+bool Mot_Plein(const std::string& text, std::size_t debut, std::size_t fin)
+{
+    for (std::size_t n = debut; n < fin; n = Caractere_Suivant(text, n))
+        if (Lettre(Code(text, n)))
+            return true;
+    return false;
+}
+
 // The longest run of whole words that starts text and fits at taille with
 // suite after it, followed by suite: a reader then sees where the words
-// stop. Only when not even the first word does, as a word longer than the
+// stop. Words are parted by blanks; with pleins by any blank Espace knows,
+// and the run ends on a word that holds a letter or a digit: a dash or a
+// colon standing alone, or a no-break space, would end the kept text as if
+// what follows had been kept. Empty when no run fits.
+std::string Mots_Tenant(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient,
+                        bool pleins)
+{
+    std::string tenant;
+    std::size_t mot = 0;  // where the word before i starts
+    bool blancAvant = true; // nothing yet, or a blank, before i
+    for (std::size_t i = 0; i < text.size(); i = Caractere_Suivant(text, i)) {
+        const bool blanc = pleins ? Espace(Code(text, i)) : text[i] == ' ';
+        if (blanc && !blancAvant) {
+            std::string debut = text.substr(0, i) + suite;
+            if (!tient(debut, taille))
+                break;
+            if (!pleins || Mot_Plein(text, mot, i))
+                tenant = std::move(debut);
+        }
+        if (!blanc && blancAvant)
+            mot = i;
+        blancAvant = blanc;
+    }
+    return tenant;
+}
+
+// Mots_Tenant's run; only when there is none, as for a word longer than the
 // line, the longest start in whole characters.
 std::string Debut_Mots(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient)
 {
-    std::string tenant;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] != ' ' || text[i - 1] == ' ')
-            continue;
-        std::string debut = text.substr(0, i) + suite;
-        if (!tient(debut, taille))
-            break;
-        tenant = std::move(debut);
-    }
+    std::string tenant = Mots_Tenant(text, suite, taille, tient, false);
     return tenant.empty() ? Debut_Tenant(text, suite, taille, tient) : tenant;
 }
 
@@ -320,7 +380,7 @@ std::string Nom_Pdf(const std::string& chantier, const std::string& poteaux)
         const Tient tient = [](const std::string& nom, std::int64_t) { return nom.size() <= limite; };
         // No more of the site than the limit can ever be kept; the byte
         // after it tells whether its last word is whole.
-        std::string nom = Debut_Mots(chantier.substr(0, limite + 1), kSuite + suite, 0, tient);
+        std::string nom = Mots_Tenant(chantier.substr(0, limite + 1), kSuite + suite, 0, tient, true);
         if (!nom.empty())
             return nom;
     }

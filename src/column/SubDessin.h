@@ -77,12 +77,11 @@ void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, s
 // The name proposed for the PDF file of a sheet of the columns poteaux (their
 // names, joined) on the site chantier: "<chantier> - <poteaux>" within the
 // longest name a proposed file takes, bytes. Where it is longer, the site is
-// cut with "…" after a whole word (inside its first word only when not even
-// that fits with the mark), so that the columns' names, which tell one
-// sheet's file from the next, stay whole. Where they leave no room for the
-// mark, the columns' names alone, and where even they pass the limit, "…"
-// and their end, where one column's name differs from the next's. Cuts fall
-// between characters.
+// cut with "…" after a whole word that holds a letter or a digit, so that
+// the columns' names, which tell one sheet's file from the next, stay whole.
+// Where they leave no room for such a word and the mark, the columns' names
+// alone, and where even they pass the limit, "…" and their end, where one
+// column's name differs from the next's. Cuts fall between characters.
 std::string Nom_Pdf(const std::string& chantier, const std::string& poteaux);
 
 // A row of a table, from its top rule to its bottom one, points.
