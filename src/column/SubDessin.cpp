@@ -134,8 +134,14 @@ std::string Debut_Tenant(const std::string& text, const std::string& suite, std:
     }
 }
 
-// The text and size that fit a room so many points wide.
-TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double largeur)
+// What is drawn of a text too long for its room at a size, given the test
+// of what fits there; empty when nothing does.
+using Coupe = std::function<std::string(std::int64_t, const Tient&)>;
+
+// The text and size that fit a room so many points wide: the text at the
+// largest size from size down to the smallest legible one, else at that
+// size as couper cuts it.
+TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double largeur, const Coupe& couper)
 {
     TexteAjuste ajuste{text, size};
     Mesure(bold, largeur, [&](const Tient& tient) {
@@ -147,9 +153,18 @@ TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double
             }
         }
         ajuste.taille = plancher;
-        ajuste.texte = Debut_Tenant(text, kSuite, plancher, tient);
+        ajuste.texte = couper(plancher, tient);
     });
     return ajuste;
+}
+
+// The same, a text too long cut with "…" after as many whole characters as
+// leave room for the mark.
+TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double largeur)
+{
+    return Ajuste(text, size, bold, largeur, [&](std::int64_t taille, const Tient& tient) {
+        return Debut_Tenant(text, kSuite, taille, tient);
+    });
 }
 
 // The room of a text at x in the cell between gauche and droite, kept as far
@@ -362,9 +377,10 @@ std::string Mots_Tenant(const std::string& text, const std::string& suite, std::
 
 // Mots_Tenant's run; only when there is none, as for a word longer than the
 // line, the longest start in whole characters.
-std::string Debut_Mots(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient)
+std::string Debut_Mots(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient,
+                       bool pleins)
 {
-    std::string tenant = Mots_Tenant(text, suite, taille, tient, false);
+    std::string tenant = Mots_Tenant(text, suite, taille, tient, pleins);
     return tenant.empty() ? Debut_Tenant(text, suite, taille, tient) : tenant;
 }
 
@@ -393,13 +409,40 @@ std::string Nom_Pdf(const std::string& chantier, const std::string& poteaux)
     return marque + poteaux.substr(debut);
 }
 
-void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
-                   double droite)
+namespace {
+
+// A text as Ajuste fitted it; nothing where not even the mark fits.
+void Texte_Ajuste(const std::string& text, const TexteAjuste& ajuste, double x, double y, bool bold)
 {
-    const TexteAjuste ajuste = Ajuste(text, size, bold, Largeur_Cellule(x, gauche, droite));
     if (ajuste.texte.empty() && !text.empty())
         return;
     Texte(ajuste.texte, x, y, ajuste.taille, 0, bold);
+}
+
+// Texte_Cellule for the plain text debut + nom + fin, where only nom is cut:
+// a column's title keeps whole the count of identical columns after the
+// name, which the sheet's masses and volumes are for. The name, from its
+// start, is cut after a whole word that holds a letter or a digit (inside
+// its first word only where none fits) and marked "…"; where not even the
+// mark fits between debut and fin, the text is cut as a whole.
+void Texte_Cellule_Nom(const std::string& debut, const std::string& nom, const std::string& fin, double x,
+                       double y, std::int64_t size, double gauche, double droite)
+{
+    const std::string text = debut + nom + fin;
+    const auto couper = [&](std::int64_t taille, const Tient& tient) {
+        const Tient apres = [&](const std::string& s, std::int64_t t) { return tient(debut + s, t); };
+        const std::string coupe = Debut_Mots(nom, kSuite + fin, taille, apres, true);
+        return coupe.empty() ? Debut_Tenant(text, kSuite, taille, tient) : debut + coupe;
+    };
+    Texte_Ajuste(text, Ajuste(text, size, false, Largeur_Cellule(x, gauche, droite), couper), x, y, false);
+}
+
+} // namespace
+
+void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
+                   double droite)
+{
+    Texte_Ajuste(text, Ajuste(text, size, bold, Largeur_Cellule(x, gauche, droite)), x, y, bold);
 }
 
 namespace {
@@ -446,7 +489,7 @@ void Textes_Disposes(const std::vector<std::string>& textes, double x, double la
                 lignes[k].push_back(nets[k].substr(debut, fin - debut));
             // The last line room leaves takes the rest of the text, cut.
             if (coupes[k])
-                lignes[k].back() = Debut_Mots(nets[k].substr(bornes[k].back().first), kSuite, taille, tient);
+                lignes[k].back() = Debut_Mots(nets[k].substr(bornes[k].back().first), kSuite, taille, tient, false);
         }
     });
     const auto bases = disposition.bases(bornes, taille);
@@ -645,7 +688,7 @@ void Hachure(double x1, double y1, double x2, double y2, std::int64_t step)
 }
 
 void Nomenclature_Entete(const std::string& chantier, const std::string& numero, const std::string& intitule,
-                         const std::string& libelle, const std::string& titre)
+                         const std::string& libelle, const std::string& titre, const std::string& compte)
 {
     dx = 232;
     dy = 20;
@@ -655,9 +698,8 @@ void Nomenclature_Entete(const std::string& chantier, const std::string& numero,
     Texte_Cellule("N° : " + numero, xo + 236, yo - 24, 12, false, xo + 232, xo + 464);
     if (!intitule.empty())
         Texte_Cellule(intitule, xo + 6, yo - 4, 12, false, xo, xo + 232);
-    const std::string titreComplet = libelle + titre;
-    if (!titreComplet.empty())
-        Texte_Cellule(titreComplet, xo + 236, yo - 4, 12, false, xo + 232, xo + 464);
+    if (!(libelle + titre + compte).empty())
+        Texte_Cellule_Nom(libelle, titre, compte, xo + 236, yo - 4, 12, xo + 232, xo + 464);
     Rectangle(xo, yo - 39, xo + 464, yo, kTraitFin);
     Ligne(xo + 232, yo - 39, xo + 232, yo, kTraitFin);
     Ligne(xo, yo - 19, xo + 464, yo - 19, kTraitFin);

@@ -109,9 +109,11 @@ void Numerote(std::int64_t n, double x, double y);
 // inside: width plus height not beyond one step, or a step of 0 or less.
 void Hachure(double x1, double y1, double x2, double y2, std::int64_t step);
 // Header box of the full sheet; sets the cell sizes and the origin of the
-// first schedule line.
+// first schedule line. The title's cell reads libelle, titre and compte;
+// where they must be cut, titre is cut (after a whole word where one fits,
+// marked "…") and libelle and compte are drawn whole.
 void Nomenclature_Entete(const std::string& chantier, const std::string& numero, const std::string& intitule,
-                         const std::string& libelle, const std::string& titre);
+                         const std::string& libelle, const std::string& titre, const std::string& compte);
 // Pads the schedule with a line of empty rows, then writes the steel mass
 // (kg), the concrete volume (m3) and the scales (cm per m) under it.
 void Nomenclature_PoidsVolume(double masse, double volume, double echElevation, double echCoupe);
