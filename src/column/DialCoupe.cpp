@@ -26,6 +26,28 @@ constexpr int kBoxLeft[] = {20, 90, 160, 230};
 constexpr int kBoxTop[] = {20, 60, 100, 140};
 constexpr int kBoxWidth[] = {18, 18, 18, 18, 17, 16, 17, 17, 18, 16, 16, 16, 18, 18, 18, 18};
 
+// What box N stands for, read out by screen readers in place of the
+// pictogram beside it: a wall along a whole face, or across a face at one
+// of its ends or at the wall's offset from its first end.
+constexpr const char* kNomsMurs[16] = {
+    "Mur sur toute la face gauche",
+    "Mur \u00e0 l'extr\u00e9mit\u00e9 gauche de la face sup\u00e9rieure",
+    "Mur d\u00e9cal\u00e9 depuis l'extr\u00e9mit\u00e9 gauche de la face sup\u00e9rieure",
+    "Mur \u00e0 l'extr\u00e9mit\u00e9 droite de la face sup\u00e9rieure",
+    "Mur sur toute la face droite",
+    "Mur \u00e0 l'extr\u00e9mit\u00e9 gauche de la face inf\u00e9rieure",
+    "Mur d\u00e9cal\u00e9 depuis l'extr\u00e9mit\u00e9 gauche de la face inf\u00e9rieure",
+    "Mur \u00e0 l'extr\u00e9mit\u00e9 droite de la face inf\u00e9rieure",
+    "Mur sur toute la face sup\u00e9rieure",
+    "Mur \u00e0 l'extr\u00e9mit\u00e9 haute de la face gauche",
+    "Mur d\u00e9cal\u00e9 depuis l'extr\u00e9mit\u00e9 haute de la face gauche",
+    "Mur \u00e0 l'extr\u00e9mit\u00e9 basse de la face gauche",
+    "Mur sur toute la face inf\u00e9rieure",
+    "Mur \u00e0 l'extr\u00e9mit\u00e9 haute de la face droite",
+    "Mur d\u00e9cal\u00e9 depuis l'extr\u00e9mit\u00e9 haute de la face droite",
+    "Mur \u00e0 l'extr\u00e9mit\u00e9 basse de la face droite",
+};
+
 // The pictogram beside each box: the section as a grey square, the wall at
 // that position as two lines, given by their end points.
 struct Trait {
@@ -204,6 +226,7 @@ void DialCoupe::_CreateControls0()
     for (int n = 1; n <= 16; ++n) {
         auto& box = add<platform::CheckBox>(*this, "CheckBox" + std::to_string(n), tab++);
         box.SetBounds(kBoxLeft[(n - 1) / 4], kBoxTop[(n - 1) % 4], kBoxWidth[n - 1], 20);
+        box.SetAccessibleName(kNomsMurs[n - 1]);
     }
     auto& caption = add<platform::Label>(*this, "StaticText1", tab++);
     caption.SetBounds(20, 179, 116, 16);

@@ -8,6 +8,7 @@
 #include "shared/Module1.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -133,8 +134,14 @@ std::string Debut_Tenant(const std::string& text, const std::string& suite, std:
     }
 }
 
-// The text and size that fit a room so many points wide.
-TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double largeur)
+// What is drawn of a text too long for its room at a size, given the test
+// of what fits there; empty when nothing does.
+using Coupe = std::function<std::string(std::int64_t, const Tient&)>;
+
+// The text and size that fit a room so many points wide: the text at the
+// largest size from size down to the smallest legible one, else at that
+// size as couper cuts it.
+TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double largeur, const Coupe& couper)
 {
     TexteAjuste ajuste{text, size};
     Mesure(bold, largeur, [&](const Tient& tient) {
@@ -146,9 +153,18 @@ TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double
             }
         }
         ajuste.taille = plancher;
-        ajuste.texte = Debut_Tenant(text, kSuite, plancher, tient);
+        ajuste.texte = couper(plancher, tient);
     });
     return ajuste;
+}
+
+// The same, a text too long cut with "…" after as many whole characters as
+// leave room for the mark.
+TexteAjuste Ajuste(const std::string& text, std::int64_t size, bool bold, double largeur)
+{
+    return Ajuste(text, size, bold, largeur, [&](std::int64_t taille, const Tient& tient) {
+        return Debut_Tenant(text, kSuite, taille, tient);
+    });
 }
 
 // The room of a text at x in the cell between gauche and droite, kept as far
@@ -290,21 +306,81 @@ std::vector<std::size_t> Ordre_Coupe(const std::vector<std::string>& textes, con
     return ordre;
 }
 
+// Whether a character is a letter or a digit: one of ASCII's, or beyond it
+// one of the letters of the Latin scripts and others, the signs of
+// multiplication and division and the blocks of punctuation, symbols and
+// arrows from U+2000 to U+2BFF (dashes, "…", "€") aside.
+bool Lettre(char32_t c)
+{
+    if (c < 0x80)
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return c >= 0xC0 && c != 0xD7 && c != 0xF7 && (c < 0x2000 || c > 0x2BFF);
+}
+
+// Whether a character reads as a blank: a space or a tab, or one of
+// Unicode's spaces, such as the no-break space that French typing puts
+// before a colon and that a site pasted from a letter brings along.
+bool Espace(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// The character that starts at byte n of a UTF-8 text.
+char32_t Code(const std::string& text, std::size_t n)
+{
+    const auto premier = static_cast<unsigned char>(text[n]);
+    const int suite = premier >= 0xF0 ? 3 : premier >= 0xE0 ? 2 : premier >= 0xC0 ? 1 : 0;
+    char32_t c = premier & (0x7F >> suite);
+    for (int k = 1; k <= suite && n + static_cast<std::size_t>(k) < text.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[n + static_cast<std::size_t>(k)]) & 0x3F);
+    return c;
+}
+
+// Whether the bytes from debut to fin of a UTF-8 text hold a letter or a
+// digit.
+bool Mot_Plein(const std::string& text, std::size_t debut, std::size_t fin)
+{
+    for (std::size_t n = debut; n < fin; n = Caractere_Suivant(text, n))
+        if (Lettre(Code(text, n)))
+            return true;
+    return false;
+}
+
 // The longest run of whole words that starts text and fits at taille with
 // suite after it, followed by suite: a reader then sees where the words
-// stop. Only when not even the first word does, as a word longer than the
-// line, the longest start in whole characters.
-std::string Debut_Mots(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient)
+// stop. Words are parted by blanks; with pleins by any blank Espace knows,
+// and the run ends on a word that holds a letter or a digit: a dash or a
+// colon standing alone, or a no-break space, would end the kept text as if
+// what follows had been kept. Empty when no run fits.
+std::string Mots_Tenant(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient,
+                        bool pleins)
 {
     std::string tenant;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] != ' ' || text[i - 1] == ' ')
-            continue;
-        std::string debut = text.substr(0, i) + suite;
-        if (!tient(debut, taille))
-            break;
-        tenant = std::move(debut);
+    std::size_t mot = 0;  // where the word before i starts
+    bool blancAvant = true; // nothing yet, or a blank, before i
+    for (std::size_t i = 0; i < text.size(); i = Caractere_Suivant(text, i)) {
+        const bool blanc = pleins ? Espace(Code(text, i)) : text[i] == ' ';
+        if (blanc && !blancAvant) {
+            std::string debut = text.substr(0, i) + suite;
+            if (!tient(debut, taille))
+                break;
+            if (!pleins || Mot_Plein(text, mot, i))
+                tenant = std::move(debut);
+        }
+        if (!blanc && blancAvant)
+            mot = i;
+        blancAvant = blanc;
     }
+    return tenant;
+}
+
+// Mots_Tenant's run; only when there is none, as for a word longer than the
+// line, the longest start in whole characters.
+std::string Debut_Mots(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient,
+                       bool pleins)
+{
+    std::string tenant = Mots_Tenant(text, suite, taille, tient, pleins);
     return tenant.empty() ? Debut_Tenant(text, suite, taille, tient) : tenant;
 }
 
@@ -320,7 +396,7 @@ std::string Nom_Pdf(const std::string& chantier, const std::string& poteaux)
         const Tient tient = [](const std::string& nom, std::int64_t) { return nom.size() <= limite; };
         // No more of the site than the limit can ever be kept; the byte
         // after it tells whether its last word is whole.
-        std::string nom = Debut_Mots(chantier.substr(0, limite + 1), kSuite + suite, 0, tient);
+        std::string nom = Mots_Tenant(chantier.substr(0, limite + 1), kSuite + suite, 0, tient, true);
         if (!nom.empty())
             return nom;
     }
@@ -333,13 +409,40 @@ std::string Nom_Pdf(const std::string& chantier, const std::string& poteaux)
     return marque + poteaux.substr(debut);
 }
 
-void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
-                   double droite)
+namespace {
+
+// A text as Ajuste fitted it; nothing where not even the mark fits.
+void Texte_Ajuste(const std::string& text, const TexteAjuste& ajuste, double x, double y, bool bold)
 {
-    const TexteAjuste ajuste = Ajuste(text, size, bold, Largeur_Cellule(x, gauche, droite));
     if (ajuste.texte.empty() && !text.empty())
         return;
     Texte(ajuste.texte, x, y, ajuste.taille, 0, bold);
+}
+
+// Texte_Cellule for the plain text debut + nom + fin, where only nom is cut:
+// a column's title keeps whole the count of identical columns after the
+// name, which the sheet's masses and volumes are for. The name, from its
+// start, is cut after a whole word that holds a letter or a digit (inside
+// its first word only where none fits) and marked "…"; where not even the
+// mark fits between debut and fin, the text is cut as a whole.
+void Texte_Cellule_Nom(const std::string& debut, const std::string& nom, const std::string& fin, double x,
+                       double y, std::int64_t size, double gauche, double droite)
+{
+    const std::string text = debut + nom + fin;
+    const auto couper = [&](std::int64_t taille, const Tient& tient) {
+        const Tient apres = [&](const std::string& s, std::int64_t t) { return tient(debut + s, t); };
+        const std::string coupe = Debut_Mots(nom, kSuite + fin, taille, apres, true);
+        return coupe.empty() ? Debut_Tenant(text, kSuite, taille, tient) : debut + coupe;
+    };
+    Texte_Ajuste(text, Ajuste(text, size, false, Largeur_Cellule(x, gauche, droite), couper), x, y, false);
+}
+
+} // namespace
+
+void Texte_Cellule(const std::string& text, double x, double y, std::int64_t size, bool bold, double gauche,
+                   double droite)
+{
+    Texte_Ajuste(text, Ajuste(text, size, bold, Largeur_Cellule(x, gauche, droite)), x, y, bold);
 }
 
 namespace {
@@ -386,7 +489,7 @@ void Textes_Disposes(const std::vector<std::string>& textes, double x, double la
                 lignes[k].push_back(nets[k].substr(debut, fin - debut));
             // The last line room leaves takes the rest of the text, cut.
             if (coupes[k])
-                lignes[k].back() = Debut_Mots(nets[k].substr(bornes[k].back().first), kSuite, taille, tient);
+                lignes[k].back() = Debut_Mots(nets[k].substr(bornes[k].back().first), kSuite, taille, tient, false);
         }
     });
     const auto bases = disposition.bases(bornes, taille);
@@ -585,7 +688,7 @@ void Hachure(double x1, double y1, double x2, double y2, std::int64_t step)
 }
 
 void Nomenclature_Entete(const std::string& chantier, const std::string& numero, const std::string& intitule,
-                         const std::string& libelle, const std::string& titre)
+                         const std::string& libelle, const std::string& titre, const std::string& compte)
 {
     dx = 232;
     dy = 20;
@@ -595,9 +698,8 @@ void Nomenclature_Entete(const std::string& chantier, const std::string& numero,
     Texte_Cellule("N° : " + numero, xo + 236, yo - 24, 12, false, xo + 232, xo + 464);
     if (!intitule.empty())
         Texte_Cellule(intitule, xo + 6, yo - 4, 12, false, xo, xo + 232);
-    const std::string titreComplet = libelle + titre;
-    if (!titreComplet.empty())
-        Texte_Cellule(titreComplet, xo + 236, yo - 4, 12, false, xo + 232, xo + 464);
+    if (!(libelle + titre + compte).empty())
+        Texte_Cellule_Nom(libelle, titre, compte, xo + 236, yo - 4, 12, xo + 232, xo + 464);
     Rectangle(xo, yo - 39, xo + 464, yo, kTraitFin);
     Ligne(xo + 232, yo - 39, xo + 232, yo, kTraitFin);
     Ligne(xo, yo - 19, xo + 464, yo - 19, kTraitFin);

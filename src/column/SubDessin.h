@@ -77,12 +77,11 @@ void Textes_Lignes(const std::vector<std::string>& textes, double x, double y, s
 // The name proposed for the PDF file of a sheet of the columns poteaux (their
 // names, joined) on the site chantier: "<chantier> - <poteaux>" within the
 // longest name a proposed file takes, bytes. Where it is longer, the site is
-// cut with "…" after a whole word (inside its first word only when not even
-// that fits with the mark), so that the columns' names, which tell one
-// sheet's file from the next, stay whole. Where they leave no room for the
-// mark, the columns' names alone, and where even they pass the limit, "…"
-// and their end, where one column's name differs from the next's. Cuts fall
-// between characters.
+// cut with "…" after a whole word that holds a letter or a digit, so that
+// the columns' names, which tell one sheet's file from the next, stay whole.
+// Where they leave no room for such a word and the mark, the columns' names
+// alone, and where even they pass the limit, "…" and their end, where one
+// column's name differs from the next's. Cuts fall between characters.
 std::string Nom_Pdf(const std::string& chantier, const std::string& poteaux);
 
 // A row of a table, from its top rule to its bottom one, points.
@@ -110,9 +109,11 @@ void Numerote(std::int64_t n, double x, double y);
 // inside: width plus height not beyond one step, or a step of 0 or less.
 void Hachure(double x1, double y1, double x2, double y2, std::int64_t step);
 // Header box of the full sheet; sets the cell sizes and the origin of the
-// first schedule line.
+// first schedule line. The title's cell reads libelle, titre and compte;
+// where they must be cut, titre is cut (after a whole word where one fits,
+// marked "…") and libelle and compte are drawn whole.
 void Nomenclature_Entete(const std::string& chantier, const std::string& numero, const std::string& intitule,
-                         const std::string& libelle, const std::string& titre);
+                         const std::string& libelle, const std::string& titre, const std::string& compte);
 // Pads the schedule with a line of empty rows, then writes the steel mass
 // (kg), the concrete volume (m3) and the scales (cm per m) under it.
 void Nomenclature_PoidsVolume(double masse, double volume, double echElevation, double echCoupe);

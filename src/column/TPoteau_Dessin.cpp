@@ -36,11 +36,9 @@ void TPoteau::Dessine_Entier()
     WDessin& doc = platform::Deref(Module1::FDessin.get());
     WDModule1::rex = 72 / 2.54; // points per cm of paper
 
-    std::string titre = Nom_Poteau;
-    if (Nombre > 0)
-        titre = Nom_Poteau + " - Nombre = " + std::to_string(Nombre);
+    const std::string compte = Nombre > 0 ? " - Nombre = " + std::to_string(Nombre) : std::string();
     SubDessin::Nomenclature_Entete(Module1::Nom_chantier, Module1::Num_chantier, Module1::Int_chantier,
-                                   "Poteau n° : ", titre);
+                                   "Poteau n° : ", Nom_Poteau, compte);
     Nomenclature_Aciers();
     Calcul_Echelle();
 

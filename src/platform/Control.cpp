@@ -115,6 +115,12 @@ void Control::SetTextColor(Color c)
     widget_->setPalette(palette);
 }
 
+void Control::SetAccessibleName(const std::string& name)
+{
+    if (widget_)
+        widget_->setAccessibleName(QString::fromStdString(name));
+}
+
 void Control::SetFocus()
 {
     if (widget_)

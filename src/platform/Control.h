@@ -49,6 +49,10 @@ public:
     void SetUnderline(bool on);
     void SetTextColor(Color c);
 
+    // The name screen readers give the control, where it has no caption of
+    // its own to read.
+    void SetAccessibleName(const std::string& name);
+
     void SetFocus();
     // Redraws the control now, without waiting for the event loop.
     void Refresh();

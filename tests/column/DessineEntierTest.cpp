@@ -5,6 +5,8 @@
 #include "column/TPoteau.h"
 #include "drawing/settings/WDModule1.h"
 
+#include <algorithm>
+
 namespace {
 
 class DessineEntierTest : public SheetFixture {
@@ -99,6 +101,67 @@ TEST_F(DessineEntierTest, PlainColumnWithoutNotes)
     for (const auto& x : e) {
         EXPECT_EQ(x.text.rfind("Béton", 0), std::string::npos) << x;
         EXPECT_EQ(x.text.rfind("Chanfreins", 0), std::string::npos) << x;
+    }
+}
+
+// Characters of a UTF-8 text.
+double Caracteres(const std::string& s)
+{
+    return static_cast<double>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Repete(const std::string& text, int n)
+{
+    std::string repeated;
+    for (int i = 0; i < n; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The title's cell of the header, from its left rule at 296 to its right
+// one at 528, holds the text from 300 up to 4 points short of that rule: 31
+// characters at 12 points, 41 at 9. A title too long even at 9 keeps the
+// count of identical columns whole and cuts the column's name instead,
+// after its last whole word that leaves room for "…" (inside its first
+// word only where none does), never after a dash standing alone: the
+// sheet's masses and volumes are for that many columns.
+TEST_F(DessineEntierTest, TheTitleKeepsTheCountOfIdenticalColumnsWhole)
+{
+    Module1::FDessin->Largeur_Dessin = 595;
+    Module1::FDessin->Hauteur_Dessin = 842;
+    const std::string titre = "Poteau n\u00b0 : ", compte = " - Nombre = 4", e = "\u00e9";
+    const struct {
+        const char* what;
+        std::string nom, texte;
+        double taille;
+    } cases[] = {
+        {"short", "P12", titre + "P12" + compte, 12},
+        {"16 characters, whole at 9", "Poteau de rive 1", titre + "Poteau de rive 1" + compte, 9},
+        {"32 characters", "Poteau de rive fa\u00e7ade nord - B12", titre + "Poteau de rive\u2026" + compte, 9},
+        {"39 characters, a dash alone where the room ends", "Hall B \u2013 rez-de-chauss\u00e9e, files A \u00e0 B12",
+         titre + "Hall B\u2026" + compte, 9},
+        {"very long", Repete("Poteau de rive ", 10), titre + "Poteau de rive\u2026" + compte, 9},
+        {"a long single word", "POTEAUDERIVEFACADENORDB12", titre + "POTEAUDERIVEFAC\u2026" + compte, 9},
+        {"accented words", "\u00c9l\u00e9vation c\u00f4t\u00e9 cour int\u00e9rieure",
+         titre + "\u00c9l\u00e9vation c\u00f4t\u00e9\u2026" + compte, 9},
+        {"a long word of two-byte letters", Repete(e, 30), titre + Repete(e, 15) + "\u2026" + compte, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t mark = Mark();
+        TPoteau p = Carre();
+        p.Nom_Poteau = c.nom;
+        p.Nombre = 4;
+        p.Dessine_Entier();
+        const auto e = Entries(mark);
+        const auto t = std::find_if(e.begin(), e.end(), [&](const SheetEntry& x) { return x.text.starts_with(titre); });
+        ASSERT_NE(t, e.end());
+        EXPECT_EQ(t->text, c.texte);
+        EXPECT_EQ(t->width, c.taille);
+        EXPECT_TRUE(t->text.ends_with(compte)) << *t;
+        EXPECT_GE(t->x, 296) << *t;
+        EXPECT_LE(t->x + 0.6 * t->width * Caracteres(t->text), 524) << *t;
     }
 }
 

@@ -205,8 +205,10 @@ const std::string kChantierLong = Repete("R\u00e9sidence ", 10) + Repete("Les Ha
 
 // The file name proposed for the sheet of the columns on the site: the name
 // a long site leaves them, made fit for a file. A site is cut after a whole
-// word, marked with "…", so that the columns' names stay whole within 200
-// bytes; the columns' names alone past the limit keep their end.
+// word that holds a letter or a digit, marked with "…", so that the
+// columns' names stay whole within 200 bytes; where not even its first word
+// fits with the mark, the columns' names alone, which past the limit keep
+// their end.
 TEST_F(DessinePoteaux, ALongSiteIsShortenedInTheProposedPdfAndTheColumnsNamesStayWhole)
 {
     ASSERT_EQ(kChantierLong.size(), 206u);
@@ -214,6 +216,16 @@ TEST_F(DessinePoteaux, ALongSiteIsShortenedInTheProposedPdfAndTheColumnsNamesSta
     // 188 characters, 196 bytes: the old cut left "P" of "P1".
     const std::string chantier188 = Repete(r, 8) + Repete(h, 9) + "Le Port Saint-Malo";
     const std::string x195(195, 'x');
+    // The room ends after a dash standing alone: 184 bytes, a word more 194.
+    const std::string dash = Repete(h, 16) + "\u2013 rez-de-chauss\u00e9e \u2013 b\u00e2timent nord";
+    ASSERT_EQ(dash.size(), 199u);
+    // The room ends after a hyphen standing alone: 181 bytes, a word more 196.
+    const std::string hyphen = Repete("Groupe scolaire Les Acacias ", 6) + "- extension - agrandissement";
+    ASSERT_EQ(hyphen.size(), 196u);
+    // Columns' names of 194 bytes leave the site 3 bytes: "Les" and the mark
+    // take 6.
+    const std::string p194 = Repete("P1, ", 48) + "P1";
+    ASSERT_EQ(p194.size(), 194u);
     const struct {
         const char* what;
         std::string chantier, poteaux, fichier;
@@ -223,7 +235,7 @@ TEST_F(DessinePoteaux, ALongSiteIsShortenedInTheProposedPdfAndTheColumnsNamesSta
         {"a condensed sheet", "Les Tilleuls", "P1, P2", "Les Tilleuls - P1, P2.pdf"},
         {"characters a file refuses", "B\u00e2t. A/B", "P1", "B\u00e2t. A-B - P1.pdf"},
         {"200 bytes exactly", x195, "P1", x195 + " - P1.pdf"},
-        {"201 bytes, no blank in the site", x195 + "x", "P1", std::string(192, 'x') + "\u2026 - P1.pdf"},
+        {"201 bytes, no blank in the site", x195 + "x", "P1", "P1.pdf"},
         {"188 characters", chantier188, "P1", Repete(r, 8) + Repete(h, 9) + "Le Port\u2026 - P1.pdf"},
         {"206 bytes, first column", kChantierLong, "P1", Repete(r, 10) + Repete(h, 7) + "Les Hauts\u2026 - P1.pdf"},
         {"206 bytes, next column", kChantierLong, "P2", Repete(r, 10) + Repete(h, 7) + "Les Hauts\u2026 - P2.pdf"},
@@ -233,9 +245,16 @@ TEST_F(DessinePoteaux, ALongSiteIsShortenedInTheProposedPdfAndTheColumnsNamesSta
          "Le " + std::string(189, 'x') + "\u2026 - P1.pdf"},
         {"a word that ends a byte past the room", "Le " + std::string(190, 'x') + " Nord", "P1",
          "Le\u2026 - P1.pdf"},
-        {"a first word longer than the room", x195 + " Nord", "P1", std::string(192, 'x') + "\u2026 - P1.pdf"},
-        {"a site of two-byte letters, no blank", Repete(e, 150), "P1", Repete(e, 96) + "\u2026 - P1.pdf"},
-        {"a site of three-byte characters", "a" + Repete(euro, 100), "P1", "a" + Repete(euro, 63) + "\u2026 - P1.pdf"},
+        {"a first word longer than the room", x195 + " Nord", "P1", "P1.pdf"},
+        {"a site of two-byte letters, no blank", Repete(e, 150), "P1", "P1.pdf"},
+        {"a site of three-byte characters", "a" + Repete(euro, 100), "P1", "P1.pdf"},
+        {"a dash alone where the room ends", dash, "P12", Repete(h, 16) + "\u2013 rez-de-chauss\u00e9e\u2026 - P12.pdf"},
+        {"a hyphen alone where the room ends", hyphen, "P1",
+         Repete("Groupe scolaire Les Acacias ", 6) + "- extension\u2026 - P1.pdf"},
+        {"a no-break space and a blank between words", "Le\u00a0 " + std::string(190, 'x') + " Nord", "P1",
+         "Le\u2026 - P1.pdf"},
+        {"a tab and a blank between words", "Le\t " + std::string(190, 'x') + " Nord", "P1", "Le\u2026 - P1.pdf"},
+        {"no room for a word of the site and the mark", "Les Tilleuls", p194, p194 + ".pdf"},
         {"a long site with a character a file refuses", "B\u00e2t. A/B " + Repete(h, 20), "P1",
          "B\u00e2t. A-B " + Repete(h, 17) + "Les Hauts\u2026 - P1.pdf"},
         {"a column's name that leaves no room for the mark", "Les Tilleuls", x195, x195 + ".pdf"},

@@ -12,6 +12,7 @@
 #include "platform/RectangleShape.h"
 #include "support/TypeKey.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -741,6 +742,36 @@ TEST_F(SectionOptions, EachBoxHasItsSquareAndTwoLinesShowingItsPosition)
     EXPECT_EQ(pictogramLines.size(), 32u) << "every line belongs to one pictogram";
     // In box 2 the line on the square's edge is Line4.
     EXPECT_EQ(d.Line4().X1(), d.Rectangle2().Left());
+    d.Close();
+}
+
+// The boxes have no caption: a screen reader reads each by the wall it
+// stands for, the face and the place along it that its pictogram shows.
+TEST_F(SectionOptions, ScreenReadersNameEachBoxAfterItsWall)
+{
+    DialCoupe& d = DialCoupe::Instance();
+    struct Face {
+        const char* nom;
+        const char* premiere; // the first end, then the second
+        const char* seconde;
+    };
+    const Face gauche{"gauche", "haute", "basse"}, droite{"droite", "haute", "basse"};
+    const Face haut{"sup\u00e9rieure", "gauche", "droite"}, bas{"inf\u00e9rieure", "gauche", "droite"};
+    const Face wholeFace[] = {gauche, droite, haut, bas};   // row 1 of each column of boxes
+    const Face crossedFace[] = {haut, bas, gauche, droite}; // rows 2 to 4
+    for (int n = 1; n <= 16; ++n) {
+        const int k = (n - 1) / 4, j = (n - 1) % 4;
+        const Face& f = j == 0 ? wholeFace[k] : crossedFace[k];
+        const std::string face = std::string(" de la face ") + f.nom;
+        const std::string expected = j == 0   ? std::string("Mur sur toute la face ") + f.nom
+                                     : j == 1 ? "Mur \u00e0 l'extr\u00e9mit\u00e9 " + std::string(f.premiere) + face
+                                     : j == 2 ? "Mur d\u00e9cal\u00e9 depuis l'extr\u00e9mit\u00e9 " +
+                                                    std::string(f.premiere) + face
+                                              : "Mur \u00e0 l'extr\u00e9mit\u00e9 " + std::string(f.seconde) + face;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.CaseMur(n).widget());
+        ASSERT_NE(a, nullptr) << n;
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), expected) << n;
+    }
     d.Close();
 }
 

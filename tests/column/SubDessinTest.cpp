@@ -150,7 +150,7 @@ TEST_F(SubDessinTest, HatchingLeavesARectangleTooSmallForOneStepBlank)
 TEST_F(SubDessinTest, HeaderCentresItsBoxAndSetsTheScheduleSteps)
 {
     Module1::FDessin->Largeur_Dessin = 595;
-    SubDessin::Nomenclature_Entete("Quai", "17", "Halle B", "Poteau ", "P1");
+    SubDessin::Nomenclature_Entete("Quai", "17", "Halle B", "Poteau ", "P1", "");
     const auto e = Entries();
     ASSERT_EQ(e.size(), 7u);
     EXPECT_EQ(SubDessin::xo, 64);
@@ -174,7 +174,7 @@ TEST_F(SubDessinTest, HeaderCentresItsBoxAndSetsTheScheduleSteps)
     // is halved down.
     const std::size_t mark = Mark();
     Module1::FDessin->Largeur_Dessin = 841;
-    SubDessin::Nomenclature_Entete("", "", "", "", "");
+    SubDessin::Nomenclature_Entete("", "", "", "", "", "");
     const auto f = Entries(mark);
     EXPECT_EQ(Texts(f), (std::vector<std::string>{"Chantier : ", "N° : "}));
     EXPECT_EQ(f.size(), 5u);
