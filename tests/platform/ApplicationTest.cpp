@@ -519,6 +519,64 @@ TEST_F(QuitTest, AnEndNobodyRefusesUnderAHoldAnswersTheModalWindowByItsCancel)
     }
 }
 
+// What the give-way does with each window: a window shown modally gets the
+// button it names its cancel, wherever that stands among its buttons, and
+// is hidden where it names none; a window not shown modally waits on
+// nothing and is left as it is.
+TEST_F(QuitTest, TheGiveWayPressesTheCancelButtonOfAWindowShownModallyOnly)
+{
+    struct Case {
+        const char* name;
+        bool withCancel;
+        bool modal;
+        const char* pressed;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"a modal window, \"D'accord\" made before \"Annuler\"", true, true, "Annuler", false},
+        {"a modal window without a cancel button", false, true, "", false},
+        {"a window not shown modally", true, false, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        OpenTwo();
+        auto window = MakeWindow("Fenetre");
+        window->SetKind(platform::Window::Kind::Modal);
+        window->SetVisibleOnOpen(false);
+        std::string pressed;
+        for (const char* caption : {"D'accord", "Annuler"}) {
+            if (caption == std::string("Annuler") && !c.withCancel)
+                break;
+            auto& button = window->Create<platform::PushButton>(caption);
+            button.SetCancel(caption == std::string("Annuler"));
+            button.Pressed = [&pressed, caption, w = window.get()] {
+                pressed = caption;
+                w->Hide();
+            };
+        }
+        window->Open();
+        platform::EndHold hold;
+        bool visible = false;
+        if (c.modal) {
+            TestHooks::AnswerNextModal([&](platform::Window& w) {
+                DeliverSessionEnd();
+                visible = w.Visible();
+            });
+            window->ShowModal();
+        } else {
+            window->Show();
+            DeliverSessionEnd();
+            visible = window->Visible();
+        }
+
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(visible, c.visible);
+        EXPECT_TRUE(platform::Application::ModalsGiveWay());
+    }
+}
+
 // The toolkit's dialogs likewise: the one open is cancelled, and every kind
 // shown later returns as cancelled at once, its answer left untaken.
 TEST_F(QuitTest, AnEndNobodyRefusesUnderAHoldCancelsTheToolkitsDialogs)
