@@ -279,6 +279,9 @@ bool Application::Quit(int exitCode, bool mayRefuse)
 void Application::End()
 {
     endHeld_ = false;
+    // The give-way lasts only while a request holds the end: the closing
+    // asks what it asks after the user's own quit.
+    modalsGiveWay_ = false;
     // The toolkit's exit ends every wait, and a question would return as
     // closed without an answer: the dialogs still open are answered first.
     AnswerToolkitDialogs();
@@ -303,17 +306,21 @@ void Application::ReleaseEnd()
 {
     if (endHolds_ > 0)
         --endHolds_;
-    if (endHolds_ == 0 && endHeld_) {
-        // The request is over: what the closing asks (rows changed since the
-        // quit's answer) is asked, as at any end without a way back.
-        modalsGiveWay_ = false;
+    // The request is over: what the closing asks (rows changed since the
+    // quit's answer) is asked, as at any end without a way back.
+    if (endHolds_ == 0 && endHeld_)
         End();
-    }
 }
 
 bool Application::ModalsGiveWay()
 {
     return g_instance && g_instance->modalsGiveWay_;
+}
+
+void Application::DropEndHolds()
+{
+    endHolds_ = 0;
+    modalsGiveWay_ = false;
 }
 
 void Application::GiveWay()
@@ -407,7 +414,7 @@ void Application::Terminate(int exitCode)
 {
     // The process ends here: an end held back for an operation has nothing
     // left to wait for.
-    endHolds_ = 0;
+    DropEndHolds();
     if (endHeld_) {
         exitCode_ = exitCode;
         End();
