@@ -15,11 +15,15 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSessionManager>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -73,6 +77,49 @@ protected:
 private:
     Application& app_;
 };
+
+// How many dialogs a dialog waits inside: a question that a dialog asks in
+// its acceptance (the print dialog's about the file it would overwrite), or
+// a dialog it opens (its properties, its file chooser), is its child.
+int Nesting(const QWidget& dialog)
+{
+    int depth = 0;
+    for (const QWidget* w = dialog.parentWidget(); w; w = w->parentWidget())
+        depth += w->isWindow() ? 1 : 0;
+    return depth;
+}
+
+// A dialog answered as the user's Escape would answer it. A message box
+// gets the button Escape presses (a question's "Non"): closed without a
+// button it answers none, which a dialog that asked it (the print dialog,
+// about the file it would overwrite) takes for a "Oui". A box that Escape
+// leaves open, and any other dialog, is cancelled.
+void AnswerAsEscape(QDialog& dialog)
+{
+    if (qobject_cast<QMessageBox*>(&dialog)) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &escape);
+    }
+    if (dialog.isVisible())
+        dialog.reject();
+}
+
+// The toolkit's dialogs waiting for an answer (print, page setup, save,
+// message boxes, and the dialogs and questions opened inside them), each
+// answered as its Escape would, innermost first: a question is answered
+// before the dialog whose acceptance waits on it goes on.
+void AnswerToolkitDialogs()
+{
+    std::vector<std::pair<int, QPointer<QDialog>>> waiting;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->isModal())
+            waiting.emplace_back(Nesting(*dialog), dialog);
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, dialog] : waiting)
+        if (dialog && dialog->isVisible())
+            AnswerAsEscape(*dialog);
+}
 
 } // namespace
 
@@ -232,6 +279,12 @@ bool Application::Quit(int exitCode, bool mayRefuse)
 void Application::End()
 {
     endHeld_ = false;
+    // The give-way lasts only while a request holds the end: the closing
+    // asks what it asks after the user's own quit.
+    modalsGiveWay_ = false;
+    // The toolkit's exit ends every wait, and a question would return as
+    // closed without an answer: the dialogs still open are answered first.
+    AnswerToolkitDialogs();
     const auto windows = std::move(closing_);
     closing_.clear();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
@@ -253,12 +306,10 @@ void Application::ReleaseEnd()
 {
     if (endHolds_ > 0)
         --endHolds_;
-    if (endHolds_ == 0 && endHeld_) {
-        // The request is over: what the closing asks (rows changed since the
-        // quit's answer) is asked, as at any end without a way back.
-        modalsGiveWay_ = false;
+    // The request is over: what the closing asks (rows changed since the
+    // quit's answer) is asked, as at any end without a way back.
+    if (endHolds_ == 0 && endHeld_)
         End();
-    }
 }
 
 bool Application::ModalsGiveWay()
@@ -266,19 +317,22 @@ bool Application::ModalsGiveWay()
     return g_instance && g_instance->modalsGiveWay_;
 }
 
+void Application::DropEndHolds()
+{
+    endHolds_ = 0;
+    modalsGiveWay_ = false;
+}
+
 void Application::GiveWay()
 {
     modalsGiveWay_ = true;
     // The innermost first: each answer ends its own wait, and the waits
-    // under it end as the call returns to them.
+    // under it end as the call returns to them. The toolkit's dialogs wait
+    // inside the windows that opened them.
+    AnswerToolkitDialogs();
     const auto windows = OpenWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         (*it)->GiveWay();
-    // The toolkit's dialogs (print, save, page setup, message boxes), each
-    // waiting in its own loop, are cancelled as their Escape would.
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->isModal())
-            dialog->reject();
 }
 
 void Application::CommitData(SessionManager& manager)
@@ -360,7 +414,7 @@ void Application::Terminate(int exitCode)
 {
     // The process ends here: an end held back for an operation has nothing
     // left to wait for.
-    endHolds_ = 0;
+    DropEndHolds();
     if (endHeld_) {
         exitCode_ = exitCode;
         End();

@@ -78,7 +78,9 @@ public:
     void Open();
 
     // Asks every open window, front first, whether it may close; only then
-    // closes them all, raises Closing and ends the event loop with the code.
+    // answers the toolkit's dialogs still open as their Escape would,
+    // innermost first, closes the windows, raises Closing and ends the event
+    // loop with the code.
     // Where one refuses, a quit that may be refused is given up before any
     // window has closed, so every window stays as it was; one that may not
     // closes them all whatever they answered. A quit already under way is
@@ -95,12 +97,20 @@ public:
     // True once an end that nobody can refuse (the session's end, a quit
     // without a way back) is answered while the end is held back: the held
     // request must then run to its end without the user, who is leaving.
-    // The modal windows and dialogs open then give their way back at once
-    // (a window's cancel button, a dialog's cancel), and those the request
-    // shows later return the same at once, showing nothing. False again once
-    // the last hold is let go: the closing still asks about work that would
-    // be lost. False without an application.
+    // The modal windows and dialogs open then give their way back at once,
+    // innermost first, as the user's Escape would answer them (a question
+    // its escape button, a window its cancel button, a dialog its cancel),
+    // and those the request shows later return the same at once, showing
+    // nothing. False again once no request holds the end (the last hold let
+    // go, or the holds dropped at a crash): the closing still asks about
+    // work that would be lost. False without an application.
     static bool ModalsGiveWay();
+    // A run-time error ends the program (the crash report, then Terminate):
+    // the requests that hold its end back will never let go. The end waits
+    // for them no more, and what shows from here on (the report, the
+    // closing's questions) waits for the user, as after the user's own
+    // quit; a quit answered meanwhile ends at Terminate.
+    void DropEndHolds();
     bool IsQuitting() const { return quitting_; }
     // False only while a quit that may not be refused is under way: a window
     // that asks the user before closing offers a way back only otherwise.
@@ -140,7 +150,7 @@ public:
     // return at once, so a modal window shows no more.
     bool IsEnding() const { return ending_; }
     // Quits without a way back, then ends the process; never returns (tests:
-    // throws TestExit).
+    // throws TestExit). The holds are dropped (DropEndHolds).
     [[noreturn]] void Terminate(int exitCode);
 
     // Windows register themselves when they open and leave when they close.

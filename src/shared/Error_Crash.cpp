@@ -55,9 +55,14 @@ void Crash(const std::exception_ptr& err, const std::string& where)
     if (!writeLog(platform::FolderItem::ApplicationFolder(), log))
         writeLog(platform::FolderItem::UserDataFolder(), log);
 
+    // The operation that failed never lets the end go: the report, and the
+    // closing's questions after it, wait for the user.
+    platform::Application* app = platform::Application::Instance();
+    if (app)
+        app->DropEndHolds();
     platform::MessageBox(BoxText(kind, where));
 
-    if (platform::Application* app = platform::Application::Instance())
+    if (app)
         app->Terminate(kCrashExitCode);
     std::_Exit(kCrashExitCode);
 }

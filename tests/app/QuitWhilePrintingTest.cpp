@@ -372,36 +372,73 @@ TEST_F(QuitWhilePrinting, RowsAddedAfterTheQuitsAnswerAreAskedAboutAgainAtTheEnd
     }
 }
 
-// A run-time error in the sheet's print, with no quit answered: the crash
-// report ends the program at once, with its code, though "Dessiner" holds
-// the end back. The real process ends inside the report, so that nothing
-// after it runs and the drawing's hold is never let go: the test's own hold
-// stands for that. The windows are closed and the closing has run, the
-// preferences written.
+// A run-time error in the sheet's print: the crash report ends the program
+// at once, with its code, though "Dessiner" holds the end back. The real
+// process ends inside the report, so that nothing after it runs and the
+// drawing's hold is never let go: the test's own hold stands for that. The
+// report shows, the windows are closed and the closing has run, the
+// preferences written. Where the session's end came before the error, the
+// drawing's windows gave way to it, but the report and the closing wait for
+// the user again, as after the user's own quit: rows added since the quit's
+// answer are asked about.
 TEST_F(QuitWhilePrinting, ACrashReportDuringTheSheetsPrintEndsTheProgramAtOnceWithItsCode)
 {
-    metre->Est_Modifie = false; // the closing asks nothing
-    const platform::FolderItem journal = platform::FolderItem(platform::TestEnvironment::Home()).Child("crash");
-    journal.CreateAsFolder();
-    platform::FolderItem::OverrideForTest(platform::FolderItem::Application, journal.Path());
-    {
-        const platform::EndHold jamaisLachee;
-        std::optional<int> code;
-        try {
-            Dessine([] { throw platform::NilObjectException(); });
-            ADD_FAILURE() << "the crash report returned";
-        } catch (const platform::TestExit& e) {
-            code = e.code;
-        }
+    struct Case {
+        const char* name;
+        bool session;
+    };
+    const Case cases[] = {
+        {"no quit answered", false},
+        {"the session's end answered, then a row added", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases)
+            Recommence();
+        const platform::FolderItem home(platform::TestEnvironment::Home());
+        const platform::FolderItem journal = home.Child("crash");
+        journal.CreateAsFolder();
+        platform::FolderItem::OverrideForTest(platform::FolderItem::Application, journal.Path());
+        const std::string saved = home.Child("apres.txt").Path();
+        std::remove(saved.c_str());
+        metre->Est_Modifie = c.session; // else the closing asks nothing
+        {
+            const platform::EndHold jamaisLachee;
+            std::optional<int> code;
+            try {
+                Dessine([&] {
+                    if (c.session) {
+                        platform::TestHooks::AnswerNextModal([](platform::Window& w) {
+                            dynamic_cast<DMetre&>(w).PushButton3().Press(); // "L'abandonner"
+                        });
+                        DeliverSessionEnd();
+                        Ajoute("P2", "1", "5", "0.2");
+                        platform::TestHooks::AnswerNextSave(saved);
+                        platform::TestHooks::AnswerNextModal([](platform::Window& w) {
+                            dynamic_cast<DMetre&>(w).PushButton1().Press(); // "L'enregistrer"
+                        });
+                    }
+                    throw platform::NilObjectException();
+                });
+                ADD_FAILURE() << "the crash report returned";
+            } catch (const platform::TestExit& e) {
+                code = e.code;
+            }
 
-        EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 1u) << "the crash report";
-        EXPECT_NE(code.value_or(0), 0);
-        EXPECT_EQ(platform::TestHooks::ExitCode(), code);
-        EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
-        EXPECT_TRUE(app->OpenWindows().empty());
-        EXPECT_TRUE(preferences.Child("PilxPref").Exists());
+            EXPECT_EQ(platform::TestHooks::MessageBoxes().size(), 1u) << "the crash report";
+            Strings questions = {kDonneesSup};
+            if (c.session)
+                questions.insert(questions.end(), {WMetre::kTitre, WMetre::kTitre});
+            EXPECT_EQ(platform::TestHooks::ModalLog(), questions);
+            EXPECT_EQ(Contenu(saved).find("P2") != std::string::npos, c.session) << "the row added saved";
+            EXPECT_NE(code.value_or(0), 0);
+            EXPECT_EQ(platform::TestHooks::ExitCode(), code);
+            EXPECT_EQ(platform::TestHooks::QuitRequests(), 1);
+            EXPECT_TRUE(app->OpenWindows().empty());
+            EXPECT_TRUE(preferences.Child("PilxPref").Exists());
+        }
+        platform::FolderItem::OverrideForTest(platform::FolderItem::Application, std::nullopt);
     }
-    platform::FolderItem::OverrideForTest(platform::FolderItem::Application, std::nullopt);
 }
 
 // The session ends while "Dessiner" waits on one of its windows, the

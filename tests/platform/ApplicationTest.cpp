@@ -4,18 +4,31 @@
 
 #include "platform/CancelKeystroke.h"
 #include "platform/EndHold.h"
+#include "platform/FolderItem.h"
 #include "platform/MessageBox.h"
 #include "platform/PageSetup.h"
 #include "platform/PrintJob.h"
 #include "platform/PushButton.h"
 #include "platform/SaveDialog.h"
+#include "platform/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -519,6 +532,64 @@ TEST_F(QuitTest, AnEndNobodyRefusesUnderAHoldAnswersTheModalWindowByItsCancel)
     }
 }
 
+// What the give-way does with each window: a window shown modally gets the
+// button it names its cancel, wherever that stands among its buttons, and
+// is hidden where it names none; a window not shown modally waits on
+// nothing and is left as it is.
+TEST_F(QuitTest, TheGiveWayPressesTheCancelButtonOfAWindowShownModallyOnly)
+{
+    struct Case {
+        const char* name;
+        bool withCancel;
+        bool modal;
+        const char* pressed;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"a modal window, \"D'accord\" made before \"Annuler\"", true, true, "Annuler", false},
+        {"a modal window without a cancel button", false, true, "", false},
+        {"a window not shown modally", true, false, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        OpenTwo();
+        auto window = MakeWindow("Fenetre");
+        window->SetKind(platform::Window::Kind::Modal);
+        window->SetVisibleOnOpen(false);
+        std::string pressed;
+        for (const char* caption : {"D'accord", "Annuler"}) {
+            if (caption == std::string("Annuler") && !c.withCancel)
+                break;
+            auto& button = window->Create<platform::PushButton>(caption);
+            button.SetCancel(caption == std::string("Annuler"));
+            button.Pressed = [&pressed, caption, w = window.get()] {
+                pressed = caption;
+                w->Hide();
+            };
+        }
+        window->Open();
+        platform::EndHold hold;
+        bool visible = false;
+        if (c.modal) {
+            TestHooks::AnswerNextModal([&](platform::Window& w) {
+                DeliverSessionEnd();
+                visible = w.Visible();
+            });
+            window->ShowModal();
+        } else {
+            window->Show();
+            DeliverSessionEnd();
+            visible = window->Visible();
+        }
+
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(visible, c.visible);
+        EXPECT_TRUE(platform::Application::ModalsGiveWay());
+    }
+}
+
 // The toolkit's dialogs likewise: the one open is cancelled, and every kind
 // shown later returns as cancelled at once, its answer left untaken.
 TEST_F(QuitTest, AnEndNobodyRefusesUnderAHoldCancelsTheToolkitsDialogs)
@@ -552,6 +623,108 @@ TEST_F(QuitTest, AnEndNobodyRefusesUnderAHoldCancelsTheToolkitsDialogs)
     EXPECT_TRUE(TestHooks::SaveDialogs().empty());
     EXPECT_EQ(TestHooks::PageSetupDialogs(), 0);
     EXPECT_FALSE(TestHooks::ExitCode().has_value()) << "the hold is still kept";
+}
+
+// The toolkit's dialogs that ask a question in their acceptance, "Imprimer"
+// or "Enregistrer" pressed over a file that exists, the question open as an
+// end comes that nobody refuses: the question is answered as its Escape
+// would ("Non") and the dialog cancelled, innermost first. Closed without an
+// answer, the print dialog's question let it go on to print into the file.
+TEST_F(QuitTest, AnEndAnswersTheQuestionInADialogsAcceptanceByItsEscape)
+{
+    enum class Fin { SessionUnderHold, Session, Crash };
+    struct Case {
+        const char* name;
+        bool print; // else the save dialog
+        Fin fin;
+        int code;
+    };
+    const Case cases[] = {
+        {"the print dialog, the session's end under a hold", true, Fin::SessionUnderHold, 0},
+        {"the print dialog, the session's end", true, Fin::Session, 0},
+        {"the print dialog, the crash report", true, Fin::Crash, 70},
+        {"the save dialog, the session's end", false, Fin::Session, 0},
+    };
+    const std::string file = platform::FolderItem(platform::TestEnvironment::Home()).Child("feuille.pdf").Path();
+    const auto contenu = [&] {
+        std::ifstream in(file);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        OpenTwo();
+        std::ofstream(file) << "P13";
+        std::optional<platform::EndHold> hold;
+        if (c.fin == Fin::SessionUnderHold)
+            hold.emplace();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file));
+        std::unique_ptr<QDialog> dialog;
+        if (c.print) {
+            dialog = std::make_unique<QPrintDialog>(&printer);
+        } else {
+            auto save = std::make_unique<QFileDialog>();
+            save->setAcceptMode(QFileDialog::AcceptSave);
+            save->selectFile(QString::fromStdString(file));
+            dialog = std::move(save);
+        }
+        QTimer::singleShot(0, [&] {
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            for (QAbstractButton* b : buttons->buttons())
+                if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                    b->click();
+                    break;
+                }
+        });
+        bool asked = false;
+        QTimer question;
+        QObject::connect(&question, &QTimer::timeout, [&] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                return;
+            question.stop();
+            asked = true;
+            if (c.fin == Fin::Crash) {
+                try {
+                    app->Terminate(70);
+                } catch (const platform::TestExit&) {
+                }
+            } else {
+                DeliverSessionEnd();
+            }
+        });
+        question.start(10);
+        // Should the dialogs wait after all, they are closed unanswered
+        // rather than left to block the test.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                    d->reject();
+        });
+        guard.start(2000);
+
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        // What the program does with an accepted dialog: it prints or saves
+        // into the file.
+        if (accepted && c.print) {
+            QPainter painter(&printer);
+            painter.drawText(100, 100, "P12");
+        } else if (accepted) {
+            std::ofstream(file) << "P12";
+        }
+
+        EXPECT_TRUE(asked) << "the question came";
+        EXPECT_FALSE(accepted);
+        EXPECT_TRUE(contenu() == "P13") << "the file kept";
+        EXPECT_EQ(TestHooks::ExitCode(), c.fin == Fin::SessionUnderHold ? std::nullopt : std::optional(c.code));
+        dialog.reset();
+    }
 }
 
 class ApplicationTest : public PlatformTest {
