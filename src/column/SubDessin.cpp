@@ -117,13 +117,31 @@ void Mesure(bool bold, double largeur, const std::function<void(const Tient&)>& 
     });
 }
 
+bool Chiffre(const std::string& text, std::size_t n)
+{
+    return n < text.size() && std::isdigit(static_cast<unsigned char>(text[n])) != 0;
+}
+
+// Whether a cut before byte n of a text falls inside a number: between two
+// of its digits, or at the decimal point or comma between them.
+bool Dans_Nombre(const std::string& text, std::size_t n)
+{
+    if (n == 0 || (!Chiffre(text, n) && !(Chiffre(text, n + 1) && (text[n] == '.' || text[n] == ','))))
+        return false;
+    return Chiffre(text, n - 1) || (n >= 2 && Chiffre(text, n - 2) && (text[n - 1] == '.' || text[n - 1] == ','));
+}
+
 // The longest start of text, in whole characters, that fits at taille with
 // suite after it, followed by suite; empty when no start does. The blanks
-// before the cut go: the mark follows the last letter kept.
+// before the cut go: the mark follows the last letter kept. A text cut with
+// a mark keeps a number whole or leaves it out: "P1…" for "P12" would be read
+// as another column, "Nombre = 1…" as another count.
 std::string Debut_Tenant(const std::string& text, const std::string& suite, std::int64_t taille, const Tient& tient)
 {
     for (std::size_t n = text.size();;) {
         n = n == 0 ? 0 : Debut_Caractere(text, n - 1);
+        if (!suite.empty() && Dans_Nombre(text, n))
+            continue;
         std::string debut = text.substr(0, n);
         while (!debut.empty() && debut.back() == ' ')
             debut.pop_back();

@@ -280,6 +280,41 @@ TEST_F(CellulesFeuille, LongTextsAreSetSmallerThenCutInsideTheirCell)
     }
 }
 
+// A cell's text cut where its room ends keeps a number whole or leaves it
+// out: "PA12345…" for "PA12345678" names another column, and "2026-1…" for
+// the site "2026-114" another site.
+TEST_F(CellulesFeuille, ACutNeverFallsInsideANumber)
+{
+    // The condensed heading holds 151 characters and the mark at 9: the
+    // room ends after "2026-1" of the site's number.
+    std::string quais;
+    for (int i = 0; i < 24; ++i)
+        quais += "Quai ";
+    const std::string chantier = quais + "Nord";
+    ASSERT_EQ(Caracteres("Chantier : " + chantier + "  -  N\u00b0 : 2026-1"), 151);
+    const struct {
+        const char* what;
+        bool condensee;
+        std::string chantier, poteau, texte;
+    } cases[] = {
+        // 7 characters at 9 in the name's cell.
+        {"a column's name in the condensed row", true, "Quai", "PA12345678", "PA" + kSuite},
+        {"a number with its decimals", true, "Quai", "PA123,45", "PA" + kSuite},
+        {"the full sheet's title, a name of one word", false, "Quai", "BATIMENTA-123456789",
+         "Poteau n\u00b0 : BATIMENTA-" + kSuite + " - Nombre = " + std::to_string(Column(0).Nombre)},
+        {"the site's number in the condensed heading", true, chantier, "P1",
+         "Chantier : " + chantier + "  -  N\u00b0 : 2026-" + kSuite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Module1::Nom_chantier = c.chantier;
+        Module1::Int_chantier = "Halle B";
+        const auto e = Feuille(c.condensee, c.poteau);
+        EXPECT_TRUE(std::any_of(e.begin(), e.end(), [&](const SheetEntry& o) { return o.text == c.texte; }))
+            << "no text " << c.texte;
+    }
+}
+
 // The first n characters of a UTF-8 text, or all of it.
 std::string Debut(const std::string& s, int n)
 {
