@@ -254,19 +254,24 @@ std::optional<std::array<Point, 2>> Ordre_Ovale(const Corde& c, const Point& a, 
     return b.x > a.x ? std::array<Point, 2>{c.sortie.pt, c.entree.pt} : std::array<Point, 2>{c.entree.pt, c.sortie.pt};
 }
 
+// Half of the way from u to v: no difference of the points passes the range
+// of doubles.
+Point Demi(const Point& u, const Point& v)
+{
+    return Point{v.x / 2 - u.x / 2, v.y / 2 - u.y / 2};
+}
+
 // The crossing solved on the two lines' unit directions, each difference
-// taken by halves: no product or difference of the points passes the range
+// taken by halves (Demi): no product or difference of the points passes the range
 // of doubles, and a line far shorter than the way to the crossing finds its
 // point, though its place t along it may then pass the range. None where the
 // crossing itself lies beyond that range.
 std::optional<Croisement_Droites> Croise_Droites_Unitaires(const Point& a, const Point& b, const Point& p,
                                                           const Point& q)
 {
-    // Half of the way from u to v, and its length.
-    const auto demi = [](const Point& u, const Point& v) { return Point{v.x / 2 - u.x / 2, v.y / 2 - u.y / 2}; };
     // A line of no length is the vertical through its point, as for Droite.
-    const Point d = a == b ? Point{0, 1} : demi(a, b);
-    const Point e = demi(p, q);
+    const Point d = a == b ? Point{0, 1} : Demi(a, b);
+    const Point e = Demi(p, q);
     const double ld = std::hypot(d.x, d.y);
     const double le = std::hypot(e.x, e.y);
     if (!(ld > 0 && le > 0 && std::isfinite(ld) && std::isfinite(le)))
@@ -276,7 +281,7 @@ std::optional<Croisement_Droites> Croise_Droites_Unitaires(const Point& a, const
     const double sinus = Vectoriel(dn.x, dn.y, en.x, en.y);
     if (!(std::abs(sinus) > Tolerance::kArrondi))
         return std::nullopt;
-    const Point w = demi(a, p);
+    const Point w = Demi(a, p);
     // The ways from a along dn and from p along en to the crossing.
     const double s = 2 * (Vectoriel(w.x, w.y, en.x, en.y) / sinus);
     const double r = 2 * (Vectoriel(w.x, w.y, dn.x, dn.y) / sinus);
@@ -373,7 +378,7 @@ bool Paralleles(const Point& a, const Point& b, const Point& p, const Point& q, 
     // Each direction taken by halves and over its length: no figure passes
     // the range of doubles.
     const auto unite = [](const Point& u, const Point& v) {
-        const Point d = u == v ? Point{0, 1} : Point{v.x / 2 - u.x / 2, v.y / 2 - u.y / 2};
+        const Point d = u == v ? Point{0, 1} : Demi(u, v);
         const double l = std::hypot(d.x, d.y);
         return Point{d.x / l, d.y / l};
     };
