@@ -287,10 +287,7 @@ TEST_F(CellulesFeuille, ACutNeverFallsInsideANumber)
 {
     // The condensed heading holds 151 characters and the mark at 9: the
     // room ends after "2026-1" of the site's number.
-    std::string quais;
-    for (int i = 0; i < 24; ++i)
-        quais += "Quai ";
-    const std::string chantier = quais + "Nord";
+    const std::string chantier = Repete("Quai ", 24) + "Nord";
     ASSERT_EQ(Caracteres("Chantier : " + chantier + "  -  N\u00b0 : 2026-1"), 151);
     const struct {
         const char* what;

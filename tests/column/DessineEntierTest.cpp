@@ -111,14 +111,6 @@ double Caracteres(const std::string& s)
         std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string Repete(const std::string& text, int n)
-{
-    std::string repeated;
-    for (int i = 0; i < n; ++i)
-        repeated += text;
-    return repeated;
-}
-
 // The title's cell of the header, from its left rule at 296 to its right
 // one at 528, holds the text from 300 up to 4 points short of that rule: 31
 // characters at 12 points, 41 at 9. A title too long even at 9 keeps the

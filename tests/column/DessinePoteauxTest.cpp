@@ -4,6 +4,7 @@
 #include "ColumnFixture.h"
 
 #include "column/DialFichierDessin.h"
+#include "column/SheetFixture.h"
 #include "column/SubDessin.h"
 #include "drawing/PinnedTextMetrics.h"
 #include "drawing/document/WDessin.h"
@@ -190,14 +191,6 @@ TEST_F(DessinePoteaux, ThePrintDialogProposesAPdfNamedAfterTheSiteAndTheColumns)
                   (ailleurs / "Les Tilleuls - P1.pdf").string(),
                   (ailleurs / "Les Tilleuls - P1, P2.pdf").string(),
               }));
-}
-
-std::string Repete(const std::string& text, int n)
-{
-    std::string repeated;
-    for (int i = 0; i < n; ++i)
-        repeated += text;
-    return repeated;
 }
 
 // A site of 206 bytes: the old cut at 200 bytes from the start fell inside it.

@@ -33,6 +33,15 @@ struct SheetEntry {
     std::int64_t fill = 0;
 };
 
+// A text n times over: the long names and sites the sheet must cut.
+inline std::string Repete(const std::string& text, int n)
+{
+    std::string repeated;
+    for (int i = 0; i < n; ++i)
+        repeated += text;
+    return repeated;
+}
+
 inline std::ostream& operator<<(std::ostream& os, const SheetEntry& e)
 {
     if (e.kind == "text")
